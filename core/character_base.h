@@ -1,0 +1,6 @@
+#pragma once
+// The fighter base class. (Skeleton: the fighter framework fills it in.)
+class CharacterBase {
+ public:
+  virtual ~CharacterBase() = default;
+};

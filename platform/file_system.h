@@ -1,0 +1,23 @@
+#pragma once
+// File access for data made on Windows: `\` separators become `/`, and each
+// path component is matched case-insensitively when the exact name is
+// missing. Replacing writes go through a temporary file renamed over the old
+// one, so no failure leaves a short or empty file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The path to use on disk for `path`: the existing file or folder when one
+// matches, else the path with its existing leading folders resolved (so a new
+// file is created beside them).
+std::string ResolvePath(const std::string& path);
+bool FileExists(const std::string& path);
+// Reads the whole file; false when it cannot be opened or read. `maxBytes`
+// guards against absurd files.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
+                   size_t maxBytes = size_t{256} << 20);
+// Writes `size` bytes to a temporary file beside `path`, flushes it and
+// renames it over `path` (keeping an existing file's real name).
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size);
+bool MakeDirectories(const std::string& path);

@@ -1,0 +1,27 @@
+#pragma once
+// "key.ini": the binary settings file, addressed byte by byte; and the
+// character record files "system\DIR\DIR.rec".
+#include <cstdint>
+
+constexpr const char* kSettingsFile = "key.ini";
+constexpr int kSettingsMinSize = 32;
+
+uint8_t ReadSettingByte(int index);
+// Replaces one byte of an existing key.ini (at least 32 bytes) atomically.
+// Returns 1 when written; 0 when the file is missing, too short, or `index`
+// lies beyond its end (nothing changes then).
+int WriteSettingByte(int index, uint8_t value);
+
+struct CharacterRecord {
+  int32_t timesPlayed = 0;
+  int32_t versusWins = 0;
+  int32_t versusLosses = 0;
+  int32_t bestScoreLow = 0;
+  int32_t bestScoreHigh = 0;
+  int32_t unusedCounter = 0;
+  int32_t bestMaxCombo = 0;
+  int32_t bestMaxComboDamage = 0;
+
+  void Save(const char* dir) const;
+  void Load(const char* dir);
+};

@@ -1,0 +1,66 @@
+#pragma once
+// Our own mixer: 150 channels, each holding one whole PCM sound (8 or 16 bit,
+// mono or stereo, any rate), played once or looping, with a volume in
+// hundredths of a decibel and a play cursor in bytes of the sound's own
+// format. With no audio device (or headless) nothing is heard but loading
+// and the cursors still work; tests pull samples from Mix().
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+constexpr uint16_t NoChannel = 150;
+
+class SoundDevice {
+ public:
+  static constexpr int kChannels = 150;
+  static constexpr int kOutputRate = 44100;  // stereo 16-bit output
+
+  SoundDevice();
+  ~SoundDevice();
+  SoundDevice(const SoundDevice&) = delete;
+  SoundDevice& operator=(const SoundDevice&) = delete;
+
+  // 0 on success, non-zero after a failure message. Headless opens no device.
+  int Init();
+  void Release();
+  uint16_t LoadWav(const char* path);
+  void Play(uint16_t channel, int loop);
+  void Stop(uint16_t channel);
+  void Free(uint16_t channel);
+  void SetVolume(uint16_t channel, int32_t volume);
+  void ReadLoopPoints(const char* path);
+  void UpdateLoop(uint16_t channel);
+
+  uint32_t GetPlayCursor(uint16_t channel);
+  void SetPlayCursor(uint16_t channel, uint32_t position);
+  bool IsPlaying(uint16_t channel);
+  bool IsLoaded(uint16_t channel);
+
+  // Mixes `frames` stereo frames at kOutputRate into `out` (interleaved) and
+  // advances every playing channel. Called by the audio callback, or by tests.
+  void Mix(int16_t* out, int frames);
+
+  int32_t loopLength = 0;
+  int32_t loopEnd = 0;
+
+  struct Channel {
+    std::vector<uint8_t> data;  // empty and !loaded = free
+    bool loaded = false;
+    uint16_t channels = 1;
+    uint32_t rate = 22050;
+    uint16_t bitsPerSample = 16;
+    uint16_t blockAlign = 2;
+    bool playing = false;
+    bool looping = false;
+    uint64_t position = 0;  // in 1/65536 sample frames
+    int32_t volume = 0;
+  };
+
+ private:
+  uint16_t FindFreeChannel();
+  void Lock();
+  void Unlock();
+  Channel channels_[kChannels];
+  std::mutex mutex_;       // headless / no device
+  uint32_t audioDevice_ = 0;  // SDL audio device id, 0 = none
+};
