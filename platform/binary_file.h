@@ -6,7 +6,9 @@
 
 class BinaryFile {
  public:
-  enum Flags : int { Read = 1, Write = 2, Truncate = 0x10, OpenAlways = 0x20 };
+  // Open flags, combined with `|`: kTruncate | kOpenAlways creates or
+  // overwrites; neither opens an existing file only.
+  enum Flags : int { kRead = 1, kWrite = 2, kTruncate = 0x10, kOpenAlways = 0x20 };
 
   BinaryFile() = default;
   BinaryFile(const char* path, int flags);
@@ -27,4 +29,5 @@ class BinaryFile {
 
  private:
   std::FILE* handle_ = nullptr;
+  bool readable_ = false;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // File access for data made on Windows: `\` separators become `/`, and each
 // path component is matched case-insensitively when the exact name is
-// missing. Replacing writes go through a temporary file renamed over the old
-// one, so no failure leaves a short or empty file.
+// missing (several matches: the first in byte order, so the pick is stable).
+// Replacing writes go through a temporary file renamed over the old one, so
+// no failure leaves a short or empty file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,12 +13,15 @@
 // matches, else the path with its existing leading folders resolved (so a new
 // file is created beside them).
 std::string ResolvePath(const std::string& path);
+// True for an existing regular file (not a folder).
 bool FileExists(const std::string& path);
-// Reads the whole file; false when it cannot be opened or read. `maxBytes`
-// guards against absurd files.
+// Reads the whole regular file; false when it cannot be opened or read.
+// `maxBytes` guards against absurd files.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
                    size_t maxBytes = size_t{256} << 20);
 // Writes `size` bytes to a temporary file beside `path`, flushes it and
-// renames it over `path` (keeping an existing file's real name).
+// renames it over `path` (keeping an existing file's real name and mode).
+// On failure the temporary is removed and the old file stays as it was.
 bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size);
+// Creates the folder and any missing parents; true when it exists after.
 bool MakeDirectories(const std::string& path);

@@ -18,7 +18,8 @@ class GraphicsDevice {
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   // Starts the display. Returns 1 in every case; a failure shows its message
-  // and posts a close request.
+  // and posts a close request. The back buffer exists afterwards in any case,
+  // so drawing stays safe while the program ends.
   int Init(uint8_t displayMode);
   void Release();
   int RequestClose();
@@ -29,17 +30,21 @@ class GraphicsDevice {
 
   // --- pictures and palette files ---
   // `available` is the number of bytes from `record` to the end of the file
-  // image; a record that does not fit fails like a surface that cannot be
-  // created. Returns the record's size, or 0 on failure (`*out` then null).
+  // image. Returns the record's size, or 0 on failure with `*out` null: a
+  // picture too large or empty for a surface shows its message, a record cut
+  // short by the end of the file is left for the loader to report.
   int DecodeImage(SurfacePtr* out, const uint8_t* record, size_t available, uint8_t marker,
                   uint8_t colourBase);
   int DecodeImageShared(SurfacePtr* out, const uint8_t* record, size_t available, uint8_t marker,
                         uint8_t colourBase);
+  // Colours outside the file or outside the 256 entries are skipped.
   int LoadPaletteFromDat(PaletteEntry* palette, const char* path, int sourceFirst,
                          int destinationFirst, int count);
   uint8_t GetKeyColour(const Surface* surface);
 
   // --- blitters; all draw into the back buffer's 320x240 area ---
+  // A null source draws nothing and returns 1. Reads never leave the source
+  // surface, whatever rectangle the caller passes.
   int Blit(Rect destination, const Surface* source, Rect sourceRect, uint8_t key, int mirror);
   int BlitBlend(Rect destination, const Surface* source, Rect sourceRect, uint8_t key, int mirror,
                 int8_t table);
@@ -82,6 +87,12 @@ class GraphicsDevice {
   bool WriteLastFramePng(const std::string& path) const;
 
  private:
+  struct Span;
+  bool ClipCopy(Rect destination, const Surface* source, Rect sourceRect, int mirror, int leftBound,
+                Span* span) const;
+  template <class Op>
+  int DrawSpan(const Surface* source, const Span& span, uint8_t key, bool alwaysTestKey, Op op);
+
   SurfacePtr backBuffer_;
   Frame lastFrame_;
 };

@@ -23,7 +23,12 @@ struct PadState {
   int32_t x = 0;  // -1000..1000
   int32_t y = 0;
   uint8_t buttons[16] = {};  // bit 7 set = held
+  uint8_t hat = 0;  // first hat: bit 0 up, 1 right, 2 down, 3 left
 };
+
+namespace hat {
+constexpr uint8_t Up = 0x01, Right = 0x02, Down = 0x04, Left = 0x08;
+}  // namespace hat
 
 class InputDevice {
  public:
@@ -60,7 +65,10 @@ class InputDevice {
   int16_t keyMap[2][8] = {};
 
  private:
-  void Poll();
+  void PollKeyboard();
+  void PollPads();
+  bool IsPressed(int16_t code) const;
+  bool joystickStarted_ = false;
   bool keyboardOpen_ = false;
   bool padOpen_[2] = {false, false};
   void* pads_[2] = {nullptr, nullptr};  // SDL joysticks, opaque here

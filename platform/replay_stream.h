@@ -27,6 +27,10 @@ class ReplayStream {
   bool writeFailed = false;
 
  private:
+  void FailRead();
+  void FailWrite();
+
   std::FILE* handle_ = nullptr;
   bool writing_ = false;
+  bool readFailed_ = false;
 };

@@ -1,0 +1,144 @@
+#pragma once
+// Animation and hit tables and the ".pat" pattern file.
+//
+// Every move of a fighter, effect type and stage layer is a sequence of
+// frames; a fighter also has one hit record per frame. A fighter keeps two
+// tables of kMoveTableSize entries indexed by move number. Read frames only
+// through core/frame_access.h: data and class code may name frames or moves
+// that a table does not hold.
+#include <cstdint>
+
+constexpr int kMoveTableSize = 505;
+constexpr int kPatternFrameSize = 240;  // bytes of one frame in the file
+
+struct SpriteFrame {
+  int16_t duration = 0;  // fighters: logic ticks (file value x3); effects: frames
+  int16_t sprite = 0;
+  int16_t anchorX = 0;
+  int16_t anchorY = 0;
+  int16_t width = 0;
+  int16_t height = 0;
+};
+
+struct SequenceEntry {
+  uint8_t frameCount = 0;
+  SpriteFrame* frames = nullptr;
+
+  SequenceEntry() = default;
+  ~SequenceEntry() { delete[] frames; }
+  SequenceEntry(const SequenceEntry&) = delete;
+  SequenceEntry& operator=(const SequenceEntry&) = delete;
+
+  // Frees any previous frames. n is taken as a byte (the file format's rule);
+  // 0 leaves the entry without frames.
+  void AllocFrames(int32_t n);
+};
+
+// Right and bottom exclusive, in the picture's pixel grid.
+struct HitBox {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+};
+
+struct FrameRecord {
+  HitBox hurtBoxes[5];
+  HitBox attackBoxes[4];
+  HitBox bodyBox;
+  int16_t damage = 0;
+  float prorationRate = 0;  // per mille
+  int16_t chipDamage = 0;
+  uint16_t attackFlags = 0;
+  int16_t airHitMove = 0;
+  int16_t groundHitMove = 0;
+  uint16_t frameFlags = 0;
+  int16_t recoveryDelay = 0;
+  int16_t meterGainHit = 0;
+  int16_t meterGainGuard = 0;
+  float hitVx = 0;
+  float hitVy = 0;
+  uint8_t hitEffect = 0;
+  uint8_t hitSound = 0;
+  int16_t attackerHitstop = 0;
+  int16_t defenderHitstop = 0;
+};
+
+struct PatternEntry {
+  int16_t level = 0;
+  int16_t cancelLevel = 0;
+  FrameRecord* frames = nullptr;
+  // Records allocated in `frames`; lets readers stay inside the array even
+  // when a class pairs it with another sequence table.
+  uint8_t frameCount = 0;
+
+  PatternEntry() = default;
+  ~PatternEntry() { delete[] frames; }
+  PatternEntry(const PatternEntry&) = delete;
+  PatternEntry& operator=(const PatternEntry&) = delete;
+
+  void AllocFrames(int32_t n);  // as SequenceEntry::AllocFrames
+};
+
+// Bits of FrameRecord::attackFlags.
+namespace AttackFlags {
+constexpr uint16_t GuardStanding = 0x1;
+constexpr uint16_t GuardCrouching = 0x2;
+constexpr uint16_t GuardAir = 0x4;
+constexpr uint16_t ReactionAlt = 0x8;
+constexpr uint16_t ReactionLevel = 0x30;
+constexpr int ReactionLevelShift = 4;
+constexpr uint16_t Throw = 0x40;
+constexpr uint16_t PiercesArmour = 0x100;
+constexpr uint16_t NoAirRecovery = 0x400;
+constexpr uint16_t KnockdownVariant = 0x800;
+}  // namespace AttackFlags
+
+// Bits of FrameRecord::frameFlags.
+namespace FrameFlags {
+constexpr uint16_t Standing = 0x1;
+constexpr uint16_t Crouching = 0x2;
+constexpr uint16_t Armour = 0x4;
+constexpr uint16_t Cancellable = 0x8;
+constexpr uint16_t MayGuard = 0x10;
+constexpr uint16_t Invulnerable = 0x20;
+constexpr uint16_t ThrowProtection = 0x40;
+constexpr uint16_t AutoGuard = 0x200;
+constexpr uint16_t CatchObjects = 0x400;
+constexpr uint16_t CounterLow = 0x800;
+constexpr uint16_t CounterHigh = 0x1000;
+constexpr uint16_t CounterHitFrame = 0x2000;
+}  // namespace FrameFlags
+
+// Values of CharacterBase::attackResult and CharacterObject::attackResult.
+// Anything above 1 means the attack connected somehow.
+namespace AttackResult {
+constexpr int32_t None = 0;
+constexpr int32_t Guarded = 2;
+constexpr int32_t Hit = 3;
+constexpr int32_t Clashed = 4;
+constexpr int32_t HitObject = 5;
+constexpr int32_t Countered = 6;
+constexpr int32_t Absorbed = 7;
+}  // namespace AttackResult
+
+// Values of drawMode of fighters, objects and effects.
+namespace DrawMode {
+constexpr uint8_t Plain = 0;
+constexpr uint8_t Average = 1;
+constexpr uint8_t Additive = 2;
+constexpr uint8_t Distort = 3;
+}  // namespace DrawMode
+
+// Reads a fighter pattern file into tables of kMoveTableSize entries each.
+// Entries go to the slot their index names; an entry for a slot that already
+// has frames replaces them. Bad indices are skipped, reading stops at the
+// end of the file. Returns the number of entries stored (0 when the file
+// cannot be opened).
+int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns);
+
+// Animation-only reading for effects and stage layers: entries in file order,
+// durations as read. Returns a new[] array (null when there is nothing to
+// read) and its length in *count.
+SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count);

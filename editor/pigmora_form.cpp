@@ -1,0 +1,601 @@
+#include "editor/pigmora_form.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/file_system.h"
+
+namespace pigmora {
+namespace {
+
+const char* const kMsgPictureNotFound = "画像ファイルが見つかりませんでした。";
+const char* const kMsgPictureRead = "画像リソースの読み出しに失敗しました。";
+const char* const kMsgPictureSize =
+    "画像サイズの指定が不正です。パレットエディタとＶＤＲ本体のバージョンが食い違っている可能性が"
+    "あります。";
+const char* const kMsgPaletteRead = "パレットファイルの読み込みに失敗しました。";
+const char* const kMsgNoPalette =
+    "パレットファイルが読み出せません。\nこのツールは、VDR.exeと同じフォルダ内から起動させてくださ"
+    "い。";
+const char* const kMsgNoSystemPalette = "システムパレットファイルが開けません";
+const char* const kMsgFixed = "固定パレットです。この色は変更することができません";
+const char* const kMsgBackground = "システム色です。この色は変更しないでください";
+const char* const kMsgEffect = "エフェクト色です。この色は変更できません";
+const char* const kMsgDefaultFailed = "標準パレットの読み出しに失敗しました。";
+const char* const kMsgCreateFailed = "保存用書き込みファイルハンドルの作成に失敗しました。";
+const char* const kMsgWriteFailed = "パレットデータのファイル書き込みに失敗しました。";
+
+const char* const kAskDefault =
+    "現在選択中のパレット番号に対応した、デフォルトカラーをセットします。\n現在のパレットはすべて廃"
+    "棄されますが、よろしいですか？";
+const char* const kCapDefault = "標準パレットをロードします";
+const char* const kAskReload = "パレット番号を変更しました。\nファイルよりパレット情報を読み直しますか？";
+const char* const kCapReload = "パレットデータをロードしますか？";
+const char* const kAskCharacter =
+    "選択キャラクターを切り替えると保存していない\nパレットは消失しますが、よろしいですか？";
+const char* const kCapCharacter = "編集キャラクターを変更します";
+const char* const kAskSave =
+    "現在のパレットを、選択中のパレット番号のキャラクターカラーとして保存します。\nこの番号のパレッ"
+    "トファイルが既に存在している場合、その内容は永遠に廃棄\nされますがよろしいですか？";
+const char* const kCapSave = "セーブ確認";
+const char* const kMsgSaved =
+    "現在のパレットを保存しました。\nパレットファイルは、選択キャラクターのフォルダ内に作成されま"
+    "す。";
+const char* const kCapSaved = "セーブ完了";
+
+const char* const kZoomDigits[11] = {"",   "１", "２", "３", "４", "５",
+                                     "６", "７", "８", "９", "１０"};
+
+constexpr int kMaxWidth = 640;
+constexpr int kMaxHeight = 768;
+
+// Grid geometry from the size of Image_palette.
+constexpr int kCellPitchX = (kGridWidth - 18) / 8 + 2;   // 23
+constexpr int kCellPitchY = (kGridHeight - 12) / 5 + 2;  // 20
+
+// Indices from 128 up have no entry; they draw and show as black.
+const PaletteEntry kNoEntry{};
+
+}  // namespace
+
+TmainForm::TmainForm(FormHost* host)
+    : host_(host),
+      canvas_(size_t{kViewWidth} * kViewHeight, kViewBrush),
+      grid_(size_t{kGridWidth} * kGridHeight, kWhite),
+      indexMap_(kIndexMapSize, 0) {}
+
+const PaletteEntry& TmainForm::Entry(int index) const {
+  return index >= 0 && index < kPaletteSize ? palette_[index] : kNoEntry;
+}
+
+std::string TmainForm::PaletteFileName(int character, int paletteNumber) {
+  return std::string(CharPaletteBase[character]) + char('0' + paletteNumber) + PaletteExt;
+}
+
+bool TmainForm::Start() {
+  if (!LoadPalette(0, 1)) return false;
+  if (!LoadPictureFile(CharPictureFile[0])) return false;
+  if (!LoadSystemPalette()) return false;
+  backgroundIndex_ = PictureByteAt(int64_t{PoseStillOffset[0][0]} + 4);
+  currentOffset_ = PoseStillOffset[0][0];
+  if (currentOffset_ == 0) return false;
+  chrNameItem_ = chrPtnItem_ = saveNoItem_ = 0;
+  selectedIndex_ = 0;
+  scrollSyncOn_ = true;
+  ClearPictureView();
+  if (!DrawPicture(currentOffset_, false)) return false;
+  DrawPaletteGrid();
+  host_->ControlsChanged();
+  return true;
+}
+
+void TmainForm::Message(const std::string& text) {
+  // A box from the preview would otherwise be followed by another every tick.
+  if (inPreviewStep_ && timerEnabled_) StopAnimation();
+  host_->ShowMessage(text, kApplicationTitle);
+}
+
+// ---------------------------------------------------------------- picture view
+
+bool TmainForm::LoadPictureFile(const std::string& fileName) {
+  std::vector<uint8_t> data;
+  if (!FileExists(fileName)) {
+    pictureData_.clear();
+    pictureLoaded_ = false;
+    Message(kMsgPictureNotFound);
+    return false;
+  }
+  if (!ReadWholeFile(fileName, data)) {
+    pictureData_.clear();
+    pictureLoaded_ = false;
+    Message(kMsgPictureRead);
+    return false;
+  }
+  pictureData_.swap(data);
+  pictureLoaded_ = true;
+  return true;
+}
+
+uint8_t TmainForm::PictureByteAt(int64_t offset) const {
+  if (offset < 0 || offset >= static_cast<int64_t>(pictureData_.size())) return 0;
+  return pictureData_[static_cast<size_t>(offset)];
+}
+
+int TmainForm::DrawPicture(int32_t offset, bool advance) {
+  if (!pictureLoaded_) return 0;
+  const uint8_t* data = pictureData_.data();
+  const int64_t size = static_cast<int64_t>(pictureData_.size());
+  const int64_t start = int64_t{offset} + 4;
+  int width = 0;
+  int height = 0;
+  bool fits = offset >= 0 && start <= size;
+  if (fits) {
+    width = data[offset] | data[offset + 1] << 8;
+    height = data[offset + 2] | data[offset + 3] << 8;
+  }
+  // Pictures beyond the index map, or whose stream runs past the file, are
+  // refused like a bad size rather than read or written out of bounds.
+  fits = fits && width >= 1 && width <= kMaxWidth && height >= 1 && height <= kMaxHeight &&
+         width * height <= kIndexMapSize;
+  if (fits) {
+    int64_t s = start;
+    int run = 0;
+    for (int n = width * height; n > 0 && fits; --n) {
+      if (run > 0) {
+        --run;
+      } else if (s >= size) {
+        fits = false;
+      } else {
+        uint8_t b = data[s++];
+        if (b > kRunMarker) run = b - kRunMarker - 1;
+      }
+    }
+  }
+  if (!fits) {
+    Message(kMsgPictureSize);
+    Message(std::to_string(start) + " (" + std::to_string(width) + ", " + std::to_string(height) +
+            ")");
+    return 0;
+  }
+
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  int64_t s = start;
+  int run = 0;
+  uint8_t v = 0;
+  for (int y = 0; y < height; ++y) {
+    const int64_t top = (int64_t{y} + viewY_) * zoom_;
+    const bool rowVisible = top < kViewHeight && top + zoom_ > 0;
+    for (int x = 0; x < width; ++x) {
+      if (run > 0) {
+        --run;
+      } else {
+        uint8_t b = data[s++];
+        if (b <= kRunMarker) {
+          v = b;
+        } else {
+          run = b - kRunMarker - 1;
+        }
+      }
+      indexMap_[x + y * width] = v;
+      if (!rowVisible) continue;
+      const int64_t left = (int64_t{x} + viewX_) * zoom_;
+      if (left >= kViewWidth || left + zoom_ <= 0) continue;
+      const uint32_t colour = Entry(v).packed;
+      for (int64_t py = std::max<int64_t>(top, 0); py < std::min<int64_t>(top + zoom_, kViewHeight);
+           ++py) {
+        for (int64_t px = std::max<int64_t>(left, 0);
+             px < std::min<int64_t>(left + zoom_, kViewWidth); ++px) {
+          canvas_[py * kViewWidth + px] = colour;
+        }
+      }
+    }
+  }
+  if (advance) currentOffset_ = static_cast<int32_t>(s);
+  host_->PictureViewChanged();
+  return 1;
+}
+
+void TmainForm::ClearPictureView() {
+  std::fill(canvas_.begin(), canvas_.end(), kViewBrush);
+  host_->PictureViewChanged();
+}
+
+int TmainForm::PickColourInPicture(int x, int y) {
+  int result = backgroundIndex_;
+  if (x >= 0 && y >= 0) {
+    const int64_t px = x / zoom_ - int64_t{viewX_};
+    const int64_t py = y / zoom_ - int64_t{viewY_};
+    if (px >= 0 && px < pictureWidth_ && py >= 0 && py < pictureHeight_) {
+      result = indexMap_[px + py * pictureWidth_];
+    }
+  }
+  ShowColourOnScrollBars(result);
+  return result;
+}
+
+void TmainForm::CharaWndMouseDown(int x, int y, unsigned shift) {
+  if (shift != kShiftLeft) return;
+  selectedIndex_ = PickColourInPicture(x, y);
+  DrawPaletteGrid();
+}
+
+void TmainForm::CharaWndMouseMove(int x, int y, unsigned shift) {
+  if (shift == kShiftRight) {
+    viewX_ += (x - lastMouseX_) / zoom_;
+    viewY_ += (y - lastMouseY_) / zoom_;
+    ClearPictureView();
+    if (timerEnabled_) currentOffset_ = AnimStart();
+    DrawPicture(currentOffset_, false);
+  }
+  lastMouseX_ = x;
+  lastMouseY_ = y;
+}
+
+void TmainForm::CharaWndDbClick() {
+  viewX_ = 0;
+  viewY_ = 0;
+  zoom_ = 2;
+  ShowZoom();
+  currentOffset_ = StillOffset();
+  ClearPictureView();
+  DrawPicture(currentOffset_, false);
+}
+
+void TmainForm::ShowZoom() {
+  zoomLabel_ = std::string(kZoomDigits[zoom_]) + "００％";
+  host_->ControlsChanged();
+}
+
+void TmainForm::Button_zoomInClick() {
+  if (zoom_ < 10) ++zoom_;
+  ShowZoom();
+  ClearPictureView();
+  if (timerEnabled_) {
+    AdvanceAnimation();
+  } else {
+    DrawPicture(currentOffset_, false);
+  }
+}
+
+void TmainForm::Button_zoomOutClick() {
+  if (zoom_ > 1) --zoom_;
+  ShowZoom();
+  ClearPictureView();
+  if (timerEnabled_) {
+    AdvanceAnimation();
+  } else {
+    DrawPicture(currentOffset_, false);
+  }
+}
+
+void TmainForm::Button_isanimeClick() {
+  if (timerEnabled_) {
+    timerEnabled_ = false;
+    animeCaption_ = "ANIME ON";
+    currentOffset_ = StillOffset();
+  } else {
+    timerEnabled_ = true;
+    animeCaption_ = "ANIME OFF";
+    currentOffset_ = AnimStart();
+  }
+  host_->ControlsChanged();
+}
+
+void TmainForm::StopAnimation() {
+  timerEnabled_ = false;
+  animeCaption_ = "ANIME ON";
+  host_->ControlsChanged();
+}
+
+void TmainForm::CharacterTimer() {
+  if (!timerEnabled_) return;  // a tick already queued when the timer stopped
+  AdvanceAnimation();
+}
+
+void TmainForm::AdvanceAnimation() {
+  inPreviewStep_ = true;
+  ++animTick_;
+  if (animTick_ < PoseFrameCount[chrNameItem_][chrPtnItem_]) {
+    ClearPictureView();
+    if (!DrawPicture(currentOffset_, true)) StopAnimation();
+  } else {
+    ClearPictureView();
+    if (!DrawPicture(AnimStart(), true)) StopAnimation();
+    animTick_ = 0;
+  }
+  inPreviewStep_ = false;
+}
+
+void TmainForm::ClickChrCB() { StopAnimation(); }
+
+void TmainForm::SelectPose(int item) {
+  if (item < 0 || item >= kPoseCount) return;
+  chrPtnItem_ = item;
+  host_->ControlsChanged();
+  ChangePtNo();
+}
+
+void TmainForm::ChangePtNo() {
+  StopAnimation();
+  currentChar_ = chrNameItem_;
+  if (!LoadPictureFile(CharPictureFile[chrNameItem_])) {
+    StopAnimation();
+    return;
+  }
+  ClearPictureView();
+  currentOffset_ = StillOffset();
+  if (!DrawPicture(currentOffset_, false)) StopAnimation();
+}
+
+// ------------------------------------------------------------- palette editing
+
+void TmainForm::SetEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
+  palette_[index] = PaletteEntry{red, green, blue, PackColour(red, green, blue)};
+}
+
+int TmainForm::ReadPaletteBlock(const std::string& fileName, int start, int count) {
+  if (!FileExists(fileName)) return 0;
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(fileName, data)) {
+    Message(kMsgPaletteRead);
+    return 0;
+  }
+  if (data.empty()) return 0;
+  // Only the bytes the reader takes, and of those only the colours the file
+  // holds whole; the others keep what they had.
+  const size_t read = std::min(data.size(), size_t(1 + 18 * count));
+  for (int i = 0; i < count && i < kPaletteSize; ++i) {
+    const size_t at = size_t(start) + 3 * size_t(i);
+    if (at + 2 >= read) break;
+    SetEntry(i, data[at + 2], data[at + 1], data[at]);
+  }
+  ShowColourOnScrollBars(0);
+  return 1;
+}
+
+int TmainForm::LoadPalette(int character, int paletteNumber) {
+  if (ReadPaletteBlock(PaletteFileName(character, paletteNumber), 1, 40)) return 1;
+  if (ReadPaletteBlock(CharPictureFile[character], 1 + 120 * (paletteNumber - 1), 40)) return 1;
+  Message(kMsgNoPalette);
+  return 0;
+}
+
+int TmainForm::LoadSystemPalette() {
+  std::vector<uint8_t> data;
+  if (!FileExists(kSystemPaletteFile)) {
+    Message(kMsgNoSystemPalette);
+    return 0;
+  }
+  if (!ReadWholeFile(kSystemPaletteFile, data)) {
+    Message(kMsgPaletteRead);
+    return 0;
+  }
+  if (data.empty()) {
+    Message(kMsgNoSystemPalette);
+    return 0;
+  }
+  const size_t read = std::min(data.size(), size_t(1 + 3 * kSystemColourCount));
+  for (int i = 0; i < kSystemColourCount; ++i) {
+    const size_t at = 1 + 3 * size_t(i);
+    if (at + 2 >= read) break;
+    SetEntry(40 + i, data[at + 2], data[at + 1], data[at]);
+  }
+  return 1;
+}
+
+void TmainForm::SetScrollPosition(ScrollBarId bar, int position) {
+  if (scrollPos_[bar] == position) return;
+  scrollPos_[bar] = position;
+  host_->ControlsChanged();
+  ScrollChange();
+}
+
+void TmainForm::UserScroll(ScrollBarId bar, int position) {
+  if (position < 0) position = 0;
+  if (position > 255) position = 255;
+  SetScrollPosition(bar, position);
+}
+
+void TmainForm::ShowColourOnScrollBars(int index) {
+  const PaletteEntry& e = Entry(index);
+  scrollSyncOn_ = false;
+  SetScrollPosition(kBarRed, e.red);
+  SetScrollPosition(kBarGreen, e.green);
+  SetScrollPosition(kBarBlue, e.blue);
+  editText_[kBarRed] = std::to_string(e.red);
+  editText_[kBarGreen] = std::to_string(e.green);
+  editText_[kBarBlue] = std::to_string(e.blue);
+  scrollSyncOn_ = true;
+  host_->ControlsChanged();
+}
+
+void TmainForm::FillGridRect(int left, int top, int right, int bottom, uint32_t colour) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, kGridWidth);
+  bottom = std::min(bottom, kGridHeight);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) grid_[y * kGridWidth + x] = colour;
+  }
+}
+
+void TmainForm::DrawPaletteGrid() {
+  const int p = kCellPitchX;
+  const int q = kCellPitchY;
+  FillGridRect(0, 0, kGridWidth, kGridHeight, kWhite);
+  for (int r = 0; r < 5; ++r) {
+    for (int k = 0; k < 8; ++k) {
+      FillGridRect(p * k + 3, q * r + 3, p * (k + 1), q * (r + 1), palette_[8 * r + k].packed);
+    }
+  }
+  if (selectedIndex_ < 40) {
+    const int k = selectedIndex_ % 8;
+    const int r = selectedIndex_ / 8;
+    FillGridRect(p * k + 1, q * r + 1, p * (k + 1) + 2, q * r + 3, kFrameBlue);
+    FillGridRect(p * k + 1, q * (r + 1), p * (k + 1) + 2, q * (r + 1) + 2, kFrameBlue);
+    FillGridRect(p * k + 1, q * r + 3, p * k + 3, q * (r + 1), kFrameBlue);
+    FillGridRect(p * (k + 1), q * r + 3, p * (k + 1) + 2, q * (r + 1), kFrameBlue);
+  }
+  host_->PaletteViewChanged();
+}
+
+int TmainForm::PickColourInGrid(int x, int y) {
+  for (int r = 0; r < 5; ++r) {
+    for (int k = 0; k < 8; ++k) {
+      if (kCellPitchX * k + 3 < x && x < kCellPitchX * (k + 1) && kCellPitchY * r + 3 < y &&
+          y < kCellPitchY * (r + 1)) {
+        ShowColourOnScrollBars(8 * r + k);
+        return 8 * r + k;
+      }
+    }
+  }
+  return -1;
+}
+
+void TmainForm::PaletteWndMouseDown(int x, int y) {
+  const int cell = PickColourInGrid(x, y);
+  if (cell == -1) return;
+  selectedIndex_ = cell;
+  DrawPaletteGrid();
+}
+
+void TmainForm::ScrollChange() { ApplyScrollBarColour(); }
+
+void TmainForm::ApplyScrollBarColour() {
+  if (!scrollSyncOn_) return;
+  if (selectedIndex_ >= 40) {
+    Message(kMsgFixed);
+    return;
+  }
+  const PaletteEntry& selected = palette_[selectedIndex_];
+  const PaletteEntry& background = Entry(backgroundIndex_);
+  if (selected.red == background.red && selected.green == background.green &&
+      selected.blue == background.blue) {
+    Message(kMsgBackground);
+    return;
+  }
+  for (uint8_t slot : EffectColours[currentChar_]) {
+    if (slot == selectedIndex_) {
+      Message(kMsgEffect);
+      return;
+    }
+  }
+  uint8_t red = static_cast<uint8_t>(scrollPos_[kBarRed]);
+  const uint8_t green = static_cast<uint8_t>(scrollPos_[kBarGreen]);
+  const uint8_t blue = static_cast<uint8_t>(scrollPos_[kBarBlue]);
+  if (red == background.red && green == background.green && blue == background.blue) {
+    red = static_cast<uint8_t>(background.red + 1);
+  }
+  SetEntry(selectedIndex_, red, green, blue);
+  editText_[kBarRed] = std::to_string(red);
+  editText_[kBarGreen] = std::to_string(green);
+  editText_[kBarBlue] = std::to_string(blue);
+  host_->ControlsChanged();
+  if (!timerEnabled_) RedrawStill();
+  DrawPaletteGrid();
+}
+
+void TmainForm::RedrawStill() {
+  ClearPictureView();
+  DrawPicture(currentOffset_, false);
+}
+
+void TmainForm::Button_loadDefClick() {
+  StopAnimation();
+  currentOffset_ = StillOffset();
+  if (!host_->AskYesNo(kAskDefault, kCapDefault)) return;
+  if (!ReadPaletteBlock(CharPictureFile[chrNameItem_], 1 + 120 * (PaletteNumber() - 1), 40)) {
+    Message(kMsgDefaultFailed);
+    return;
+  }
+  ClearPictureView();
+  LoadPictureFile(CharPictureFile[currentChar_]);
+  currentOffset_ = StillOffset();
+  DrawPicture(currentOffset_, false);
+  selectedIndex_ = 0;
+  DrawPaletteGrid();
+}
+
+void TmainForm::SelectPaletteNumber(int item) {
+  if (item < 0 || item >= kPaletteCount) return;
+  saveNoItem_ = item;
+  host_->ControlsChanged();
+  ChangeSFileNo();
+}
+
+void TmainForm::ChangeSFileNo() {
+  currentChar_ = chrNameItem_;
+  StopAnimation();
+  currentOffset_ = StillOffset();
+  if (!host_->AskYesNo(kAskReload, kCapReload)) return;
+  LoadPalette(currentChar_, PaletteNumber());
+  ClearPictureView();
+  LoadPictureFile(CharPictureFile[currentChar_]);
+  currentOffset_ = StillOffset();
+  DrawPicture(currentOffset_, false);
+  selectedIndex_ = 0;
+  DrawPaletteGrid();
+}
+
+void TmainForm::SelectCharacter(int item) {
+  if (item < 0 || item >= kCharacterCount) return;
+  chrNameItem_ = item;
+  host_->ControlsChanged();
+  ChangeChrNo();
+}
+
+void TmainForm::ChangeChrNo() {
+  if (!host_->AskYesNo(kAskCharacter, kCapCharacter)) {
+    chrNameItem_ = currentChar_;
+    host_->ControlsChanged();
+    return;
+  }
+  StopAnimation();
+  currentChar_ = chrNameItem_;
+  if (!LoadPalette(currentChar_, PaletteNumber()) ||
+      !LoadPictureFile(CharPictureFile[currentChar_])) {
+    endRequested_ = true;
+    return;
+  }
+  backgroundIndex_ = PictureByteAt(int64_t{PoseStillOffset[currentChar_][0]} + 4);
+  ClearPictureView();
+  currentOffset_ = StillOffset();
+  if (!DrawPicture(currentOffset_, false)) {
+    endRequested_ = true;
+    return;
+  }
+  selectedIndex_ = 0;
+  DrawPaletteGrid();
+}
+
+void TmainForm::Button_saveClick() {
+  StopAnimation();
+  currentOffset_ = StillOffset();
+  if (!host_->AskYesNo(kAskSave, kCapSave)) return;
+  uint8_t bytes[121];
+  bytes[0] = 40;
+  for (int i = 0; i < 40; ++i) {
+    bytes[1 + 3 * i] = palette_[i].blue;
+    bytes[2 + 3 * i] = palette_[i].green;
+    bytes[3 + 3 * i] = palette_[i].red;
+  }
+  const std::string name = PaletteFileName(chrNameItem_, PaletteNumber());
+  // The file is created beside the character's folder only; no folder, no file.
+  std::error_code ec;
+  const std::filesystem::path folder =
+      std::filesystem::path(ResolvePath(name)).parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    Message(kMsgCreateFailed);
+    return;
+  }
+  // Written whole to a temporary and renamed: a failure keeps the old file.
+  if (!WriteFileAtomic(name, bytes, sizeof bytes)) {
+    Message(kMsgWriteFailed);
+    return;
+  }
+  host_->ShowMessage(kMsgSaved, kCapSaved);
+}
+
+}  // namespace pigmora

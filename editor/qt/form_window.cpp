@@ -1,0 +1,313 @@
+#include "editor/qt/form_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "platform/message_box.h"
+
+namespace pigmora {
+namespace {
+
+QString Text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Text(const char* s) { return QString::fromUtf8(s); }
+
+// Like the game under VDR_HEADLESS=1: messages go to stderr instead of
+// blocking in a box nobody can close.
+bool Headless() {
+  const char* value = std::getenv("VDR_HEADLESS");
+  return value && std::strcmp(value, "1") == 0;
+}
+
+unsigned ShiftOf(const QMouseEvent* event) {
+  unsigned shift = 0;
+  const Qt::MouseButtons buttons = event->buttons();
+  if (buttons & Qt::LeftButton) shift |= kShiftLeft;
+  if (buttons & Qt::RightButton) shift |= kShiftRight;
+  if (buttons & Qt::MiddleButton) shift |= kShiftMiddle;
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  if (mods & Qt::ShiftModifier) shift |= kShiftKey;
+  if (mods & Qt::ControlModifier) shift |= kShiftCtrl;
+  if (mods & Qt::AltModifier) shift |= kShiftAlt;
+  return shift;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto* button = new QPushButton(Text(caption), parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, QRect place, const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(false);  // only its items, no free text
+  list->addItems(items);
+  list->setGeometry(place);
+  return list;
+}
+
+}  // namespace
+
+ImageView::ImageView(QWidget* parent, int width, int height,
+                     std::function<const uint32_t*()> pixels)
+    : QWidget(parent), image_(width, height, QImage::Format_RGB32), pixels_(std::move(pixels)) {
+  setFixedSize(width, height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+  const uint32_t* src = pixels_();
+  for (int y = 0; y < image_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = 0; x < image_.width(); ++x) {
+      const uint32_t p = src[y * image_.width() + x];
+      line[x] = qRgb(int(p & 0xff), int(p >> 8 & 0xff), int(p >> 16 & 0xff));
+    }
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+  if (onPress) onPress(event);
+}
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+  if (onMove) onMove(event);
+}
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (onDoubleClick) onDoubleClick(event);
+}
+
+FormWindow::FormWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      form_(this) {
+  setObjectName("mainForm");
+  setWindowTitle(Text(kFormCaption));
+  setFixedSize(396, 251);
+  move(172, 106);
+
+  CharaWnd = new ImageView(this, kViewWidth, kViewHeight, [this] { return form_.CanvasPixels(); });
+  CharaWnd->setObjectName("CharaWnd");
+  CharaWnd->move(8, 24);
+  CharaWnd->setCursor(Qt::CrossCursor);
+  CharaWnd->setMouseTracking(true);  // the pan needs every position, pressed or not
+  CharaWnd->onPress = [this](QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    Run([&] { form_.CharaWndMouseDown(p.x(), p.y(), ShiftOf(e)); });
+  };
+  CharaWnd->onMove = [this](QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    Run([&] { form_.CharaWndMouseMove(p.x(), p.y(), ShiftOf(e)); });
+  };
+  CharaWnd->onDoubleClick = [this](QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) Run([&] { form_.CharaWndDbClick(); });
+  };
+
+  Image_palette =
+      new ImageView(this, kGridWidth, kGridHeight, [this] { return form_.GridPixels(); });
+  Image_palette->setObjectName("Image_palette");
+  Image_palette->move(200, 112);
+  Image_palette->setCursor(Qt::PointingHandCursor);
+  // Every press selects, the second one of a double click too.
+  Image_palette->onPress = [this](QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    Run([&] { form_.PaletteWndMouseDown(p.x(), p.y()); });
+  };
+  Image_palette->onDoubleClick = Image_palette->onPress;
+
+  const char* barNames[3] = {"ScrollBar_clR", "ScrollBar_clG", "ScrollBar_clB"};
+  const char* editNames[3] = {"Edit_clR", "Edit_clG", "Edit_clB"};
+  const char* labelNames[3] = {"Label_R", "Label_G", "Label_B"};
+  const char* labelTexts[3] = {"R", "G", "B"};
+  const char* labelColours[3] = {"#ff0000", "#00e800", "#0000ff"};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 32 + 24 * i;
+    auto* bar = new QScrollBar(Qt::Horizontal, this);
+    bar->setObjectName(barNames[i]);
+    bar->setGeometry(216, top + 8, 145, 9);
+    bar->setRange(0, 255);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    const auto id = static_cast<ScrollBarId>(i);
+    connect(bar, &QScrollBar::valueChanged, this, [this, id](int value) {
+      if (!syncing_) Run([&] { form_.UserScroll(id, value); });
+    });
+    ScrollBar_cl[i] = bar;
+
+    auto* edit = new QLineEdit("255", this);
+    edit->setObjectName(editNames[i]);
+    edit->setGeometry(368, top, 25, 20);
+    edit->setReadOnly(true);
+    edit->setMaxLength(3);
+    edit->setFocusPolicy(Qt::NoFocus);
+    Edit_cl[i] = edit;
+
+    auto* label = new QLabel(labelTexts[i], this);
+    label->setObjectName(labelNames[i]);
+    label->move(200, top);
+    label->setStyleSheet(QString("color: %1; font-weight: bold; font-style: italic;")
+                             .arg(labelColours[i]));
+    Label_rgb[i] = label;
+  }
+
+  Button_zoomIn = MakeButton(this, "Button_zoomIn", "＋", QRect(16, 232, 33, 17));
+  Button_zoomOut = MakeButton(this, "Button_zoomOut", "－", QRect(152, 232, 33, 17));
+  Label_zoomLevel = new QLabel(Text("２００％"), this);
+  Label_zoomLevel->setObjectName("Label_zoomLevel");
+  Label_zoomLevel->setGeometry(72, 232, 60, 13);
+  Label_zoomLevel->setStyleSheet("color: #008080; font-weight: bold; font-style: italic;");
+
+  QStringList names;
+  for (const char* name : CharDisplayName) names << Text(name);
+  ComboBox_chrName = MakeList(this, "ComboBox_chrName", QRect(8, 0, 97, 21), names);
+  ComboBox_chrName->setMaxVisibleItems(16);
+  ComboBox_chrPtn = MakeList(this, "ComboBox_chrPtn", QRect(112, 0, 81, 21),
+                             {Text("ポーズ１"), Text("ポーズ２"), Text("ポーズ３"),
+                              Text("ポーズ４"), Text("ポーズ５")});
+  ComboBox_chrPtn->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ComboBox_saveNo = MakeList(this, "ComboBox_saveNo", QRect(200, 232, 73, 21),
+                             {Text("パレット１"), Text("パレット２"), Text("パレット３"),
+                              Text("パレット４"), Text("パレット５"), Text("パレット６")});
+  ComboBox_chrName->installEventFilter(this);
+  ComboBox_chrPtn->installEventFilter(this);
+  connect(ComboBox_chrName, &QComboBox::currentIndexChanged, this, [this](int item) {
+    if (!syncing_) Run([&] { form_.SelectCharacter(item); });
+  });
+  connect(ComboBox_chrPtn, &QComboBox::currentIndexChanged, this, [this](int item) {
+    if (!syncing_) Run([&] { form_.SelectPose(item); });
+  });
+  connect(ComboBox_saveNo, &QComboBox::currentIndexChanged, this, [this](int item) {
+    if (!syncing_) Run([&] { form_.SelectPaletteNumber(item); });
+  });
+
+  Button_isanime = MakeButton(this, "Button_isanime", "ANIME ON", QRect(240, 0, 75, 25));
+  Button_isanime->setStyleSheet("color: red;");
+  Button_loadDef = MakeButton(this, "Button_loadDef", "標準色セット", QRect(320, 0, 75, 25));
+  Button_loadDef->setStyleSheet("font-weight: bold;");
+  Button_save = MakeButton(this, "Button_save", "パレット保存", QRect(280, 224, 113, 25));
+  Button_save->setCursor(Qt::PointingHandCursor);
+  Button_save->setStyleSheet("font-style: italic;");
+  connect(Button_zoomIn, &QPushButton::clicked, this,
+          [this] { Run([&] { form_.Button_zoomInClick(); }); });
+  connect(Button_zoomOut, &QPushButton::clicked, this,
+          [this] { Run([&] { form_.Button_zoomOutClick(); }); });
+  connect(Button_isanime, &QPushButton::clicked, this,
+          [this] { Run([&] { form_.Button_isanimeClick(); }); });
+  connect(Button_loadDef, &QPushButton::clicked, this,
+          [this] { Run([&] { form_.Button_loadDefClick(); }); });
+  connect(Button_save, &QPushButton::clicked, this,
+          [this] { Run([&] { form_.Button_saveClick(); }); });
+
+  ChrTimer = new QTimer(this);
+  ChrTimer->setInterval(kTimerIntervalMs);
+  connect(ChrTimer, &QTimer::timeout, this, [this] { Run([&] { form_.CharacterTimer(); }); });
+
+  QWidget* order[] = {Button_save,    Button_zoomIn,  Button_zoomOut,  Button_isanime,
+                      Button_loadDef, ScrollBar_cl[0], ScrollBar_cl[1], ScrollBar_cl[2],
+                      ComboBox_saveNo};
+  setTabOrder(Button_save, ComboBox_chrName);
+  setTabOrder(ComboBox_chrName, ComboBox_chrPtn);
+  setTabOrder(ComboBox_chrPtn, Button_zoomIn);
+  for (size_t i = 1; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+FormWindow::~FormWindow() = default;
+
+bool FormWindow::Start() {
+  if (!form_.Start()) return false;
+  ControlsChanged();
+  return true;
+}
+
+void FormWindow::Run(const std::function<void()>& handler) {
+  if (form_.EndRequested()) return;
+  handler();
+  if (form_.EndRequested()) {
+    ChrTimer->stop();
+    hide();
+    QCoreApplication::exit(0);
+  }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn &&
+      (watched == ComboBox_chrName || watched == ComboBox_chrPtn)) {
+    Run([&] { form_.ClickChrCB(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::ShowMessage(const std::string& text, const std::string& caption) {
+  if (Headless()) {
+    ShowMessageBox(text.c_str(), caption.c_str());
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok,
+                  isVisible() ? this : nullptr);
+  box.exec();
+}
+
+bool FormWindow::AskYesNo(const std::string& text, const std::string& caption) {
+  if (Headless()) {
+    ShowMessageBox(text.c_str(), caption.c_str());
+    return false;  // no one to answer: change nothing
+  }
+  QMessageBox box(QMessageBox::Question, Text(caption), Text(text),
+                  QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void FormWindow::ControlsChanged() {
+  // Code sets these without raising the widgets' own change events; the form
+  // has already run whatever the change means.
+  syncing_ = true;
+  for (int i = 0; i < 3; ++i) {
+    const auto id = static_cast<ScrollBarId>(i);
+    if (ScrollBar_cl[i]->value() != form_.ScrollPosition(id)) {
+      ScrollBar_cl[i]->setValue(form_.ScrollPosition(id));
+    }
+    Edit_cl[i]->setText(Text(form_.EditText(id)));
+  }
+  Label_zoomLevel->setText(Text(form_.ZoomLabel()));
+  Button_isanime->setText(Text(form_.AnimeCaption()));
+  ComboBox_chrName->setCurrentIndex(form_.CharacterItem());
+  ComboBox_chrPtn->setCurrentIndex(form_.PoseItem());
+  ComboBox_saveNo->setCurrentIndex(form_.PaletteNumberItem());
+  if (form_.TimerEnabled() && !ChrTimer->isActive()) ChrTimer->start();
+  if (!form_.TimerEnabled() && ChrTimer->isActive()) ChrTimer->stop();
+  syncing_ = false;
+}
+
+void FormWindow::PictureViewChanged() { CharaWnd->update(); }
+void FormWindow::PaletteViewChanged() { Image_palette->update(); }
+
+int EditorWinMain(int argc, char** argv) {
+  QApplication app(argc, argv);
+  FormWindow window;
+  if (!window.Start()) return 0;
+  window.show();
+  window.findChild<QPushButton*>("Button_save")->setFocus();
+  app.exec();
+  return 0;
+}
+
+}  // namespace pigmora

@@ -1,0 +1,85 @@
+#pragma once
+// The editor's one window on Qt Widgets: it lays out the controls, mirrors the
+// state of TmainForm into them and forwards the user's events to it.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "editor/pigmora_form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace pigmora {
+
+// A fixed-size view of a packed-colour pixel buffer with mouse events.
+class ImageView : public QWidget {
+ public:
+  ImageView(QWidget* parent, int width, int height, std::function<const uint32_t*()> pixels);
+
+  std::function<void(QMouseEvent*)> onPress;
+  std::function<void(QMouseEvent*)> onMove;
+  std::function<void(QMouseEvent*)> onDoubleClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QImage image_;
+  std::function<const uint32_t*()> pixels_;
+};
+
+class FormWindow : public QWidget, public FormHost {
+ public:
+  FormWindow();
+  ~FormWindow() override;
+
+  // Loads the first character; false when the program must end.
+  bool Start();
+  TmainForm& Form() { return form_; }
+
+  // FormHost
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  void ControlsChanged() override;
+  void PictureViewChanged() override;
+  void PaletteViewChanged() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs a user event on the form, then ends the program if it asked to.
+  void Run(const std::function<void()>& handler);
+
+  TmainForm form_;
+  bool syncing_ = false;
+
+  ImageView* CharaWnd = nullptr;
+  ImageView* Image_palette = nullptr;
+  QScrollBar* ScrollBar_cl[3] = {};
+  QLineEdit* Edit_cl[3] = {};
+  QLabel* Label_rgb[3] = {};
+  QPushButton* Button_zoomIn = nullptr;
+  QPushButton* Button_zoomOut = nullptr;
+  QLabel* Label_zoomLevel = nullptr;
+  QComboBox* ComboBox_chrName = nullptr;
+  QComboBox* ComboBox_chrPtn = nullptr;
+  QComboBox* ComboBox_saveNo = nullptr;
+  QPushButton* Button_isanime = nullptr;
+  QPushButton* Button_loadDef = nullptr;
+  QPushButton* Button_save = nullptr;
+  QTimer* ChrTimer = nullptr;
+};
+
+// The program: the form, or nothing when a start-up file fails. Returns 0.
+int EditorWinMain(int argc, char** argv);
+
+}  // namespace pigmora

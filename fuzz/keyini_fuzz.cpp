@@ -1,0 +1,47 @@
+// Random bytes as key.ini: every index is read, one byte is rewritten, and
+// the file must keep its length with only that byte changed.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/settings.h"
+
+namespace {
+char dir[] = "/tmp/vdr-keyini-fuzz-XXXXXX";
+void RemoveDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (!mkdtemp(dir) || chdir(dir) != 0) abort();
+  atexit(RemoveDir);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 4096) return 0;
+  if (!WriteFileAtomic(kSettingsFile, data, size)) abort();
+  for (int i = 0; i < 256; ++i) {
+    uint8_t expected = size >= 32 && static_cast<size_t>(i) < size ? data[i] : 0;
+    if (ReadSettingByte(i) != expected) abort();
+  }
+  const int index = size ? data[0] : 0;
+  const uint8_t value = static_cast<uint8_t>(~(size > 1 ? data[1] : 0));
+  const int written = WriteSettingByte(index, value);
+  std::vector<uint8_t> after;
+  if (!ReadWholeFile(kSettingsFile, after) || after.size() != size) abort();
+  for (size_t i = 0; i < size; ++i) {
+    uint8_t expected = written && i == static_cast<size_t>(index) ? value : data[i];
+    if (after[i] != expected) abort();
+  }
+  if (written != (size >= 32 && static_cast<size_t>(index) < size)) abort();
+  return 0;
+}

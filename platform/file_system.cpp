@@ -1,0 +1,195 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `dir` whose name equals `name` ignoring ASCII case; the first
+// in byte order when several do, so the choice does not depend on the
+// order the file system lists them in.
+bool FindIgnoringCase(const std::string& dir, const std::string& name, std::string& found) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  bool any = false;
+  while (dirent* e = readdir(d)) {
+    if (!SameIgnoringCase(name, e->d_name)) continue;
+    if (!any || std::strcmp(e->d_name, found.c_str()) < 0) found = e->d_name;
+    any = true;
+  }
+  closedir(d);
+  return any;
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  std::string out;
+  size_t pos = 0;
+  if (!p.empty() && p[0] == '/') {
+    out = "/";
+    pos = 1;
+  }
+  bool resolving = true;
+  while (pos <= p.size()) {
+    size_t slash = p.find('/', pos);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (part.empty()) continue;  // doubled or trailing separators
+    if (resolving && part != "." && part != "..") {
+      std::string exact = Join(out, part);
+      std::string found;
+      if (!Exists(exact)) {
+        if (FindIgnoringCase(out, part, found)) {
+          part = found;
+        } else {
+          resolving = false;  // nothing below a missing folder can match
+        }
+      }
+    }
+    out = Join(out, part);
+  }
+  if (out.empty()) out = p.empty() ? std::string() : ".";
+  return out;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+  out.clear();
+  // O_NONBLOCK so a FIFO in the data folder cannot hang the open.
+  int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<uint64_t>(st.st_size) > maxBytes) {
+    close(fd);
+    return false;
+  }
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the file shrank meanwhile: keep what is there
+    got += static_cast<size_t>(n);
+  }
+  bool ok = true;
+  if (got < out.size()) {
+    out.resize(got);
+  } else {
+    // The file may have grown since fstat; take the rest up to the limit.
+    uint8_t chunk[4096];
+    for (;;) {
+      ssize_t n = read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      if (n == 0) break;
+      if (out.size() + static_cast<size_t>(n) > maxBytes) {
+        ok = false;
+        break;
+      }
+      out.insert(out.end(), chunk, chunk + n);
+    }
+  }
+  close(fd);
+  if (!ok) out.clear();
+  return ok;
+}
+
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) {
+  std::string target = ResolvePath(path);
+  if (target.empty()) return false;
+  size_t slash = target.find_last_of('/');
+  std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string tmp = dir + "." + base + ".tmpXXXXXX";
+  int fd = mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < size) {
+    ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  // mkstemp makes the file 0600; keep the permissions of the file it replaces,
+  // or give a new one the usual ones.
+  struct stat st;
+  mode_t mode;
+  if (stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (ok && fchmod(fd, mode) != 0) ok = false;
+  if (ok && fsync(fd) != 0) ok = false;
+  if (close(fd) != 0) ok = false;
+  if (ok && rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    unlink(tmp.c_str());
+    return false;
+  }
+  int dfd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);  // makes the rename itself durable; failure changes nothing
+    close(dfd);
+  }
+  return true;
+}
+
+bool MakeDirectories(const std::string& path) {
+  std::string resolved = ResolvePath(path);
+  if (resolved.empty()) return false;
+  for (size_t pos = 1; pos <= resolved.size(); ++pos) {
+    if (pos != resolved.size() && resolved[pos] != '/') continue;
+    std::string prefix = resolved.substr(0, pos);
+    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}

@@ -1,0 +1,113 @@
+#include "platform/replay_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr const char* kReadFailedText = "リプレイファイルの読み込みに失敗しました。";
+constexpr const char* kReadFailedCaption = "確認";
+constexpr const char* kWriteFailedText = "リプレイファイルの書き込みに失敗しました。";
+constexpr const char* kWriteFailedCaption = "ReplaySave ERROR";
+
+// Opens a regular file only; O_NONBLOCK keeps a FIFO from hanging the open.
+std::FILE* OpenRegular(const char* path, int oflags, const char* mode) {
+  if (!path) return nullptr;
+  int fd = open(ResolvePath(path).c_str(), oflags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = fdopen(fd, mode);
+  if (!f) close(fd);
+  return f;
+}
+
+}  // namespace
+
+ReplayStream::~ReplayStream() { Close(); }
+
+uint32_t ReplayStream::OpenRead(const char* path) {
+  Close();
+  atEnd = 0;
+  bytesLeft = 0;
+  bytesTransferred = 0;
+  writeFailed = false;
+  readFailed_ = false;
+  writing_ = false;
+  // A missing slot file is created empty: the replay menu relies on it.
+  handle_ = OpenRegular(path, O_RDONLY | O_CREAT, "rb");
+  if (!handle_) return 0;
+  struct stat st;
+  if (fstat(fileno(handle_), &st) != 0) return 0;
+  uint64_t size = static_cast<uint64_t>(st.st_size);
+  bytesLeft = size > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(size);
+  return bytesLeft;
+}
+
+void ReplayStream::OpenWrite(const char* path) {
+  Close();
+  atEnd = 0;
+  bytesLeft = 0;
+  bytesTransferred = 0;
+  writeFailed = false;
+  readFailed_ = false;
+  writing_ = true;
+  handle_ = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, "wb");
+}
+
+void ReplayStream::Close() {
+  if (!handle_) return;
+  // The words are buffered: a failure can first show up here.
+  bool failed = std::fflush(handle_) != 0;
+  failed = std::fclose(handle_) != 0 || failed;
+  handle_ = nullptr;
+  if (writing_ && failed) FailWrite();
+  writing_ = false;
+}
+
+void ReplayStream::FailRead() {
+  // Once per playback, then the playback ends instead of repeating the box.
+  atEnd = 1;
+  if (readFailed_) return;
+  readFailed_ = true;
+  ShowMessageBox(kReadFailedText, kReadFailedCaption);
+}
+
+void ReplayStream::FailWrite() {
+  // Once per recording, then the recording stops instead of a box per word.
+  if (writeFailed) return;
+  writeFailed = true;
+  ShowMessageBox(kWriteFailedText, kWriteFailedCaption);
+}
+
+uint16_t ReplayStream::ReadWord() {
+  if (atEnd || bytesLeft < 2) {
+    atEnd = 1;
+    return 0;
+  }
+  uint8_t b[2] = {0, 0};
+  size_t got = handle_ ? std::fread(b, 1, 2, handle_) : 0;
+  bytesTransferred = static_cast<uint32_t>(got);
+  if (got != 2) {
+    FailRead();
+    return 0;
+  }
+  bytesLeft -= 2;
+  return static_cast<uint16_t>(b[0] | b[1] << 8);
+}
+
+void ReplayStream::WriteWord(int word) {
+  if (writeFailed) return;
+  const uint8_t b[2] = {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>((word >> 8) & 0xFF)};
+  size_t put = handle_ && writing_ ? std::fwrite(b, 1, 2, handle_) : 0;
+  bytesTransferred = static_cast<uint32_t>(put);
+  if (put != 2) FailWrite();
+}

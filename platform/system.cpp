@@ -1,0 +1,120 @@
+#include "platform/system.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+bool headless = true;
+bool closeRequested = false;
+bool videoStarted = false;
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int textureWidth = 0;
+int textureHeight = 0;
+
+}  // namespace
+
+SDL_Window* WindowHandle() { return window; }
+
+bool Start(bool wantHeadless) {
+  headless = wantHeadless;
+  if (headless) return true;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  videoStarted = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  window = SDL_CreateWindow("VALDRUNE ARC", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            kScreenWidth, kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!window) {
+    Stop();
+    return false;
+  }
+  renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    Stop();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  SDL_ShowCursor(SDL_DISABLE);
+  return true;
+}
+
+void Stop() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  textureWidth = textureHeight = 0;
+  if (videoStarted) SDL_Quit();
+  videoStarted = false;
+}
+
+bool Headless() { return headless; }
+
+bool HasWindow() { return window != nullptr; }
+
+bool HeadlessRequestedByEnvironment() {
+  const char* v = std::getenv("VDR_HEADLESS");
+  return v && std::strcmp(v, "1") == 0;
+}
+
+void RequestClose() { closeRequested = true; }
+bool CloseRequested() { return closeRequested; }
+void ClearCloseRequest() { closeRequested = false; }
+
+bool PumpEvents() {
+  if (!videoStarted) return false;
+  bool any = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    any = true;
+    // SDL turns SIGINT and SIGTERM into SDL_QUIT as well.
+    if (e.type == SDL_QUIT) RequestClose();
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
+  }
+  return any;
+}
+
+void ShowFrame(const uint8_t* indices, int pitch, int width, int height,
+               const PaletteEntry* palette) {
+  if (!renderer || !indices || !palette || width <= 0 || height <= 0 || pitch < width) return;
+  if (!texture || textureWidth != width || textureHeight != height) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                width, height);
+    textureWidth = texture ? width : 0;
+    textureHeight = texture ? height : 0;
+    if (!texture) return;
+    SDL_RenderSetLogicalSize(renderer, width, height);
+  }
+  // The flags byte of an entry only matters to the palette code, not here.
+  uint32_t colours[256];
+  for (int i = 0; i < 256; ++i) {
+    colours[i] = 0xFF000000u | static_cast<uint32_t>(palette[i].red) << 16 |
+                 static_cast<uint32_t>(palette[i].green) << 8 | palette[i].blue;
+  }
+  void* pixels = nullptr;
+  int texPitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &texPitch) != 0) return;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* src = indices + static_cast<size_t>(y) * pitch;
+    uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                                static_cast<size_t>(y) * texPitch);
+    for (int x = 0; x < width; ++x) dst[x] = colours[src[x]];
+  }
+  SDL_UnlockTexture(texture);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "scenes/program.h"
+
+#include <ctime>
+#include <utility>
+
+#include "core/character_base.h"
+#include "core/game_system.h"
+#include "platform/clock.h"
+#include "platform/crandom.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+#include "scenes/pending_scene.h"
+#include "scenes/scene.h"
+
+namespace {
+constexpr int kDisplayModeByte = 32;
+constexpr int kKeySetByte = 152;
+}  // namespace
+
+Program::Program(ProgramOptions options) : options_(std::move(options)) {}
+
+Program::~Program() {
+  if (platformStarted_) Shutdown();
+}
+
+Scene* Program::CreateScene(uint8_t slot) {
+  if (slot == static_cast<uint8_t>(SceneId::Unused) || slot >= kSceneCount) return nullptr;
+  return new PendingScene(static_cast<SceneId>(slot), &fighterSlots[0], &fighterSlots[1],
+                          gameSystem, &graphics, &input, &sound);
+}
+
+bool Program::Start() {
+  if (platformStarted_) return true;
+  if (options_.virtualClock) {
+    UseVirtualClock(options_.virtualClockStart);
+  } else {
+    UseRealClock();
+  }
+  // A close request left over from an earlier run must not end this one.
+  platform::ClearCloseRequest();
+  if (!platform::Start(options_.headless)) return false;
+  platformStarted_ = true;
+
+  SeedCRand(options_.fixedSeed ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
+  lastFrameTime = TimeGetTime();
+
+  // The devices report their own failures; a failing display or keyboard
+  // posts a close request, which the loop handles before the first frame.
+  graphics.Init(ReadSettingByte(kDisplayModeByte));
+  input.Init();
+  sound.Init();
+
+  const uint8_t keySet = ReadSettingByte(kKeySetByte);
+  if (keySet != 0) {
+    input.LoadKeySet(keySet);
+  } else {
+    input.LoadDefaultKeySet();
+  }
+
+  gameSystem = new GameSystem(&graphics, &input, &sound);
+  gameSystem->LoadSoundEffects();
+  gameSystem->LoadEffectPatterns();
+  gameSystem->LoadEffectGraphics();
+
+  fighterSlots[0] = nullptr;
+  fighterSlots[1] = nullptr;
+  for (int slot = 0; slot < kSceneCount; ++slot) {
+    sceneTable[slot] = CreateScene(static_cast<uint8_t>(slot));
+  }
+  currentScene = 0;
+  framePhase = 0;
+  framesRun_ = 0;
+  exitCode_ = 0;
+  scenesReady = 1;
+  return true;
+}
+
+int Program::Run() {
+  if (!Start()) return 0;
+  while (Step()) {
+  }
+  return exitCode_;
+}
+
+uint64_t Program::RunFrames(uint64_t frames) {
+  const uint64_t target = framesRun_ + frames;
+  const uint64_t before = framesRun_;
+  while (framesRun_ < target && Step()) {
+  }
+  return framesRun_ - before;
+}
+
+bool Program::Step() {
+  if (!scenesReady) return false;
+  // No frame runs while an event is waiting.
+  if (platform::PumpEvents()) return true;
+  if (platform::CloseRequested()) {
+    Shutdown();
+    return false;
+  }
+  const uint32_t elapsed = TimeGetTime() - lastFrameTime;
+  const uint32_t interval = static_cast<uint8_t>(16 - framePhase);
+  if (elapsed < interval) {
+    // Events are looked at again before the frame starts.
+    WaitSince(lastFrameTime, interval);
+    return true;
+  }
+  RunFrame();
+  return true;
+}
+
+void Program::RunFrame() {
+  // A late frame is not made up: the next interval counts from now.
+  lastFrameTime = TimeGetTime();
+  framePhase = framePhase == 0 ? 1 : 0;
+  gameSystem->framePhase = framePhase;
+  if (options_.frameHook) options_.frameHook(*this);
+  // Scenes return only table numbers; anything else counts as the empty slot.
+  Scene* scene = currentScene < kSceneCount ? sceneTable[currentScene] : nullptr;
+  if (scene) {
+    sound.UpdateLoop(gameSystem->bgmChannel);
+    currentScene = static_cast<uint8_t>(scene->Update());
+  }
+  ++framesRun_;
+  if (options_.frameLimit != 0 && framesRun_ >= options_.frameLimit) platform::RequestClose();
+}
+
+void Program::Shutdown() {
+  scenesReady = 0;
+  for (Scene*& scene : sceneTable) {
+    delete scene;
+    scene = nullptr;
+  }
+  delete gameSystem;
+  gameSystem = nullptr;
+  for (CharacterBase*& fighter : fighterSlots) {
+    delete fighter;
+    fighter = nullptr;
+  }
+  sound.Release();
+  input.Release();
+  graphics.Release();
+  if (platformStarted_) platform::Stop();
+  platformStarted_ = false;
+  exitCode_ = kExitCode;
+}

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/frame_access.h"
+#include "core/pattern.h"
+#include "platform/file_system.h"
+#include "tests/support/temp_dir.h"
+#include "tools/sample_data/sample_data.h"
+
+namespace {
+
+using sample_data::Bytes;
+using sample_data::PatternEntryData;
+using sample_data::PatternFrame;
+
+struct Tables {
+  std::unique_ptr<SequenceEntry[]> sequences{new SequenceEntry[kMoveTableSize]};
+  std::unique_ptr<PatternEntry[]> patterns{new PatternEntry[kMoveTableSize]};
+  int Load(const std::string& path) {
+    return LoadPatternFile(path.c_str(), sequences.get(), patterns.get());
+  }
+};
+
+void Write(const std::string& path, const Bytes& bytes) {
+  ASSERT_TRUE(WriteFileAtomic(path, bytes.data(), bytes.size()));
+}
+
+PatternEntryData Entry(int index, int frames, int firstSprite = 0) {
+  PatternEntryData e;
+  e.index = index;
+  e.level = 10 + index;
+  e.cancelLevel = 20 + index;
+  for (int i = 0; i < frames; ++i) {
+    PatternFrame f;
+    f.duration = 1 + i;
+    f.sprite = firstSprite + i;
+    f.width = 30;
+    f.height = 40;
+    e.frames.push_back(f);
+  }
+  return e;
+}
+
+class PatternTest : public ::testing::Test {
+ protected:
+  ScopedTempDir dir;
+};
+
+TEST_F(PatternTest, FighterFileRoundTripsEveryField) {
+  PatternFrame f;
+  f.duration = 4;
+  f.sprite = 17;
+  f.width = 50;
+  f.height = 60;
+  f.anchorX = 25;
+  f.anchorY = 59;
+  f.damage = 70000;  // keeps its low 16 bits
+  f.attackFlags = 0x10441;
+  f.airHitMove = 63;
+  f.frameFlags = 0x2019;
+  f.recoveryDelay = 12;
+  f.chipDamage = 30;
+  f.meterGainHit = 100;
+  f.meterGainGuard = 50;
+  f.hitVy = -300;
+  f.hitVx = 250;
+  f.hitSound = 0x1234;
+  f.hitEffect = 0x0107;
+  f.attackerHitstop = 9;
+  f.defenderHitstop = 11;
+  f.prorationRate = 850;
+  f.groundHitMove = 52;
+  f.bodyBox = {1, 2, 3, 4};
+  for (int i = 0; i < 5; ++i) f.hurtBoxes[i] = {10 * i, 1, 10 * i + 5, 6};
+  for (int i = 0; i < 4; ++i) f.attackBoxes[i] = {100 + i, 2, 110 + i, 7};
+  PatternEntryData e;
+  e.index = 230;
+  e.level = 3;
+  e.cancelLevel = 2;
+  e.frames = {f};
+  Write("a.pat", sample_data::PatternFile({e}));
+
+  Tables t;
+  EXPECT_EQ(t.Load("a.pat"), 1);
+  const SequenceEntry& s = t.sequences[230];
+  const PatternEntry& p = t.patterns[230];
+  ASSERT_EQ(s.frameCount, 1);
+  EXPECT_EQ(s.frames[0].duration, 12);  // displayed frames x3 = logic ticks
+  EXPECT_EQ(s.frames[0].sprite, 17);
+  EXPECT_EQ(s.frames[0].width, 50);
+  EXPECT_EQ(s.frames[0].height, 60);
+  EXPECT_EQ(s.frames[0].anchorX, 25);
+  EXPECT_EQ(s.frames[0].anchorY, 59);
+  EXPECT_EQ(p.level, 3);
+  EXPECT_EQ(p.cancelLevel, 2);
+  const FrameRecord& r = p.frames[0];
+  EXPECT_EQ(r.damage, static_cast<int16_t>(70000 & 0xFFFF));
+  EXPECT_EQ(r.attackFlags, 0x0441);
+  EXPECT_EQ(r.airHitMove, 63);
+  EXPECT_EQ(r.frameFlags, 0x2019);
+  EXPECT_EQ(r.recoveryDelay, 12);
+  EXPECT_EQ(r.chipDamage, 30);
+  EXPECT_EQ(r.meterGainHit, 100);
+  EXPECT_EQ(r.meterGainGuard, 50);
+  EXPECT_FLOAT_EQ(r.hitVx, -2.5f);
+  EXPECT_FLOAT_EQ(r.hitVy, -3.0f);
+  EXPECT_EQ(r.hitSound, 0x34);
+  EXPECT_EQ(r.hitEffect, 0x07);
+  EXPECT_EQ(r.attackerHitstop, 9);
+  EXPECT_EQ(r.defenderHitstop, 11);
+  EXPECT_FLOAT_EQ(r.prorationRate, 850.0f);
+  EXPECT_EQ(r.groundHitMove, 52);
+  EXPECT_EQ(r.bodyBox.left, 1);
+  EXPECT_EQ(r.bodyBox.bottom, 4);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(r.hurtBoxes[i].left, 10 * i) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.attackBoxes[i].left, 100 + i) << i;
+}
+
+TEST_F(PatternTest, EntriesGoToTheirSlotsAndBadIndicesAreSkipped) {
+  PatternEntryData big = Entry(5, 0);
+  big.frames.resize(256);  // a count of 256 is stored as 0 (so it goes last)
+  const Bytes file = sample_data::PatternFile(
+      {Entry(300, 2), Entry(-1, 3), Entry(0, 1), Entry(505, 2), Entry(300, 3, 40),
+       Entry(504, 1), big});
+  Write("a.pat", file);
+  Tables t;
+  EXPECT_EQ(t.Load("a.pat"), 5);  // bad indices are not stored
+  EXPECT_EQ(t.sequences[0].frameCount, 1);
+  EXPECT_EQ(t.sequences[1].frameCount, 0);  // a gap
+  EXPECT_EQ(t.sequences[1].frames, nullptr);
+  // The second entry for 300 replaced the first (the sanitizers see the freed frames).
+  ASSERT_EQ(t.sequences[300].frameCount, 3);
+  EXPECT_EQ(t.patterns[300].frameCount, 3);
+  EXPECT_EQ(t.sequences[300].frames[0].sprite, 40);
+  EXPECT_EQ(t.sequences[5].frameCount, 0);
+  EXPECT_EQ(t.sequences[504].frameCount, 1);
+}
+
+TEST_F(PatternTest, MissingTruncatedAndHostileFilesStayInsideTheTables) {
+  Tables missing;
+  EXPECT_EQ(missing.Load("none.pat"), 0);
+  EXPECT_EQ(missing.sequences[0].frameCount, 0);
+
+  const Bytes whole = sample_data::PatternFile({Entry(1, 2), Entry(2, 3), Entry(3, 1)});
+  // Every cut: entries that are whole are read, the cut one is not.
+  for (size_t size = 0; size <= whole.size(); ++size) {
+    Write("cut.pat", Bytes(whole.begin(), whole.begin() + static_cast<long>(size)));
+    Tables t;
+    const int stored = t.Load("cut.pat");
+    const size_t entry1End = 4 + 16 + 2 * 240, entry2End = entry1End + 16 + 3 * 240;
+    const int expected = size >= whole.size() ? 3 : size >= entry2End ? 2 : size >= entry1End ? 1 : 0;
+    ASSERT_EQ(stored, expected) << "size " << size;
+    EXPECT_EQ(t.sequences[2].frameCount, expected >= 2 ? 3 : 0) << "size " << size;
+  }
+
+  struct Hostile {
+    const char* name;
+    int32_t count;
+    int32_t frames;
+  };
+  for (const Hostile& h : {Hostile{"negative count", -5, 1}, Hostile{"absurd count", 0x7FFFFFFF, 1},
+                           Hostile{"frames past the end", 1, 200}, Hostile{"negative frames", 1, -1}}) {
+    Bytes b;
+    auto put = [&b](int32_t v) {
+      for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    put(h.count);
+    put(7);  // index
+    put(0);
+    put(0);
+    put(h.frames);
+    b.resize(b.size() + 240, 0);  // one frame's worth only
+    Write("bad.pat", b);
+    Tables t;
+    const int stored = t.Load("bad.pat");
+    const bool fits = h.count > 0 && static_cast<uint8_t>(h.frames) <= 1;
+    EXPECT_EQ(stored, fits ? 1 : 0) << h.name;
+    int32_t count = -1;
+    std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile("bad.pat", &count));
+    EXPECT_LE(count, 1) << h.name;  // never sized by the hostile count
+  }
+}
+
+TEST_F(PatternTest, AnimationVariantKeepsFileOrderAndDisplayedFrames) {
+  Write("e.pat", sample_data::PatternFile({Entry(400, 2), Entry(-7, 1, 9), Entry(3, 0)}));
+  int32_t count = 0;
+  std::unique_ptr<SequenceEntry[]> table(LoadAnimationPatternFile("e.pat", &count));
+  ASSERT_EQ(count, 3);
+  ASSERT_EQ(table[0].frameCount, 2);
+  EXPECT_EQ(table[0].frames[1].duration, 2);  // as read, not tripled
+  EXPECT_EQ(table[0].frames[1].width, 30);
+  ASSERT_EQ(table[1].frameCount, 1);  // index ignored
+  EXPECT_EQ(table[1].frames[0].sprite, 9);
+  EXPECT_EQ(table[2].frameCount, 0);
+
+  int32_t none = -1;
+  EXPECT_EQ(LoadAnimationPatternFile("missing.pat", &none), nullptr);
+  EXPECT_EQ(none, 0);
+}
+
+TEST(FrameAccessTest, EveryIndexReadsInsideTheTable) {
+  std::unique_ptr<SequenceEntry[]> seq(new SequenceEntry[kMoveTableSize]);
+  std::unique_ptr<PatternEntry[]> pat(new PatternEntry[kMoveTableSize]);
+  seq[10].AllocFrames(3);
+  pat[10].AllocFrames(3);
+  for (int i = 0; i < 3; ++i) {
+    seq[10].frames[i].duration = static_cast<int16_t>(6 * (i + 1));
+    seq[10].frames[i].sprite = static_cast<int16_t>(100 + i);
+    pat[10].frames[i].damage = static_cast<int16_t>(1000 + i);
+  }
+  struct Case {
+    int move, frame, count, duration, sprite, damage;
+  };
+  const Case cases[] = {
+      {10, 1, 3, 12, 101, 1001},  // inside
+      {10, 7, 3, 18, 102, 1002},  // past the end: the last frame
+      {10, -2, 3, 6, 100, 1000},  // below 0: the first
+      {11, 0, 1, 1, -1, 0},       // no frames: one empty frame
+      {505, 0, 1, 1, -1, 0},      // move out of range: empty
+      {-1, 0, 1, 1, -1, 0},
+      {65535, 3, 1, 1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "move " << c.move << " frame " << c.frame);
+    EXPECT_EQ(FrameCountOf(seq.get(), c.move), c.count);
+    EXPECT_EQ(FrameDurationOf(seq.get(), c.move, c.frame), c.duration);
+    EXPECT_EQ(SpriteFrameOf(seq.get(), c.move, c.frame).sprite, c.sprite);
+    EXPECT_EQ(FrameRecordOf(pat.get(), c.move, c.frame).damage, c.damage);
+  }
+  EXPECT_TRUE(FrameRecordOf(nullptr, 0, 0).attackBoxes[0].IsEmpty());
+  EXPECT_EQ(FrameCountOf(nullptr, 0), 1);
+  HitBox flat{5, 0, 5, 10};
+  EXPECT_TRUE(flat.IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Saving palette files: the bytes, the game reading them back, and that no
+// answer or failure damages a file already there.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "platform/graphics_device.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace pigmora_test {
+namespace {
+
+const char* const kSaved =
+    "現在のパレットを保存しました。\nパレットファイルは、選択キャラクターのフォルダ内に作成されます。";
+const char* const kWriteFailed = "パレットデータのファイル書き込みに失敗しました。";
+
+TEST(EditorPaletteFile, SavedFileIsWhatTheGameLoads) {
+  StartedEditor e;
+  ASSERT_TRUE(e.started);
+  WriteCharacter(2);
+  e.form.SelectCharacter(2);
+  e.host.answers = {false};
+  e.form.SelectPaletteNumber(2);
+  e.form.PaletteWndMouseDown(23 * 3 + 10, 20 * 2 + 10);  // entry 19
+  e.form.UserScroll(pigmora::kBarRed, 201);
+  e.form.UserScroll(pigmora::kBarBlue, 7);
+  e.host.messages.clear();
+  e.form.Button_saveClick();
+  ASSERT_EQ(e.host.messages.size(), 1u);
+  EXPECT_EQ(e.host.messages[0].text, kSaved);
+  EXPECT_EQ(e.host.messages[0].caption, "セーブ完了");
+  EXPECT_EQ(e.host.questions.back(), "セーブ確認");
+
+  const Bytes file = ReadBytes("YELBANE/YELBANE3.pal");
+  ASSERT_EQ(file.size(), 121u);
+  EXPECT_EQ(file[0], 40);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(file[1 + 3 * i], e.form.Entry(i).blue);
+    EXPECT_EQ(file[2 + 3 * i], e.form.Entry(i).green);
+    EXPECT_EQ(file[3 + 3 * i], e.form.Entry(i).red);
+  }
+  EXPECT_EQ(file[3 + 3 * 19], 201);
+
+  // The game's loader takes the same 40 colours from it.
+  GraphicsDevice graphics;
+  ::PaletteEntry game[256] = {};
+  ASSERT_EQ(graphics.LoadPaletteFromDat(game, "YELBANE/YELBANE3.pal", 0, 0, 40), 1);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(game[i].red, e.form.Entry(i).red) << i;
+    EXPECT_EQ(game[i].green, e.form.Entry(i).green) << i;
+    EXPECT_EQ(game[i].blue, e.form.Entry(i).blue) << i;
+  }
+
+  // And the editor reads it back unchanged after other colours were loaded.
+  std::vector<uint32_t> saved;
+  for (int i = 0; i < 40; ++i) saved.push_back(e.form.Entry(i).packed);
+  e.form.Button_loadDefClick();
+  ASSERT_NE(e.form.Entry(19).packed, saved[19]);
+  e.form.SelectPaletteNumber(2);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(e.form.Entry(i).packed, saved[i]) << i;
+}
+
+TEST(EditorPaletteFile, NoChangesNothingOnDisk) {
+  StartedEditor e;
+  ASSERT_TRUE(e.started);
+  e.host.answers = {false};
+  e.form.Button_saveClick();
+  EXPECT_FALSE(std::filesystem::exists("FRENDAL/FRENDAL1.pal"));
+
+  const Bytes old = PaletteFileBytes();
+  WriteBytes("FRENDAL/FRENDAL1.pal", old);
+  e.form.PaletteWndMouseDown(40, 10);
+  e.form.UserScroll(pigmora::kBarGreen, 0);
+  e.host.answers = {false};
+  e.form.Button_saveClick();
+  EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);
+  EXPECT_TRUE(e.host.messages.empty());
+}
+
+// A write that fails part way (here: the file size limit) leaves the old file
+// whole and says so.
+TEST(EditorPaletteFile, FailedWriteKeepsTheOldFile) {
+  StartedEditor e;
+  ASSERT_TRUE(e.started);
+  const Bytes old = PaletteFileBytes();
+  WriteBytes("FRENDAL/FRENDAL1.pal", old);
+  e.form.PaletteWndMouseDown(40, 10);
+  e.form.UserScroll(pigmora::kBarGreen, 0);
+
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 60;
+  void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  e.form.Button_saveClick();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+
+  ASSERT_EQ(e.host.messages.size(), 1u);
+  EXPECT_EQ(e.host.messages[0].text, kWriteFailed);
+  EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("FRENDAL")) files += entry.exists();
+  EXPECT_EQ(files, 2u);  // no temporary left behind
+
+  // Without the character's folder no file can be made.
+  std::filesystem::remove_all("FRENDAL");
+  e.host.messages.clear();
+  e.form.Button_saveClick();
+  ASSERT_EQ(e.host.messages.size(), 1u);
+  EXPECT_EQ(e.host.messages[0].text, "保存用書き込みファイルハンドルの作成に失敗しました。");
+  EXPECT_FALSE(std::filesystem::exists("FRENDAL"));
+}
+
+// The tables spell names in their own case; the files on disk keep theirs.
+TEST(EditorPaletteFile, SaveKeepsAnExistingFilesName) {
+  StartedEditor e;
+  ASSERT_TRUE(e.started);
+  PictureFile woldana;
+  woldana.PlaceCharacter(15);
+  WriteBytes("woldaneb/woldaneb.dat", woldana.Build());
+  WriteBytes("woldaneb/WOLDANEB1.PAL", PaletteFileBytes());
+  e.form.SelectCharacter(15);
+  EXPECT_EQ(e.form.Entry(1).packed, PaletteFileColour(1).packed);
+  e.form.PaletteWndMouseDown(40, 10);
+  e.form.UserScroll(pigmora::kBarRed, 250);
+  e.form.Button_saveClick();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("woldaneb")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"WOLDANEB1.PAL", "woldaneb.dat"}));
+  EXPECT_EQ(ReadBytes("woldaneb/WOLDANEB1.PAL")[3 + 3 * 1], 250);
+  // A new file takes the table's spelling, in the folder that exists.
+  e.host.answers = {false};
+  e.form.SelectPaletteNumber(1);
+  e.form.Button_saveClick();
+  EXPECT_TRUE(std::filesystem::exists("woldaneb/WoldaneB2.pal"));
+}
+
+}  // namespace
+}  // namespace pigmora_test

@@ -1,0 +1,172 @@
+// Start-up with missing, empty and short files: the form's messages, and the
+// real program's exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "tests/editor/editor_fixture.h"
+
+namespace pigmora_test {
+namespace {
+
+const char* const kNoSystem = "システムパレットファイルが開けません";
+const char* const kNoPalette =
+    "パレットファイルが読み出せません。\nこのツールは、VDR.exeと同じフォルダ内から起動させてください。";
+const char* const kNoPicture = "画像ファイルが見つかりませんでした。";
+const char* const kBadSize =
+    "画像サイズの指定が不正です。パレットエディタとＶＤＲ本体のバージョンが食い違っている可能性があり"
+    "ます。";
+
+struct StartCase {
+  const char* name;
+  std::function<void()> setUp;
+  std::vector<std::string> messages;  // empty: starts silently
+};
+
+void Everything() {
+  WriteCharacter(0);
+  WriteSystemFile();
+}
+
+std::vector<StartCase> Cases() {
+  return {
+      {"no_system_file", [] { WriteCharacter(0); }, {kNoSystem}},
+      {"empty_system_file",
+       [] {
+         WriteCharacter(0);
+         WriteSystemFile(0);
+       },
+       {kNoSystem}},
+      {"no_palette_sources", [] { WriteSystemFile(); }, {kNoPalette}},
+      {"palette_file_but_no_picture_file",
+       [] {
+         WriteSystemFile();
+         WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
+       },
+       {kNoPicture}},
+      {"picture_file_ends_before_pose_1",
+       [] {
+         WriteSystemFile();
+         PictureFile file;  // the colours only
+         WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
+       },
+       {kBadSize, "725 (0, 0)"}},
+      {"pose_1_too_wide",
+       [] {
+         WriteSystemFile();
+         PictureFile file;
+         file.Place(721, Record(700, 90, {}));
+         WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
+       },
+       {kBadSize, "725 (700, 90)"}},
+      {"pose_1_beyond_the_index_map",  // passes 640 x 768, but not 640 x 480
+       [] {
+         WriteSystemFile();
+         PictureFile file;
+         file.Place(721, Record(640, 481, {1, 255, 255}));
+         WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
+       },
+       {kBadSize, "725 (640, 481)"}},
+      {"pose_1_stream_cut_short",
+       [] {
+         WriteSystemFile();
+         PictureFile file;
+         file.Place(721, Record(8, 6, {1, 2, 3}));
+         WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
+       },
+       {kBadSize, "725 (8, 6)"}},
+      {"all_present", Everything, {}},
+      {"empty_palette_file_counts_as_missing",
+       [] {
+         Everything();
+         WriteBytes("FRENDAL/FRENDAL1.pal", {});
+       },
+       {}},
+  };
+}
+
+TEST(EditorStartup, MessagesOfEachMissingOrBadFile) {
+  for (const StartCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.setUp();
+    FakeHost host;
+    pigmora::TmainForm form(&host);
+    EXPECT_EQ(form.Start(), c.messages.empty());
+    std::vector<std::string> texts;
+    for (const auto& m : host.messages) {
+      texts.push_back(m.text);
+      EXPECT_EQ(m.caption, "Valdrune パレットエディタ");
+    }
+    EXPECT_EQ(texts, c.messages);
+  }
+}
+
+// The real program: every failure ends it with status 0 after its message.
+TEST(EditorStartup, ProgramExitsWithStatusZero) {
+  for (const StartCase& c : Cases()) {
+    if (c.messages.empty()) continue;  // would open its window and wait
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.setUp();
+    const std::string command =
+        std::string("VDR_HEADLESS=1 QT_QPA_PLATFORM=offscreen timeout 30 ") + PIGMORA_PROGRAM +
+        " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string first = c.messages[0].substr(0, c.messages[0].find('\n'));
+    EXPECT_NE(output.find(first), std::string::npos) << output;
+  }
+}
+
+TEST(EditorStartup, DefaultPaletteAndFirstView) {
+  StartedEditor e;
+  ASSERT_TRUE(e.started);
+  EXPECT_TRUE(e.host.messages.empty());
+  // No palette file: default palette 0 of the picture file, system colours behind.
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(e.form.Entry(i).packed, FileColour(i).packed) << i;
+  for (int i = 0; i < 88; ++i) EXPECT_EQ(e.form.Entry(40 + i).packed, SystemColour(i).packed);
+  EXPECT_EQ(e.form.Zoom(), 2);
+  EXPECT_EQ(e.form.ZoomLabel(), "２００％");
+  EXPECT_EQ(e.form.AnimeCaption(), "ANIME ON");
+  EXPECT_EQ(e.form.PaletteNumberItem(), 0);
+  EXPECT_EQ(e.form.SelectedIndex(), 0);
+  EXPECT_EQ(e.form.EditText(pigmora::kBarGreen), std::to_string(FileColour(0).green));
+  EXPECT_EQ(e.form.ScrollPosition(pigmora::kBarBlue), FileColour(0).blue);
+  EXPECT_EQ(e.form.CurrentOffset(), 721);
+  EXPECT_EQ(e.form.BackgroundIndex(), 0);
+  // Pixel (1, 0) of the first frame, at zoom 2, in view pixels (2..3, 0..1).
+  EXPECT_EQ(e.form.CanvasPixels()[3], FileColour(10).packed);
+  EXPECT_EQ(e.form.CanvasPixels()[20 * pigmora::kViewWidth], pigmora::kViewBrush);
+}
+
+// Files shorter than a read take only the colours they hold whole.
+TEST(EditorStartup, ShortFilesUseOnlyTheirBytes) {
+  TempFolder folder;
+  PictureFile picture;
+  picture.PlaceCharacter(0);
+  WriteBytes("frendal/frendal.dat", picture.Build());  // other case than the table's
+  WriteSystemFile(1 + 3 * 10 + 2);  // ten whole colours and a part
+  Bytes pal = PaletteFileBytes();
+  pal.resize(1 + 3 * 20 + 1);
+  WriteBytes("frendal/Frendal1.PAL", pal);
+  FakeHost host;
+  pigmora::TmainForm form(&host);
+  ASSERT_TRUE(form.Start());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(form.Entry(19).packed, PaletteFileColour(19).packed);
+  EXPECT_EQ(form.Entry(20).packed, 0u);
+  EXPECT_EQ(form.Entry(49).packed, SystemColour(9).packed);
+  EXPECT_EQ(form.Entry(50).packed, 0u);
+}
+
+}  // namespace
+}  // namespace pigmora_test

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/binary_file.h"
+#include "platform/file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Get(const std::string& path) {
+  std::vector<uint8_t> out;
+  EXPECT_TRUE(ReadWholeFile(path, out));
+  return out;
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST(ResolvePath, MatchesMixedCaseAndBackslashes) {
+  ScopedTempDir dir;
+  fs::create_directories("System/Pelm");
+  Put("System/Pelm/Pelm.REC", {1, 2, 3});
+  struct Case {
+    const char* asked;
+    const char* expected;
+  } cases[] = {
+      {"system\\pelm\\pelm.rec", "System/Pelm/Pelm.REC"},
+      {"SYSTEM/PELM/PELM.REC", "System/Pelm/Pelm.REC"},
+      {"System/Pelm/Pelm.REC", "System/Pelm/Pelm.REC"},
+      {".\\system\\\\pelm\\pelm.rec", "./System/Pelm/Pelm.REC"},
+      // A new file goes beside the existing folders under the name asked for.
+      {"system\\pelm\\new.dat", "System/Pelm/new.dat"},
+      {"missing\\Sub\\x.dat", "missing/Sub/x.dat"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.asked), c.expected) << c.asked;
+  EXPECT_TRUE(FileExists("system\\PELM\\pelm.rec"));
+  EXPECT_FALSE(FileExists("system\\pelm"));  // a folder is not a file
+  EXPECT_EQ(Get("SYSTEM\\pelm\\PELM.rec"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(ResolvePath, PrefersExactNameThenFirstInSortedOrder) {
+  ScopedTempDir dir;
+  Put("data.BIN", {1});
+  Put("Data.bin", {2});
+  Put("DATA.bin", {3});
+  EXPECT_EQ(ResolvePath("Data.bin"), "Data.bin");
+  EXPECT_EQ(ResolvePath("data.bin"), "DATA.bin");  // byte order: uppercase first
+}
+
+TEST(WriteFileAtomic, ReplacesKeepingRealNameAndLeavesNoTemporary) {
+  ScopedTempDir dir;
+  fs::create_directories("Replay");
+  Put("Replay/Data1-1.REP", {9, 9, 9, 9});
+  chmod("Replay/Data1-1.REP", 0640);
+  const uint8_t bytes[] = {1, 2};
+  ASSERT_TRUE(WriteFileAtomic("replay\\data1-1.rep", bytes, sizeof bytes));
+  EXPECT_EQ(Entries("Replay"), std::vector<std::string>{"Data1-1.REP"});
+  EXPECT_EQ(Get("Replay/Data1-1.REP"), (std::vector<uint8_t>{1, 2}));
+  struct stat st;
+  ASSERT_EQ(stat("Replay/Data1-1.REP", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  ASSERT_TRUE(WriteFileAtomic("replay\\fresh.bin", bytes, 0));  // empty on purpose is fine
+  EXPECT_TRUE(FileExists("Replay/fresh.bin"));
+}
+
+TEST(WriteFileAtomic, FailureLeavesOldFileWhole) {
+  ScopedTempDir dir;
+  const uint8_t bytes[] = {7, 7, 7};
+  // A directory in the way of the target: the rename fails.
+  fs::create_directories("target.bin/inside");
+  EXPECT_FALSE(WriteFileAtomic("target.bin", bytes, sizeof bytes));
+  EXPECT_TRUE(fs::is_directory("target.bin"));
+  // A missing folder: the temporary cannot even be made.
+  EXPECT_FALSE(WriteFileAtomic("nofolder/x.bin", bytes, sizeof bytes));
+  // A regular file where a folder should be.
+  Put("plain", {5});
+  EXPECT_FALSE(WriteFileAtomic("plain/x.bin", bytes, sizeof bytes));
+  EXPECT_EQ(Get("plain"), std::vector<uint8_t>{5});
+  EXPECT_EQ(Entries("."), (std::vector<std::string>{"plain", "target.bin"}));
+
+  // A write cut short (here by a file size limit, as a full disk would): the
+  // old contents stay and no temporary is left behind.
+  Put("Key.ini", std::vector<uint8_t>(10, 1));
+  const std::vector<uint8_t> big(5000, 2);
+  rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  auto previous = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteFileAtomic("key.ini", big.data(), big.size());
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Get("Key.ini"), std::vector<uint8_t>(10, 1));
+  EXPECT_EQ(Entries("."), (std::vector<std::string>{"Key.ini", "plain", "target.bin"}));
+}
+
+TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {
+  ScopedTempDir dir;
+  std::vector<uint8_t> out{1};
+  EXPECT_FALSE(ReadWholeFile("missing.bin", out));
+  EXPECT_TRUE(out.empty());
+  fs::create_directories("folder");
+  EXPECT_FALSE(ReadWholeFile("folder", out));
+  Put("big.bin", std::vector<uint8_t>(100, 1));
+  EXPECT_FALSE(ReadWholeFile("big.bin", out, 99));
+  EXPECT_TRUE(ReadWholeFile("big.bin", out, 100));
+  EXPECT_EQ(out.size(), 100u);
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  EXPECT_FALSE(ReadWholeFile("pipe", out));  // must not block
+}
+
+TEST(MakeDirectories, CreatesMissingLevelsThroughMixedCase) {
+  ScopedTempDir dir;
+  fs::create_directories("Replay");
+  EXPECT_TRUE(MakeDirectories("replay\\a\\b"));
+  EXPECT_TRUE(fs::is_directory("Replay/a/b"));
+  EXPECT_FALSE(fs::exists("replay"));
+  Put("file", {1});
+  EXPECT_FALSE(MakeDirectories("file/sub"));
+}
+
+TEST(BinaryFile, LittleEndianReadsAndZerosPastTheEnd) {
+  ScopedTempDir dir;
+  Put("Pat.bin", {0x2C, 0x01, 0x00, 0x00, 0xFE, 0xFF, 0x34, 0x12});
+  BinaryFile f("pat.bin", BinaryFile::kRead);
+  ASSERT_TRUE(f.IsOpen());
+  EXPECT_EQ(f.Remaining(), 8);
+  EXPECT_EQ(f.ReadInt32(), 300);
+  EXPECT_EQ(f.ReadUInt16(), 0xFFFE);
+  EXPECT_EQ(static_cast<int16_t>(0xFFFE), -2);
+  EXPECT_EQ(f.Remaining(), 2);
+  // The last two bytes through ReadInt32 become its low half.
+  EXPECT_EQ(f.ReadInt32(), 0x1234);
+  EXPECT_EQ(f.ReadInt32(), 0);
+  EXPECT_EQ(f.ReadUInt16(), 0);
+  uint8_t buf[4];
+  EXPECT_EQ(f.Read(buf, 4), 0);
+  EXPECT_EQ(f.Remaining(), 0);
+}
+
+TEST(BinaryFile, OpenFlags) {
+  ScopedTempDir dir;
+  Put("hundred.bin", std::vector<uint8_t>(100, 0xAA));
+  BinaryFile f;
+  f.Reset();
+  // Existing file only.
+  EXPECT_EQ(f.Open("missing.bin", BinaryFile::kRead), 0);
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_FALSE(fs::exists("missing.bin"));
+  EXPECT_EQ(f.ReadInt32(), 0);
+  EXPECT_EQ(f.Remaining(), 0);
+  // Open-always creates.
+  EXPECT_EQ(f.Open("made.bin", BinaryFile::kRead | BinaryFile::kOpenAlways), 1);
+  EXPECT_TRUE(fs::exists("made.bin"));
+  // Both: create or overwrite.
+  EXPECT_EQ(f.Open("HUNDRED.bin", 0x31), 1);
+  EXPECT_EQ(f.Remaining(), 0);
+  EXPECT_EQ(fs::file_size("hundred.bin"), 0u);
+  f.Close();
+  EXPECT_EQ(f.Close(), 1);  // closing twice is harmless
+  // Truncate alone does not create.
+  EXPECT_EQ(f.Open("other.bin", BinaryFile::kWrite | BinaryFile::kTruncate), 0);
+  EXPECT_FALSE(fs::exists("other.bin"));
+  // Folders and FIFOs are not files (and a FIFO must not block).
+  fs::create_directories("folder");
+  EXPECT_EQ(f.Open("folder", BinaryFile::kRead), 0);
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  EXPECT_EQ(f.Open("pipe", BinaryFile::kRead), 0);
+  // A write-only handle reads nothing.
+  Put("w.bin", {1, 2, 3, 4});
+  EXPECT_EQ(f.Open("w.bin", BinaryFile::kWrite), 1);
+  EXPECT_EQ(f.ReadInt32(), 0);
+}

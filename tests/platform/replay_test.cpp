@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+#include "platform/replay_stream.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(ReplayStream, ReadsWholeWordsThenStaysAtEnd) {
+  ScopedTempDir dir;
+  fs::create_directories("Replay");
+  Put("Replay/data1-1.rep", {1, 0, 0xFE, 0xFF, 0x34, 0x12});
+  Put("Replay/data1-2.rep", {1, 0, 2, 0, 9});
+  struct Case {
+    const char* path;
+    uint32_t size;
+    std::vector<uint16_t> words;
+  } cases[] = {
+      {"replay\\data1-1.rep", 6, {1, 0xFFFE, 0x1234}},
+      {"replay\\data1-2.rep", 5, {1, 2}},  // the odd last byte is never delivered
+  };
+  ReplayStream s;
+  for (const Case& c : cases) {
+    ASSERT_EQ(s.OpenRead(c.path), c.size) << c.path;
+    for (uint16_t w : c.words) {
+      EXPECT_EQ(s.ReadWord(), w);
+      EXPECT_EQ(s.atEnd, 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(s.ReadWord(), 0);
+      EXPECT_EQ(s.atEnd, 1);
+    }
+    s.Close();
+  }
+}
+
+TEST(ReplayStream, OpenReadCreatesMissingSlotEmpty) {
+  ScopedTempDir dir;
+  fs::create_directories("replay");
+  ReplayStream s;
+  EXPECT_EQ(s.OpenRead("replay\\data9-9.rep"), 0u);
+  EXPECT_TRUE(s.IsOpen());
+  EXPECT_EQ(s.ReadWord(), 0);
+  EXPECT_EQ(s.atEnd, 1);
+  s.Close();
+  EXPECT_TRUE(fs::exists("replay/data9-9.rep"));
+  EXPECT_EQ(fs::file_size("replay/data9-9.rep"), 0u);
+
+  // Without the folder nothing can be opened; reads just end.
+  ClearMessageLog();
+  EXPECT_EQ(s.OpenRead("nofolder\\data1-1.rep"), 0u);
+  EXPECT_FALSE(s.IsOpen());
+  EXPECT_EQ(s.ReadWord(), 0);
+  EXPECT_EQ(s.atEnd, 1);
+  EXPECT_TRUE(MessageLog().empty());
+}
+
+TEST(ReplayStream, WritesLittleEndianLowWordAndRoundTrips) {
+  ScopedTempDir dir;
+  fs::create_directories("Replay");
+  Put("Replay/Data2-3.rep", std::vector<uint8_t>(50, 0xAA));
+  ReplayStream s;
+  s.OpenWrite("replay\\data2-3.rep");  // keeps the real name, truncated
+  ASSERT_TRUE(s.IsOpen());
+  for (int w : {-2, 0x12345, 0x7F, 0}) s.WriteWord(w);
+  s.Close();
+  EXPECT_FALSE(s.writeFailed);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile("Replay/Data2-3.rep", bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0xFE, 0xFF, 0x45, 0x23, 0x7F, 0, 0, 0}));
+  EXPECT_FALSE(fs::exists("Replay/data2-3.rep"));
+
+  ASSERT_EQ(s.OpenRead("replay\\DATA2-3.REP"), 8u);
+  EXPECT_EQ(s.ReadWord(), 0xFFFE);
+  EXPECT_EQ(s.ReadWord(), 0x2345);
+}
+
+TEST(ReplayStream, WriteFailureShowsOneMessageAndStopsRecording) {
+  ScopedTempDir dir;
+  ClearMessageLog();
+  ReplayStream s;
+  s.OpenWrite("replay\\data1-1.rep");  // no replay folder
+  EXPECT_FALSE(s.IsOpen());
+  for (int i = 0; i < 100; ++i) s.WriteWord(i);
+  s.Close();
+  EXPECT_TRUE(s.writeFailed);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].caption, "ReplaySave ERROR");
+  EXPECT_EQ(MessageLog()[0].text, "リプレイファイルの書き込みに失敗しました。");
+  EXPECT_FALSE(fs::exists("replay"));
+
+  // The next recording starts clean.
+  fs::create_directories("replay");
+  s.OpenWrite("replay\\data1-1.rep");
+  s.WriteWord(5);
+  s.Close();
+  EXPECT_FALSE(s.writeFailed);
+  EXPECT_EQ(MessageLog().size(), 1u);
+  ClearMessageLog();
+}
+
+TEST(ReplayStream, ReadFailureShowsOneMessageAndEndsPlayback) {
+  ScopedTempDir dir;
+  Put("r.rep", std::vector<uint8_t>(20000, 1));
+  ClearMessageLog();
+  ReplayStream s;
+  ASSERT_EQ(s.OpenRead("r.rep"), 20000u);
+  EXPECT_EQ(s.ReadWord(), 0x0101);
+  // The file shrinks under the playback: once the buffered part is used up,
+  // the reads come up short while bytesLeft still promises more.
+  fs::resize_file("r.rep", 2);
+  int words = 1;
+  while (s.ReadWord() != 0) ++words;
+  EXPECT_LT(words, 10000);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(s.ReadWord(), 0);
+  EXPECT_EQ(s.atEnd, 1);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].caption, "確認");
+  EXPECT_EQ(MessageLog()[0].text, "リプレイファイルの読み込みに失敗しました。");
+  ClearMessageLog();
+}

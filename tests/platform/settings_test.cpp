@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/settings.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Get(const std::string& path) {
+  std::vector<uint8_t> out;
+  EXPECT_TRUE(ReadWholeFile(path, out));
+  return out;
+}
+
+std::vector<uint8_t> Counting(size_t n) {
+  std::vector<uint8_t> bytes(n);
+  for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i + 1);
+  return bytes;
+}
+
+}  // namespace
+
+TEST(Settings, MissingOrShortFileReadsZeroAndIsNeverCreated) {
+  ScopedTempDir dir;
+  EXPECT_EQ(ReadSettingByte(33), 0);
+  EXPECT_EQ(WriteSettingByte(33, 4), 0);
+  EXPECT_FALSE(fs::exists(kSettingsFile));
+
+  Put(kSettingsFile, Counting(31));
+  for (int i : {0, 5, 30}) EXPECT_EQ(ReadSettingByte(i), 0) << i;
+  EXPECT_EQ(WriteSettingByte(5, 99), 0);
+  EXPECT_EQ(Get(kSettingsFile), Counting(31));
+
+  fs::remove(kSettingsFile);
+  fs::create_directories(kSettingsFile);  // a folder of that name is no settings file
+  EXPECT_EQ(ReadSettingByte(0), 0);
+  EXPECT_EQ(WriteSettingByte(0, 1), 0);
+}
+
+TEST(Settings, ReadsByIndexModulo256) {
+  ScopedTempDir dir;
+  Put("KEY.INI", Counting(153));  // written on Windows with another case
+  struct Case {
+    int index;
+    uint8_t expected;
+  } cases[] = {{0, 1}, {32, 33}, {152, 153}, {153, 0}, {255, 0}, {256 + 33, 34}, {-256 + 2, 3}};
+  for (const Case& c : cases) EXPECT_EQ(ReadSettingByte(c.index), c.expected) << c.index;
+}
+
+TEST(Settings, WriteChangesOnlyThatByteAndKeepsTheName) {
+  ScopedTempDir dir;
+  Put("Key.ini", Counting(153));
+  EXPECT_EQ(WriteSettingByte(35, 0xEE), 1);
+  std::vector<uint8_t> expected = Counting(153);
+  expected[35] = 0xEE;
+  EXPECT_EQ(Get("Key.ini"), expected);
+  EXPECT_FALSE(fs::exists("key.ini"));
+  EXPECT_EQ(ReadSettingByte(35), 0xEE);
+
+  // Beyond the end: nothing changes.
+  EXPECT_EQ(WriteSettingByte(153, 1), 0);
+  EXPECT_EQ(WriteSettingByte(200, 1), 0);
+  EXPECT_EQ(Get("Key.ini"), expected);
+}
+
+TEST(CharacterRecord, ShortFileGivesWholeCountersOnly) {
+  ScopedTempDir dir;
+  fs::create_directories("System/Pelm");
+  CharacterRecord r;
+  r.versusLosses = 5;
+  // No file: all zero.
+  r.Load("pelm");
+  EXPECT_EQ(r.versusLosses, 0);
+
+  Put("System/Pelm/pelm.rec", {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 0xFF, 0xFF});
+  r.versusLosses = 5;
+  r.bestMaxComboDamage = 5;
+  r.Load("pelm");
+  EXPECT_EQ(r.timesPlayed, 7);
+  EXPECT_EQ(r.versusWins, 300);
+  EXPECT_EQ(r.versusLosses, 0);  // two bytes are not a counter
+  EXPECT_EQ(r.bestMaxComboDamage, 0);
+}
+
+TEST(CharacterRecord, RoundTripWritesThirtySixBytes) {
+  ScopedTempDir dir;
+  fs::create_directories("system/Kesh");
+  Put("system/Kesh/KESH.rec", std::vector<uint8_t>(40, 0x55));  // longer than a record
+  CharacterRecord r;
+  r.Load("kesh");
+  EXPECT_EQ(r.bestMaxComboDamage, 0x55555555);
+  r.timesPlayed = 1;
+  r.versusWins = -2;
+  r.versusLosses = 3;
+  r.bestScoreLow = 99999999;
+  r.bestScoreHigh = 4;
+  r.unusedCounter = 123456;
+  r.bestMaxCombo = 17;
+  r.bestMaxComboDamage = 4321;
+  r.Save("kesh");
+  std::vector<uint8_t> bytes = Get("system/Kesh/KESH.rec");
+  ASSERT_EQ(bytes.size(), 36u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 8),
+            (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 32, bytes.end()), std::vector<uint8_t>(4, 0));
+  CharacterRecord back;
+  back.Load("KESH");
+  EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
+
+  // No folder: skipped silently, nothing created.
+  r.Save("nobody");
+  EXPECT_FALSE(fs::exists("system/nobody"));
+}

@@ -1,0 +1,78 @@
+#include "tests/support/golden.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/png_writer.h"
+
+namespace {
+
+bool Updating() {
+  const char* v = std::getenv("VDR_UPDATE_GOLDEN");
+  return v != nullptr && std::strcmp(v, "1") == 0;
+}
+
+std::string GoldenPath(const std::string& name) {
+  return std::string(VDR_GOLDEN_DIR) + "/" + name + ".png";
+}
+
+}  // namespace
+
+::testing::AssertionResult MatchesGolden(const std::string& name, const uint8_t* indices,
+                                         int width, int height, int pitch,
+                                         const PaletteEntry* palette) {
+  const std::string path = GoldenPath(name);
+  if (Updating()) {
+    if (!WritePalettedPng(path, indices, width, height, pitch, palette)) {
+      return ::testing::AssertionFailure() << "cannot write " << path;
+    }
+    return ::testing::AssertionSuccess() << "wrote " << path;
+  }
+  RgbImage golden;
+  if (!ReadPngRgb(path, golden)) {
+    return ::testing::AssertionFailure()
+           << "missing " << path << " (run with VDR_UPDATE_GOLDEN=1 to create it)";
+  }
+  if (golden.width != width || golden.height != height) {
+    return ::testing::AssertionFailure() << name << ": size " << width << "x" << height
+                                         << ", golden " << golden.width << "x" << golden.height;
+  }
+  int differing = 0;
+  int firstX = -1, firstY = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const PaletteEntry& c = palette[indices[y * pitch + x]];
+      const uint8_t* g = &golden.rgb[(static_cast<size_t>(y) * width + x) * 3];
+      if (c.red != g[0] || c.green != g[1] || c.blue != g[2]) {
+        if (differing++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+      }
+    }
+  }
+  if (differing > 0) {
+    const std::string actual = ::testing::TempDir() + name + ".actual.png";
+    WritePalettedPng(actual, indices, width, height, pitch, palette);
+    return ::testing::AssertionFailure() << name << ": " << differing
+                                         << " pixels differ, first at (" << firstX << ", "
+                                         << firstY << "); this frame: " << actual;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult BackBufferMatchesGolden(const std::string& name,
+                                                   GraphicsDevice& device,
+                                                   const PaletteEntry* palette) {
+  Surface* back = device.BackBuffer();
+  if (back == nullptr) return ::testing::AssertionFailure() << "no back buffer";
+  return MatchesGolden(name, back->Pixels(), kScreenWidth, kScreenHeight, back->Pitch(), palette);
+}
+
+::testing::AssertionResult LastFrameMatchesGolden(const std::string& name,
+                                                  const GraphicsDevice& device) {
+  const GraphicsDevice::Frame& f = device.LastFrame();
+  if (f.indices.empty()) return ::testing::AssertionFailure() << "nothing presented yet";
+  return MatchesGolden(name, f.indices.data(), f.width, f.height, f.width, f.palette);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Compares a drawn picture with a stored PNG in tests/golden. With
+// VDR_UPDATE_GOLDEN=1 in the environment the PNG is written instead.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/graphics_device.h"
+#include "platform/types.h"
+
+// Palette indices (rows `pitch` apart) shown through `palette`, against
+// tests/golden/NAME.png.
+::testing::AssertionResult MatchesGolden(const std::string& name, const uint8_t* indices,
+                                         int width, int height, int pitch,
+                                         const PaletteEntry* palette);
+
+// The back buffer's 320x240 area through `palette`.
+::testing::AssertionResult BackBufferMatchesGolden(const std::string& name,
+                                                   GraphicsDevice& device,
+                                                   const PaletteEntry* palette);
+
+// The last presented frame with its own palette.
+::testing::AssertionResult LastFrameMatchesGolden(const std::string& name,
+                                                  const GraphicsDevice& device);

@@ -1,0 +1,300 @@
+// The synthetic data set: reproducible, complete, and readable by the game's
+// own decoders.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/graphics_device.h"
+#include "platform/sound_device.h"
+#include "tests/support/temp_dir.h"
+#include "tools/sample_data/sample_data.h"
+
+namespace fs = std::filesystem;
+using namespace sample_data;
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::vector<uint8_t> out(in ? static_cast<size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return out;
+}
+
+// Relative path -> FNV-1a of the contents, for every file of the tree.
+std::map<std::string, uint64_t> HashTree(const fs::path& root) {
+  std::map<std::string, uint64_t> out;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file()) continue;
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : ReadFile(e.path())) h = (h ^ b) * 1099511628211ull;
+    out[fs::relative(e.path(), root).generic_string()] = h;
+  }
+  return out;
+}
+
+int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                              static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+}  // namespace
+
+TEST(SampleData, WritesTheSameBytesOnEveryRunAndEveryFileTheGameOpens) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp / "a", &error)) << error;
+  ASSERT_TRUE(WriteSampleData(temp / "b", &error)) << error;
+  const auto a = HashTree(temp / "a");
+  EXPECT_EQ(a, HashTree(temp / "b"));
+  // Writing over an existing tree gives the same tree again.
+  ASSERT_TRUE(WriteSampleData(temp / "a", &error)) << error;
+  EXPECT_EQ(a, HashTree(temp / "a"));
+
+  // A sample of the names the loaders build, spelled as the game spells them.
+  for (const char* name :
+       {"key.ini", "system/title.dat", "system/title_ob.dat", "system/chr_sel_bg.dat",
+        "system/chr_sel_ob.dat", "system/replay_bg.dat", "system/replay.dat",
+        "system/config_bg.dat", "system/config_ob.dat", "system/score.dat", "system/winner.dat",
+        "system/result.dat", "system/stfr.dat", "system/object.dat",
+        "system/effect/effect.dat", "system/effect/effect.pat", "system/bg/bg00.dat",
+        "system/bg/bg15b.dat", "system/bg/bg01/057.dat", "system/bg/bg01/bg01.pat",
+        "system/bg/bg10/004.dat", "system/bg/bg12/bg12.pat", "system/nl/nl000.dat",
+        "system/nl/nl173.dat", "wave/se/00.wav", "wave/se/64.wav", "wave/bgm/bgm01.wav",
+        "wave/bgm/bgm25.wav", "pelm/pelm.dat", "pelm/pelm.pat", "pelm/pelm6.pal",
+        "pelm/wave/19.wav", "korrin/korrin2.pat", "EXkorrin/EXkorrin.pat",
+        "woldaneB/woldaneB.dat", "system/pelm/pelm.dat", "system/pelm/03.dat",
+        "system/pelm/15.dat", "system/yelbane/20.dat"}) {
+    EXPECT_TRUE(a.count(name)) << name;
+  }
+  EXPECT_FALSE(a.count("system/nl/nl174.dat"));
+  EXPECT_FALSE(a.count("system/pelm/11.dat"));  // pelm's entry 1 is unset
+  EXPECT_TRUE(fs::is_directory(temp / "a/replay"));
+  for (const auto& [name, hash] : a) {
+    EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+  }
+}
+
+TEST(SampleData, FailsCleanlyWhereItCannotWrite) {
+  ScopedTempDir temp;
+  { std::ofstream(temp / "file") << "x"; }
+  // A folder where a file must go, and a root below a regular file.
+  fs::create_directories(temp / "blocked/key.ini");
+  for (const std::string& root : {temp / "file/sub", temp / "blocked"}) {
+    std::string error;
+    EXPECT_FALSE(WriteSampleData(root, &error)) << root;
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_EQ(ReadFile(temp / "file").size(), 1u);
+}
+
+TEST(SampleData, KeyIniHoldsTheBuiltInMapAndDefaultSettings) {
+  const Bytes ini = KeyIniBytes();
+  ASSERT_EQ(ini.size(), 153u);
+  // Up, down, left, right, A, B, C, D; each a keyboard entry (device byte 0).
+  const uint8_t p1[8] = {0x15, 0x31, 0x22, 0x24, 0x10, 0x11, 0x12, 0x20};
+  const uint8_t p2[8] = {0xC8, 0xD0, 0xCB, 0xCD, 0x19, 0x91, 0x1A, 0x1B};
+  for (int set = 0; set < 4; ++set) {
+    for (int i = 0; i < 8; ++i) {
+      const size_t at = 38 * set + 2 * i;
+      EXPECT_EQ(ini[at], 0);
+      EXPECT_EQ(ini[at + 1], p1[i]) << "set " << set << " entry " << i;
+      EXPECT_EQ(ini[at + 16], 0);
+      EXPECT_EQ(ini[at + 17], p2[i]) << "set " << set << " entry " << i;
+    }
+  }
+  EXPECT_EQ(ini[32], 0);  // 320x240
+  EXPECT_EQ(ini[33], 2);  // computer level
+  EXPECT_EQ(ini[34], 2);  // draw every frame
+  EXPECT_EQ(ini[35], 2);  // effect detail 1
+  EXPECT_EQ(ini[36], 2);  // damage level
+  EXPECT_EQ(ini[37], 0);
+  EXPECT_EQ(ini[152], 0);
+}
+
+TEST(SampleData, RunLengthRecordsDecodeThroughTheGamesDecoder) {
+  // Long runs (more than one run byte), runs across rows, every stored value.
+  Picture p(70, 9, 3);
+  for (int x = 0; x < 70; ++x) p.Set(x, 4, static_cast<uint8_t>(x % 41));
+  p.Fill(0, 6, 70, 3, 119);
+  GraphicsDevice graphics;
+  for (uint8_t marker : {uint8_t{81}, uint8_t{128}}) {
+    Bytes rec;
+    AppendRunLengthRecord(rec, p, marker);
+    SurfacePtr surface;
+    const int size = graphics.DecodeImage(&surface, rec.data(), rec.size(), marker, 1);
+    ASSERT_EQ(size, static_cast<int>(rec.size())) << int(marker);
+    ASSERT_TRUE(surface);
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        ASSERT_EQ(surface->Row(y)[x], static_cast<uint8_t>(std::min(p.At(x, y), marker) + 1))
+            << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(SampleData, GeneratedFilesDecodeThroughTheGamesLoaders) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp.Path().string(), &error)) << error;
+  GraphicsDevice graphics;
+
+  // A character picture file: six palettes, then lastSprite + 1 run-length
+  // pictures that end exactly at the end of the file.
+  const Bytes dat = ReadFile(temp / "quenla/quenla.dat");
+  ASSERT_GT(dat.size(), 721u);
+  EXPECT_EQ(dat[0], 240);
+  size_t offset = 721;
+  for (int i = 0; i <= 329; ++i) {
+    SurfacePtr s;
+    const int size = graphics.DecodeImageShared(&s, dat.data() + offset, dat.size() - offset, 128,
+                                                95);
+    ASSERT_GT(size, 0) << "sprite " << i;
+    if (i == 0) {
+      EXPECT_EQ(graphics.GetKeyColour(s.get()), 95);  // stored 0 is the key
+    }
+    offset += static_cast<size_t>(size);
+  }
+  EXPECT_EQ(offset, dat.size());
+
+  // The effect file holds exactly 704 pictures.
+  const Bytes fx = ReadFile(temp / "system/effect/effect.dat");
+  offset = 1 + 3 * size_t{fx[0]};
+  for (int i = 0; i < 704; ++i) {
+    SurfacePtr s;
+    const int size = graphics.DecodeImage(&s, fx.data() + offset, fx.size() - offset, 81, 175);
+    ASSERT_GT(size, 0) << "effect picture " << i;
+    offset += static_cast<size_t>(size);
+  }
+  EXPECT_EQ(offset, fx.size());
+
+  // Raw pictures large enough for what the scenes cut from them.
+  struct Size {
+    const char* path;
+    int colours, width, height;
+  };
+  for (const Size& want : {Size{"system/object.dat", 80, 320, 432},
+                           Size{"system/bg/bg07.dat", 94, 640, 480},
+                           Size{"system/nl/nl042.dat", 254, 320, 240},
+                           Size{"system/stfr.dat", 250, 320, 2520},
+                           Size{"system/chr_sel_ob.dat", 120, 500, 1536},
+                           Size{"system/tulk/tulk.dat", 240, 320, 240}}) {
+    const Bytes file = ReadFile(temp / want.path);
+    ASSERT_GT(file.size(), 0u) << want.path;
+    EXPECT_EQ(file[0], want.colours) << want.path;
+    offset = 1 + 3 * size_t{file[0]};
+    SurfacePtr s;
+    const int size = graphics.DecodeImage(&s, file.data() + offset, file.size() - offset, 0, 1);
+    ASSERT_EQ(static_cast<size_t>(size), file.size() - offset) << want.path;
+    EXPECT_GE(s->Width(), want.width) << want.path;
+    EXPECT_GE(s->Height(), want.height) << want.path;
+  }
+}
+
+TEST(SampleData, PatternFilesHaveEveryMoveWithBoxes) {
+  std::vector<PatternEntryData> one(1);
+  one[0].index = 7;
+  one[0].frames.resize(2);
+  one[0].frames[1].attackBoxes[3] = Box{1, 2, 3, 4};
+  const Bytes small = PatternFile(one);
+  ASSERT_EQ(small.size(), 4u + 16u + 2u * kPatternFrameBytes);
+  EXPECT_EQ(Le32(small, 4), 7);
+  EXPECT_EQ(Le32(small, 16), 2);
+  // attackBoxes[3] is the last 16 bytes of a frame.
+  EXPECT_EQ(Le32(small, small.size() - 16), 1);
+  EXPECT_EQ(Le32(small, small.size() - 4), 4);
+
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp.Path().string(), &error)) << error;
+  const Bytes pat = ReadFile(temp / "kesh/kesh.pat");
+  ASSERT_GE(pat.size(), 4u);
+  ASSERT_EQ(Le32(pat, 0), 505);
+  size_t at = 4;
+  for (int entry = 0; entry < 505; ++entry) {
+    ASSERT_LE(at + 16, pat.size());
+    EXPECT_EQ(Le32(pat, at), entry);
+    const int frames = Le32(pat, at + 12);
+    EXPECT_GE(frames, 1) << "move " << entry;
+    at += 16;
+    bool attacks = false;
+    for (int f = 0; f < frames; ++f, at += kPatternFrameBytes) {
+      ASSERT_LE(at + kPatternFrameBytes, pat.size());
+      const int sprite = Le32(pat, at + 4);
+      EXPECT_TRUE(sprite >= 0 && sprite <= 781) << entry;
+      EXPECT_LT(Le32(pat, at + 80), Le32(pat, at + 88)) << "body box, move " << entry;
+      EXPECT_LT(Le32(pat, at + 96), Le32(pat, at + 104)) << "hurt box, move " << entry;
+      attacks = attacks || Le32(pat, at + 128) < Le32(pat, at + 136);
+    }
+    if ((entry >= 200 && entry < 400) || (entry >= 400 && entry <= 495)) {
+      EXPECT_TRUE(attacks) << "move " << entry << " never strikes";
+    }
+    if (entry == 1) {
+      EXPECT_GE(frames, 8);  // walk voice on frame 6
+    }
+    if (entry == 163) {
+      EXPECT_GE(Le32(pat, at - frames * kPatternFrameBytes), 5);  // take-off in frame 0
+    }
+  }
+  EXPECT_EQ(at, pat.size());
+
+  // Round call: type 27 has at least 27 frames, type 5 at least 16.
+  const Bytes fx = ReadFile(temp / "system/effect/effect.pat");
+  const int count = Le32(fx, 0);
+  ASSERT_GT(count, 65);
+  at = 4;
+  for (int t = 0; t < count; ++t) {
+    const int frames = Le32(fx, at + 12);
+    if (t == 27) {
+      EXPECT_GE(frames, 27);
+    }
+    if (t == 5) {
+      EXPECT_GE(frames, 16);
+    }
+    EXPECT_GE(frames, 1) << "effect type " << t;
+    at += 16 + static_cast<size_t>(frames) * kPatternFrameBytes;
+  }
+  EXPECT_EQ(at, fx.size());
+}
+
+TEST(SampleData, WavFilesLoadAndMusicLoopsAtItsCuePoints) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp.Path().string(), &error)) << error;
+  SoundDevice sound;
+  const uint16_t se = sound.LoadWav("wave/se/12.wav");
+  ASSERT_NE(se, NoChannel);
+  EXPECT_TRUE(sound.IsLoaded(se));
+  ASSERT_NE(sound.LoadWav("pelm/wave/07.wav"), NoChannel);
+
+  // Loops: the cue position and the label length, 4 bytes per frame.
+  WavSpec spec;
+  spec.channels = 2;
+  spec.data = Tone(22050, 2, 400, 440.0);
+  spec.loopStart = 100;
+  spec.loopLength = 50;
+  { std::ofstream("loop.wav", std::ios::binary).write(
+        reinterpret_cast<const char*>(WavFile(spec).data()), WavFile(spec).size()); }
+  ASSERT_NE(sound.LoadWav("loop.wav"), NoChannel);
+  sound.ReadLoopPoints("loop.wav");
+  EXPECT_EQ(sound.loopEnd, 600);
+  EXPECT_EQ(sound.loopLength, 200);
+
+  // Generated music loops; the win themes (2 to 4) do not.
+  sound.ReadLoopPoints("wave/bgm/bgm10.wav");
+  EXPECT_GT(sound.loopEnd, sound.loopLength);
+  EXPECT_GT(sound.loopLength, 0);
+  const auto music = ReadFile(temp / "wave/bgm/bgm10.wav");
+  EXPECT_LT(static_cast<size_t>(sound.loopEnd), music.size() - 44);
+  sound.ReadLoopPoints("wave/bgm/bgm03.wav");
+  EXPECT_EQ(sound.loopEnd, 0);
+  const uint16_t track = sound.LoadWav("wave/bgm/bgm01.wav");
+  ASSERT_NE(track, NoChannel);
+}

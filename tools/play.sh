@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the programs into build/, writes the sample data set into build/data
+# the first time, and starts the game there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-packages.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+# Written once, so the settings kept in build/data/key.ini survive the next run.
+[[ -e build/data ]] || build/bin/vdr-sample-data build/data
+cd build/data
+exec ../bin/vdr

@@ -1,0 +1,460 @@
+// Character folders: sprites drawn from each frame's boxes, pattern files,
+// six palettes, palette files, voices, portraits and win pictures.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "tools/sample_data/artwork.h"
+#include "tools/sample_data/tree_writer.h"
+
+namespace sample_data {
+namespace {
+
+constexpr int kEntries = 505;
+constexpr uint8_t kSpriteMarker = 128;
+
+// Frame flags and attack flags of the pattern format.
+constexpr int32_t kStanding = 0x1, kCrouching = 0x2, kCancellable = 0x8, kMayGuard = 0x10,
+                  kInvulnerable = 0x20;
+constexpr int32_t kGuardHigh = 0x1, kGuardLow = 0x2, kGuardAir = 0x4;
+
+// Stored sprite values: below 40 the character's own colours, 40 up shared.
+constexpr uint8_t kTransparent = 0, kOutline = 1, kEye = 1;
+constexpr uint8_t Skin(int s) { return static_cast<uint8_t>(2 + s); }        // 0..7
+constexpr uint8_t Main(int s) { return static_cast<uint8_t>(10 + s); }       // 0..9
+constexpr uint8_t Second(int s) { return static_cast<uint8_t>(20 + s); }     // 0..9
+constexpr uint8_t Accent(int s) { return static_cast<uint8_t>(30 + s); }     // 0..9
+constexpr uint8_t kStrike = 40 + kWhite;  // shared white: the striking fist or foot
+
+enum class Shape { Upright, Crouched, Air, Lying, Flying, Badge, Marker, Ball, Debris };
+
+struct Pose {
+  Shape shape = Shape::Upright;
+  int width = 64, height = 96, anchorX = 32, anchorY = 92;
+  Box body, head, torso;
+  Box attack;  // empty when the pose does not strike
+  bool kick = false;
+  bool guard = false;
+  bool hit = false;
+  int step = 0;  // walking leg offset
+};
+
+Box B(int l, int t, int r, int b) { return Box{l, t, r, b}; }
+
+// Attack kinds: where the limb reaches on the active frames.
+struct AttackKind {
+  Shape shape;
+  Box box;
+  bool kick;
+  int32_t guard;
+};
+const AttackKind kKinds[6] = {
+    {Shape::Upright, {44, 30, 64, 42}, false, kGuardHigh | kGuardLow | kGuardAir},   // punch
+    {Shape::Upright, {42, 18, 64, 34}, true, kGuardHigh | kGuardLow | kGuardAir},    // high kick
+    {Shape::Crouched, {42, 80, 64, 92}, true, kGuardLow},                            // sweep
+    {Shape::Upright, {36, 0, 54, 28}, false, kGuardHigh | kGuardLow | kGuardAir},    // uppercut
+    {Shape::Air, {40, 58, 64, 76}, true, kGuardHigh | kGuardAir},                    // air kick
+    {Shape::Upright, {44, 44, 64, 56}, false, kGuardHigh | kGuardLow | kGuardAir},   // body blow
+};
+
+// Pose numbers double as sprite numbers.
+enum PoseId {
+  kStand, kWalk1, kWalk2, kCrouch, kJump, kHit, kHitCrouch, kAirHit, kDown, kGuard,
+  kGuardCrouch, kDash, kBadge, kMarker, kAttackFirst = 14,  // 6 kinds x 3 phases
+  kBallFirst = kAttackFirst + 18, kDebris = kBallFirst + 4, kPoseCount
+};
+
+Pose MakePose(int id) {
+  Pose p;
+  const Box standBody = B(22, 28, 42, 92), crouchBody = B(20, 52, 44, 92),
+            airBody = B(22, 24, 42, 76);
+  auto upright = [&](Pose& q) {
+    q.body = standBody;
+    q.head = B(24, 8, 40, 28);
+    q.torso = B(18, 28, 46, 92);
+  };
+  auto crouched = [&](Pose& q) {
+    q.shape = Shape::Crouched;
+    q.body = crouchBody;
+    q.head = B(24, 34, 40, 52);
+    q.torso = B(16, 52, 48, 92);
+  };
+  auto air = [&](Pose& q) {
+    q.shape = Shape::Air;
+    q.body = airBody;
+    q.head = B(24, 6, 40, 24);
+    q.torso = B(18, 24, 46, 78);
+  };
+  if (id >= kAttackFirst && id < kBallFirst) {
+    const AttackKind& k = kKinds[(id - kAttackFirst) / 3];
+    const int phase = (id - kAttackFirst) % 3;
+    if (k.shape == Shape::Crouched) crouched(p);
+    else if (k.shape == Shape::Air) air(p);
+    else upright(p);
+    p.kick = k.kick;
+    if (phase == 1) p.attack = k.box;
+    // Startup and recovery show the limb part way, without a box.
+    p.step = phase == 0 ? -1 : phase == 2 ? 1 : 0;
+    if (phase != 1) p.attack = Box{};
+    return p;
+  }
+  switch (id) {
+    case kStand: upright(p); break;
+    case kWalk1: upright(p); p.step = 4; break;
+    case kWalk2: upright(p); p.step = -4; break;
+    case kCrouch: crouched(p); break;
+    case kJump: air(p); break;
+    case kHit: upright(p); p.hit = true; break;
+    case kHitCrouch: crouched(p); p.hit = true; break;
+    case kAirHit:
+      p.shape = Shape::Flying; p.body = B(14, 40, 50, 70); p.head = B(36, 28, 54, 46);
+      p.torso = B(12, 38, 52, 74); break;
+    case kDown:
+      p.shape = Shape::Lying; p.body = B(4, 78, 60, 92); p.head = B(2, 76, 18, 92);
+      p.torso = B(2, 76, 62, 92); break;
+    case kGuard: upright(p); p.guard = true; break;
+    case kGuardCrouch: crouched(p); p.guard = true; break;
+    case kDash: upright(p); p.body = B(26, 32, 46, 92); p.torso = B(22, 30, 50, 92); p.step = 6; break;
+    case kBadge:
+      p.shape = Shape::Badge; p.width = 40; p.height = 16; p.anchorX = 0; p.anchorY = 0;
+      p.body = B(0, 0, 40, 16); break;
+    case kMarker:
+      p.shape = Shape::Marker; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 16;
+      p.body = B(0, 0, 16, 16); break;
+    case kDebris:
+      p.shape = Shape::Debris; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 8;
+      p.body = B(4, 4, 12, 12); break;
+    default:  // ball frames
+      p.shape = Shape::Ball; p.width = 32; p.height = 32; p.anchorX = 16; p.anchorY = 16;
+      p.body = B(8, 8, 24, 24); p.torso = B(6, 6, 26, 26); p.attack = B(6, 6, 26, 26);
+      p.step = id - kBallFirst; break;
+  }
+  return p;
+}
+
+void Limb(Picture& s, int x0, int y0, const Box& target, bool kick) {
+  const int tx = target.right - 3, ty = (target.top + target.bottom) / 2;
+  s.Line(x0, y0, tx, ty, kick ? 6 : 5, kOutline);
+  s.Line(x0, y0, tx, ty, kick ? 4 : 3, kick ? Second(5) : Skin(4));
+  s.Disc(tx, ty, kick ? 3 : 3, kStrike);
+}
+
+Picture DrawPose(const Pose& p, const std::string& initials) {
+  Picture s(p.width, p.height, kTransparent);
+  const Box& b = p.body;
+  const int cx = (b.left + b.right) / 2;
+  switch (p.shape) {
+    case Shape::Badge:
+      s.Fill(1, 1, 38, 14, Main(3));
+      s.Frame(1, 1, 38, 14, Accent(8));
+      CentredText(s, 2, 2, 36, 12, initials, Accent(9), 1);
+      return s;
+    case Shape::Marker:
+      for (int y = 2; y < 14; ++y) s.Fill(8 - (14 - y) / 2, y, 14 - y, 1, Accent(8));
+      return s;
+    case Shape::Debris:
+      s.Fill(4, 4, 8, 8, Second(4));
+      s.Frame(4, 4, 8, 8, kOutline);
+      return s;
+    case Shape::Ball:
+      s.Disc(16, 16, 11, Accent(3 + p.step));
+      s.Disc(16, 16, 7, Accent(8));
+      s.Disc(16 + (p.step % 2 ? 3 : -3), 16, 3, kStrike);
+      return s;
+    case Shape::Lying:
+      s.Fill(16, 80, 30, 10, Main(5));
+      s.Fill(46, 82, 16, 7, Second(4));
+      s.Disc(9, 84, 7, Skin(5));
+      s.Fill(3, 77, 10, 4, Accent(6));
+      return s;
+    case Shape::Flying:
+      s.Line(16, 68, 46, 44, 12, Main(5));
+      s.Line(16, 68, 4, 82, 6, Second(4));
+      s.Disc(48, 36, 8, Skin(5));
+      s.Fill(44, 27, 10, 4, Accent(6));
+      return s;
+    default: break;
+  }
+  const int lean = p.hit ? -4 : p.shape == Shape::Upright && p.step == 6 ? 4 : 0;
+  const int hip = b.top + (b.bottom - b.top) * (p.shape == Shape::Crouched ? 40 : 45) / 100;
+  // Legs: two columns, bent short when crouched or tucked in the air.
+  const int legBottom = p.shape == Shape::Air ? b.bottom - 6 : b.bottom;
+  const int spread = p.shape == Shape::Crouched ? 6 : 2;
+  const int stride = (p.step == 4 || p.step == -4) ? p.step : 0;
+  s.Fill(b.left + 1 - spread + stride, hip, 8, legBottom - hip, kOutline);
+  s.Fill(b.left + 2 - spread + stride, hip, 6, legBottom - hip - 1, Second(4));
+  s.Fill(b.right - 9 + spread - stride, hip, 8, legBottom - hip, kOutline);
+  s.Fill(b.right - 8 + spread - stride, hip, 6, legBottom - hip - 1, Second(6));
+  // Torso with a belt.
+  s.Fill(b.left + lean, b.top, b.right - b.left, hip - b.top + 2, kOutline);
+  s.Fill(b.left + 1 + lean, b.top + 1, b.right - b.left - 2, hip - b.top, Main(6));
+  s.Fill(b.left + 1 + lean, b.top + 1, 3, hip - b.top, Main(3));
+  s.Fill(b.left + 1 + lean, hip - 2, b.right - b.left - 2, 3, Accent(5));
+  // Head with hair and an eye on the facing side.
+  const int headY = p.head.top + (p.head.bottom - p.head.top) / 2;
+  const int headX = cx + lean;
+  s.Disc(headX, headY, 9, kOutline);
+  s.Disc(headX, headY, 8, Skin(5));
+  s.Fill(headX - 8, headY - 9, 16, 6, Accent(6));
+  s.Fill(headX + 3, headY - 1, 2, 2, kEye);
+  // Arms: the striking limb reaches into the attack box; otherwise at rest.
+  const int shoulderY = b.top + 5;
+  if (!p.attack.Empty()) {
+    if (p.kick) {
+      Limb(s, cx + 2, hip + 2, p.attack, true);
+    } else {
+      Limb(s, cx + 4 + lean, shoulderY, p.attack, false);
+    }
+    s.Line(cx - 4 + lean, shoulderY, b.left - 2, hip - 4, 4, Skin(3));
+  } else if (p.guard) {
+    s.Fill(b.right, b.top - 2, 6, hip - b.top, kOutline);
+    s.Fill(b.right + 1, b.top - 1, 4, hip - b.top - 2, Skin(5));
+  } else if (p.step == -1 || p.step == 1) {
+    // Wind-up or follow-through of an attack: the arm bent in front.
+    s.Line(cx + 4 + lean, shoulderY, b.right + 4 * p.step + 4, shoulderY + 8, 4, Skin(4));
+  } else {
+    s.Line(b.left + lean, shoulderY, b.left - 4 + lean, hip + 2, 4, Skin(4));
+    s.Line(b.right - 1 + lean, shoulderY, b.right + 3 + lean, hip + 2, 4, Skin(4));
+  }
+  return s;
+}
+
+// Which pose each frame of a move shows, and its posture flags.
+int PoseFor(int move, int frame, int frames) {
+  if (move >= 200 && move < 400) {
+    const int kind = (move - 200) % 6;
+    const int phase = frame * 3 / std::max(frames, 1);
+    return kAttackFirst + kind * 3 + std::min(phase, 2);
+  }
+  if (move >= 400 && move <= 495) return kBallFirst + frame % 4;
+  if (move >= 496 && move <= 499) return kDebris;
+  if (move == 1 || move == 2) return frame % 2 ? kWalk2 : kWalk1;
+  if (move == 3 || move == 8 || move == 13 || move == 96) return kCrouch;
+  if (move == 7) return frame == 0 ? kCrouch : kStand;
+  if ((move >= 4 && move <= 6) || (move >= 9 && move <= 12) || (move >= 14 && move <= 16) ||
+      move == 157 || move == 158) {
+    return kJump;
+  }
+  if (move == 47) return frame + 1 < frames ? kJump : kStand;
+  if (move == 48) return kBadge;
+  if (move == 49) return kMarker;
+  if ((move >= 50 && move <= 55) || (move >= 72 && move <= 77) || (move >= 100 && move <= 149)) {
+    return kHit;
+  }
+  if (move >= 56 && move <= 58) return kHitCrouch;
+  if ((move >= 59 && move <= 71) || (move >= 81 && move <= 86)) return kAirHit;
+  if (move >= 97 && move <= 99) return kDown;
+  if ((move >= 150 && move <= 152) || move == 156 || move == 167 || move == 168 ||
+      move == 170 || move == 171) {
+    return kGuard;
+  }
+  if ((move >= 153 && move <= 155) || move == 169) return kGuardCrouch;
+  if (move >= 163 && move <= 166) return kDash;
+  return kStand;
+}
+
+int32_t FrameFlagsFor(int move, const Pose& pose) {
+  const int32_t posture = pose.shape == Shape::Upright ? kStanding
+                          : pose.shape == Shape::Crouched ? kCrouching : 0;
+  if (move < 47 || (move >= 163 && move <= 166)) return posture | kCancellable | kMayGuard;
+  if (move >= 96 && move <= 99) return kInvulnerable;
+  if ((move >= 150 && move <= 156) || (move >= 168 && move <= 171)) return posture | kMayGuard;
+  if (move >= 400) return 0;
+  return posture;
+}
+
+struct MoveShape {
+  int frames;
+  int duration;  // 0 = per-phase default
+};
+
+MoveShape ShapeFor(const char* dir, int move) {
+  MoveShape m{move >= 200 && move < 400 ? 6 : 4, 0};
+  if (move == 48 || move == 49) m.frames = 1;
+  for (const FrameMinimum& r : FrameMinimums()) {
+    if (r.move != move || (r.dir && std::strcmp(r.dir, dir) != 0)) continue;
+    m.frames = std::max(m.frames, r.frames);
+    if (r.duration > 0) m.duration = std::max(m.duration, r.duration);
+  }
+  return m;
+}
+
+std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses) {
+  std::vector<PatternEntryData> entries(kEntries);
+  for (int move = 0; move < kEntries; ++move) {
+    PatternEntryData& e = entries[move];
+    e.index = move;
+    const bool attack = move >= 200 && move < 400;
+    const bool object = move >= 400 && move <= 495;
+    if (move < 50) {
+      e.level = 0; e.cancelLevel = 0;
+    } else if (attack) {
+      e.level = move < 250 ? 1 : move < 300 ? 2 : 3;
+      e.cancelLevel = move < 250 ? 2 : move < 300 ? 3 : 9;
+    } else if (object) {
+      e.level = 1; e.cancelLevel = 9;
+    } else {
+      e.level = 0; e.cancelLevel = 9;
+    }
+    const MoveShape shape = ShapeFor(dir, move);
+    for (int j = 0; j < shape.frames; ++j) {
+      const int poseId = PoseFor(move, j, shape.frames);
+      const Pose& pose = poses[poseId];
+      PatternFrame f;
+      const int phase = attack ? std::min(j * 3 / shape.frames, 2) : 0;
+      f.duration = shape.duration ? shape.duration : attack ? (phase == 2 ? 3 : 2) : 3;
+      f.sprite = poseId;
+      f.width = pose.width;
+      f.height = pose.height;
+      f.anchorX = pose.anchorX;
+      f.anchorY = pose.anchorY;
+      f.bodyBox = pose.body;
+      f.hurtBoxes[0] = pose.torso.Empty() ? pose.body : pose.torso;
+      f.hurtBoxes[1] = pose.head;
+      f.frameFlags = FrameFlagsFor(move, pose);
+      if (attack && phase > 0 && move < 250) f.frameFlags |= kCancellable;
+      if (!pose.attack.Empty() && (attack || object)) {
+        const int kind = (move - 200) % 6;
+        f.attackBoxes[0] = pose.attack;
+        const int level = attack ? (move < 250 ? move % 3 : 2) : 1;
+        f.attackFlags = (object ? (kGuardHigh | kGuardLow | kGuardAir) : kKinds[kind].guard) |
+                        (level << 4);
+        f.damage = object ? 500 : move < 250 ? 300 + 150 * (move % 3) : move < 300 ? 700 : 1200;
+        f.chipDamage = f.damage / 8;
+        f.recoveryDelay = 20;
+        f.meterGainHit = 60;
+        f.meterGainGuard = 25;
+        f.hitVx = 200;
+        f.hitVy = attack && kind == 3 ? -450 : -250;
+        f.hitSound = static_cast<int16_t>(move < 250 ? 3 + move % 3 : 6);
+        f.hitEffect = static_cast<int16_t>(move < 250 ? (move % 3 ? 0 : 1) : 13);
+        f.attackerHitstop = 6;
+        f.defenderHitstop = 9;
+        f.prorationRate = move < 250 ? 900 : move < 300 ? 850 : 950;
+      }
+      e.frames.push_back(f);
+    }
+  }
+  return entries;
+}
+
+// Six clearly different schemes per character: hue turns, the later three darker.
+std::vector<Colour> CharacterPalettes(int index) {
+  static const Colour kSkins[4][2] = {{{90, 50, 30}, {250, 210, 180}},
+                                      {{70, 40, 25}, {225, 170, 120}},
+                                      {{50, 30, 20}, {170, 120, 80}},
+                                      {{80, 60, 70}, {235, 220, 230}}};
+  std::vector<Colour> out;
+  const int baseHue = index * 360 / 19;
+  for (int p = 0; p < 6; ++p) {
+    const int hue = baseHue + p * 60;
+    const int value = p < 3 ? 255 : 190;
+    const Colour* skin = kSkins[(index + p) % 4];
+    for (int i = 0; i < 40; ++i) {
+      Colour c;
+      if (i == 0) {
+        c = Colour{0, 0, 0};
+      } else if (i == 1) {
+        c = Colour{18, 16, 24};
+      } else if (i < 10) {
+        const int t = i - 2;  // 0..7
+        c = Colour{static_cast<uint8_t>(skin[0].red + (skin[1].red - skin[0].red) * t / 7),
+                   static_cast<uint8_t>(skin[0].green + (skin[1].green - skin[0].green) * t / 7),
+                   static_cast<uint8_t>(skin[0].blue + (skin[1].blue - skin[0].blue) * t / 7)};
+      } else {
+        const int group = (i - 10) / 10, t = (i - 10) % 10;
+        const int h = hue + (group == 0 ? 0 : group == 1 ? 150 : 90);
+        c = Hsv(h, group == 2 ? 150 : 220, (40 + t * 22) * value / 255);
+      }
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string Initials(const std::string& name) { return name.substr(0, std::min<size_t>(5, name.size())); }
+
+Picture Portrait(const CharacterInfo& c) {
+  Picture p(320, 240, kTransparent);
+  p.Fill(120, 176, 180, 64, kOutline);
+  p.Fill(122, 178, 176, 62, Main(6));
+  p.Fill(122, 178, 30, 62, Main(3));
+  p.Fill(190, 150, 40, 30, Skin(4));
+  p.Disc(210, 110, 52, kOutline);
+  p.Disc(210, 110, 50, Skin(5));
+  p.Disc(210, 78, 46, Accent(6));
+  p.Fill(160, 110, 100, 60, kTransparent);  // cut the hair back above the face
+  p.Disc(210, 112, 48, Skin(5));
+  p.Fill(160, 62, 100, 26, Accent(6));
+  p.Fill(226, 104, 8, 6, kEye);
+  p.Fill(190, 104, 8, 6, kEye);
+  p.Fill(200, 136, 22, 3, Skin(1));
+  p.Fill(10, 196, 300, 1, Accent(8));
+  CentredText(p, 4, 200, 312, 36, c.name, Accent(9), 4);
+  return p;
+}
+
+Picture WinPicture(const CharacterInfo& c, int number) {
+  // Shared colours: drawn with colour base 175 and no palette of its own.
+  Picture p(320, 240, kBlack);
+  Gradient(p, 0, 0, 320, 240, number % 4, 2, 9);
+  p.Disc(250, 120, 60, Ramp(number % 4, 12));
+  CentredText(p, 10, 40, 300, 50, c.name, kWhite, 4);
+  CentredText(p, 10, 110, 200, 40, "WIN " + Digits(number, 2), Ramp((number + 1) % 4, 15), 3);
+  return p;
+}
+
+}  // namespace
+
+void WriteCharacters(TreeWriter& w) {
+  Pose poses[kPoseCount];
+  for (int i = 0; i < kPoseCount; ++i) poses[i] = MakePose(i);
+  const auto& characters = Characters();
+  for (size_t index = 0; index < characters.size() && w.Ok(); ++index) {
+    const CharacterInfo& c = characters[index];
+    const std::string dir = c.dir;
+    const std::vector<Colour> colours = CharacterPalettes(static_cast<int>(index));
+
+    Bytes sprites;
+    AppendPaletteBlock(sprites, colours);
+    for (int s = 0; s <= c.lastSprite; ++s) {
+      if (s < kPoseCount) {
+        AppendRunLengthRecord(sprites, DrawPose(poses[s], Initials(c.name)), kSpriteMarker);
+      } else {
+        // Pictures no frame of the sample patterns shows: small numbered cards.
+        Picture spare(24, 12, kTransparent);
+        spare.Text(1, 3, std::to_string(s), Main(7));
+        AppendRunLengthRecord(sprites, spare, kSpriteMarker);
+      }
+    }
+    w.File(dir + "/" + dir + ".dat", sprites);
+    w.File(dir + "/" + dir + ".pat", PatternFile(BuildPattern(c.dir, poses)));
+    if (dir == "korrin") {
+      w.File(dir + "/" + dir + "2.pat", PatternFile(BuildPattern("korrin2", poses)));
+    }
+    for (int p = 0; p < 6; ++p) {
+      w.File(dir + "/" + dir + std::to_string(p + 1) + ".pal",
+             PaletteFile(std::vector<Colour>(colours.begin() + 40 * p,
+                                             colours.begin() + 40 * p + 40)));
+    }
+    for (int v = 0; v < 20; ++v) {
+      WavSpec spec;
+      spec.channels = 1;
+      spec.rate = 22050;
+      const double base = 180.0 + 25.0 * static_cast<double>(index);
+      spec.data = Tone(spec.rate, 1, spec.rate / 8, base * (1.0 + v / 16.0), 0.3);
+      w.File(dir + "/wave/" + Digits(v, 2) + ".wav", WavFile(spec));
+    }
+    w.File("system/" + dir + "/" + dir + ".dat", RawPictureFile(colours, Portrait(c)));
+    for (int q = 0; q < 30; ++q) {
+      const bool exists = q < c.winQuoteCount ||
+                          (q >= 10 && ((c.winQuoteEntries >> (q - 10)) & 1u) != 0);
+      if (exists) {
+        w.File("system/" + dir + "/" + Digits(q, 2) + ".dat",
+               RawPictureFile(SharedPalette(), WinPicture(c, q)));
+      }
+    }
+  }
+}
+
+}  // namespace sample_data

@@ -1,0 +1,150 @@
+#pragma once
+// The synthetic data set and the encoders of the game's file formats. Tests
+// use the encoders to build small fixtures; `WriteSampleData` writes a whole
+// data tree that the game and the palette editor can run on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sample_data {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Colour {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+};
+
+// An 8-bit picture of stored values, top row first.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+
+  Picture() = default;
+  Picture(int w, int h, uint8_t fill = 0);
+  uint8_t At(int x, int y) const;
+  void Set(int x, int y, uint8_t value);  // clipped
+  void Fill(int x, int y, int w, int h, uint8_t value);
+  void Frame(int x, int y, int w, int h, uint8_t value);  // one-pixel outline
+  void Disc(int cx, int cy, int radius, uint8_t value);
+  void Line(int x0, int y0, int x1, int y1, int thickness, uint8_t value);
+  // 5x7 glyphs on a 6x8 grid, scaled by `scale`; lower case is drawn as upper.
+  void Text(int x, int y, const std::string& text, uint8_t value, int scale = 1);
+  static int TextWidth(const std::string& text, int scale = 1);
+};
+
+// --- pictures (".dat") ---
+// Record header (width, height) and rows bottom first.
+void AppendRawRecord(Bytes& out, const Picture& picture);
+// Record header and the run-length stream with run marker `marker` (1..255);
+// every stored value must be <= marker.
+void AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker);
+// The palette block: the colour count, then blue, green, red per colour.
+// At most 255 colours are written.
+void AppendPaletteBlock(Bytes& out, const std::vector<Colour>& colours);
+// A one-picture file: palette block plus a raw record.
+Bytes RawPictureFile(const std::vector<Colour>& colours, const Picture& picture);
+// A palette file (".pal"): 121 bytes, 40 colours (missing ones black).
+Bytes PaletteFile(const std::vector<Colour>& colours);
+
+// --- sounds (".wav") ---
+struct WavSpec {
+  uint16_t channels = 1;
+  uint32_t rate = 22050;
+  uint16_t bitsPerSample = 16;
+  std::vector<uint8_t> data;  // PCM bytes as they go into the "data" chunk
+  // Loop points in sample frames; both non-zero adds a "cue " chunk (the
+  // loop start) and a LIST/adtl chunk with an "ltxt" of the loop length.
+  uint32_t loopStart = 0;
+  uint32_t loopLength = 0;
+};
+Bytes WavFile(const WavSpec& spec);
+// 16-bit PCM tone of `frames` frames: a plain sine at `frequency` Hz with a
+// short fade in and out; stereo writes the same sample on both sides.
+std::vector<uint8_t> Tone(uint32_t rate, uint16_t channels, uint32_t frames, double frequency,
+                          double amplitude = 0.3);
+
+// --- settings ("key.ini") ---
+// 153 bytes: the built-in key map in key sets 0 to 3, 320x240, the game
+// settings at their defaults, start key set 0.
+Bytes KeyIniBytes();
+
+// --- patterns (".pat") ---
+struct Box {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
+// One 240-byte frame with its values as the file stores them.
+struct PatternFrame {
+  int32_t duration = 3;  // displayed frames
+  int32_t sprite = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t anchorX = 0;
+  int32_t anchorY = 0;
+  int32_t damage = 0;
+  int32_t attackFlags = 0;
+  int32_t airHitMove = 0;
+  int32_t frameFlags = 0;
+  int32_t recoveryDelay = 0;
+  int32_t chipDamage = 0;
+  int32_t meterGainHit = 0;
+  int32_t meterGainGuard = 0;
+  int16_t hitVy = 0;  // hundredths of a pixel per tick
+  int16_t hitVx = 0;  // hundredths, stored negated by the game's convention
+  int16_t hitSound = 0;
+  int16_t hitEffect = 0;
+  int32_t attackerHitstop = 0;
+  int32_t defenderHitstop = 0;
+  int32_t prorationRate = 1000;  // per mille
+  int32_t groundHitMove = 0;
+  Box bodyBox;
+  Box hurtBoxes[5];
+  Box attackBoxes[4];
+};
+
+struct PatternEntryData {
+  int32_t index = 0;
+  int32_t level = 0;
+  int32_t cancelLevel = 0;
+  std::vector<PatternFrame> frames;
+};
+
+constexpr int kPatternFrameBytes = 240;
+void AppendPatternFrame(Bytes& out, const PatternFrame& frame);
+// Count, then the entries in the given order; the frame count is written as
+// frames.size().
+Bytes PatternFile(const std::vector<PatternEntryData>& entries);
+
+// --- the characters the data set holds ---
+struct CharacterInfo {
+  const char* dir;   // folder and file word, as the class's dataName
+  const char* name;  // shown on the portrait
+  int lastSprite;
+  int winQuoteCount;        // win pictures 00 .. count - 1
+  uint32_t winQuoteEntries;  // bit i: win picture 10 + i exists (opponent-specific)
+};
+// Every character folder, in a fixed order.
+const std::vector<CharacterInfo>& Characters();
+
+// Frame minimums of the moves: a move that names frame k needs k + 1 frames.
+struct FrameMinimum {
+  const char* dir;  // nullptr = every character
+  int move;
+  int frames;
+  int duration;  // displayed frames per frame; 0 = the default
+};
+const std::vector<FrameMinimum>& FrameMinimums();
+
+// --- the whole data set ---
+// Writes the tree under `dir` (created when missing). Returns false with a
+// message in `*error` (when non-null) on the first failure.
+bool WriteSampleData(const std::string& dir, std::string* error);
+
+}  // namespace sample_data
