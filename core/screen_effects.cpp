@@ -39,8 +39,10 @@ void GameSystem::FlashBlack(int32_t in, int32_t hold, int32_t out) {
 
 void GameSystem::UpdateShake() {
   if (shakeAmplitude < 1) return;
-  shakeOffsetX = static_cast<int32_t>(std::trunc(std::cos(shakePhaseX * kPi / 180) * shakeAmplitude));
-  shakeOffsetY = static_cast<int32_t>(std::trunc(std::sin(shakePhaseY * kPi / 180) * shakeAmplitude));
+  shakeOffsetX =
+      static_cast<int32_t>(std::trunc(std::cos(shakePhaseX * kPi / 180) * shakeAmplitude));
+  shakeOffsetY =
+      static_cast<int32_t>(std::trunc(std::sin(shakePhaseY * kPi / 180) * shakeAmplitude));
   shakePhaseX += 83;
   if (shakePhaseX >= 360) shakePhaseX -= 360;
   shakePhaseY += 107;

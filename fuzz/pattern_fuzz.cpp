@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile(path.c_str(), &count));
   for (int i = -1; i <= count; ++i) sum += FrameDurationOf(effects.get(), i, 0, count);
   std::remove(path.c_str());
-  static volatile int sink;
-  sink = sum;  // keeps the reads
+  // Keeps the reads from being optimised away.
+  if (sum == 0x7FFFFFFF) std::fputc(0, stderr);
   return 0;
 }

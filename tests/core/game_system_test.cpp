@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "core/game_system.h"
 #include "core/pattern.h"
+#include "core/spawn_record.h"
 #include "platform/graphics_device.h"
 #include "platform/input_device.h"
 #include "platform/message_box.h"
@@ -20,11 +22,11 @@ namespace {
 namespace sd = sample_data;
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path().empty()
-                                          ? std::filesystem::path(".")
-                                          : std::filesystem::path(path).parent_path());
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder);
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> Wav(uint32_t frames, uint32_t loopStart = 0, uint32_t loopLength = 0) {
@@ -275,6 +277,49 @@ TEST_F(GameSystemTest, EffectGraphicsStopAtTheFirstBadPictureWithOneMessage) {
   ASSERT_NE(game.pictures[kObjectPicture], nullptr);
   EXPECT_EQ(game.systemKeyColour, 17 + 175);
   EXPECT_EQ(game.palette[178], (PaletteEntry{10, 20, 30, 0}));
+}
+
+// The start-up loads on the sample data set, then one round call played and
+// drawn through the real effect table.
+TEST_F(GameSystemTest, SampleDataLoadsAndTheRoundCallPlaysThrough) {
+  std::string error;
+  ASSERT_TRUE(sd::WriteSampleData(".", &error)) << error;
+  GraphicsDevice graphics;
+  graphics.Init(0);
+  SoundDevice sound;
+  sound.Init();
+  GameSystem game(&graphics, nullptr, &sound);
+  game.LoadSoundEffects();
+  game.LoadEffectPatterns();
+  game.LoadEffectGraphics();
+  EXPECT_TRUE(MessageLog().empty());
+  for (int i = 0; i < kEffectPictures; ++i) ASSERT_NE(game.pictures[i], nullptr) << i;
+  ASSERT_NE(game.pictures[kObjectPicture], nullptr);
+  EXPECT_GT(game.effectSequenceCount, 66);
+
+  game.roundAnnounce = 99;
+  SpawnRecord call;
+  call.moveNumber = 27;
+  call.x = 160;
+  call.y = 120;
+  call.screenRelative = 1;
+  call.drawMode = 2;
+  call.layer = 2;
+  game.SpawnEffect(&call);
+  int frames = 0;
+  int drawnPixels = 0;
+  for (; game.roundAnnounce != 0 && frames < 600; ++frames) {
+    game.UpdateEffects();
+    Surface* back = graphics.BackBuffer();
+    for (int y = 0; y < kScreenHeight; ++y) std::fill_n(back->Row(y), kScreenWidth, 0);
+    for (int layer = 0; layer < 4; ++layer) game.DrawEffects(-100, -30, layer);
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) drawnPixels += back->Row(y)[x] != 0;
+    }
+  }
+  EXPECT_EQ(game.roundAnnounce, 0);
+  EXPECT_LT(frames, 600);
+  EXPECT_GT(drawnPixels, 0);
 }
 
 }  // namespace

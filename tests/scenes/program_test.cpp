@@ -197,6 +197,17 @@ TEST_F(ProgramTest, CloseRequestRunsShutDownInOrder) {
   EXPECT_EQ(p->RunFrames(3), 0u);
 }
 
+// A device that fails during start-up posts a close request: the program
+// ends with 1000 before any frame runs.
+TEST_F(ProgramTest, CloseRequestFromStartUpEndsBeforeFirstFrame) {
+  int frames = 0;
+  auto p = Make(0, [&](Program&) { ++frames; });
+  p->graphics.RequestClose();
+  EXPECT_EQ(p->Run(), 1000);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(p->sceneTable[0], nullptr);
+}
+
 // The program as the player meets it: the title stand-in shows the title
 // picture of the data set, and Esc ends the program; a frame limit ends it
 // the same way.

@@ -67,13 +67,13 @@ class FadeTest : public ::testing::Test {
 
   // A looping constant 16-bit tone as the music.
   void LoadMusic() {
-    sample_data::WavSpec spec;
-    spec.rate = SoundDevice::kOutputRate;
+    sample_data::WavSpec music;
+    music.rate = SoundDevice::kOutputRate;
     for (int i = 0; i < 4096; ++i) {
-      spec.data.push_back(0x40);  // 16384, little-endian
-      spec.data.push_back(0x40);
+      music.data.push_back(0x40);  // 16384, little-endian
+      music.data.push_back(0x40);
     }
-    const sample_data::Bytes wav = sample_data::WavFile(spec);
+    const sample_data::Bytes wav = sample_data::WavFile(music);
     FILE* f = std::fopen("music.wav", "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(wav.data(), 1, wav.size(), f);
