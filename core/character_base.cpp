@@ -52,7 +52,7 @@ void CharacterBase::ResetForMatch() {
   frameTimer = 0;
   flashTicks = 0;
   superFlashTicks = 0;
-  life = comboStartLife = shownLife = kFullLife;
+  life = comboStartLife = comboBaseLife = shownLife = kFullLife;
   superMeter = 0;
   boostGauge = 0;
   boostActive = 0;

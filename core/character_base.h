@@ -207,7 +207,8 @@ class CharacterBase {
   int32_t comboDamage = 0;
   int16_t comboDisplayTimer = 0;
   int32_t life = 0;
-  int32_t comboStartLife = 0;
+  int32_t comboStartLife = 0;  // the life bar's lost part; drawing moves it
+  int32_t comboBaseLife = 0;   // life when the opponent's combo began; logic only
   int32_t shownLife = 0;
   double boostGauge = 0;
   uint8_t boostActive = 0;

@@ -42,7 +42,10 @@ double CharacterBase::ProrationFactor() const {
 
 void CharacterBase::DealDamage(int32_t damage, double rate) {
   CharacterBase* opponent = Opponent();
-  if (comboCount == 0) opponent->comboStartLife = opponent->life;
+  if (comboCount == 0) {
+    opponent->comboStartLife = opponent->life;
+    opponent->comboBaseLife = opponent->life;
+  }
   const double scaled =
       ProrationFactor() * (opponent->DefenderLifeFactor() * (AttackerDamageFactor() * damage));
   opponent->life -= static_cast<int32_t>(std::trunc(scaled));
@@ -52,7 +55,7 @@ void CharacterBase::DealDamage(int32_t damage, double rate) {
   ++comboCount;
   shownComboCount = comboCount;
   comboDisplayTimer = 180;
-  comboDamage = opponent->comboStartLife - opponent->life;
+  comboDamage = opponent->comboBaseLife - opponent->life;
   if (static_cast<uint32_t>(comboCount) > maxCombo) maxCombo = static_cast<uint32_t>(comboCount);
   if (static_cast<uint32_t>(comboDamage) > maxComboDamage) {
     maxComboDamage = static_cast<uint32_t>(comboDamage);

@@ -200,9 +200,9 @@ void GameSystem::HashLogicInto(StateHash& h) const {
   // What the battle's ticks read or write here. Left out: the effect pool
   // (its motion draws from the unrecorded generator; the round call's
   // outcome is `roundAnnounce`), shake, fades, dimming, the super-flash
-  // side, pictures and palette: drawing alone reads them.
+  // side, pictures and palette: drawing alone reads them. The replay mode is
+  // left out too, so a recording and its playback hash alike.
   h.Add(gameMode);
-  h.Add(replayMode);
   h.Add(stage);
   h.Add(roundNumber);
   h.Add(roundAnnounce);

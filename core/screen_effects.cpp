@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/character_base.h"
 #include "core/game_system.h"
 
 namespace {
@@ -104,4 +105,32 @@ void GameSystem::UpdateFade() {
       apply();
     }
   }
+}
+
+// The fighter-side requests. Side 1's camera amounts are negated so a
+// positive amount always leans toward the caller.
+void CharacterBase::ShakeScreen(int32_t amplitude, int32_t hold) {
+  game->shakeAmplitude = amplitude;
+  game->shakeHoldTicks = hold;
+}
+
+void CharacterBase::SetCameraBiasX(int32_t amount, int32_t ticks) {
+  game->cameraBias = playerIndex == 1 ? -amount : amount;
+  game->cameraBiasTicks = ticks;
+}
+
+void CharacterBase::SetCameraBiasY(int32_t amount, int32_t ticks) {
+  game->cameraVerticalBias = playerIndex == 1 ? -amount : amount;
+  game->cameraVerticalTicks = ticks;
+}
+
+void CharacterBase::Flash(uint8_t colour, int32_t frames) {
+  flashColour = colour;
+  flashTicks = game->drawEveryFrame ? frames : frames / 2;
+}
+
+void CharacterBase::SuperFlash(uint8_t colour, int32_t frames) {
+  superFlashColour = colour;
+  superFlashTicks = game->drawEveryFrame ? frames : frames / 2;
+  game->superFlashSide = static_cast<uint8_t>(playerIndex);
 }

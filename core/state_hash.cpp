@@ -63,7 +63,7 @@ void HashFighterInto(const CharacterBase& f, StateHash& h) {
   h.Add(f.comboDamage);
   h.Add(f.comboDisplayTimer);
   h.Add(f.life);
-  h.Add(f.comboStartLife);
+  h.Add(f.comboBaseLife);
   h.Add(f.boostGauge);
   h.Add(f.boostActive);
   h.Add(f.recoveryDelay);

@@ -90,4 +90,6 @@ class BattleScene : public Scene {
   void RunTick();
   void CopyPracticeValue();
   void PlaySound(uint16_t channel);
+  // Playing a replay whose words are all read.
+  bool PlaybackOver() const;
 };

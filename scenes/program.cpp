@@ -9,8 +9,14 @@
 #include "platform/crandom.h"
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "scenes/battle_scene.h"
+#include "scenes/character_select_scene.h"
+#include "scenes/loading_scene.h"
+#include "scenes/config_scene.h"
 #include "scenes/pending_scene.h"
 #include "scenes/scene.h"
+#include "scenes/staff_roll_scene.h"
+#include "scenes/title_scene.h"
 
 namespace {
 constexpr int kDisplayModeByte = 32;
@@ -25,6 +31,30 @@ Program::~Program() {
 
 Scene* Program::CreateScene(uint8_t slot) {
   if (slot == static_cast<uint8_t>(SceneId::Unused) || slot >= kSceneCount) return nullptr;
+  if (slot == static_cast<uint8_t>(SceneId::CharacterSelect)) {
+    return new CharacterSelectScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics,
+                                    &input, &sound);
+  }
+  if (slot == static_cast<uint8_t>(SceneId::Loading)) {
+    return new LoadingScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
+                            &sound);
+  }
+  if (slot == static_cast<uint8_t>(SceneId::Battle)) {
+    return new BattleScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
+                           &sound);
+  }
+  if (slot == static_cast<uint8_t>(SceneId::Title)) {
+    return new TitleScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
+                          &sound);
+  }
+  if (slot == static_cast<uint8_t>(SceneId::Options)) {
+    return new ConfigScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
+                           &sound);
+  }
+  if (slot == static_cast<uint8_t>(SceneId::StaffRoll)) {
+    return new StaffRollScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
+                              &sound);
+  }
   return new PendingScene(static_cast<SceneId>(slot), &fighterSlots[0], &fighterSlots[1],
                           gameSystem, &graphics, &input, &sound);
 }

@@ -73,6 +73,9 @@ TEST_F(FighterDamageTest, ComboProrationScoreAndRecords) {
   EXPECT_EQ(a.comboCount, 2);
   EXPECT_EQ(b.comboStartLife, 9999);  // the combo's start stays
   EXPECT_EQ(a.maxComboDamage, static_cast<uint32_t>(9999 - b.life));
+  b.comboStartLife = 5000;  // the life bar moves it while drawing
+  a.DealDamage(10, 1000);
+  EXPECT_EQ(a.comboDamage, 9999 - b.life);  // the logic never reads it
   a.proration = 10000;
   a.DealDamage(0, 1200);  // above full: scaled once more
   EXPECT_NEAR(a.proration, 14400, 1e-9);

@@ -123,6 +123,7 @@ TEST_F(GameSystemTest, LogicHashFollowsWhatTheBattleReads) {
   game.fadeLevel = 50;
   game.stageDimTicks = 4;
   game.ringTiltA = 99;
+  game.replayMode = 2;  // a recording and its playback must hash alike
   EXPECT_EQ(game.LogicHash(), start);
   game.roundAnnounce = 0;
   EXPECT_NE(game.LogicHash(), start);

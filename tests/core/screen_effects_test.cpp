@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/character_base.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
 #include "tests/support/temp_dir.h"
@@ -117,6 +118,46 @@ TEST_F(ScreenEffectsTest, DimAndSpeedRequests) {
   game->SetGameSpeed(2);  // the last request of a frame wins
   EXPECT_EQ(game->requestedTicksPerFrame, 2);
   EXPECT_EQ(game->speedChangePending, 1);
+}
+
+// A fighter with no moves of its own: only its screen-effect requests matter.
+class Requester : public CharacterBase {
+ public:
+  Requester(GameSystem* game, int8_t side)
+      : CharacterBase(nullptr, game, nullptr, nullptr, nullptr, side) {}
+  void DrawHudExtra() override {}
+  void RecognizeCommand() override {}
+  void StartMoveFromInput() override {}
+  void CpuThink() override {}
+  void UpdateMove() override {}
+  void UpdateObjects() override {}
+  void PreUpdate() override {}
+};
+
+TEST_F(ScreenEffectsTest, FighterRequestsLeanTowardTheCallerAndHalveWhenDrawingHalf) {
+  Requester left(game.get(), 0), right(game.get(), 1);
+  right.SetCameraBiasX(30, 60);
+  EXPECT_EQ(game->cameraBias, -30);
+  EXPECT_EQ(game->cameraBiasTicks, 60);
+  left.SetCameraBiasY(-12, 5);
+  EXPECT_EQ(game->cameraVerticalBias, -12);
+  right.SetCameraBiasY(-12, 5);
+  EXPECT_EQ(game->cameraVerticalBias, 12);
+
+  right.ShakeScreen(10, 4);
+  EXPECT_EQ(game->shakeAmplitude, 10);
+  EXPECT_EQ(game->shakeHoldTicks, 4);
+
+  game->drawEveryFrame = 0;
+  left.Flash(223, 3);
+  EXPECT_EQ(left.flashColour, 223);
+  EXPECT_EQ(left.flashTicks, 1);
+  right.SuperFlash(200, 9);
+  EXPECT_EQ(right.superFlashTicks, 4);
+  EXPECT_EQ(game->superFlashSide, 1);
+  game->drawEveryFrame = 1;
+  right.SuperFlash(200, 9);
+  EXPECT_EQ(right.superFlashTicks, 9);
 }
 
 }  // namespace

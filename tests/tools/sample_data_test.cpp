@@ -2,16 +2,25 @@
 // own decoders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "characters/roster.h"
+#include "editor/pigmora_tables.h"
+#include "platform/file_system.h"
 #include "platform/graphics_device.h"
+#include "platform/replay_stream.h"
 #include "platform/sound_device.h"
+#include "scenes/loading_scene.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sample_data/record_layout.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace fs = std::filesystem;
@@ -70,7 +79,7 @@ TEST(SampleData, WritesTheSameBytesOnEveryRunAndEveryFileTheGameOpens) {
         "wave/bgm/bgm25.wav", "pelm/pelm.dat", "pelm/pelm.pat", "pelm/pelm6.pal",
         "pelm/wave/19.wav", "korrin/korrin2.pat", "EXkorrin/EXkorrin.pat",
         "woldaneB/woldaneB.dat", "system/pelm/pelm.dat", "system/pelm/03.dat",
-        "system/pelm/15.dat", "system/yelbane/20.dat"}) {
+        "system/pelm/15.dat", "system/yelbane/20.dat", "replay/data1-1.rep"}) {
     EXPECT_TRUE(a.count(name)) << name;
   }
   EXPECT_FALSE(a.count("system/nl/nl174.dat"));
@@ -138,6 +147,86 @@ TEST(SampleData, RunLengthRecordsDecodeThroughTheGamesDecoder) {
       }
     }
   }
+
+  // Padded streams: every length from the smallest to one literal per pixel
+  // gives the same pixels, and the decoder stops exactly at the end.
+  const size_t least = RunLengthStreamBytes(p, 128);
+  SurfacePtr reference;
+  {
+    Bytes rec;
+    AppendRunLengthRecord(rec, p, 128);
+    ASSERT_EQ(rec.size(), 4 + least);
+    graphics.DecodeImage(&reference, rec.data(), rec.size(), 128, 1);
+  }
+  for (size_t stream = least; stream <= p.pixels.size(); ++stream) {
+    Bytes rec{0xEE};  // appends after what is there
+    ASSERT_TRUE(AppendRunLengthRecord(rec, p, 128, stream)) << stream;
+    ASSERT_EQ(rec.size(), 1 + 4 + stream);
+    SurfacePtr surface;
+    ASSERT_EQ(graphics.DecodeImage(&surface, rec.data() + 1, rec.size() - 1, 128, 1),
+              static_cast<int>(4 + stream));
+    for (int y = 0; y < p.height; ++y) {
+      ASSERT_EQ(std::memcmp(surface->Row(y), reference->Row(y), p.width), 0) << stream;
+    }
+  }
+  for (size_t stream : {least - 1, p.pixels.size() + 1}) {
+    Bytes rec;
+    EXPECT_FALSE(AppendRunLengthRecord(rec, p, 128, stream)) << stream;
+    EXPECT_TRUE(rec.empty());
+  }
+}
+
+TEST(SampleData, FittedPicturesTakeAnyRecordSize) {
+  Picture art(64, 96, 0);
+  art.Disc(32, 40, 20, 12);
+  art.Text(4, 70, "FIT", 31, 2);
+  for (size_t stream : {size_t{1}, size_t{2}, size_t{3}, size_t{60}, size_t{700},
+                        art.pixels.size(), art.pixels.size() + 1, size_t{200000},
+                        kLargestRecord - 4}) {
+    const Picture p = FitPicture(art, stream, 128, 17);
+    EXPECT_LE(p.width, 640) << stream;
+    EXPECT_LE(p.height, 480) << stream;
+    EXPECT_EQ(p.At(0, 0), 0) << stream;  // the background stays the top-left pixel
+    Bytes rec;
+    EXPECT_TRUE(AppendRunLengthRecord(rec, p, 128, stream)) << stream;
+  }
+}
+
+TEST(SampleData, RecordLayoutRefusesWhatCannotBeMet) {
+  std::vector<RecordLimits> fixed(3);
+  for (RecordLimits& l : fixed) {
+    l.least = l.natural = 100;
+    l.most = 200;
+    l.free = false;
+  }
+  struct Case {
+    const char* what;
+    std::vector<RecordAnchor> anchors;
+    bool possible;
+  };
+  const Case cases[] = {
+      {"both ends of the room", {{1100, 1}, {1300, 1}}, true},
+      {"before the first record", {{999, 1}}, false},
+      {"closer than the smallest record", {{1099, 1}}, false},
+      {"farther than two records reach", {{1401, 1}}, false},
+      {"more frames than records", {{1100, 3}}, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<size_t> sizes = LayOutRecords(1000, fixed, c.anchors, 100);
+    EXPECT_EQ(!sizes.empty(), c.possible) << c.what;
+    if (sizes.empty()) continue;
+    std::vector<size_t> starts;
+    size_t at = 1000;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      EXPECT_GE(sizes[i], fixed[i].least) << c.what;
+      EXPECT_LE(sizes[i], fixed[i].most) << c.what;
+      starts.push_back(at);
+      at += sizes[i];
+    }
+    for (const RecordAnchor& a : c.anchors) {
+      EXPECT_NE(std::find(starts.begin(), starts.end(), a.offset), starts.end()) << c.what;
+    }
+  }
 }
 
 TEST(SampleData, GeneratedFilesDecodeThroughTheGamesLoaders) {
@@ -180,7 +269,8 @@ TEST(SampleData, GeneratedFilesDecodeThroughTheGamesLoaders) {
     const char* path;
     int colours, width, height;
   };
-  for (const Size& want : {Size{"system/object.dat", 80, 320, 432},
+  // object.dat: the editor reads 88 colours, the game 80.
+  for (const Size& want : {Size{"system/object.dat", 88, 320, 432},
                            Size{"system/bg/bg07.dat", 94, 640, 480},
                            Size{"system/nl/nl042.dat", 254, 320, 240},
                            Size{"system/stfr.dat", 250, 320, 2520},
@@ -196,6 +286,91 @@ TEST(SampleData, GeneratedFilesDecodeThroughTheGamesLoaders) {
     EXPECT_GE(s->Width(), want.width) << want.path;
     EXPECT_GE(s->Height(), want.height) << want.path;
   }
+}
+
+// The palette editor opens each character's picture file at its pose
+// offsets; the game reads the same file record after record. Every offset the
+// editor uses must be a record of the game's walk.
+TEST(SampleData, EditorPoseOffsetsAreRecordsOfTheGamesWalk) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp.Path().string(), &error)) << error;
+  GraphicsDevice graphics;
+  auto lower = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  for (int c = 0; c < pigmora::kCharacterCount; ++c) {
+    SCOPED_TRACE(pigmora::CharPictureFile[c]);
+    // The game's sprite count for the class whose folder the editor opens.
+    const std::string file = pigmora::CharPictureFile[c];
+    int count = -1;
+    for (int k = 0; k < kRosterClassCount; ++k) {
+      const RosterEntry& e = RosterOf(static_cast<RosterClass>(k));
+      if (lower(e.dir) == lower(file.substr(0, file.find('/')))) count = e.lastSprite + 1;
+    }
+    ASSERT_GT(count, 0);
+    // Spelled as the editor spells it; both programs match names case-insensitively.
+    std::vector<uint8_t> dat;
+    ASSERT_TRUE(ReadWholeFile(file, dat));
+    ASSERT_GT(dat.size(), size_t{pigmora::kFirstPictureOffset});
+    EXPECT_EQ(dat[0], pigmora::kPictureColourCount);
+
+    std::map<size_t, int> records;  // offset -> sprite number
+    size_t offset = pigmora::kFirstPictureOffset;
+    for (int i = 0; i < count; ++i) {
+      SurfacePtr sprite;
+      const int size = graphics.DecodeImageShared(&sprite, dat.data() + offset,
+                                                  dat.size() - offset, pigmora::kRunMarker, 95);
+      ASSERT_GT(size, 0) << "sprite " << i;
+      // The editor's own limits on a picture.
+      const int width = dat[offset] | dat[offset + 1] << 8;
+      const int height = dat[offset + 2] | dat[offset + 3] << 8;
+      EXPECT_TRUE(width >= 1 && width <= 640 && height >= 1 && height <= 768 &&
+                  width * height <= 640 * 480)
+          << "sprite " << i << ": " << width << "x" << height;
+      records[offset] = i;
+      offset += static_cast<size_t>(size);
+    }
+    EXPECT_EQ(offset, dat.size());
+
+    for (int p = 0; p < pigmora::kPoseCount; ++p) {
+      const size_t still = static_cast<size_t>(pigmora::PoseStillOffset[c][p]);
+      const size_t anim = static_cast<size_t>(pigmora::PoseAnimStart[c][p]);
+      EXPECT_TRUE(records.count(still)) << "pose " << p << " still at " << still;
+      ASSERT_TRUE(records.count(anim)) << "pose " << p << " animation at " << anim;
+      // The preview's frames are the records that follow, all of them sprites.
+      EXPECT_LE(records[anim] + pigmora::PoseFrameCount[c][p], count) << "pose " << p;
+    }
+    // The first pose's still opens with its background, transparent 0.
+    EXPECT_EQ(dat[static_cast<size_t>(pigmora::PoseStillOffset[c][0]) + 4], 0);
+  }
+
+  // The colours the editor takes from the system file.
+  std::vector<uint8_t> system;
+  ASSERT_TRUE(ReadWholeFile(pigmora::kSystemPaletteFile, system));
+  EXPECT_GE(system[0], pigmora::kSystemColourCount);
+}
+
+TEST(SampleData, EveryClassHasAnEmptyRecordAndTheReplaySlotPlays) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp.Path().string(), &error)) << error;
+  for (int k = 0; k < kRosterClassCount; ++k) {
+    const std::string dir = RosterOf(static_cast<RosterClass>(k)).dir;
+    const Bytes rec = ReadFile(temp / ("system/" + dir + "/" + dir + ".rec"));
+    EXPECT_EQ(rec, Bytes(36, 0)) << dir;
+  }
+
+  ReplayStream replay;
+  const uint32_t size = replay.OpenRead(ReplaySlotPath(0, 0).c_str());
+  EXPECT_EQ(size % 2, 0u);
+  ReplayHeader header;
+  ASSERT_EQ(ReadReplayHeader(replay, &header), ReplayHeaderError::None);
+  EXPECT_GT(header.version, 100);  // practice words follow
+  // A battle follows the header.
+  EXPECT_GT(replay.bytesLeft, 0u);
+  EXPECT_EQ(replay.atEnd, 0);
 }
 
 TEST(SampleData, PatternFilesHaveEveryMoveWithBoxes) {

@@ -45,10 +45,16 @@ std::vector<Colour> ThemePalette(int count, const std::vector<int>& hues) {
   return out;
 }
 
+namespace {
+const std::vector<int> kSharedHues = {0, 210, 110, 280};
+}  // namespace
+
 const std::vector<Colour>& SharedPalette() {
-  static const std::vector<Colour> kShared = ThemePalette(80, {0, 210, 110, 280});
+  static const std::vector<Colour> kShared = ThemePalette(80, kSharedHues);
   return kShared;
 }
+
+std::vector<Colour> ObjectPalette() { return ThemePalette(88, kSharedHues); }
 
 void Gradient(Picture& p, int x, int y, int w, int h, int ramp, int shadeTop, int shadeBottom) {
   for (int j = 0; j < h; ++j) {

@@ -22,6 +22,9 @@ Colour Hsv(int hue, int saturation, int value);  // hue degrees, others 0..255
 std::vector<Colour> ThemePalette(int count, const std::vector<int>& hues);
 // The 80 shared effect and object colours: red, blue, green, purple ramps.
 const std::vector<Colour>& SharedPalette();
+// "system/object.dat"'s palette: the shared colours, then eight more that only
+// the palette editor reads (it takes 88; the game copies the first 80).
+std::vector<Colour> ObjectPalette();
 
 // Vertical gradient over rows y0..y1 through `shades` of one ramp.
 void Gradient(Picture& p, int x, int y, int w, int h, int ramp, int shadeTop, int shadeBottom);

@@ -179,11 +179,15 @@ void AppendRawRecord(Bytes& out, const Picture& picture) {
   }
 }
 
-void AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker) {
-  Put16(out, static_cast<uint32_t>(picture.width));
-  Put16(out, static_cast<uint32_t>(picture.height));
+namespace {
+
+// The stream of a run-length record. `extra` bytes beyond the smallest stream
+// go into literals of the run's colour in place of run bytes: the pixels stay
+// the same, the record grows.
+void AppendRunLengthStream(Bytes& out, const Picture& picture, uint8_t marker, size_t extra) {
   if (marker == 0) marker = 1;
-  const int maxRun = 255 - marker;  // pixels one run byte gives
+  const size_t maxRun = 255u - marker;  // pixels one run byte gives
+  auto runBytes = [&](size_t pixels) { return (pixels + maxRun - 1) / maxRun; };
   const size_t n = picture.pixels.size();
   size_t i = 0;
   while (i < n) {
@@ -192,17 +196,56 @@ void AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker) {
     while (end < n && std::min(picture.pixels[end], marker) == v) ++end;
     out.push_back(v);  // literal: one pixel, and the run colour from here on
     size_t left = end - i - 1;
+    // marker 255 allows no runs: every pixel is a literal.
+    size_t literals = maxRun == 0 ? left : 0;
+    if (maxRun > 0 && extra > 0 && left > 0) {
+      const size_t most = left - runBytes(left);
+      if (extra >= most) {
+        literals = left;
+        extra -= most;
+      } else {
+        // Each literal adds one byte, less one whenever it saves a run byte.
+        literals = extra;
+        while (literals - (runBytes(left) - runBytes(left - literals)) < extra) ++literals;
+        extra = 0;
+      }
+    }
+    out.insert(out.end(), literals, v);
+    left -= literals;
     while (maxRun > 0 && left > 0) {
-      const size_t k = std::min<size_t>(left, static_cast<size_t>(maxRun));
+      const size_t k = std::min(left, maxRun);
       out.push_back(static_cast<uint8_t>(marker + k));
       left -= k;
     }
-    // marker 255 allows no runs: every pixel is a literal.
-    if (maxRun == 0) {
-      for (size_t k = 0; k < left; ++k) out.push_back(v);
-    }
     i = end;
   }
+}
+
+void PutSize(Bytes& out, const Picture& picture) {
+  Put16(out, static_cast<uint32_t>(picture.width));
+  Put16(out, static_cast<uint32_t>(picture.height));
+}
+
+}  // namespace
+
+void AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker) {
+  PutSize(out, picture);
+  AppendRunLengthStream(out, picture, marker, 0);
+}
+
+size_t RunLengthStreamBytes(const Picture& picture, uint8_t marker) {
+  Bytes stream;
+  AppendRunLengthStream(stream, picture, marker, 0);
+  return stream.size();
+}
+
+bool AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker,
+                           size_t streamBytes) {
+  const size_t least = RunLengthStreamBytes(picture, marker);
+  if (streamBytes < least || streamBytes > picture.pixels.size()) return false;
+  PutSize(out, picture);
+  AppendRunLengthStream(out, picture, marker, streamBytes - least);
+  return true;
 }
 
 void AppendPaletteBlock(Bytes& out, const std::vector<Colour>& colours) {

@@ -1,10 +1,13 @@
 // Character folders: sprites drawn from each frame's boxes, pattern files,
 // six palettes, palette files, voices, portraits and win pictures.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
+#include "editor/pigmora_tables.h"
 #include "tools/sample_data/artwork.h"
+#include "tools/sample_data/record_layout.h"
 #include "tools/sample_data/tree_writer.h"
 
 namespace sample_data {
@@ -404,6 +407,101 @@ Picture WinPicture(const CharacterInfo& c, int number) {
   return p;
 }
 
+// What the palette editor shows of each pose: a short cycle of pattern poses,
+// the still picture its first.
+constexpr int kEditorCycle[pigmora::kPoseCount][4] = {
+    {kStand, kWalk1, kStand, kWalk2},
+    {kStand, kAttackFirst + 0, kAttackFirst + 1, kAttackFirst + 2},    // punch
+    {kStand, kAttackFirst + 3, kAttackFirst + 4, kAttackFirst + 5},    // high kick
+    {kCrouch, kAttackFirst + 6, kAttackFirst + 7, kAttackFirst + 8},   // sweep
+    {kJump, kAttackFirst + 12, kAttackFirst + 13, kAttackFirst + 14},  // air kick
+};
+
+// The editor's character whose picture file lives in folder `dir`, or -1.
+int EditorCharacter(const std::string& dir) {
+  auto lower = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  for (int c = 0; c < pigmora::kCharacterCount; ++c) {
+    const std::string file = pigmora::CharPictureFile[c];
+    if (lower(file.substr(0, file.find('/'))) == lower(dir)) return c;
+  }
+  return -1;
+}
+
+// Pictures no frame of the sample patterns shows: small numbered cards.
+Picture SpareCard(int sprite) {
+  Picture spare(24, 12, kTransparent);
+  spare.Text(1, 3, std::to_string(sprite), Main(7));
+  return spare;
+}
+
+// lastSprite + 1 run-length records after the palette block. For a character
+// the editor shows, the records are sized so that one starts at each of the
+// editor's pose offsets; the game's pose sprites keep their pictures, the
+// others become what the editor shows there, or spare cards.
+bool AppendSprites(Bytes& out, const CharacterInfo& c, const Picture* art) {
+  const int count = c.lastSprite + 1;
+  const int editor = EditorCharacter(c.dir);
+  std::vector<RecordLimits> limits(count);
+  for (int s = 0; s < count; ++s) {
+    RecordLimits& l = limits[s];
+    if (s < kPoseCount) {
+      l.least = l.natural = 4 + RunLengthStreamBytes(art[s], kSpriteMarker);
+      l.most = 4 + art[s].pixels.size();
+      l.free = false;
+    } else {
+      l.natural = 4 + RunLengthStreamBytes(SpareCard(s), kSpriteMarker);
+    }
+  }
+  std::vector<RecordAnchor> anchors;
+  size_t shownSize = kSmallestRecord;
+  if (editor >= 0) {
+    for (int p = 0; p < pigmora::kPoseCount; ++p) {
+      anchors.push_back({static_cast<size_t>(pigmora::PoseStillOffset[editor][p]), 1});
+      anchors.push_back({static_cast<size_t>(pigmora::PoseAnimStart[editor][p]),
+                         pigmora::PoseFrameCount[editor][p]});
+      for (int id : kEditorCycle[p]) {
+        shownSize = std::max(shownSize, 4 + RunLengthStreamBytes(art[id], kSpriteMarker));
+      }
+    }
+  }
+  const size_t first = out.size();
+  const std::vector<size_t> sizes = LayOutRecords(first, limits, anchors, shownSize);
+  if (sizes.empty()) return false;
+
+  // The art of each record the editor shows; frames before stills, poses in order.
+  std::vector<int> shows(count, -1);
+  if (editor >= 0) {
+    std::vector<size_t> starts(count);
+    for (int s = 0; s < count; ++s) starts[s] = s == 0 ? first : starts[s - 1] + sizes[s - 1];
+    auto recordAt = [&](size_t offset) {
+      const auto it = std::lower_bound(starts.begin(), starts.end(), offset);
+      return it != starts.end() && *it == offset ? static_cast<int>(it - starts.begin()) : -1;
+    };
+    for (int p = 0; p < pigmora::kPoseCount; ++p) {
+      const int start = recordAt(static_cast<size_t>(pigmora::PoseAnimStart[editor][p]));
+      for (int k = 0; start >= 0 && k < pigmora::PoseFrameCount[editor][p]; ++k) {
+        if (start + k < count && shows[start + k] < 0) shows[start + k] = kEditorCycle[p][k % 4];
+      }
+    }
+    for (int p = 0; p < pigmora::kPoseCount; ++p) {
+      const int still = recordAt(static_cast<size_t>(pigmora::PoseStillOffset[editor][p]));
+      if (still >= 0 && shows[still] < 0) shows[still] = kEditorCycle[p][0];
+    }
+  }
+  for (int s = 0; s < count; ++s) {
+    const size_t stream = sizes[s] - 4;
+    const Picture picture =
+        s < kPoseCount ? art[s]
+                       : FitPicture(shows[s] >= 0 ? art[shows[s]] : SpareCard(s), stream,
+                                    kSpriteMarker, Main(7));
+    if (!AppendRunLengthRecord(out, picture, kSpriteMarker, stream)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void WriteCharacters(TreeWriter& w) {
@@ -417,15 +515,11 @@ void WriteCharacters(TreeWriter& w) {
 
     Bytes sprites;
     AppendPaletteBlock(sprites, colours);
-    for (int s = 0; s <= c.lastSprite; ++s) {
-      if (s < kPoseCount) {
-        AppendRunLengthRecord(sprites, DrawPose(poses[s], Initials(c.name)), kSpriteMarker);
-      } else {
-        // Pictures no frame of the sample patterns shows: small numbered cards.
-        Picture spare(24, 12, kTransparent);
-        spare.Text(1, 3, std::to_string(s), Main(7));
-        AppendRunLengthRecord(sprites, spare, kSpriteMarker);
-      }
+    Picture art[kPoseCount];
+    for (int s = 0; s < kPoseCount; ++s) art[s] = DrawPose(poses[s], Initials(c.name));
+    if (!AppendSprites(sprites, c, art)) {
+      w.Fail("no record layout meets the editor's pose offsets for " + dir);
+      return;
     }
     w.File(dir + "/" + dir + ".dat", sprites);
     w.File(dir + "/" + dir + ".pat", PatternFile(BuildPattern(c.dir, poses)));
@@ -446,6 +540,8 @@ void WriteCharacters(TreeWriter& w) {
       w.File(dir + "/wave/" + Digits(v, 2) + ".wav", WavFile(spec));
     }
     w.File("system/" + dir + "/" + dir + ".dat", RawPictureFile(colours, Portrait(c)));
+    // The game counts plays and wins into it.
+    w.File("system/" + dir + "/" + dir + ".rec", Bytes(36, 0));
     for (int q = 0; q < 30; ++q) {
       const bool exists = q < c.winQuoteCount ||
                           (q >= 10 && ((c.winQuoteEntries >> (q - 10)) & 1u) != 0);

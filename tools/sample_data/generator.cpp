@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "tools/sample_data/options_menu.h"
 #include "tools/sample_data/tree_writer.h"
 
 namespace sample_data {
@@ -67,7 +68,9 @@ bool WriteSampleData(const std::string& dir, std::string* error) {
   w.File("key.ini", KeyIniBytes());
   // The game records replays here but never creates the folder.
   w.Dir("replay");
+  WriteReplays(w);
   WriteSystemPictures(w);
+  WriteOptionsMenu(w);
   WriteStages(w);
   WriteLoadingPictures(w);
   WriteObjectPicture(w);

@@ -2,6 +2,7 @@
 // The synthetic data set and the encoders of the game's file formats. Tests
 // use the encoders to build small fixtures; `WriteSampleData` writes a whole
 // data tree that the game and the palette editor can run on.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ void AppendRawRecord(Bytes& out, const Picture& picture);
 // Record header and the run-length stream with run marker `marker` (1..255);
 // every stored value must be <= marker.
 void AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker);
+// Stream bytes of the record above (the smallest stream for the picture).
+size_t RunLengthStreamBytes(const Picture& picture, uint8_t marker);
+// The same pixels in a stream of exactly `streamBytes`, anywhere from
+// RunLengthStreamBytes up to width * height (every pixel a literal): files
+// whose records must start at fixed offsets are laid out with it. False, with
+// nothing written, outside that range.
+bool AppendRunLengthRecord(Bytes& out, const Picture& picture, uint8_t marker,
+                           size_t streamBytes);
 // The palette block: the colour count, then blue, green, red per colour.
 // At most 255 colours are written.
 void AppendPaletteBlock(Bytes& out, const std::vector<Colour>& colours);

@@ -352,10 +352,13 @@ void WriteObjectPicture(TreeWriter& w) {
     Panel(o, 249 + 15 * p, 79, 15, 22, Ramp(3, 6 + 3 * p), kWhite, "3", kWhite);
   }
   // Meter panels (0, 101, 147, 22) and (147, 101, 147, 22).
+  // Dark grooves where the meter (panel rows 7..17) and the gauge (17..20) run.
   Panel(o, 0, 101, 147, 22, Grey(3), Grey(11), "", kWhite);
-  o.Text(4, 108, "POWER", Ramp(1, 14));
+  o.Fill(24, 107, 116, 12, Grey(1));
+  o.Fill(68, 118, 72, 4, Grey(1));
   Panel(o, 147, 101, 147, 22, Grey(3), Grey(11), "", kWhite);
-  o.Text(258, 108, "POWER", Ramp(1, 14));
+  o.Fill(154, 107, 116, 12, Grey(1));
+  o.Fill(154, 118, 72, 4, Grey(1));
   // Power bars: one 114-pixel meter per side, a colour per level.
   o.Fill(0, 123, 38, 6, Ramp(1, 8));
   o.Fill(38, 123, 76, 8, Ramp(1, 12));
@@ -413,7 +416,7 @@ void WriteObjectPicture(TreeWriter& w) {
     o.Fill(71, 384 + 6 * m, 68, 6, Grey(2));
     for (int k = 0; k <= m; ++k) o.Fill(73 + 8 * k, 385 + 6 * m, 6, 4, Ramp(0, 13));
   }
-  w.File("system/object.dat", RawPictureFile(SharedPalette(), o));
+  w.File("system/object.dat", RawPictureFile(ObjectPalette(), o));
 }
 
 }  // namespace sample_data

@@ -17,10 +17,10 @@ class TreeWriter {
   // `relative` uses '/' separators; parent folders are created as needed.
   bool Dir(const std::string& relative);
   bool File(const std::string& relative, const Bytes& bytes);
-
- private:
+  // Stops the tree with the caller's own failure.
   bool Fail(const std::string& message);
 
+ private:
   std::filesystem::path root_;
   bool ok_ = true;
   std::string error_;
@@ -34,6 +34,7 @@ void WriteObjectPicture(TreeWriter& w);
 void WriteEffects(TreeWriter& w);
 void WriteSounds(TreeWriter& w);
 void WriteCharacters(TreeWriter& w);
+void WriteReplays(TreeWriter& w);
 
 // Two-digit and three-digit numbers as the file names use them.
 std::string Digits(int value, int width);

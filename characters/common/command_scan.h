@@ -1,0 +1,184 @@
+#pragma once
+// The table-driven command recognizer. Each class lists its scans in the
+// order they run; RunScans writes `command` = 99 and then the code of the
+// first scan that completes.
+//
+// One scan walks the newest `window` entries of the 180-entry input history,
+// oldest first, with a step counter s starting at 0. Per entry only the step
+// s is tested (the machine tests from the highest step down, each only at its
+// own s, so an entry advances s by one at most): an abort ends the scan, a
+// match advances s, anything else leaves s as it is. Passing the last step
+// completes the scan. A step marked `withNext` lets the entry that meets it
+// also meet the following step at once (a motion's button on its last
+// direction): that completion gives `code`, a completion on a later entry
+// gives `laterCode`.
+//
+// History entry bits: 0 right, 1 left, 2 down, 3 up (absolute), 4..7 the
+// buttons A, B, C, D newly pressed in that tick.
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/character_base.h"
+
+namespace scan {
+
+// Entry bits.
+constexpr uint8_t kRight = 0x01;
+constexpr uint8_t kLeft = 0x02;
+constexpr uint8_t kDown = 0x04;
+constexpr uint8_t kUp = 0x08;
+constexpr uint8_t kDirections = 0x0F;
+constexpr uint8_t kA = 0x10;
+constexpr uint8_t kB = 0x20;
+constexpr uint8_t kC = 0x40;
+constexpr uint8_t kD = 0x80;
+constexpr uint8_t kButtons = 0xF0;
+
+// Directions of a step. Forward and back follow `facing` at the time of the
+// scan; Right and Left are absolute. A direction matches the entry's four
+// direction bits exactly.
+enum class Dir : uint8_t {
+  Neutral,
+  Up,
+  Down,
+  Forward,
+  Back,
+  DownForward,
+  DownBack,
+  UpForward,
+  UpBack,
+  Right,
+  Left,
+};
+
+enum class Match : uint8_t {
+  Direction,  // the entry's direction bits equal `dir`
+  Empty,  // the whole entry is 0: no direction, no new button
+  Button,  // any of the `buttons` bits is set
+  UpClear,  // the up bit is clear
+  UpSet,  // the up bit is set
+};
+
+struct Step {
+  Match match = Match::Direction;
+  Dir dir = Dir::Neutral;
+  uint8_t buttons = 0;  // Button: the bits that match
+  uint8_t abortButtons = 0;  // any of these new while waiting here ends the scan
+  bool abortFirst = false;  // the abort is tested before the match
+  bool withNext = false;  // the same entry may also meet the next step
+};
+
+// Condition on the first step: while it fails the scan never leaves s = 0.
+enum class Gate : uint8_t {
+  None,
+  MeterAtLeast,  // superMeter >= gateValue
+  MeterExactly,  // superMeter == gateValue
+  Airborne,  // y < 0
+};
+
+constexpr int kMaxSteps = 8;
+
+struct Scan {
+  uint8_t window = 0;  // newest entries walked, 1..180
+  uint8_t stepCount = 0;
+  Step steps[kMaxSteps];
+  Gate gate = Gate::None;
+  int16_t gateValue = 0;
+  // Optional class condition on the first step, ANDed with `gate`.
+  bool (*classGate)(const CharacterBase& fighter) = nullptr;
+  int16_t code = 0;  // written on completion through a `withNext` entry
+  int16_t laterCode = 0;  // written on completion on a later entry
+  // Add the index of the highest new button of the completing entry
+  // (D 3, C 2, B 1, A 0) to the code.
+  bool addButton = false;
+};
+
+// Step builders for the tables.
+constexpr Step D(Dir d, bool withNext = false) {
+  return Step{Match::Direction, d, 0, 0, false, withNext};
+}
+constexpr Step Btn(uint8_t bits, uint8_t abortBits = 0, bool abortFirst = false) {
+  return Step{Match::Button, Dir::Neutral, bits, abortBits, abortFirst, false};
+}
+constexpr Step Empty(uint8_t abortBits = 0, bool abortFirst = false) {
+  return Step{Match::Empty, Dir::Neutral, 0, abortBits, abortFirst, false};
+}
+constexpr Step DirAbort(Dir d, uint8_t abortBits, bool abortFirst) {
+  return Step{Match::Direction, d, 0, abortBits, abortFirst, false};
+}
+constexpr Step UpClear() { return Step{Match::UpClear, Dir::Neutral, 0, 0, false, false}; }
+constexpr Step UpSet() { return Step{Match::UpSet, Dir::Neutral, 0, 0, false, false}; }
+
+// Index of the highest new button in an entry: D 3, C 2, B 1, A 0 (0 when none).
+int ButtonIndex(uint8_t entry);
+
+// The direction bits of `d` for a fighter facing `facing` (+1 right).
+uint8_t DirectionBits(Dir d, int8_t facing);
+
+// Runs one scan over the fighter's history. Returns the code, or -1 when the
+// scan aborted or ran out of entries.
+int RunScan(const CharacterBase& fighter, const Scan& scan);
+
+// `command` = 99, then the scans in order until one completes.
+void RunScans(CharacterBase& fighter, const Scan* scans, int count);
+
+// Builders of the shapes most scans share.
+// A motion of `dirs` whose button may come with the last direction or on a
+// later entry; the code is base + button index (laterBase + index for a
+// button on a later entry: the dual codes such as 160 / 170).
+constexpr Scan Motion(uint8_t window, std::initializer_list<Dir> dirs, int16_t base,
+                      Gate gate = Gate::None, int16_t gateValue = 0, int16_t laterBase = -1) {
+  Scan s;
+  s.window = window;
+  for (Dir d : dirs) {
+    if (s.stepCount < kMaxSteps - 1) s.steps[s.stepCount++] = D(d);
+  }
+  if (s.stepCount > 0) s.steps[s.stepCount - 1].withNext = true;
+  s.steps[s.stepCount++] = Btn(kButtons);
+  s.gate = gate;
+  s.gateValue = gateValue;
+  s.code = base;
+  s.laterCode = laterBase < 0 ? base : laterBase;
+  s.addButton = true;
+  return s;
+}
+
+// neutral, down, neutral, down, then `button` on a later entry.
+constexpr Scan DownDown(int16_t code, uint8_t button) {
+  Scan s;
+  s.window = 90;
+  s.stepCount = 5;
+  s.steps[0] = D(Dir::Neutral);
+  s.steps[1] = D(Dir::Down);
+  s.steps[2] = D(Dir::Neutral);
+  s.steps[3] = D(Dir::Down);
+  s.steps[4] = Btn(button);
+  s.code = s.laterCode = code;
+  return s;
+}
+
+// An entry without up, then a later one with up, within 5 entries.
+constexpr Scan UpTap(int16_t code = 6) {
+  Scan s;
+  s.window = 5;
+  s.stepCount = 2;
+  s.steps[0] = UpClear();
+  s.steps[1] = UpSet();
+  s.code = s.laterCode = code;
+  return s;
+}
+
+// neutral, dir, neutral, dir (absolute directions); buttons are ignored.
+constexpr Scan DoubleTap(int16_t code, Dir dir) {
+  Scan s;
+  s.window = 45;
+  s.stepCount = 4;
+  s.steps[0] = D(Dir::Neutral);
+  s.steps[1] = D(dir);
+  s.steps[2] = D(Dir::Neutral);
+  s.steps[3] = D(dir);
+  s.code = s.laterCode = code;
+  return s;
+}
+
+}  // namespace scan

@@ -1,0 +1,72 @@
+#include "characters/common/cpu_helpers.h"
+
+#include <cmath>
+
+namespace cpu {
+
+bool Chance(CharacterBase& f, double k) {
+  const int r = R(f, 0, 100);
+  return k * f.cpuLevel > r;
+}
+
+double Dx(const CharacterBase& f) { return (f.Opponent()->x - f.x) * f.facing; }
+double Dy(const CharacterBase& f) { return std::fabs(f.y - f.Opponent()->y); }
+double H(const CharacterBase& f) { return f.y - f.Opponent()->y; }
+
+void ResetInput(CharacterBase& f) {
+  f.command = 99;
+  if (f.cpuWalkRightTimer > 0) --f.cpuWalkRightTimer;
+  if (f.cpuWalkLeftTimer > 0) --f.cpuWalkLeftTimer;
+  f.inputX = 0;
+  f.inputY = 0;
+  for (uint8_t& b : f.buttonPressed) b = 0;
+  f.backInputTimer = 0;
+}
+
+void ArmJustGuard(CharacterBase& f, const ArmRule& rule) {
+  const double lvl = f.cpuLevel;
+  int r = R(f, 0, 1000);
+  double limit = rule.base * lvl;
+  if (f.y < 0) limit += rule.airborne * lvl;
+  if (f.cpuPlan == 3) limit += rule.plan3;
+  if (f.moveNumber == MoveNumber::JustGuardAir) limit += rule.inAirJustGuard;
+  if (r < limit) f.backInputTimer = 60;
+
+  r = R(f, 0, 2000);
+  const bool guarding =
+      f.moveNumber >= MoveNumber::StandGuardLight && f.moveNumber <= MoveNumber::AirGuard;
+  limit = rule.guard * lvl * (f.throwProtection > 0 ? 5 : 1) * (guarding ? rule.guardingFactor : 1);
+  if (r < limit) f.backInputTimer = 60;
+
+  r = R(f, 0, 1000);
+  if (r < rule.attacking * lvl && f.moveNumber > 199) f.backInputTimer = 60;
+}
+
+void WalkStep(CharacterBase& f, const WalkRule& rule) {
+  if (f.cpuWalkRightTimer > 0) {
+    if (f.CheckEdge() != 0 && f.cpuWalkRightTimer > rule.edgeTimer) {
+      f.cpuWalkRightTimer = rule.edgeTimer;
+    }
+    f.inputX = 1;
+    return;
+  }
+  if (f.cpuWalkLeftTimer > 0) {
+    if (f.CheckEdge() != 0 && f.cpuWalkLeftTimer > rule.edgeTimer) {
+      f.cpuWalkLeftTimer = rule.edgeTimer;
+    }
+    f.inputX = -1;
+    return;
+  }
+  int32_t& forward = f.facing == 1 ? f.cpuWalkRightTimer : f.cpuWalkLeftTimer;
+  int32_t& back = f.facing == 1 ? f.cpuWalkLeftTimer : f.cpuWalkRightTimer;
+  if (R(f, 0, 100) < rule.backChance && Dx(f) < rule.backRange) {
+    back = R(f, 0, rule.timerSpan) + rule.timerBase;
+  }
+  if (R(f, 0, 100) < rule.forwardChance) {
+    forward = R(f, 0, rule.timerSpan) + rule.timerBase;
+  } else {
+    back = R(f, 0, rule.timerSpan) + rule.timerBase;
+  }
+}
+
+}  // namespace cpu

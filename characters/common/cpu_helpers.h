@@ -1,0 +1,55 @@
+#pragma once
+// Shared pieces of the computer opponents. The opponent itself stays class
+// code: the order of its random draws is part of the replay format, so
+// every helper here draws exactly the numbers it documents, in that order.
+#include <cstdint>
+
+#include "core/character_base.h"
+
+namespace cpu {
+
+// One replay-recorded draw lo..hi-1.
+inline int R(CharacterBase& f, int lo, int hi) { return f.Random(lo, hi); }
+
+// Chance k: draws R(0, 100) and succeeds when k * cpuLevel exceeds it.
+bool Chance(CharacterBase& f, double k);
+
+// Distances as the opponents use them: dx along facing (negative when the
+// opponent is behind), dy = |y - opponent y|, h = y - opponent y.
+double Dx(const CharacterBase& f);
+double Dy(const CharacterBase& f);
+double H(const CharacterBase& f);
+
+// Step 1 of every opponent: command = 99, the walking timers count down,
+// stick and buttons released, backInputTimer = 0.
+void ResetInput(CharacterBase& f);
+
+// Just-guard arming: three draws, always made, each setting
+// backInputTimer = 60 when it succeeds.
+struct ArmRule {
+  double base = 25;  // 1: R(0,1000) < base lvl + ...
+  double airborne = 30;  // ... + airborne lvl while airborne
+  double plan3 = 400;  // ... + this while cpuPlan = 3
+  double inAirJustGuard = 300;  // ... + this while in 170
+  double guard = 8;  // 2: R(0,2000) < guard lvl * (throwProtection ? 5 : 1) *
+  double guardingFactor = 2001;  //    (150..156 ? guardingFactor : 1)
+  double attacking = 40;  // 3: R(0,1000) < attacking lvl while moveNumber > 199
+};
+void ArmJustGuard(CharacterBase& f, const ArmRule& rule = {});
+
+// The walking step: a running timer walks (shortened to `edgeTimer` at a
+// stage limit); else new timers are drawn.
+struct WalkRule {
+  int backChance = 40;  // R(0,100) < this and dx < backRange: back timer
+  double backRange = 60;
+  int forwardChance = 80;  // R(0,100) < this: forward timer, else back
+  int timerSpan = 200;  // timers R(0, span) + base
+  int timerBase = 30;
+  int edgeTimer = 15;
+};
+void WalkStep(CharacterBase& f, const WalkRule& rule = {});
+
+// command = the double tap toward the facing direction (1 facing right).
+inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
+
+}  // namespace cpu

@@ -1,0 +1,92 @@
+#pragma once
+// Frame-step helpers of the move state machines. A move reads the duration
+// D of its current frame and its frame count N once at the start of the tick
+// (MoveTick); every step of that tick compares with these two values, also
+// after the move changed `moveNumber` or `frame`.
+#include <cmath>
+#include <cstdint>
+
+#include "core/character_base.h"
+
+// What one UpdateMove (or one object's behaviour) reads before its case runs.
+struct MoveTick {
+  uint16_t duration = 1;  // D, compared as unsigned 16-bit
+  uint16_t frameCount = 1;  // N
+  SpawnRecord spawn;  // one record per call, prepared by InitSpawnRecord
+};
+
+namespace frame_steps {
+
+// What a frame step did.
+enum class Stepped : uint8_t {
+  Same,  // the frame goes on
+  NextFrame,  // `frame` advanced and is still below N
+  End,  // `frame` advanced to N or beyond: the move's end action is due
+};
+
+inline bool FirstTick(const CharacterBase& f) { return f.frame == 0 && f.frameTimer == 0; }
+inline bool FirstTickOf(const CharacterBase& f, int k) {
+  return f.frame == k && f.frameTimer == 0;
+}
+
+// The second half of a step, for moves that advance `frameTimer` themselves:
+// at D the timer restarts and the frame advances.
+inline Stepped Roll(CharacterBase& f, const MoveTick& t) {
+  if (f.frameTimer < t.duration) return Stepped::Same;
+  f.frameTimer = 0;
+  ++f.frame;
+  return f.frame >= t.frameCount ? Stepped::End : Stepped::NextFrame;
+}
+
+// frameTimer += 1, then Roll. The caller runs the end action on End.
+inline Stepped Step(CharacterBase& f, const MoveTick& t) {
+  ++f.frameTimer;
+  return Roll(f, t);
+}
+
+// As Step; each frame change also re-arms the attack (`attackResult` = 0)
+// when the new frame is below `below` (pass kAlways to re-arm on every one).
+constexpr int kAlways = 0x10000;
+inline Stepped StepFresh(CharacterBase& f, const MoveTick& t, int below) {
+  const Stepped s = Step(f, t);
+  if (s != Stepped::Same && f.frame < below) f.attackResult = AttackResult::None;
+  return s;
+}
+
+// The end actions that keep the move.
+inline void Loop(CharacterBase& f) { f.frame = 0; }
+inline void Hold(CharacterBase& f) { f.frame = f.frame >= 1 ? f.frame - 1 : 0; }
+inline void LastTwo(CharacterBase& f) { f.frame = f.frame >= 2 ? f.frame - 2 : 0; }
+
+inline Stepped StepLoop(CharacterBase& f, const MoveTick& t) {
+  const Stepped s = Step(f, t);
+  if (s == Stepped::End) Loop(f);
+  return s;
+}
+inline Stepped StepHold(CharacterBase& f, const MoveTick& t) {
+  const Stepped s = Step(f, t);
+  if (s == Stepped::End) Hold(f);
+  return s;
+}
+inline Stepped StepLastTwo(CharacterBase& f, const MoveTick& t) {
+  const Stepped s = Step(f, t);
+  if (s == Stepped::End) LastTwo(f);
+  return s;
+}
+
+// The landing test: the height UpdatePosition reaches this tick is the ground.
+inline bool Landing(const CharacterBase& f) { return f.y + f.vy >= 0; }
+// The strict form a few moves use.
+inline bool LandingStrict(const CharacterBase& f) { return f.y + f.vy > 0; }
+
+inline bool Grounded(const CharacterBase& f) { return f.y == 0; }
+inline bool Airborne(const CharacterBase& f) { return f.y < 0; }
+inline bool HoldingForward(const CharacterBase& f) { return f.inputX == f.facing; }
+inline bool HoldingBack(const CharacterBase& f) { return f.inputX == -f.facing; }
+inline bool HoldingDown(const CharacterBase& f) { return f.inputY == 1; }
+inline bool HoldingUp(const CharacterBase& f) { return f.inputY == -1; }
+
+// Truncation toward zero of a position for spawn records.
+inline double Trunc(double v) { return std::trunc(v); }
+
+}  // namespace frame_steps

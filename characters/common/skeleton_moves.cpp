@@ -1,0 +1,789 @@
+// The common move skeleton: moves 0..199 as every class plays them unless
+// it has its own case, with the values a class may choose in SkeletonParams.
+#include <algorithm>
+#include <climits>
+
+#include "characters/common/fighter_common.h"
+
+using frame_steps::FirstTick;
+using frame_steps::FirstTickOf;
+using frame_steps::Landing;
+using frame_steps::Stepped;
+namespace fs = frame_steps;
+namespace M = MoveNumber;
+
+namespace {
+
+// The hit reactions' boost drain per tick, first-tick cost (while
+// boostActive) and meter gain, by move 50..86.
+struct ReactionRow {
+  double drain;
+  double cost;
+  int16_t gain;
+};
+
+ReactionRow ReactionOf(uint16_t m) {
+  switch (m) {
+    case 50: case 53: case 56: return {0.6, 10, 10};
+    case 51: case 54: case 57: return {0.6, 20, 15};
+    case 52: case 55: case 58: return {0.6, 30, 20};
+    case 68: case 69: return {1.5, 0, 3};
+    case 72: case 73: case 74: return {0.8, 0, 0};
+    case 75: case 76: case 77: return {0.6, 30, 30};
+    case 83: case 84: case 85: case 86: return {0, 30, 30};
+    default: return {0.8, 0, 30};  // 59..67, 70, 71, 81, 82
+  }
+}
+
+// Ground recoil by level (light, medium, heavy).
+constexpr double kRecoil[3] = {-1.1, -1.5, -1.8};
+// Guard meter gain and push-back by level.
+constexpr int16_t kGuardGain[3] = {10, 15, 20};
+constexpr double kGuardPush[3] = {-1.5, -1.8, -2.3};
+
+// How an air reaction launches: the bounds of 0.75 vy + hitVy, or hitVy.
+enum class Launch : uint8_t { Clamped, Unbounded, Direct, Heavy };
+struct AirRow {
+  Launch launch;
+  double low;  // lower bound of a clamped launch
+  bool wall;  // bounces off a stage limit into 70
+};
+
+AirRow AirRowOf(uint16_t m) {
+  switch (m) {
+    case 59: return {Launch::Clamped, -2, false};
+    case 60: return {Launch::Clamped, -4, false};
+    case 61: return {Launch::Clamped, -6, false};
+    case 62: return {Launch::Unbounded, 0, false};
+    case 63: return {Launch::Direct, 0, false};
+    case 64: return {Launch::Clamped, -2, true};
+    case 65: return {Launch::Clamped, -4, true};
+    case 66: return {Launch::Unbounded, 0, true};
+    case 67: return {Launch::Direct, 0, true};
+    default: return {Launch::Heavy, 0, false};  // 71
+  }
+}
+
+int16_t AddMeter(int16_t meter, int gain) {
+  return static_cast<int16_t>(std::clamp(meter + gain, static_cast<int>(INT16_MIN),
+                                         static_cast<int>(INT16_MAX)));
+}
+
+}  // namespace
+
+template <typename S>
+void CommonFighterT<S>::DefaultMove(MoveTick& t) {
+  if (ClearsMomentum(MomentumClear::Default)) dashMomentum = 0;
+  vx = 0;
+  vy = 0;
+  fs::StepLoop(*this, t);
+}
+
+template <typename S>
+void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
+  const uint16_t m = moveNumber;
+  switch (m) {
+    case M::WalkForward:
+    case M::WalkBack:
+      WalkMove(t, m - M::WalkForward);
+      return;
+    case M::Crouch:
+    case M::StandUp:
+    case M::CrouchDown: {
+      vx = 0;
+      vy = 0;
+      if (ClearsMomentum(MomentumClear::Crouch)) dashMomentum = 0;
+      FaceOpponent();
+      const Stepped s = fs::Step(*this, t);
+      if (s != Stepped::End) return;
+      if (m == M::Crouch) {
+        fs::Loop(*this);
+      } else {
+        StartMove(m == M::StandUp ? M::Stand : M::Crouch);
+      }
+      return;
+    }
+    case M::JumpUp:
+    case M::JumpForward:
+    case M::JumpBack:
+      JumpMove(t, m - M::JumpUp);
+      return;
+    case M::Fall:
+      if (ClearsMomentum(MomentumClear::Fall)) dashMomentum = 0;
+      vy += ay;
+      fs::StepLoop(*this, t);
+      if (Landing(*this)) {
+        y = 0;
+        if (params.fallStopsMotion) StopMotion();
+        soundRequest = 9;
+        if (params.fallFacesOnLanding) FaceOpponent();
+        StartMove(M::Land);
+      }
+      return;
+    case M::Land:
+      if (params.landStopsMotion) {
+        StopMotion();
+      } else {
+        vx = 0;
+        vy = 0;
+      }
+      y = 0;
+      if (ClearsMomentum(MomentumClear::Land)) dashMomentum = 0;
+      FaceOpponent();
+      if (fs::Step(*this, t) == Stepped::End) StartStandOrCrouch(params.landEnd);
+      return;
+    case M::AirJumpUp:
+    case M::AirJumpForward:
+    case M::AirJumpBack:
+      AirJumpMove(t, m - M::AirJumpUp);
+      return;
+    case M::ResultDropIn:
+      DropInMove(t);
+      return;
+    default:
+      break;
+  }
+  if (m >= M::StandHitLight && m <= M::CrouchHitHeavy) return GroundReaction(t);
+  if ((m >= M::AirHit && m <= M::WallAirHitDirect) || m == M::HeavyAirHit) return AirReaction(t);
+  switch (m) {
+    case M::BlownAwayWall:
+    case M::BlownAway:
+      return BlownAwayMove(t);
+    case M::WallBounce:
+      return WallBounceMove(t);
+    case M::Stagger:
+    case M::Stagger2:
+    case M::StaggerCrouch:
+      return StaggerMove(t);
+    case M::SlideHit:
+    case M::SlideHit2:
+    case M::SlideHitCrouch:
+      return SlideMove(t);
+    case M::AirHitEffect:
+      return AirHitEffectMove(t);
+    case M::HopHit:
+      return HopHitMove(t);
+    case M::DebrisHit:
+    case M::DebrisHit2:
+    case M::DebrisHit3:
+    case M::DebrisHitDown:
+      return DebrisMove(t);
+    case M::GetUp:
+      return GetUpMove(t);
+    case M::KnockdownLandVariant:
+    case M::KnockdownLand:
+      return KnockdownLandMove(t);
+    case M::Down:
+      return DownMove(t);
+    case M::StandGuardLight:
+    case M::StandGuardMedium:
+    case M::StandGuardHeavy:
+    case M::CrouchGuardLight:
+    case M::CrouchGuardMedium:
+    case M::CrouchGuardHeavy:
+      return GroundGuard(t);
+    case M::AirGuard:
+      return AirGuardMove(t);
+    case M::AirRecoverForward:
+    case M::AirRecoverBack:
+      return AirRecoverMove(t);
+    case M::BoostCancel:
+      return BoostCancelMove(t);
+    case M::JustGuardStand:
+    case M::JustGuardCrouch:
+      return JustGuardMove(t);
+    case M::JustGuardAir:
+      return JustGuardAirMove(t);
+    case M::AirBoostCancel:
+      return AirBoostCancelMove(t);
+    case M::DashStop:
+      return DashStopMove(t);
+    default:
+      break;
+  }
+  if (m >= M::FirstHeld && m <= M::LastHeld &&
+      (params.frozenHeldPoses >> (m - M::FirstHeld)) & 1u) {
+    return;  // the holder places and animates the fighter
+  }
+  DefaultMove(t);
+}
+
+// --- free movement ---
+
+template <typename S>
+void CommonFighterT<S>::WalkMove(MoveTick& t, int index) {
+  if (ClearsMomentum(MomentumClear::Walk)) dashMomentum = 0;
+  vx = params.walkSpeed[index];
+  vy = 0;
+  if (params.walkVoice != kNoSound &&
+      (FirstTickOf(*this, params.walkVoiceFrames[0]) ||
+       FirstTickOf(*this, params.walkVoiceFrames[1]))) {
+    voiceRequest = params.walkVoice;
+  }
+  fs::StepLoop(*this, t);
+}
+
+template <typename S>
+void CommonFighterT<S>::JumpMove(MoveTick& t, int i) {
+  if (FirstTick(*this)) {
+    if (!(params.jumpMomentum && dashMomentum != 0)) FaceOpponent();
+    vx = 0;
+  }
+  if (FirstTickOf(*this, params.jumpTakeoffFrame[i])) {
+    ay = params.jumpAy;
+    vy = params.jumpVy;
+    if (params.jumpMomentum && params.momentumJumps[i] && dashMomentum == 1) {
+      vx = params.momentumVx[i];
+      dashMomentum = 0;
+    } else {
+      vx = params.jumpVx[i];
+    }
+    if (params.jumpVoice != kNoSound) voiceRequest = params.jumpVoice;
+  }
+  if (frame >= params.jumpGravityFrame) vy += ay;
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
+  if (Landing(*this) && frame > params.jumpLandAfter) LandFromAir();
+}
+
+template <typename S>
+void CommonFighterT<S>::AirJumpMove(MoveTick& t, int i) {
+  ay = params.airJumpAy;
+  if (FirstTick(*this)) {
+    vy = params.airJumpVy;
+    vx = params.airJumpVx[i];
+  }
+  vy += ay;
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
+  if (Landing(*this) && frame > params.airJumpLandAfter) LandFromAir();
+}
+
+template <typename S>
+void CommonFighterT<S>::DropInMove(MoveTick& t) {
+  if (FirstTick(*this)) {
+    vx = params.dropInVx;
+    ay = 0.035;
+  }
+  vy += ay;
+  if (y + vy > 0 && frame < 2) {
+    frameTimer = 0;
+    frame = 2;
+    soundRequest = 7;
+    y = vy = ay = vx = 0;
+  }
+  ++frameTimer;
+  if (frameTimer >= t.duration) {
+    frameTimer = 0;
+    ++frame;
+    if (frame == 2) frame = 0;  // frames 0 and 1 loop while falling
+    if (frame >= t.frameCount) fs::Hold(*this);
+  }
+}
+
+// --- hit reactions ---
+
+template <typename S>
+void CommonFighterT<S>::GroundReaction(MoveTick& t) {
+  const uint16_t m = moveNumber;
+  const ReactionRow row = ReactionOf(m);
+  BoostDrain(row.drain);
+  if (ClearsMomentum(MomentumClear::GroundHit)) dashMomentum = 0;
+  if (FirstTick(*this)) {
+    superMeter = AddMeter(superMeter, row.gain);
+    const double p = 2 - Opponent()->proration / 10000.0;
+    vx = p * kRecoil[(m - M::StandHitLight) % 3];
+    if (boostActive) boostGauge -= row.cost;
+  }
+  vy = 0;
+  y = 0;
+  vx += 0.06;
+  if (vx > 0) vx = 0;
+  EdgePushback(1.0);
+  if (fs::Step(*this, t) != Stepped::End) return;
+  if (m <= M::StandHitAltHeavy) {
+    StartStandOrCrouch(M::Stand);
+  } else {
+    StartMove(M::Crouch);
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::AirReaction(MoveTick& t) {
+  const AirRow row = AirRowOf(moveNumber);
+  BoostDrain(0.8);
+  if (row.wall && frame != 0 && CheckEdge() != 0) {
+    StartMove(M::WallBounce);
+    return;
+  }
+  if (FirstTick(*this)) {
+    superMeter = AddMeter(superMeter, 30);
+    vx = hitVx;
+    ay = 0.032;
+    switch (row.launch) {
+      case Launch::Clamped:
+        vy = std::clamp(0.75 * vy + hitVy, row.low, -0.5);
+        break;
+      case Launch::Unbounded:
+        vy = 0.75 * vy + hitVy;
+        break;
+      case Launch::Direct:
+        vy = hitVy;
+        break;
+      case Launch::Heavy:
+        vy = hitVy;
+        ay = 0.072;
+        break;
+    }
+  }
+  // Frame 1 while rising, frame 2 from the top of the arc.
+  if (vy <= 0) {
+    frame = 1;
+    frameTimer = 0;
+  }
+  if (vy >= 0 && frame < 2) {
+    frame = 2;
+    frameTimer = 0;
+  }
+  vy += ay;
+  fs::StepLastTwo(*this, t);
+  if (Landing(*this) && frame > 1) KnockdownLanding();
+}
+
+template <typename S>
+void CommonFighterT<S>::BlownAwayMove(MoveTick& t) {
+  BoostDrain(1.5);
+  superMeter = AddMeter(superMeter, 3);
+  vx = hitVx;
+  vy = hitVy;
+  if (moveNumber == M::BlownAwayWall) {
+    ++frameTimer;
+    if (CheckEdge() != 0) {
+      StartMove(M::WallBounce);
+      return;
+    }
+    if (fs::Roll(*this, t) == Stepped::End) fs::LastTwo(*this);
+  } else {
+    fs::StepLastTwo(*this, t);
+  }
+  if (Landing(*this)) KnockdownLanding();
+}
+
+template <typename S>
+void CommonFighterT<S>::WallBounceMove(MoveTick& t) {
+  BoostDrain(0.8);
+  if (FirstTick(*this) && moveVar0 == 0) {
+    superMeter = AddMeter(superMeter, 30);
+    moveVar0 = 1;
+    recoveryDelay = static_cast<int16_t>(std::min(recoveryDelay + 120, INT16_MAX));
+    vx = 0.5;
+    vy = -2.5;
+    ay = 0.025;
+    soundRequest = 31;
+    SpawnEffectHere(t, 0, DrawMode::Additive, 1);
+  }
+  vy += ay;
+  fs::StepLoop(*this, t);
+  if (Landing(*this) && frame > 1) KnockdownLanding();
+}
+
+template <typename S>
+void CommonFighterT<S>::StaggerMove(MoveTick& t) {
+  BoostDrain(0.8);
+  if (ClearsMomentum(MomentumClear::Stagger)) dashMomentum = 0;
+  vx = 0;
+  vy = 0;
+  EdgePushback(Opponent()->y < 0 ? 0.75 : 1.0);
+  if (fs::Step(*this, t) != Stepped::End) return;
+  if (moveNumber == M::StaggerCrouch) {
+    StartMove(M::Crouch);
+  } else {
+    StartStandOrCrouch(M::StandUp);
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::SlideMove(MoveTick& t) {
+  BoostDrain(0.6);
+  if (ClearsMomentum(MomentumClear::Stagger)) dashMomentum = 0;
+  if (FirstTick(*this)) {
+    superMeter = AddMeter(superMeter, 30);
+    if (boostActive) boostGauge -= 30;
+    vx = 2.2;
+  }
+  vy = 0;
+  y = 0;
+  ay = 0;
+  ax = 0.06;
+  vx -= ax;
+  if (vx < 0) vx = 0;
+  EdgePushback(Opponent()->y < 0 ? 0.75 : 1.0);
+  if (fs::Step(*this, t) != Stepped::End) return;
+  if (moveNumber == M::SlideHitCrouch) {
+    StartMove(M::Crouch);
+  } else {
+    StartStandOrCrouch(M::StandUp);
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::AirHitEffectMove(MoveTick& t) {
+  BoostDrain(0.8);
+  if (FirstTick(*this)) {
+    SpawnObjectHere(t, M::AttachedEffect, 0, 0, 1);
+    superMeter = AddMeter(superMeter, 30);
+    vx = hitVx;
+    vy = hitVy;
+    ay = 0.032;
+  }
+  vx += 0.02;
+  vy += ay;
+  if (vx > 0) vx = 0;
+  fs::StepHold(*this, t);
+  if (Landing(*this) && frame == 1) KnockdownLanding();
+}
+
+template <typename S>
+void CommonFighterT<S>::HopHitMove(MoveTick& t) {
+  BoostDrain(0.8);
+  if (FirstTick(*this) && moveVar0 == 0) {
+    soundRequest = 30;
+    vy = -0.45;
+    vx = -0.1;
+    moveVar0 = 1;
+    superMeter = AddMeter(superMeter, 30);
+  }
+  if (FirstTickOf(*this, 4)) {
+    vx = hitVx;
+    vy = hitVy;
+    ay = 0.032;
+  }
+  if (vy > 0 && frame == 4) {
+    frame = 5;
+    frameTimer = 0;
+  }
+  if (frame > 3) vy += ay;
+  ++frameTimer;
+  if (frameTimer >= t.duration) {
+    frameTimer = 0;
+    ++frame;
+    if (frame == 4 && moveVar0 < 8) {
+      frame = 0;
+      ++moveVar0;
+    }
+    if (frame >= t.frameCount) fs::LastTwo(*this);
+  }
+  if (Landing(*this) && frame > 4) KnockdownLanding();
+}
+
+template <typename S>
+void CommonFighterT<S>::DebrisBurst(MoveTick& t) {
+  if (debrisActive != 0) return;
+  t.spawn.id = 1;  // a protected slot
+  t.spawn.drawMode = 0;
+  SpawnObjectHere(t, M::DebrisSpawner, 0, 0, 0);
+  debrisActive = 1;
+}
+
+template <typename S>
+void CommonFighterT<S>::DebrisMove(MoveTick& t) {
+  const uint16_t m = moveNumber;
+  if (m == M::DebrisHitDown) {
+    if (FirstTick(*this)) {
+      DebrisBurst(t);
+      if (moveVar0 == 0) {
+        if (boostActive) boostGauge -= 30;
+        soundRequest = 33;
+        vx = hitVx;
+        vy = hitVy;
+        superMeter = AddMeter(superMeter, 30);
+        moveVar0 = 1;
+      }
+    }
+    vy += 0.06;
+    fs::StepLoop(*this, t);
+    if (Landing(*this)) KnockdownLanding();
+    return;
+  }
+  if (FirstTick(*this)) {
+    DebrisBurst(t);
+    if (boostActive) boostGauge -= 30;
+    soundRequest = 33;
+    if (m == M::DebrisHit3) {
+      vx = hitVx;
+      vy = hitVy;
+    } else {
+      vy = -1.5;
+      vx = -0.8;
+    }
+    superMeter = AddMeter(superMeter, 30);
+  }
+  vy += 0.04;
+  if (m == M::DebrisHit3) {
+    if (fs::Step(*this, t) == Stepped::End) {
+      StartMove(M::Stand);
+      FaceOpponent();
+    }
+    if (Landing(*this)) KnockdownLanding();
+    return;
+  }
+  if (frame == 0 && y + vy > 0) {  // the hop comes down on its feet
+    y = 0;
+    vy = 0;
+    frameTimer = 0;
+    frame = 1;
+    return;
+  }
+  if (frame == 1) vx += 0.01;
+  if (FirstTickOf(*this, 2)) vx = -2.0;
+  if (frame > 1) vx += 0.06;
+  if (vx > 0) vx = 0;
+  if (fs::Step(*this, t) == Stepped::End) {
+    StartMove(M::Stand);
+    FaceOpponent();
+  }
+}
+
+// --- knock-down cycle ---
+
+template <typename S>
+void CommonFighterT<S>::KnockdownLandMove(MoveTick& t) {
+  vx = 0;
+  vy = 0;
+  if (FirstTick(*this)) {
+    ShakeScreen(3, 0);
+    SpawnEffectHere(t, 3, DrawMode::Additive, 0);
+    soundRequest = 7;
+  }
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Down);
+}
+
+template <typename S>
+void CommonFighterT<S>::DownMove(MoveTick& t) {
+  if (ClearsMomentum(MomentumClear::Down)) dashMomentum = 0;
+  ++frameTimer;
+  if (life > 0 && frameTimer > 99 && (frame == 0 || !params.downWakeFrame0Only)) {
+    StartMove(M::GetUp);
+    return;
+  }
+  if (frameTimer < t.duration) return;
+  frameTimer = 0;
+  ++frame;
+  if (frame == t.frameCount) FaceOpponent();
+  if (frame >= t.frameCount) StartMove(M::GetUp);
+}
+
+template <typename S>
+void CommonFighterT<S>::GetUpMove(MoveTick& t) {
+  ++frameTimer;
+  if (frameTimer < t.duration) return;
+  frameTimer = 0;
+  ++frame;
+  if (frame + 1 == t.frameCount) FaceOpponent();
+  if (frame >= t.frameCount) StartStandOrCrouch(params.getUpEnd);
+}
+
+// --- guards, recoveries, boost cancels, just guards ---
+
+template <typename S>
+void CommonFighterT<S>::StepFacingEnd(MoveTick& t, uint16_t next, bool standOrCrouch) {
+  ++frameTimer;
+  if (frameTimer < t.duration) return;
+  frameTimer = 0;
+  ++frame;
+  if (frame == t.frameCount) FaceOpponent();
+  if (frame < t.frameCount) return;
+  if (standOrCrouch) {
+    StartStandOrCrouch(next);
+  } else {
+    StartMove(next);
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::GroundGuard(MoveTick& t) {
+  const int level = (moveNumber - M::StandGuardLight) % 3;
+  if (FirstTick(*this)) {
+    if (ClearsMomentum(MomentumClear::Guard)) dashMomentum = 0;
+    superMeter = AddMeter(superMeter, kGuardGain[level]);
+    vx = kGuardPush[level];
+    vy = 0;
+    y = 0;
+  }
+  vy = 0;
+  vx += 0.06;
+  if (vx > 0) vx = 0;
+  EdgePushback(1.0);
+  if (moveNumber <= M::StandGuardHeavy) {
+    StepFacingEnd(t, M::Stand, true);
+  } else {
+    StepFacingEnd(t, M::Crouch, false);
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::AirGuardMove(MoveTick& t) {
+  if (FirstTick(*this)) {
+    vy = -2.6;
+    superMeter = AddMeter(superMeter, 15);
+    ay = 0.06;
+  }
+  vx = -1.2;
+  vy += ay;
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
+  if (Landing(*this)) LandFromAir();
+}
+
+template <typename S>
+void CommonFighterT<S>::AirRecoverMove(MoveTick& t) {
+  if (ClearsMomentum(MomentumClear::Recover)) dashMomentum = 0;
+  vx = moveNumber == M::AirRecoverForward ? 1.0 : -1.0;
+  ay = 0.045;
+  if (FirstTick(*this)) {
+    vy = -2.3;
+    SpawnEffectHere(t, 8, DrawMode::Additive, 0);
+  } else {
+    vy += ay;
+  }
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
+  if (Landing(*this)) LandFromAir();
+}
+
+template <typename S>
+void CommonFighterT<S>::BoostCancelMove(MoveTick& t) {
+  if (FirstTick(*this)) {
+    if (ClearsMomentum(MomentumClear::BoostCancel)) dashMomentum = 0;
+    vx = 0;
+    vy = 0;
+    PayBoost();
+  }
+  if (FirstTickOf(*this, 1)) {
+    soundRequest = 18;
+    SpawnEffectHere(t, 1, DrawMode::Additive, 1);
+  }
+  if (FirstTickOf(*this, 2)) SpawnEffectHere(t, 4, DrawMode::Additive, 1);
+  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) {
+    StartMove(M::Stand);
+    FaceOpponent();
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::AirBoostCancelMove(MoveTick& t) {
+  // The payment and the effects come once, also when the animation restarts.
+  const bool firstRun = moveVar2 == 0;
+  if (FirstTick(*this) && firstRun) {
+    moveVar0 = static_cast<int32_t>(vx * 100);
+    moveVar1 = static_cast<S>(static_cast<int32_t>(vy * 100));
+    vx = 0;
+    vy = 0;
+    PayBoost();
+  }
+  if (firstRun && FirstTickOf(*this, params.airBoostSoundFrame)) {
+    soundRequest = 18;
+    SpawnEffectHere(t, 1, DrawMode::Additive, 1);
+  }
+  if (firstRun && FirstTickOf(*this, params.airBoostEffect4Frame)) {
+    SpawnEffectHere(t, 4, DrawMode::Additive, 1);
+  }
+  if (fs::StepFresh(*this, t, fs::kAlways) != Stepped::End) return;
+  if (moveVar2 + 1 >= params.airBoostRuns) {
+    const double keptVx = moveVar0 * 0.01;
+    const double keptVy = moveVar1 * 0.01;
+    StartMove(M::Fall);
+    vx = keptVx;
+    vy = keptVy;
+    ay = 0.035;
+    return;
+  }
+  moveVar2 += 1;
+  if (params.airBoostRestarts) {
+    fs::Loop(*this);
+  } else {
+    fs::LastTwo(*this);
+  }
+}
+
+template <typename S>
+void CommonFighterT<S>::JustGuardMove(MoveTick& t) {
+  if (FirstTick(*this)) {
+    if (ClearsMomentum(MomentumClear::JustGuard)) dashMomentum = 0;
+    vx = vy = y = ay = ax = 0;
+    cornerPushback = 0;
+    backInputTimer = 0;  // a further just guard needs a new back press
+    SpawnEffectHere(t, 8, DrawMode::Additive, 1);
+  }
+  StepFacingEnd(t, moveNumber == M::JustGuardStand ? M::Stand : M::Crouch, false);
+}
+
+template <typename S>
+void CommonFighterT<S>::JustGuardAirMove(MoveTick& t) {
+  if (FirstTick(*this)) {
+    if (ClearsMomentum(MomentumClear::JustGuard)) dashMomentum = 0;
+    moveVar0 = static_cast<int32_t>(vx * 100);
+    moveVar1 = static_cast<S>(static_cast<int32_t>(vy * 100));
+    vx = 0;
+    vy = 0;
+    if (ay == 0) ay = 0.035;
+    backInputTimer = 0;
+    cornerPushback = 0;
+    opponentFreeze = 60;
+  }
+  if (opponentFreeze == 0 && moveVar2 == 0) {
+    moveVar2 = 1;
+    vx = moveVar0 * 0.01;
+    vy = moveVar1 * 0.01;
+  }
+  if (opponentFreeze == 0) vy += ay;
+  if (fs::LandingStrict(*this)) {
+    StopMotion();
+    y = 0;
+    // Carries on in the crouching just guard on the same frame; the frame
+    // lookup keeps a frame index past its end inside the sequence.
+    moveNumber = M::JustGuardCrouch;
+    return;
+  }
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
+}
+
+template <typename S>
+void CommonFighterT<S>::DashStopMove(MoveTick& t) {
+  vx -= params.dashStopBrake;
+  if (vx < 0) {
+    vx = 0;
+    dashMomentum = 0;
+  }
+  if (JumpFromDash()) return;
+  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Stand);
+}
+
+#define VDR_SKELETON_MEMBERS(S)                                             \
+  template void CommonFighterT<S>::DefaultMove(MoveTick&);                  \
+  template void CommonFighterT<S>::SkeletonMove(MoveTick&);                 \
+  template void CommonFighterT<S>::WalkMove(MoveTick&, int);                \
+  template void CommonFighterT<S>::JumpMove(MoveTick&, int);                \
+  template void CommonFighterT<S>::AirJumpMove(MoveTick&, int);             \
+  template void CommonFighterT<S>::DropInMove(MoveTick&);                   \
+  template void CommonFighterT<S>::GroundReaction(MoveTick&);               \
+  template void CommonFighterT<S>::AirReaction(MoveTick&);                  \
+  template void CommonFighterT<S>::BlownAwayMove(MoveTick&);                \
+  template void CommonFighterT<S>::WallBounceMove(MoveTick&);               \
+  template void CommonFighterT<S>::StaggerMove(MoveTick&);                  \
+  template void CommonFighterT<S>::SlideMove(MoveTick&);                    \
+  template void CommonFighterT<S>::AirHitEffectMove(MoveTick&);             \
+  template void CommonFighterT<S>::HopHitMove(MoveTick&);                   \
+  template void CommonFighterT<S>::DebrisBurst(MoveTick&);                  \
+  template void CommonFighterT<S>::DebrisMove(MoveTick&);                   \
+  template void CommonFighterT<S>::KnockdownLandMove(MoveTick&);            \
+  template void CommonFighterT<S>::DownMove(MoveTick&);                     \
+  template void CommonFighterT<S>::GetUpMove(MoveTick&);                    \
+  template void CommonFighterT<S>::StepFacingEnd(MoveTick&, uint16_t, bool); \
+  template void CommonFighterT<S>::GroundGuard(MoveTick&);                  \
+  template void CommonFighterT<S>::AirGuardMove(MoveTick&);                 \
+  template void CommonFighterT<S>::AirRecoverMove(MoveTick&);               \
+  template void CommonFighterT<S>::BoostCancelMove(MoveTick&);              \
+  template void CommonFighterT<S>::AirBoostCancelMove(MoveTick&);           \
+  template void CommonFighterT<S>::JustGuardMove(MoveTick&);                \
+  template void CommonFighterT<S>::JustGuardAirMove(MoveTick&);             \
+  template void CommonFighterT<S>::DashStopMove(MoveTick&);
+VDR_SKELETON_MEMBERS(int32_t)
+VDR_SKELETON_MEMBERS(double)
+#undef VDR_SKELETON_MEMBERS

@@ -1,0 +1,8 @@
+#pragma once
+// Pelm's command scans, in the order the recognizer runs them.
+#include "characters/common/command_scan.h"
+
+namespace pelm {
+extern const scan::Scan kScans[];
+extern const int kScanCount;
+}  // namespace pelm

@@ -1,0 +1,44 @@
+#pragma once
+// The character classes and the constants their constructors write. One
+// table serves every class; a class that has no code of its own yet runs as
+// RosterCharacter (roster_character.h): the shared move skeleton over its
+// own data, with no attacks.
+#include <cstdint>
+
+enum class RosterClass : uint8_t {
+  Korrin,
+  Pelm,
+  Tulk,
+  Seldrin,
+  Rivosh,
+  Quenla,
+  Torvesk,
+  Gorvane,
+  Dralbe,
+  Pembrall,
+  Bastrel,
+  Kesh,
+  EXkorrin,
+  WoldaneB,
+  Lisquet,
+  Huvet,
+  Yelbane,
+  Frendal,
+  Woldane,
+};
+constexpr int kRosterClassCount = 19;
+
+// winQuoteOpponents entries past the table keep the base's 255 (no opponent).
+constexpr int kRosterQuoteEntries = 11;
+constexpr uint8_t kNoQuoteOpponent = 255;
+
+struct RosterEntry {
+  RosterClass cls;
+  const char* dir;  // dataName: the folder and file word of every data path
+  uint16_t lastSprite;
+  uint8_t winQuoteCount;
+  // Win picture 10 + i belongs to the character id in entry i.
+  uint8_t winQuoteOpponents[kRosterQuoteEntries];
+};
+
+const RosterEntry& RosterOf(RosterClass cls);

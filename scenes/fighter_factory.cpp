@@ -1,0 +1,78 @@
+#include "scenes/fighter_factory.h"
+
+#include <cstring>
+#include <string>
+
+#include "characters/korrin/korrin.h"
+#include "characters/roster_character.h"
+#include "core/character_base.h"
+#include "core/game_system.h"
+#include "platform/graphics_device.h"
+#include "scenes/scene.h"
+
+namespace {
+
+constexpr int kPortraitColourBase = 170;
+constexpr int kPortraitColours = 40;
+
+constexpr RosterClass kClassOfId[kCharacterIdCount] = {
+    RosterClass::Korrin,   RosterClass::Pelm,     RosterClass::Tulk,     RosterClass::Seldrin,
+    RosterClass::Rivosh,   RosterClass::Quenla,   RosterClass::Torvesk,  RosterClass::Gorvane,
+    RosterClass::Dralbe,   RosterClass::Pembrall, RosterClass::Bastrel,  RosterClass::Kesh,
+    RosterClass::EXkorrin, RosterClass::Pelm,     RosterClass::Tulk,     RosterClass::Seldrin,
+    RosterClass::Rivosh,   RosterClass::Quenla,   RosterClass::WoldaneB, RosterClass::Lisquet,
+    RosterClass::Huvet,    RosterClass::Yelbane,  RosterClass::Bastrel,  RosterClass::Frendal,
+    RosterClass::Woldane,
+};
+
+CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const Scene& scene,
+                          int8_t side) {
+  switch (cls) {
+    case RosterClass::Korrin:
+      return new KorrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                 scene.sound, side);
+    // TODO(lead): create PelmCharacter (characters/pelm/pelm.h) for Pelm once it lands.
+    default:
+      return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                 scene.sound, side);
+  }
+}
+
+}  // namespace
+
+RosterClass ClassOfId(uint8_t id) {
+  return id < kCharacterIdCount ? kClassOfId[id] : RosterClass::Korrin;
+}
+
+CharacterBase* CreateFighterForId(Scene& scene, CharacterBase** ownSlot, CharacterBase** otherSlot,
+                                  int8_t side, uint8_t id, uint8_t lastId) {
+  if (!ownSlot || id > lastId || id >= kCharacterIdCount || side < 0 || side > 1) return nullptr;
+  // A side that confirmed, cancelled and confirmed again still holds its
+  // first fighter; nobody else frees it.
+  if (*ownSlot) {
+    if (scene.fighters[0] == *ownSlot) scene.fighters[0] = nullptr;
+    if (scene.fighters[1] == *ownSlot) scene.fighters[1] = nullptr;
+    delete *ownSlot;
+    *ownSlot = nullptr;
+  }
+  CharacterBase* fighter = NewFighter(ClassOfId(id), otherSlot, scene, side);
+  *ownSlot = fighter;
+  fighter->characterId = id;
+  scene.fighters[side] = fighter;
+  fighter->cpuControlled = scene.gameSystem ? scene.gameSystem->cpuSide[side] : 0;
+  return fighter;
+}
+
+void LoadPortrait(Scene& scene, const CharacterBase& fighter, int8_t side, uint8_t palette,
+                  SurfacePtr* sheet, uint8_t* keyColour) {
+  if (side < 0 || side > 1 || !sheet) return;
+  const std::string dir(fighter.dataName, strnlen(fighter.dataName, sizeof fighter.dataName));
+  const std::string path = "system\\" + dir + "\\" + dir + ".dat";
+  const int base = kPortraitColourBase + kPortraitColours * side;
+  if (scene.gameSystem) scene.gameSystem->LoadPicture(sheet, path.c_str(), 0, base);
+  if (!scene.graphics) return;
+  scene.graphics->LoadPaletteFromDat(scene.palette, path.c_str(), kPortraitColours * palette,
+                                     base, kPortraitColours);
+  scene.graphics->SetPalette(scene.palette);
+  if (keyColour) *keyColour = scene.graphics->GetKeyColour(sheet->get());
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Two fighters on the shared layer, headless, with animations built in code:
+// each test gives the moves it plays the frame counts and durations it needs.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "characters/common/fighter_common.h"
+#include "core/game_system.h"
+#include "platform/graphics_device.h"
+#include "platform/input_device.h"
+#include "platform/sound_device.h"
+#include "platform/system.h"
+
+namespace skeleton_fixture {
+
+class Probe : public CommonFighter {
+ public:
+  using CommonFighter::CommonFighter;
+  void DrawHudExtra() override {}
+  void RecognizeCommand() override {}
+  void StartMoveFromInput() override {}
+  void CpuThink() override {}
+  void PreUpdate() override {}
+  bool ClassMove(MoveTick& t) override {
+    (void)t;
+    ++classCalls;
+    return classHandles;
+  }
+  int classCalls = 0;
+  bool classHandles = false;
+};
+
+class Arena {
+ public:
+  Arena() {
+    platform::Start(true);
+    graphics.Init(0);
+    input.Init();
+    sound.Init();
+    game = std::make_unique<GameSystem>(&graphics, &input, &sound);
+    for (int8_t side = 0; side < 2; ++side) {
+      fighter[side] = new Probe(&fighter[1 - side], game.get(), &graphics, &input, &sound, side);
+    }
+    me().x = 200;
+    other().x = 400;
+    other().facing = -1;
+  }
+  ~Arena() {
+    delete fighter[0];
+    delete fighter[1];
+    game.reset();
+    sound.Release();
+    input.Release();
+    graphics.Release();
+    platform::Stop();
+  }
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+
+  Probe& me() { return *static_cast<Probe*>(fighter[0]); }
+  Probe& other() { return *static_cast<Probe*>(fighter[1]); }
+
+  // Move `move` of side 0 gets one frame per duration.
+  void Sequence(uint16_t move, std::initializer_list<int> durations, int side = 0) {
+    SequenceEntry& e = fighter[side]->sequenceTable[move];
+    e.AllocFrames(static_cast<int32_t>(durations.size()));
+    int i = 0;
+    for (int d : durations) e.frames[i++].duration = static_cast<int16_t>(d);
+  }
+  // `count` frames of `duration` ticks.
+  void Frames(uint16_t move, int count, int duration, int side = 0) {
+    SequenceEntry& e = fighter[side]->sequenceTable[move];
+    e.AllocFrames(count);
+    for (int i = 0; i < count; ++i) e.frames[i].duration = static_cast<int16_t>(duration);
+  }
+  void Start(uint16_t move) {
+    me().moveNumber = move;
+    me().ResetMoveState();
+  }
+  // UpdateMove then the position as the battle applies it.
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      me().soundRequest = kNoSound;
+      me().UpdateMove();
+      me().UpdatePosition();
+    }
+  }
+
+  GraphicsDevice graphics;
+  InputDevice input;
+  SoundDevice sound;
+  std::unique_ptr<GameSystem> game;
+  CharacterBase* fighter[2] = {nullptr, nullptr};
+};
+
+}  // namespace skeleton_fixture

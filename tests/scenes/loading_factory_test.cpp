@@ -1,0 +1,118 @@
+// The fighter factories: which class and data each character id gets, the
+// links of a new fighter, replacing a fighter, and korrin's second set.
+#include "characters/korrin/korrin.h"
+#include "tests/scenes/loading_fixture.h"
+
+namespace {
+
+using loading_fixture::Dir;
+using FighterFactoryTest = loading_fixture::LoadingFixture;
+
+TEST_F(FighterFactoryTest, EveryIdCreatesItsClassWithItsData) {
+  // By id; 13..17 and 22 load the data of 1..5 and 10.
+  const char* const dirs[kCharacterIdCount] = {
+      "korrin",  "pelm",    "tulk",     "seldrin", "rivosh",   "quenla",   "torvesk",
+      "gorvane", "dralbe",  "pembrall", "bastrel", "kesh",     "EXkorrin", "pelm",
+      "tulk",    "seldrin", "rivosh",   "quenla",  "woldaneB", "lisquet",  "huvet",
+      "yelbane", "bastrel", "frendal",  "woldane"};
+  for (int id = 0; id < kCharacterIdCount; ++id) {
+    SCOPED_TRACE(id);
+    CharacterBase* f = Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0,
+                                                   static_cast<uint8_t>(id));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Dir(f), dirs[id]);
+    EXPECT_EQ(f->characterId, id);
+    EXPECT_EQ(Slot(0), f);
+    EXPECT_EQ(Loading().fighters[0], f);
+  }
+  // Two classes' constants as their constructors must leave them.
+  CharacterBase* frendal =
+      Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 23);
+  EXPECT_EQ(frendal->lastSprite, 197);
+  EXPECT_EQ(frendal->winQuoteCount, 5);
+  const uint8_t quotes[12] = {1, 19, 2, 0, 1, 6, 255, 255, 255, 255, 23, 255};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(frendal->winQuoteOpponents[i], quotes[i]) << i;
+  CharacterBase* pelm =
+      Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 13);
+  EXPECT_EQ(pelm->lastSprite, 586);
+  EXPECT_EQ(pelm->winQuoteOpponents[1], 255);
+  EXPECT_EQ(pelm->winQuoteOpponents[5], 10);
+}
+
+TEST_F(FighterFactoryTest, IdsOutsideTheRangeCreateNothing) {
+  CharacterBase* kept =
+      Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 4);
+  struct Case {
+    uint8_t id;
+    uint8_t lastId;
+    bool created;
+  } cases[] = {{24, kLastSelectId, false},
+               {24, kLastLoadingId, true},
+               {25, kLastLoadingId, false},
+               {255, kLastLoadingId, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    CharacterBase* f = CreateFighterForId(Loading(), &P().fighterSlots[1], &P().fighterSlots[0], 1,
+                                          c.id, c.lastId);
+    EXPECT_EQ(f != nullptr, c.created);
+    EXPECT_EQ(Slot(0), kept);
+  }
+}
+
+TEST_F(FighterFactoryTest, NewFighterIsLinkedToItsSide) {
+  G().cpuSide[0] = 0;
+  G().cpuSide[1] = 1;
+  CharacterBase* a = Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 7);
+  CharacterBase* b = Loading().CreateFighterById(&P().fighterSlots[1], &P().fighterSlots[0], 1, 8);
+  EXPECT_EQ(a->playerIndex, 0);
+  EXPECT_EQ(b->playerIndex, 1);
+  EXPECT_EQ(a->Opponent(), b);
+  EXPECT_EQ(b->Opponent(), a);
+  EXPECT_EQ(a->cpuControlled, 0);
+  EXPECT_EQ(b->cpuControlled, 1);
+}
+
+TEST_F(FighterFactoryTest, ASecondCallFreesTheFirstFighter) {
+  // The leak sanitizer reports the first fighter if it is lost.
+  CharacterBase* first =
+      Loading().CreateFighterById(&P().fighterSlots[1], &P().fighterSlots[0], 1, 2);
+  first->PrepareForMatch();
+  CharacterBase* second =
+      Loading().CreateFighterById(&P().fighterSlots[1], &P().fighterSlots[0], 1, 9);
+  EXPECT_EQ(Slot(1), second);
+  EXPECT_EQ(Loading().fighters[1], second);
+  EXPECT_EQ(Dir(second), "pembrall");
+}
+
+TEST_F(FighterFactoryTest, KorrinSwitchesBetweenItsTwoPatternSets) {
+  auto* k = static_cast<KorrinCharacter*>(
+      Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 0));
+  k->PrepareForMatch();
+  SequenceEntry* const primary = k->sequenceTable;
+  PatternEntry* const primaryPatterns = k->patternTable;
+  // The second file was read into the class's own tables.
+  EXPECT_GT(k->altSequenceTable[0].frameCount, 0);
+  EXPECT_NE(k->altSequenceTable, primary);
+
+  k->UsePatternSet(1);
+  k->UsePatternSet(1);
+  EXPECT_EQ(k->altTablesActive, 1);
+  EXPECT_EQ(k->sequenceTable, k->altSequenceTable);
+  EXPECT_EQ(k->patternTable, k->altPatternTable);
+  for (const CharacterObject& o : k->objects) EXPECT_EQ(o.sequenceTable, k->altSequenceTable);
+  k->UsePatternSet(0);
+  EXPECT_EQ(k->sequenceTable, primary);
+  EXPECT_EQ(k->patternTable, primaryPatterns);
+  for (const CharacterObject& o : k->objects) EXPECT_EQ(o.sequenceTable, primary);
+
+  // A new match starts in the first set; a fighter deleted in the second set
+  // frees each table once (the address sanitizer checks).
+  k->UsePatternSet(1);
+  k->PrepareForMatch();
+  EXPECT_EQ(k->altTablesActive, 0);
+  EXPECT_EQ(k->sequenceTable, primary);
+  k->UsePatternSet(1);
+  Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 1);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// vdr-headless run as a separate program, as a user or a script runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "tests/support/temp_dir.h"
+#include "tools/sample_data/sample_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Tests land in build*/tests, programs in build*/bin.
+fs::path ToolPath() {
+  char self[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  self[n] = '\0';
+  return fs::path(self).parent_path().parent_path() / "bin" / "vdr-headless";
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string LastLine(const std::string& text) {
+  std::string t = text;
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  const size_t nl = t.rfind('\n');
+  return nl == std::string::npos ? t : t.substr(nl + 1);
+}
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class HeadlessToolTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new ScopedTempDir(false);
+    std::string error;
+    ASSERT_TRUE(sample_data::WriteSampleData((dir_->Path() / "data").string(), &error)) << error;
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(ToolPath())) << "build the vdr-headless target first: " << ToolPath();
+  }
+
+  static std::string At(const std::string& name) { return (dir_->Path() / name).string(); }
+  static std::string Data() { return At("data"); }
+
+  static ToolRun Tool(const std::vector<std::string>& args) {
+    std::string command = Quote(ToolPath().string());
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >" + Quote(At("out.txt")) + " 2>" + Quote(At("err.txt"));
+    ToolRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadText(At("out.txt"));
+    r.err = ReadText(At("err.txt"));
+    return r;
+  }
+
+  static inline ScopedTempDir* dir_ = nullptr;
+};
+
+TEST_F(HeadlessToolTest, RefusesBadArgumentsWithAMessage) {
+  std::ofstream(At("bad_input.txt")) << "10 00\nzz 01\n";
+  std::ofstream(At("bad.rep"), std::ios::binary)
+      .write("\x63\x00\x01\x00\x68\x00\x03\x00\x00\x00\x00\x00", 12);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{}, "missing DATA_DIR"},
+      {{At("no_such_folder"), "--battle", "1", "2", "3"}, "data folder not found"},
+      {{Data()}, "--battle is required"},
+      {{Data(), "--battle", "1", "25", "3"}, "--battle takes"},
+      {{Data(), "--battle", "1", "-1", "3"}, "--battle takes"},
+      {{Data(), "--battle", "1", "2", "16"}, "--battle takes"},
+      {{Data(), "--battle", "1", "2"}, "--battle takes"},
+      {{Data(), "--battle", "1", "2", "3", "--pal", "0", "6"}, "--pal takes"},
+      {{Data(), "--battle", "1", "2", "3", "--cpu", "3"}, "--cpu takes"},
+      {{Data(), "--battle", "1", "2", "3", "--level", "5"}, "--level takes"},
+      {{Data(), "--battle", "1", "2", "3", "--frames", "0"}, "--frames takes"},
+      {{Data(), "--battle", "1", "2", "3", "--frames", "12x"}, "--frames takes"},
+      {{Data(), "--battle", "1", "2", "3", "--seed"}, "--seed takes"},
+      {{Data(), "--battle", "1", "2", "3", "--png"}, "--png takes"},
+      {{Data(), "--battle", "1", "2", "3", "--fast"}, "unknown argument --fast"},
+      {{Data(), "--battle", "1", "2", "3", "--record", At("r.rep"), "--cpu", "2"},
+       "both sides human"},
+      {{Data(), "--play", At("bad.rep"), "--battle", "1", "2", "3"}, "from the replay"},
+      {{Data(), "--play", At("bad.rep"), "--record", At("r.rep")}, "exclude each other"},
+      {{Data(), "--play", At("no_such.rep")}, "replay file not found"},
+      {{Data(), "--battle", "1", "2", "3", "--input", At("bad_input.txt")}, "bad_input.txt:2"},
+      {{Data(), "--play", At("bad.rep")}, "replay refused"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const ToolRun r = Tool(c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(At("r.rep")));
+}
+
+TEST_F(HeadlessToolTest, RecordedBattlePlaysBackToTheSameHashes) {
+  // Player 1 walks right and jumps, player 2 walks left.
+  {
+    std::ofstream input(At("input.txt"));
+    for (int i = 0; i < 40; ++i) input << (i < 20 ? "01" : "09") << " 02\n";
+  }
+  const ToolRun rec = Tool({Data(), "--battle", "3", "20", "12", "--pal", "1", "2", "--frames",
+                            "40", "--input", At("input.txt"), "--record", At("r.rep"), "--hashes",
+                            At("rec.txt"), "--png", At("last.png")});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  const std::string line = LastLine(rec.out);
+  EXPECT_EQ(line.rfind("frames=40 ticks=120 winner=none hash=", 0), 0u) << line;
+  const std::string hashes = ReadText(At("rec.txt"));
+  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 120);
+  EXPECT_NE(line.find(LastLine(hashes)), std::string::npos);
+  EXPECT_GT(fs::file_size(At("last.png")), 0u);
+  // Twelve header bytes, then words for every frame and tick.
+  std::vector<uint8_t> replay;
+  ASSERT_TRUE(ReadWholeFile(At("r.rep"), replay));
+  EXPECT_EQ(replay.size(), 12u + 40 * 2 + 120 * 2 * 2);
+  EXPECT_EQ(std::vector<uint8_t>(replay.begin(), replay.begin() + 12),
+            (std::vector<uint8_t>{3, 0, 20, 0, 104, 0, 12, 0, 1, 0, 2, 0}));
+
+  const ToolRun play = Tool({Data(), "--play", At("r.rep"), "--hashes", At("play.txt")});
+  ASSERT_EQ(play.status, 0) << play.err;
+  EXPECT_EQ(ReadText(At("play.txt")), hashes);
+  const std::string playLine = LastLine(play.out);
+  EXPECT_EQ(playLine.substr(playLine.find(" ticks=")), line.substr(line.find(" ticks=")));
+}
+
+}  // namespace

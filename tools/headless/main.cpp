@@ -1,0 +1,353 @@
+// vdr-headless: runs the real loading and battle scenes without a window or
+// sound device, on the virtual clock, and reports how the battle went.
+//
+//   vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2]
+//                [--cpu none|1|2|both] [--level L] [--seed N] [--frames N]
+//                [--input FILE] [--record FILE] [--play FILE] [--png FILE]
+//                [--hashes FILE]
+//
+// The last line printed is "frames=F ticks=T winner=W hash=H": F battle
+// frames, T logic ticks, W 1 or 2 once the match is decided (else none),
+// H the state hash after the last tick.
+#include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/character_base.h"
+#include "core/game_system.h"
+#include "core/state_hash.h"
+#include "platform/file_system.h"
+#include "platform/input_device.h"
+#include "platform/replay_stream.h"
+#include "scenes/battle_scene.h"
+#include "scenes/fighter_factory.h"
+#include "scenes/loading_scene.h"
+#include "scenes/program.h"
+
+namespace {
+
+constexpr uint8_t kReplayPlaying = 1;
+constexpr uint8_t kReplayRecording = 2;
+constexpr uint64_t kDefaultFrames = 3600;
+
+const char* const kUsage =
+    "usage: vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2] [--cpu none|1|2|both]\n"
+    "                    [--level L] [--seed N] [--frames N] [--input FILE] [--record FILE]\n"
+    "                    [--play FILE] [--png FILE] [--hashes FILE]\n";
+
+struct Options {
+  std::string dataDir;
+  bool battle = false;
+  int ids[2] = {0, 0};
+  int stage = 0;
+  int palettes[2] = {0, 0};
+  bool cpu[2] = {false, false};
+  bool cpuGiven = false;
+  bool palGiven = false;
+  int level = -1;
+  uint32_t seed = 1;
+  uint64_t frames = kDefaultFrames;
+  std::string input, record, play, png, hashes;
+};
+
+template <typename T>
+bool ParseNumber(std::string_view text, T lo, T hi, T* out) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < lo || value > hi) return false;
+  *out = value;
+  return true;
+}
+
+int Fail(const std::string& message, int code = 2) {
+  std::fprintf(stderr, "vdr-headless: %s\n", message.c_str());
+  if (code == 2) std::fputs(kUsage, stderr);
+  return code;
+}
+
+// Returns an empty string when the arguments are fine, else the complaint.
+std::string ParseArguments(int argc, char** argv, Options* o) {
+  if (argc < 2 || std::string_view(argv[1]).starts_with("--")) return "missing DATA_DIR";
+  o->dataDir = argv[1];
+  auto need = [&](int i, int count) { return i + count < argc; };
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto number = [&](int at, int lo, int hi, int* out) {
+      return ParseNumber<int>(argv[at], lo, hi, out);
+    };
+    auto file = [&](std::string* out) {
+      if (!need(i, 1) || std::string_view(argv[i + 1]).empty()) return false;
+      *out = argv[++i];
+      return true;
+    };
+    if (arg == "--battle") {
+      if (!need(i, 3) || !number(i + 1, 0, kLastLoadingId, &o->ids[0]) ||
+          !number(i + 2, 0, kLastLoadingId, &o->ids[1]) ||
+          !number(i + 3, 0, kStageCount - 1, &o->stage)) {
+        return "--battle takes two character ids 0..24 and a stage 0..15";
+      }
+      o->battle = true;
+      i += 3;
+    } else if (arg == "--pal") {
+      if (!need(i, 2) || !number(i + 1, 0, kPaletteVariantCount - 1, &o->palettes[0]) ||
+          !number(i + 2, 0, kPaletteVariantCount - 1, &o->palettes[1])) {
+        return "--pal takes two palette numbers 0..5";
+      }
+      o->palGiven = true;
+      i += 2;
+    } else if (arg == "--cpu") {
+      if (!need(i, 1)) return "--cpu takes none, 1, 2 or both";
+      const std::string_view v = argv[++i];
+      if (v == "none") {
+        o->cpu[0] = o->cpu[1] = false;
+      } else if (v == "1") {
+        o->cpu[0] = true;
+      } else if (v == "2") {
+        o->cpu[1] = true;
+      } else if (v == "both") {
+        o->cpu[0] = o->cpu[1] = true;
+      } else {
+        return "--cpu takes none, 1, 2 or both";
+      }
+      o->cpuGiven = true;
+    } else if (arg == "--level") {
+      if (!need(i, 1) || !number(i + 1, 1, 4, &o->level)) return "--level takes 1..4";
+      ++i;
+    } else if (arg == "--seed") {
+      if (!need(i, 1) || !ParseNumber<uint32_t>(argv[i + 1], 0, UINT32_MAX, &o->seed)) {
+        return "--seed takes a number 0..4294967295";
+      }
+      ++i;
+    } else if (arg == "--frames") {
+      if (!need(i, 1) || !ParseNumber<uint64_t>(argv[i + 1], 1, UINT32_MAX, &o->frames)) {
+        return "--frames takes a number of frames, at least 1";
+      }
+      ++i;
+    } else if (arg == "--input") {
+      if (!file(&o->input)) return "--input takes a file";
+    } else if (arg == "--record") {
+      if (!file(&o->record)) return "--record takes a file";
+    } else if (arg == "--play") {
+      if (!file(&o->play)) return "--play takes a file";
+    } else if (arg == "--png") {
+      if (!file(&o->png)) return "--png takes a file";
+    } else if (arg == "--hashes") {
+      if (!file(&o->hashes)) return "--hashes takes a file";
+    } else {
+      return "unknown argument " + std::string(arg);
+    }
+  }
+  if (!o->play.empty()) {
+    if (o->battle || o->palGiven) return "--play takes the fighters and stage from the replay";
+    if (!o->record.empty()) return "--play and --record exclude each other";
+    if (o->cpuGiven || !o->input.empty()) return "--play drives both sides from the replay";
+  } else if (!o->battle) {
+    return "--battle is required";
+  }
+  if (!o->record.empty() && (o->cpu[0] || o->cpu[1])) {
+    return "--record needs both sides human (--cpu none)";
+  }
+  return {};
+}
+
+// One line per battle frame: the two players' button masks in hexadecimal.
+bool ReadInputScript(const std::string& path, std::vector<uint8_t>* masks, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read the input file " + path;
+    return false;
+  }
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t split = line.find_first_of(" \t");
+    const size_t second = line.find_first_not_of(" \t", split);
+    unsigned a = 0, b = 0;
+    bool ok = split != std::string::npos && second != std::string::npos;
+    if (ok) {
+      const std::string_view first(line.data(), split);
+      std::string_view rest(line.data() + second, line.size() - second);
+      rest = rest.substr(0, rest.find_last_not_of(" \t") + 1);
+      ok = std::from_chars(first.data(), first.data() + first.size(), a, 16).ptr ==
+               first.data() + first.size() &&
+           std::from_chars(rest.data(), rest.data() + rest.size(), b, 16).ptr ==
+               rest.data() + rest.size() &&
+           !first.empty() && !rest.empty() && a <= 0xFF && b <= 0xFF;
+    }
+    if (!ok) {
+      *error = path + ":" + std::to_string(lineNumber) + ": expected two hexadecimal masks 00..ff";
+      return false;
+    }
+    masks->push_back(static_cast<uint8_t>(a));
+    masks->push_back(static_cast<uint8_t>(b));
+  }
+  return true;
+}
+
+const char* HeaderComplaint(ReplayHeaderError e) {
+  switch (e) {
+    case ReplayHeaderError::Short: return "it ends inside its header";
+    case ReplayHeaderError::BadId: return "it names a character id outside 0..24";
+    case ReplayHeaderError::BadStage: return "it names a stage outside 0..15";
+    case ReplayHeaderError::BadPalette: return "it names a palette outside 0..5";
+    default: return "its header is not valid";
+  }
+}
+
+std::string Absolute(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(path, ec);
+  return ec ? path : p.string();
+}
+
+// Keeps the hash of every tick; the replay mode is left out so a recording
+// and its playback hash alike.
+class TickLog : public BattleObserver {
+ public:
+  void OnTick(BattleScene& scene, uint32_t) override {
+    GameSystem& g = *scene.gameSystem;
+    const uint8_t mode = g.replayMode;
+    g.replayMode = 0;
+    hashes.push_back(HashBattleState(scene.fighters[0], scene.fighters[1], &g));
+    g.replayMode = mode;
+  }
+  std::vector<uint64_t> hashes;
+};
+
+void HoldButtons(InputDevice& input, int player, uint8_t mask) {
+  for (int b = 0; b < 8; ++b) {
+    const int16_t code = input.keyMap[player][b];
+    if (code >= 0 && code < 256) input.ScriptKey(static_cast<uint8_t>(code), (mask >> b) & 1);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (const std::string error = ParseArguments(argc, argv, &o); !error.empty()) return Fail(error);
+
+  std::error_code ec;
+  if (!std::filesystem::is_directory(o.dataDir, ec)) {
+    return Fail("data folder not found: " + o.dataDir, 1);
+  }
+  for (std::string* path : {&o.input, &o.record, &o.play, &o.png, &o.hashes}) {
+    *path = Absolute(*path);
+  }
+  std::vector<uint8_t> script;
+  if (!o.input.empty()) {
+    std::string error;
+    if (!ReadInputScript(o.input, &script, &error)) return Fail(error, 1);
+  }
+  if (!o.play.empty()) {
+    if (!std::filesystem::is_regular_file(o.play, ec)) {
+      return Fail("replay file not found: " + o.play, 1);
+    }
+    ReplayStream stream;
+    stream.OpenRead(o.play.c_str());
+    const ReplayHeaderError e = ReadReplayHeader(stream, nullptr);
+    if (e != ReplayHeaderError::None) {
+      return Fail("replay refused: " + o.play + ": " + HeaderComplaint(e), 3);
+    }
+  }
+  std::filesystem::current_path(o.dataDir, ec);
+  if (ec) return Fail("cannot enter the data folder " + o.dataDir, 1);
+
+  ProgramOptions options;
+  options.headless = true;
+  options.virtualClock = true;
+  options.virtualClockStart = 1000;
+  options.fixedSeed = true;
+  options.seed = o.seed;
+  uint64_t battleFrames = 0;
+  options.frameHook = [&](Program& p) {
+    if (p.currentScene != static_cast<uint8_t>(SceneId::Battle) || script.empty()) return;
+    const size_t at = static_cast<size_t>(battleFrames) * 2;
+    for (int player = 0; player < 2; ++player) {
+      HoldButtons(p.input, player, at < script.size() ? script[at + player] : 0);
+    }
+  };
+  auto program = std::make_unique<Program>(options);
+  if (!program->Start()) return Fail("the program did not start", 1);
+
+  Program& p = *program;
+  GameSystem& g = *p.gameSystem;
+  auto* loading = static_cast<LoadingScene*>(p.sceneTable[static_cast<int>(SceneId::Loading)]);
+  auto* battle = static_cast<BattleScene*>(p.sceneTable[static_cast<int>(SceneId::Battle)]);
+  TickLog log;
+  battle->observer = &log;
+  if (o.level > 0) g.cpuLevel = static_cast<int8_t>(o.level);
+  g.useEditedPalette[0] = g.useEditedPalette[1] = 0;
+  g.cpuSide[0] = o.cpu[0] ? 1 : 0;
+  g.cpuSide[1] = o.cpu[1] ? 1 : 0;
+  g.replayMode = 0;
+  if (!o.play.empty()) {
+    g.gameMode = static_cast<int8_t>(GameMode::Replay);
+    g.replayMode = kReplayPlaying;
+    loading->replayPathOverride = o.play;
+  } else {
+    g.gameMode = static_cast<int8_t>(o.record.empty() ? GameMode::Versus : GameMode::Replay);
+    if (!o.record.empty()) {
+      g.replayMode = kReplayRecording;
+      loading->replayPathOverride = o.record;
+    }
+    g.stage = static_cast<int8_t>(o.stage);
+    for (int side = 0; side < 2; ++side) {
+      // As the select scene does: both fighters exist before the loading scene.
+      CharacterBase* f = CreateFighterForId(*loading, &p.fighterSlots[side],
+                                            &p.fighterSlots[1 - side], static_cast<int8_t>(side),
+                                            static_cast<uint8_t>(o.ids[side]), kLastLoadingId);
+      f->paletteNumber = static_cast<uint8_t>(o.palettes[side]);
+    }
+  }
+  p.currentScene = static_cast<uint8_t>(SceneId::Loading);
+
+  // The loading frame, then the battle until it leaves or the frames run out.
+  p.RunFrames(1);
+  if (p.currentScene != static_cast<uint8_t>(SceneId::Battle)) {
+    return Fail("the loading scene refused the battle set-up", 3);
+  }
+  while (battleFrames < o.frames && p.Running() &&
+         p.currentScene == static_cast<uint8_t>(SceneId::Battle)) {
+    if (p.RunFrames(1) != 1) break;
+    ++battleFrames;
+  }
+  const bool decided = p.currentScene == static_cast<uint8_t>(SceneId::Result) ||
+                       battle->leaveRequest == SceneLeaveRequest::MatchDecided;
+  g.replay.Close();
+
+  int status = 0;
+  if (!o.png.empty() && !p.graphics.WriteLastFramePng(o.png)) {
+    status = Fail("cannot write " + o.png, 1);
+  }
+  if (!o.hashes.empty()) {
+    std::string text;
+    char line[24];
+    for (uint64_t h : log.hashes) {
+      std::snprintf(line, sizeof line, "%016" PRIx64 "\n", h);
+      text += line;
+    }
+    if (!WriteFileAtomic(o.hashes, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
+      status = Fail("cannot write " + o.hashes, 1);
+    }
+  }
+  if (!o.record.empty() && g.replay.writeFailed) status = Fail("cannot write " + o.record, 1);
+
+  const uint64_t last = log.hashes.empty() ? 0 : log.hashes.back();
+  char winner[8] = "none";
+  if (decided) std::snprintf(winner, sizeof winner, "%d", g.winnerSide + 1);
+  std::printf("frames=%" PRIu64 " ticks=%zu winner=%s hash=%016" PRIx64 "\n", battleFrames,
+              log.hashes.size(), winner, last);
+  return status;
+}
