@@ -80,6 +80,8 @@ int CharacterSelectScene::CpuSideOfStory() const { return gameSystem->cpuSide[0]
 
 void CharacterSelectScene::Enter() {
   for (int s = 0; s < 2; ++s) {
+    // The battle or result scene may have deleted what the cache last held.
+    fighters[s] = fighterSlots[s] ? *fighterSlots[s] : nullptr;
     inputLatch[s] = 0;
     carouselSlide[s] = 200;
     carouselPos[s] = 516;

@@ -34,8 +34,8 @@ constexpr uint16_t kOptionsTrack = 7;
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr const char* kDataNames[ConfigScene::kRecordCharacters] = {
-    "korrin", "pelm",   "tulk",    "seldrin", "rivosh",  "quenla", "torvesk", "gorvane",
-    "dralbe", "pembrall", "bastrel", "kesh",  "frendal", "yelbane", "huvet"};
+    "korrin", "pelm",     "tulk",    "seldrin", "rivosh",  "quenla",  "torvesk", "gorvane",
+    "dralbe", "pembrall", "bastrel", "kesh",    "frendal", "yelbane", "huvet"};
 
 // Where each setting value's highlight sits on the menu sheet; it is drawn
 // 125 rows higher. Effect detail 0 is drawn one column narrower than its source.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/korrin/korrin.h"
+#include "characters/pelm/pelm.h"
 #include "characters/roster_character.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
@@ -31,7 +32,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Korrin:
       return new KorrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
-    // TODO(lead): create PelmCharacter (characters/pelm/pelm.h) for Pelm once it lands.
+    case RosterClass::Pelm:
+      return new PelmCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                               scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
@@ -71,8 +74,8 @@ void LoadPortrait(Scene& scene, const CharacterBase& fighter, int8_t side, uint8
   const int base = kPortraitColourBase + kPortraitColours * side;
   if (scene.gameSystem) scene.gameSystem->LoadPicture(sheet, path.c_str(), 0, base);
   if (!scene.graphics) return;
-  scene.graphics->LoadPaletteFromDat(scene.palette, path.c_str(), kPortraitColours * palette,
-                                     base, kPortraitColours);
+  scene.graphics->LoadPaletteFromDat(scene.palette, path.c_str(), kPortraitColours * palette, base,
+                                     kPortraitColours);
   scene.graphics->SetPalette(scene.palette);
   if (keyColour) *keyColour = scene.graphics->GetKeyColour(sheet->get());
 }

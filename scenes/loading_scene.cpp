@@ -111,6 +111,7 @@ SceneId LoadingScene::Update() {
   FadeIn(palette, 1);
 
   const bool ready = SetUpBattle();
+  // A refused replay goes back to the menu it was chosen from.
   if (!ready) ShowMessageBox(kReplayRefusedText, kReplayRefusedCaption);
 
   FadeOut(palette, 0, -500, 200);
@@ -139,10 +140,10 @@ bool LoadingScene::SetUpBattle() {
     case GameMode::Demo: {
       const int id0 = CRand() % kDemoIds;
       const int id1 = CRand() % kDemoIds;
-      CharacterBase* a = CreateFighterById(fighterSlots[0], fighterSlots[1], 0,
-                                           static_cast<uint8_t>(id0));
-      CharacterBase* b = CreateFighterById(fighterSlots[1], fighterSlots[0], 1,
-                                           static_cast<uint8_t>(id1));
+      CharacterBase* a =
+          CreateFighterById(fighterSlots[0], fighterSlots[1], 0, static_cast<uint8_t>(id0));
+      CharacterBase* b =
+          CreateFighterById(fighterSlots[1], fighterSlots[0], 1, static_cast<uint8_t>(id1));
       a->paletteNumber = 0;
       b->paletteNumber = a->characterId == b->characterId ? 1 : 0;
       a->cpuControlled = 1;
@@ -208,8 +209,9 @@ bool LoadingScene::SetUpReplay() {
     // Without both fighters there is no battle to record.
     if (!a || !b) return true;
     g.replay.OpenWrite(path.c_str());
-    const int words[6] = {a->characterId, b->characterId, kReplayVersion,
-                          static_cast<uint8_t>(g.stage), a->paletteNumber, b->paletteNumber};
+    const int words[6] = {a->characterId,   b->characterId,
+                          kReplayVersion,   static_cast<uint8_t>(g.stage),
+                          a->paletteNumber, b->paletteNumber};
     for (int word : words) g.replay.WriteWord(word);
   }
   return true;
@@ -228,8 +230,8 @@ void LoadingScene::ChooseOpponent() {
 
   const int cpu = g.cpuSide[0] == 1 ? 0 : 1;
   const int human = 1 - cpu;
-  CharacterBase* opponent = CreateFighterById(fighterSlots[cpu], fighterSlots[human],
-                                              static_cast<int8_t>(cpu), id);
+  CharacterBase* opponent =
+      CreateFighterById(fighterSlots[cpu], fighterSlots[human], static_cast<int8_t>(cpu), id);
   const CharacterBase* player = fighterSlots[human] ? *fighterSlots[human] : nullptr;
   opponent->paletteNumber =
       player && player->characterId == opponent->characterId && player->paletteNumber == 0 ? 1 : 0;

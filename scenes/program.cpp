@@ -14,6 +14,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/config_scene.h"
 #include "scenes/pending_scene.h"
+#include "scenes/result_scene.h"
 #include "scenes/scene.h"
 #include "scenes/staff_roll_scene.h"
 #include "scenes/title_scene.h"
@@ -49,6 +50,10 @@ Scene* Program::CreateScene(uint8_t slot) {
   }
   if (slot == static_cast<uint8_t>(SceneId::Options)) {
     return new ConfigScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
+                           &sound);
+  }
+  if (slot == static_cast<uint8_t>(SceneId::Result)) {
+    return new ResultScene(&fighterSlots[0], &fighterSlots[1], gameSystem, &graphics, &input,
                            &sound);
   }
   if (slot == static_cast<uint8_t>(SceneId::StaffRoll)) {

@@ -12,8 +12,9 @@
 #include "characters/common/frame_steps.h"
 #include "core/character_base.h"
 
-// What the skeleton lets a class choose. The defaults are the skeleton's
-// own values (pelm's unless a class says otherwise).
+// What the skeleton lets a class choose. The defaults are pelm's values,
+// except the voices (pelm's own, off by default); the later classes set
+// theirs in the constructor.
 struct SkeletonParams {
   // 1 WalkForward, 2 WalkBack.
   double walkSpeed[2] = {0.8, -1.3};
@@ -133,6 +134,8 @@ class CommonFighterT : public CharacterBase {
   void DefaultMove(MoveTick& t);
   // Runs the shared behaviour of objects 496..499; false for other numbers.
   bool SharedObject(int slot, MoveTick& t);
+  // From an object's behaviour: the later slots wait for the next tick.
+  void EndObjectPass() { objectPassEnded_ = true; }
 
   // --- helpers of the move code ---
   // moveNumber = m, then ResetMoveState.
@@ -173,6 +176,9 @@ class CommonFighterT : public CharacterBase {
   int32_t objectVarC[kObjectSlots] = {};
 
  private:
+  // Set by EndObjectPass during one walk; not game state.
+  bool objectPassEnded_ = false;
+
   void WalkMove(MoveTick& t, int index);
   void JumpMove(MoveTick& t, int index);
   void AirJumpMove(MoveTick& t, int index);

@@ -42,6 +42,7 @@ void CommonFighterT<S>::UpdateObjects() {
   // Objects spawned during the walk are visited in it; the bound keeps a
   // chain that spawns on every visit from running forever.
   int visits = 0;
+  objectPassEnded_ = false;
   for (int i = objectOldest; ObjectRingValid() && i != objectNext && visits < 2 * kObjectSlots;
        i = (i + 1) % kObjectSlots, ++visits) {
     if (i < 0 || i >= kObjectSlots) break;
@@ -54,6 +55,7 @@ void CommonFighterT<S>::UpdateObjects() {
     t.frameCount = static_cast<uint16_t>(FrameCountOf(table, o.moveNumber));
     InitSpawnRecord(&t.spawn);
     if (!ClassObject(i, t)) SharedObject(i, t);
+    if (objectPassEnded_) break;
   }
 }
 

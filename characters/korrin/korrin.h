@@ -24,7 +24,7 @@ class KorrinCharacter : public RosterCharacter {
 
   uint8_t altTablesActive = 0;
   SequenceEntry* altSequenceTable = nullptr;  // owned, kMoveTableSize entries
-  PatternEntry* altPatternTable = nullptr;  // owned, kMoveTableSize entries
+  PatternEntry* altPatternTable = nullptr;    // owned, kMoveTableSize entries
   // The base part's tables; it keeps owning them.
   SequenceEntry* primarySequenceTable = nullptr;
   PatternEntry* primaryPatternTable = nullptr;

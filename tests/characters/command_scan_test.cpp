@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"2 1 4A", 0, -1, 10},  // forward follows facing
         // a button with the next-to-last step does not count
         Case{"2 3A 6", 0, 1, 99},
-        // exact directions: up-forward is not forward
-        Case{"2 3 9A", 0, 1, 99},
+        // exact directions: up-forward is not forward (it is an up tap)
+        Case{"2 3 9A", 0, 1, 6},
         // supers need the meter on the first step, else the special shows
         Case{"2 3 6 2 3 6A", 1000, 1, 100}, Case{"2 3 6 2 3 6A", 999, 1, 20},
         Case{"2 1 4 2 1 4C", 1000, 1, 112}, Case{"6 4 1 3B", 1000, 1, 121},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // down-down: the button must follow the second down
         Case{"5 2 5 2 C", 0, 1, 52}, Case{"5 2 5 2C", 0, 1, 99}, Case{"5 2 5 2 5 D", 0, 1, 53},
         // double taps are absolute
-        Case{"5 6 5 6", 0, -1, 1}, Case{"5 4 5 4", 0, 1, 0}, Case{"5 9 5 9", 0, 1, 99},
+        Case{"5 6 5 6", 0, -1, 1}, Case{"5 4 5 4", 0, 1, 0}, Case{"5 3 5 3", 0, 1, 99},
         // sequence 93: A, empty, A, back, B, C at exactly 3000
         Case{"A 5 A 4 B C", 3000, 1, 93}, Case{"A 5 A 4 B C", 2999, 1, 99},
         Case{"A 6 5 A A 4 B 6C", 3000, 1, 93},  // held directions and repeats wait

@@ -1,5 +1,7 @@
 // The fighter factories: which class and data each character id gets, the
 // links of a new fighter, replacing a fighter, and korrin's second set.
+#include <algorithm>
+
 #include "characters/korrin/korrin.h"
 #include "tests/scenes/loading_fixture.h"
 
@@ -113,6 +115,32 @@ TEST_F(FighterFactoryTest, KorrinSwitchesBetweenItsTwoPatternSets) {
   EXPECT_EQ(k->sequenceTable, primary);
   k->UsePatternSet(1);
   Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using PortraitTest = loading_fixture::LoadingFixture;
+
+TEST_F(PortraitTest, SideAndPaletteChooseThePortraitColours) {
+  CharacterBase* f = Loading().CreateFighterById(&P().fighterSlots[1], &P().fighterSlots[0], 1, 5);
+  SurfacePtr sheet;
+  uint8_t key = 0;
+  PaletteEntry untouched[256];
+  std::copy(std::begin(Loading().palette), std::end(Loading().palette), untouched);
+  LoadPortrait(Loading(), *f, 1, 2, &sheet, &key);
+  ASSERT_NE(sheet, nullptr);
+  // Palette 2 is colours 80..119 of the sheet's file; side 1 owns 210..249.
+  PaletteEntry expected[256];
+  std::copy(std::begin(untouched), std::end(untouched), expected);
+  P().graphics.LoadPaletteFromDat(expected, "system\\quenla\\quenla.dat", 80, 210, 40);
+  ASSERT_FALSE(expected[215] == untouched[215]);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(Loading().palette[i], expected[i]) << i;
+  EXPECT_EQ(P().graphics.hardwarePalette[215], expected[215]);
+  // Loading again replaces the sheet; the leak sanitizer sees a lost one.
+  LoadPortrait(Loading(), *f, 1, 0, &sheet, &key);
+  EXPECT_NE(sheet, nullptr);
 }
 
 }  // namespace

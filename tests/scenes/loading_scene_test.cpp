@@ -52,7 +52,6 @@ TEST_F(LoadingSceneTest, PlaysReplayHeadersOfBothVersions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dirs[0]);
     PlayReplay(c.words);
-    G().cpuSide[0] = 1;  // replays are between humans whatever the title left
     ASSERT_EQ(Loading().Update(), SceneId::Battle);
     EXPECT_TRUE(MessageLog().empty());
     for (int side = 0; side < 2; ++side) {
@@ -68,7 +67,6 @@ TEST_F(LoadingSceneTest, PlaysReplayHeadersOfBothVersions) {
     EXPECT_TRUE(G().replay.IsOpen());
     EXPECT_EQ(G().replay.bytesLeft, 2u);
     G().replay.Close();
-    G().cpuSide[0] = 0;
   }
 }
 
@@ -183,6 +181,31 @@ TEST_F(LoadingSceneTest, StoryContinueKeepsFightersAndStage) {
   EXPECT_NE(G().stageAnimation, nullptr);
   EXPECT_NE(G().pictures[kStagePicture], nullptr);
   EXPECT_NE(G().pictures[kDarkStagePicture], nullptr);
+}
+
+TEST_F(LoadingSceneTest, EveryCharacterIdFightsOnEveryStage) {
+  // Through the real loading and battle scenes, both sides the computer's.
+  for (int id = 0; id < kCharacterIdCount; ++id) {
+    SCOPED_TRACE(id);
+    G().gameMode = static_cast<int8_t>(GameMode::Versus);
+    G().cpuSide[0] = G().cpuSide[1] = 1;
+    G().stage = static_cast<int8_t>(id % kStageCount);
+    Loading().CreateFighterById(&P().fighterSlots[0], &P().fighterSlots[1], 0,
+                                static_cast<uint8_t>(id));
+    Loading().CreateFighterById(&P().fighterSlots[1], &P().fighterSlots[0], 1,
+                                static_cast<uint8_t>(kCharacterIdCount - 1 - id));
+    P().currentScene = static_cast<uint8_t>(SceneId::Loading);
+    P().RunFrames(40);
+    ASSERT_EQ(P().currentScene, static_cast<uint8_t>(SceneId::Battle));
+    EXPECT_EQ(Slot(0)->life, kFullLife);
+    EXPECT_EQ(Slot(1)->life, kFullLife);
+    // Leave the battle so the next one starts from the loading scene again.
+    P().input.ScriptKey(0x01, true);
+    P().RunFrames(2);
+    P().input.ScriptKey(0x01, false);
+    EXPECT_EQ(Slot(0), nullptr);
+  }
+  EXPECT_TRUE(MessageLog().empty());
 }
 
 }  // namespace

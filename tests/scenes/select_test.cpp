@@ -135,6 +135,27 @@ TEST_F(SelectTest, TrainingHumanDrivesComputerSide) {
   EXPECT_EQ(s.selectState[1], State::Cancel);
 }
 
+// D chooses woldaneB only on slot 6; cancelling it leaves torvesk's id.
+TEST_F(SelectTest, ButtonDOnSlotSixChoosesWoldaneB) {
+  Start(GameMode::Versus);
+  RunIntro();
+  CharacterSelectScene& s = Select();
+  Press({kP1.d});
+  EXPECT_EQ(s.selectState[0], State::Browse);
+  EXPECT_EQ(program_->fighterSlots[0], nullptr);
+  for (int i = 0; i < 6; ++i) {
+    Press({kP1.up});
+    Run(11);
+  }
+  ASSERT_EQ(s.carouselCursor[0], 6);
+  Press({kP1.d});
+  ASSERT_NE(program_->fighterSlots[0], nullptr);
+  EXPECT_EQ(program_->fighterSlots[0]->characterId, 18);
+  Press({kP1.b});
+  EXPECT_EQ(s.selectState[0], State::Cancel);
+  EXPECT_EQ(s.chosenIds[0], 6);
+}
+
 // B in Browse returns to the title with the white fade and the stage reset;
 // fighters chosen so far stay in their slots until a factory replaces them.
 TEST_F(SelectTest, BackInBrowseReturnsToTitle) {

@@ -349,6 +349,7 @@ TEST(SampleData, EditorPoseOffsetsAreRecordsOfTheGamesWalk) {
   // The colours the editor takes from the system file.
   std::vector<uint8_t> system;
   ASSERT_TRUE(ReadWholeFile(pigmora::kSystemPaletteFile, system));
+  ASSERT_GE(system.size(), size_t{1 + 3 * pigmora::kSystemColourCount});
   EXPECT_GE(system[0], pigmora::kSystemColourCount);
 }
 

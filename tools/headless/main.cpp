@@ -196,11 +196,16 @@ bool ReadInputScript(const std::string& path, std::vector<uint8_t>* masks, std::
 
 const char* HeaderComplaint(ReplayHeaderError e) {
   switch (e) {
-    case ReplayHeaderError::Short: return "it ends inside its header";
-    case ReplayHeaderError::BadId: return "it names a character id outside 0..24";
-    case ReplayHeaderError::BadStage: return "it names a stage outside 0..15";
-    case ReplayHeaderError::BadPalette: return "it names a palette outside 0..5";
-    default: return "its header is not valid";
+    case ReplayHeaderError::Short:
+      return "it ends inside its header";
+    case ReplayHeaderError::BadId:
+      return "it names a character id outside 0..24";
+    case ReplayHeaderError::BadStage:
+      return "it names a stage outside 0..15";
+    case ReplayHeaderError::BadPalette:
+      return "it names a palette outside 0..5";
+    default:
+      return "its header is not valid";
   }
 }
 

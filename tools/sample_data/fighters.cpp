@@ -282,6 +282,22 @@ MoveShape ShapeFor(const char* dir, int move) {
   return m;
 }
 
+const AttackWindow* AttackWindowFor(const char* dir, int move) {
+  for (const AttackWindow& w : AttackWindows()) {
+    if (w.move == move && w.dir && std::strcmp(w.dir, dir) == 0) return &w;
+  }
+  return nullptr;
+}
+
+int FrameDurationFor(const char* dir, int move, int frame, int fallback) {
+  for (const FrameDuration& r : FrameDurations()) {
+    if (r.move == move && r.frame == frame && r.dir && std::strcmp(r.dir, dir) == 0) {
+      return r.duration;
+    }
+  }
+  return fallback;
+}
+
 std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses) {
   std::vector<PatternEntryData> entries(kEntries);
   for (int move = 0; move < kEntries; ++move) {
@@ -301,11 +317,19 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses) {
     }
     const MoveShape shape = ShapeFor(dir, move);
     for (int j = 0; j < shape.frames; ++j) {
-      const int poseId = PoseFor(move, j, shape.frames);
+      const AttackWindow* window = attack ? AttackWindowFor(dir, move) : nullptr;
+      int poseId = PoseFor(move, j, shape.frames);
+      if (window) {
+        const int strike = j < window->first ? 0 : j <= window->last ? 1 : 2;
+        poseId = kAttackFirst + (move - 200) % 6 * 3 + strike;
+      }
       const Pose& pose = poses[poseId];
       PatternFrame f;
       const int phase = attack ? std::min(j * 3 / shape.frames, 2) : 0;
-      f.duration = shape.duration ? shape.duration : attack ? (phase == 2 ? 3 : 2) : 3;
+      f.duration = FrameDurationFor(dir, move, j,
+                                    shape.duration ? shape.duration
+                                    : attack       ? (phase == 2 ? 3 : 2)
+                                                   : 3);
       f.sprite = poseId;
       f.width = pose.width;
       f.height = pose.height;
@@ -334,6 +358,7 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses) {
         f.attackerHitstop = 6;
         f.defenderHitstop = 9;
         f.prorationRate = move < 250 ? 900 : move < 300 ? 850 : 950;
+        if (window) f.attackFlags |= window->attackFlags;
       }
       e.frames.push_back(f);
     }

@@ -44,6 +44,92 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {nullptr, 168, 3, 0},  // just guards spawn effects on frames 1 and 2
       {nullptr, 169, 3, 0},
       {nullptr, 170, 3, 0},
+      // pelm
+      {"pelm", 210, 6, 0},   // ForwardB holds frame 4 until it lands in frame 5
+      {"pelm", 211, 10, 0},  // ForwardC re-arms below frame 9
+      {"pelm", 212, 4, 0},   // DiveC loops its last two frames
+      {"pelm", 220, 6, 0},
+      {"pelm", 221, 6, 0},   // ThrowHold moves the opponent up to frame 4
+      {"pelm", 250, 9, 0},   // RisingShot: frames 6-7 in the air, 8 the landing
+      {"pelm", 251, 9, 0},
+      {"pelm", 256, 6, 0},   // spins repeat frames 3..N-1
+      {"pelm", 257, 6, 0},
+      {"pelm", 258, 8, 0},
+      {"pelm", 259, 4, 0},   // SpinLanding: frames 0-1 falling, 2 on the ground
+      {"pelm", 260, 10, 0},  // rushes step back 8 frames
+      {"pelm", 261, 10, 0},
+      {"pelm", 262, 10, 0},
+      {"pelm", 302, 23, 0},  // shots at frames 4, 13 and 22
+      {"pelm", 305, 23, 0},
+      {"pelm", 306, 14, 0},
+      {"pelm", 307, 14, 0},  // frames 10-11 loop until frame 12
+      {"pelm", 308, 46, 0},  // frames 42-43 loop until frame 44
+      {"pelm", 315, 16, 0},
+      {"pelm", 316, 16, 0},  // second lunge at frame 14
+      {"pelm", 317, 29, 0},  // leap at frame 28
+      {"pelm", 318, 17, 0},  // shower in frames 15 and 16
+      {"pelm", 405, 20, 1},  // shot waves re-arm at frames 6, 12 and 18
+      {"pelm", 419, 20, 1},
+      {"pelm", 420, 20, 1},
+      {"pelm", 406, 10, 0},  // pillars hold frames 5-6 while their super runs
+      {"pelm", 407, 10, 0},
+      {"pelm", 421, 10, 0},
+      {"pelm", 416, 15, 0},  // shower pieces start on a random frame 0..14
+      {"pelm", 417, 15, 0},
+  };
+  return kTable;
+}
+
+const std::vector<AttackWindow>& AttackWindows() {
+  static const std::vector<AttackWindow> kTable = {
+      // pelm: the strike follows the frame whose first tick opens the hit.
+      {"pelm", 200, 1, 2, 0},
+      {"pelm", 201, 2, 3, 0},
+      {"pelm", 202, 1, 2, 0},
+      {"pelm", 203, 1, 3, 0},
+      {"pelm", 204, 1, 2, 0},
+      {"pelm", 205, 2, 3, 0},
+      {"pelm", 206, 3, 4, 0},
+      {"pelm", 207, 1, 2, 0},
+      {"pelm", 208, 2, 3, 0},
+      {"pelm", 209, 3, 4, 0},
+      {"pelm", 210, 2, 3, 0},
+      {"pelm", 211, 3, 5, 0},
+      {"pelm", 212, 0, 3, 0},
+      {"pelm", 213, 1, 0, 0},
+      {"pelm", 214, 1, 0, 0},
+      {"pelm", 220, 1, 1, 0x40},  // the throw catches only in frame 1
+      {"pelm", 221, 1, 0, 0},
+      {"pelm", 250, 2, 3, 0},
+      {"pelm", 251, 1, 3, 0},
+      {"pelm", 256, 3, 5, 0},
+      {"pelm", 257, 3, 5, 0},
+      {"pelm", 258, 3, 7, 0},
+      {"pelm", 259, 1, 0, 0},
+      {"pelm", 260, 6, 7, 0},
+      {"pelm", 261, 6, 7, 0},
+      {"pelm", 262, 6, 7, 0},
+      {"pelm", 263, 3, 4, 0},
+      {"pelm", 300, 1, 0, 0},  // the shot supers hit with their objects
+      {"pelm", 301, 1, 0, 0},
+      {"pelm", 302, 1, 0, 0},
+      {"pelm", 303, 1, 0, 0},
+      {"pelm", 304, 1, 0, 0},
+      {"pelm", 305, 1, 0, 0},
+      {"pelm", 306, 8, 12, 0},
+      {"pelm", 307, 8, 13, 0},
+      {"pelm", 308, 8, 45, 0},
+      {"pelm", 315, 6, 15, 0},
+      {"pelm", 316, 6, 15, 0},
+      {"pelm", 317, 6, 28, 0},
+      {"pelm", 318, 1, 0, 0},
+  };
+  return kTable;
+}
+
+const std::vector<FrameDuration>& FrameDurations() {
+  static const std::vector<FrameDuration> kTable = {
+      {"pelm", 318, 2, 31},  // FinalSuper acts at ticks 6 and 92 of frame 2
   };
   return kTable;
 }

@@ -75,10 +75,10 @@ std::vector<size_t> LayOutRecords(size_t first, const std::vector<RecordLimits>&
     if (j + 1 < m) need[j] = std::max(need[j], 1 + need[j + 1]);
   }
   if (need[0] > n) return {};
-  std::vector<size_t> least(n + 1, 0), most(n + 1, 0);
+  std::vector<size_t> leastSum(n + 1, 0), mostSum(n + 1, 0);  // of records before i
   for (size_t i = 0; i < n; ++i) {
-    least[i + 1] = least[i] + limits[i].least;
-    most[i + 1] = most[i] + limits[i].most;
+    leastSum[i + 1] = leastSum[i] + limits[i].least;
+    mostSum[i + 1] = mostSum[i] + limits[i].most;
   }
 
   // Which record starts each point: spread evenly over the bytes up to the
@@ -90,9 +90,9 @@ std::vector<size_t> LayOutRecords(size_t first, const std::vector<RecordLimits>&
     const size_t gap = points[j].offset - points[j - 1].offset;
     const size_t prev = start[j - 1];
     size_t lo = prev + 1;
-    while (lo <= n && most[lo] - most[prev] < gap) ++lo;
+    while (lo <= n && mostSum[lo] - mostSum[prev] < gap) ++lo;
     size_t hi = n - need[j];
-    while (hi >= lo && least[hi] - least[prev] > gap) --hi;
+    while (hi >= lo && leastSum[hi] - leastSum[prev] > gap) --hi;
     if (lo > hi) return {};
     const size_t even = span ? ((points[j].offset - first) * slots + span / 2) / span : 0;
     // A short animation keeps its frames ahead of the next point where they fit whole.
@@ -110,8 +110,8 @@ std::vector<size_t> LayOutRecords(size_t first, const std::vector<RecordLimits>&
     return std::clamp(l.free && shown[i] ? std::max(l.natural, shownSize) : l.natural, l.least,
                       l.most);
   };
+  auto most = [&](size_t i) { return limits[i].most; };
   auto any = [](size_t) { return true; };
-  auto most1 = [&](size_t i) { return limits[i].most; };
   std::vector<size_t> sizes(n);
   for (size_t i = 0; i < n; ++i) sizes[i] = limits[i].least;
   for (size_t j = 0; j < m; ++j) {
@@ -123,14 +123,16 @@ std::vector<size_t> LayOutRecords(size_t first, const std::vector<RecordLimits>&
     }
     const size_t end = start[j + 1];
     const size_t gap = points[j + 1].offset - points[j].offset;
-    size_t rest = gap - (least[end] - least[begin]);
+    size_t rest = gap - (leastSum[end] - leastSum[begin]);
     auto shownFree = [&](size_t i) { return limits[i].free && shown[i]; };
     auto spare = [&](size_t i) { return limits[i].free && !shown[i]; };
+    // The shown pictures first, then every record its natural size; what is
+    // left grows the spare records, then the shown ones, last the fixed.
     Raise(sizes, begin, end, rest, shownFree, natural);
     Raise(sizes, begin, end, rest, any, natural);
-    Raise(sizes, begin, end, rest, spare, most1);
-    Raise(sizes, begin, end, rest, shownFree, most1);
-    Raise(sizes, begin, end, rest, any, most1);
+    Raise(sizes, begin, end, rest, spare, most);
+    Raise(sizes, begin, end, rest, shownFree, most);
+    Raise(sizes, begin, end, rest, any, most);
     if (rest != 0) return {};
   }
   return sizes;

@@ -151,6 +151,28 @@ struct FrameMinimum {
 };
 const std::vector<FrameMinimum>& FrameMinimums();
 
+// Attack frames of a move that the default three-phase split does not place
+// right: frames first..last show the strike pose (with its attack box and
+// these extra attack flags, e.g. the throw bit), the frames before them the
+// wind-up and the frames after them the recovery. first > last: no strike.
+struct AttackWindow {
+  const char* dir;
+  int move;
+  int first;
+  int last;
+  int32_t attackFlags;
+};
+const std::vector<AttackWindow>& AttackWindows();
+
+// One frame of a move that lasts longer than the rest of the move.
+struct FrameDuration {
+  const char* dir;
+  int move;
+  int frame;
+  int duration;  // displayed frames
+};
+const std::vector<FrameDuration>& FrameDurations();
+
 // --- the whole data set ---
 // Writes the tree under `dir` (created when missing). Returns false with a
 // message in `*error` (when non-null) on the first failure.

@@ -125,27 +125,8 @@ void Options(TreeWriter& w) {
   CentredText(bg, 0, 205, 320, 30, "OPTIONS", Ramp(0, 14), 3);
   w.File("system/config_bg.dat", RawPictureFile(ThemePalette(62, {160, 200, 100}), bg));
 
-  // Menu sheet: the menu (0, 0, 263, 169), the value highlights and the cursor line.
-  Picture m(320, 252, kBlack);
-  Panel(m, 0, 0, 263, 169, Ramp(0, 2), Ramp(0, 12), "", kWhite);
-  CentredText(m, 2, 4, 259, 20, "OPTIONS", kWhite, 2);
-  static const char* const kRows[6] = {"DRAWING RATE", "DAMAGE", "CPU LEVEL", "EFFECTS",
-                                       "PICTURES", "RECORDS"};
-  for (int i = 0; i < 6; ++i) m.Text(12, 68 + 21 * i - 4, kRows[i], Ramp(0, 14));
-  struct Mark {
-    int x, y, w, h;
-    const char* text;
-  };
-  static const Mark kMarks[] = {{75, 170, 25, 19, "30"},   {115, 170, 25, 19, "60"},
-                                {95, 191, 41, 19, "LOW"},  {150, 191, 50, 19, "NORMAL"},
-                                {212, 191, 51, 19, "HIGH"}, {114, 212, 11, 19, "1"},
-                                {143, 212, 15, 19, "2"},   {172, 212, 16, 19, "3"},
-                                {202, 212, 16, 19, "4"},   {91, 233, 41, 19, "ON"},
-                                {146, 233, 41, 19, "OFF"}};
-  for (const Mark& k : kMarks) Panel(m, k.x, k.y, k.w, k.h, Ramp(1, 6), Ramp(1, 14), k.text, kWhite);
-  m.Fill(0, 169, 320, 1, Ramp(1, 15));
+  // The menu sheet "system/config_ob.dat" is written by options_menu.cpp.
   const std::vector<Colour> sheetColours = ThemePalette(192, {40, 200, 120, 300});
-  w.File("system/config_ob.dat", RawPictureFile(sheetColours, m));
 
   // Records sheet (0, 0, 287, 151) and its digits (10d, 155, 10, 15).
   Picture s(287, 170, kBlack);

@@ -1,0 +1,153 @@
+#pragma once
+// pelm: the first character class, on the shared skeleton. Her attacks,
+// command scans, move selection rows, computer opponent and objects.
+#include <cstdint>
+
+#include "characters/common/fighter_common.h"
+
+namespace PelmMove {
+constexpr uint16_t StandA = 200;
+constexpr uint16_t CloseStandB = 201;
+constexpr uint16_t FarStandB = 202;
+constexpr uint16_t StandC = 203;
+constexpr uint16_t CrouchA = 204;
+constexpr uint16_t CrouchB = 205;
+constexpr uint16_t CrouchC = 206;
+constexpr uint16_t AirA = 207;
+constexpr uint16_t AirB = 208;
+constexpr uint16_t AirC = 209;
+constexpr uint16_t ForwardB = 210;
+constexpr uint16_t ForwardC = 211;
+constexpr uint16_t DiveC = 212;
+constexpr uint16_t DiveRebound = 213;
+constexpr uint16_t DiveLanding = 214;
+constexpr uint16_t Throw = 220;
+constexpr uint16_t ThrowHold = 221;
+
+constexpr uint16_t RisingShot = 250;
+constexpr uint16_t RisingShotBoost = 251;
+constexpr uint16_t SpinA = 256;
+constexpr uint16_t SpinB = 257;
+constexpr uint16_t SpinBoost = 258;
+constexpr uint16_t SpinLanding = 259;
+constexpr uint16_t RushA = 260;
+constexpr uint16_t RushB = 261;
+constexpr uint16_t RushBoost = 262;
+constexpr uint16_t RushStrike = 263;
+
+constexpr uint16_t ShotSuper1 = 300;
+constexpr uint16_t ShotSuper2 = 301;
+constexpr uint16_t ShotSuper3 = 302;
+constexpr uint16_t AirShotSuper1 = 303;
+constexpr uint16_t AirShotSuper2 = 304;
+constexpr uint16_t AirShotSuper3 = 305;
+constexpr uint16_t ShockwaveSuper1 = 306;
+constexpr uint16_t ShockwaveSuper2 = 307;
+constexpr uint16_t ShockwaveSuper3 = 308;
+constexpr uint16_t ChargeSuper1 = 315;
+constexpr uint16_t ChargeSuper2 = 316;
+constexpr uint16_t ChargeSuper3 = 317;
+constexpr uint16_t FinalSuper = 318;
+}  // namespace PelmMove
+
+namespace PelmObject {
+constexpr int16_t RisingBall = 400;
+constexpr int16_t DashDust = 401;
+constexpr int16_t DashDust2 = 402;
+constexpr int16_t ShotWave1 = 405;
+constexpr int16_t Pillar2 = 406;
+constexpr int16_t Pillar3 = 407;
+constexpr int16_t StarRise = 408;
+constexpr int16_t StarFall = 409;
+constexpr int16_t StarBurst = 410;
+constexpr int16_t FinalAura = 414;
+constexpr int16_t FinalStrike = 415;
+constexpr int16_t Shower = 416;
+constexpr int16_t Shower2 = 417;
+constexpr int16_t ChargeStrike = 418;
+constexpr int16_t ShotWave2 = 419;
+constexpr int16_t ShotWave3 = 420;
+constexpr int16_t Pillar1 = 421;
+}  // namespace PelmObject
+
+class PelmCharacter : public CommonFighter {
+ public:
+  PelmCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
+                InputDevice* input, SoundDevice* sound, int8_t playerIndex);
+
+  void DrawHudExtra() override {}
+  void RecognizeCommand() override;
+  void StartMoveFromInput() override;
+  void CpuThink() override;
+  void PreUpdate() override;
+  void ResetForMatch() override;
+  void HashClassState(StateHash& hash) const override;
+
+  bool ClassMove(MoveTick& t) override;
+  bool ClassObject(int slot, MoveTick& t) override;
+
+  // Launch speed of the next object 420, tenths of a pixel per tick.
+  int32_t shotSpeed = 0;
+
+ private:
+  void SetBodyPoints();
+
+  // The air action and the dashes (pelm's shapes of 14..16, 163..166).
+  void FlightMove(MoveTick& t);
+  void DashMove(MoveTick& t);
+  void BackDashMove(MoveTick& t);
+  void AirDashMove(MoveTick& t, bool back);
+  void DashDust(MoveTick& t, bool back);
+
+  // Normals (pelm_normals.cpp).
+  bool NormalMove(MoveTick& t);
+  void SimpleNormal(MoveTick& t, int row);
+  void ForwardBMove(MoveTick& t);
+  void DiveMove(MoveTick& t);
+  void DiveReboundMove(MoveTick& t);
+  void DiveLandingMove(MoveTick& t);
+  void ThrowMove(MoveTick& t);
+  void ThrowHoldMove(MoveTick& t);
+
+  // Specials (pelm_specials.cpp).
+  bool SpecialMove(MoveTick& t);
+  void RisingShotMove(MoveTick& t, bool boosted);
+  void SpinMove(MoveTick& t);
+  void SpinBoostMove(MoveTick& t);
+  void SpinLandingMove(MoveTick& t);
+  void RushMove(MoveTick& t, bool boosted);
+  void RushStrikeMove(MoveTick& t);
+
+  // Supers (pelm_supers.cpp).
+  bool SuperMove(MoveTick& t);
+  void ShotSuperMove(MoveTick& t);
+  void AirShotSuperMove(MoveTick& t);
+  void ShockwaveSuperMove(MoveTick& t);
+  void ChargeSuperMove(MoveTick& t);
+  void FinalSuperMove(MoveTick& t);
+
+  // Shared pieces of pelm's attack code.
+  void Swing(int meter, uint8_t sound);
+  bool JumpCancel(bool needHit);
+  bool AirJumpCancel();
+  void PayBoostCost();
+  void SuperStart(MoveTick& t, int cost, double fx, double fy);
+  void Effect(MoveTick& t, int16_t type, double ex, double ey, uint8_t mode, uint8_t layer);
+  void Object(MoveTick& t, int16_t k, double ox, double oy, int8_t dir, uint8_t mode,
+              uint8_t layer);
+  void ExitStand();
+  void ExitCrouchOrStand();
+  void ExitStandUpOrCrouch();
+  void ExitFall();
+
+  // Selection (pelm_select.cpp).
+  bool ButtonA();
+  bool ButtonB(bool* done);
+  void ButtonC();
+
+  // Object behaviours (pelm_objects.cpp).
+  bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed = nullptr);
+  void ShotWaveObject(int slot, MoveTick& t, double startVx, double slow, int passes);
+  void PillarObject(int slot, MoveTick& t);
+  void ShowerObject(int slot, MoveTick& t, double vxBase, double ayScale);
+};

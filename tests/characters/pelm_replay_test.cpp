@@ -1,0 +1,95 @@
+// A human-against-human pelm match with the final super (whose shower draws
+// replayed random numbers) and the computer-free rest of the cast of moves,
+// recorded and played back: the same state hash on every tick and every
+// word of the file consumed.
+#include "scenes/battle_scene.h"
+#include "tests/characters/pelm_fixture.h"
+
+namespace {
+
+using namespace pelm_fixture;
+using battle_harness::ReplaySetup;
+namespace btn = button;
+
+// Player 1 types the final super and then mashes motions; player 2 jumps,
+// guards and pokes. Frames before 200 are the round call.
+uint8_t Script(int side, uint64_t frame) {
+  static const uint8_t kFinal[] = {btn::A, 0, btn::A, btn::Left, btn::B, btn::C};
+  static const uint8_t kMotions[] = {btn::Down, btn::Down | btn::Right, btn::Right | btn::A, 0,
+                                     btn::Right, btn::Down, btn::Down | btn::Right | btn::C, 0,
+                                     btn::Down, btn::Down | btn::Left, btn::Left | btn::B, 0,
+                                     btn::Up, 0, btn::B, 0};
+  static const uint8_t kPokes[] = {btn::Left, btn::Left, btn::Down | btn::A, 0, btn::Up, 0, 0,
+                                   btn::C, btn::Right, btn::Right, 0, btn::B};
+  if (frame < 200) return 0;
+  const uint64_t f = frame - 200;
+  if (side == 0) {
+    if (f < sizeof kFinal) return kFinal[f];
+    if (f < 700) return 0;
+    return kMotions[(f / 2) % sizeof kMotions];
+  }
+  return kPokes[(f / 3) % sizeof kPokes];
+}
+
+struct MatchRun {
+  std::vector<uint64_t> hashes;
+  std::vector<uint16_t> sounds;
+  bool finalSuper = false;
+  bool showerSeen = false;
+  uint32_t bytesLeft = 1;
+  bool pastTheEnd = false;
+};
+
+MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+  BattleSetup setup;
+  setup.characterId[0] = 1;
+  setup.characterId[1] = 13;
+  setup.replay = mode;
+  PelmBattle b(setup, folder);
+  EXPECT_TRUE(b.Ok());
+  MatchRun r;
+  if (!b.Ok()) return r;
+  b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
+    for (int i = 0; i < kObjectSlots; ++i) {
+      const int16_t m = b.pelm[0]->objects[i].moveNumber;
+      if (b.pelm[0]->objectActive[i] && (m == PelmObject::Shower || m == PelmObject::Shower2)) {
+        r.showerSeen = true;
+      }
+    }
+    r.finalSuper = r.finalSuper || b.pelm[0]->moveNumber == PelmMove::FinalSuper;
+    r.bytesLeft = h.Game().replay.bytesLeft;
+    r.pastTheEnd = r.pastTheEnd || h.Game().replay.atEnd != 0;
+  });
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+    // Full meters at a fixed frame, the same in both runs.
+    if (frame == 199) b.pelm[0]->superMeter = b.pelm[1]->superMeter = 3000;
+    if (!recording) return;
+    h.HoldButtons(0, Script(0, frame));
+    h.HoldButtons(1, Script(1, frame));
+    h.HoldKey(kKeyEsc, frame + 1 == frames);
+  });
+  r.hashes = b.h->TickHashes();
+  r.sounds = b.h->Sounds();
+  return r;
+}
+
+class PelmReplay : public PelmTest {};
+
+TEST_F(PelmReplay, PlaybackMatchesTheRecordingOnEveryTick) {
+  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2500);
+  ASSERT_TRUE(rec.finalSuper) << "the script should start the final super";
+  ASSERT_TRUE(rec.showerSeen) << "the final super should spawn its shower";
+  ASSERT_GT(rec.hashes.size(), 3000u);
+
+  const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
+  ASSERT_EQ(play.hashes.size(), rec.hashes.size());
+  for (size_t i = 0; i < rec.hashes.size(); ++i) {
+    ASSERT_EQ(play.hashes[i], rec.hashes[i]) << "first difference at tick " << i + 1;
+  }
+  EXPECT_EQ(play.sounds, rec.sounds);
+  EXPECT_EQ(play.bytesLeft, 0u) << "words left unread";
+  EXPECT_FALSE(play.pastTheEnd) << "a frame ran on words the file does not hold";
+}
+
+}  // namespace

@@ -1,0 +1,420 @@
+// The common move skeleton played out on a probe fighter with animations
+// built in code.
+#include <gtest/gtest.h>
+
+#include "tests/characters/skeleton_fixture.h"
+
+namespace {
+
+using skeleton_fixture::Arena;
+namespace M = MoveNumber;
+
+// Ticks until side 0 leaves `move` (bounded).
+int TicksIn(Arena& a, uint16_t move, int limit = 5000) {
+  int n = 0;
+  while (a.me().moveNumber == move && n < limit) {
+    a.Tick();
+    ++n;
+  }
+  return n;
+}
+
+TEST(SkeletonFrame, HitstopAndFreezeStopEverything) {
+  Arena a;
+  a.Frames(M::WalkForward, 8, 2);
+  a.Start(M::WalkForward);
+  a.Tick(3);
+  const uint16_t frame = a.me().frame, timer = a.me().frameTimer;
+  a.me().vx = 0.25;
+  a.me().hitstop = 2;
+  a.me().UpdateMove();
+  a.me().hitstop = 0;
+  a.other().opponentFreeze = 5;
+  a.me().UpdateMove();
+  EXPECT_EQ(a.me().frame, frame);
+  EXPECT_EQ(a.me().frameTimer, timer);
+  EXPECT_EQ(a.me().vx, 0.25);
+  EXPECT_EQ(a.me().classCalls, 3);  // only the three unfrozen ticks reached the class
+}
+
+TEST(SkeletonFrame, ClassCaseRunsFirst) {
+  Arena a;
+  a.Frames(M::WalkForward, 8, 2);
+  a.Start(M::WalkForward);
+  a.me().classHandles = true;
+  a.me().UpdateMove();
+  EXPECT_EQ(a.me().vx, 0);
+  a.me().classHandles = false;
+  a.me().UpdateMove();
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.8);
+}
+
+TEST(SkeletonJump, ShortAnimationFallsWithTheJumpsMotionAndLands) {
+  Arena a;
+  a.Frames(M::JumpForward, 4, 3);
+  a.Frames(M::Fall, 1, 5);
+  a.Frames(M::Land, 2, 2);
+  a.Frames(M::StandUp, 1, 2);
+  a.Start(M::JumpForward);
+  a.Tick(6);
+  EXPECT_EQ(a.me().vy, 0);  // take-off is on the first tick of frame 2
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.me().vy, -3.2 + 0.048);
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.9);
+  a.Tick(5);
+  EXPECT_EQ(a.me().moveNumber, M::Fall);
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.9);
+  EXPECT_DOUBLE_EQ(a.me().ay, 0.048);
+  double top = 0;
+  while (a.me().moveNumber == M::Fall) {
+    a.Tick();
+    top = std::min(top, a.me().y);
+  }
+  EXPECT_EQ(a.me().moveNumber, M::Land);
+  EXPECT_EQ(a.me().soundRequest, 9);
+  EXPECT_EQ(a.me().y, 0);
+  EXPECT_EQ(a.me().vx, 0);
+  EXPECT_LT(top, -100);  // about vy^2 / 2ay = 106 high
+  EXPECT_EQ(TicksIn(a, M::Land), 4);
+  EXPECT_EQ(a.me().moveNumber, M::StandUp);
+  a.me().inputY = 1;
+  a.Start(M::Land);
+  TicksIn(a, M::Land);
+  EXPECT_EQ(a.me().moveNumber, M::Crouch);
+}
+
+TEST(SkeletonJump, NoLandingUntilPastFrameL) {
+  Arena a;
+  a.Sequence(M::JumpUp, {1, 1, 400, 1});
+  a.Start(M::JumpUp);
+  a.Tick(200);  // back at the ground while frame 2 still runs
+  EXPECT_EQ(a.me().moveNumber, M::JumpUp);
+  EXPECT_EQ(a.me().y, 0);
+  TicksIn(a, M::JumpUp);
+  EXPECT_EQ(a.me().moveNumber, M::Land);
+}
+
+TEST(SkeletonReactions, AirHitKnockDownAndWakeUpTiming) {
+  Arena a;
+  a.Frames(M::AirHit, 3, 4);
+  a.Frames(M::KnockdownLand, 2, 3);
+  a.Frames(M::Down, 1, 600);
+  a.Frames(M::GetUp, 2, 3);
+  a.me().y = -30;
+  a.me().hitVx = -1;
+  a.me().hitVy = -3;
+  a.me().life = 500;
+  a.Start(M::AirHit);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.me().vy, -2 + 0.032);  // 0.75 * 0 - 3 cut to -2
+  EXPECT_EQ(a.me().frame, 1);  // held while rising
+  EXPECT_EQ(a.me().superMeter, 30);
+  TicksIn(a, M::AirHit);
+  EXPECT_EQ(a.me().moveNumber, M::KnockdownLand);
+  EXPECT_EQ(a.me().y, 0);
+  a.Tick();
+  EXPECT_EQ(a.me().soundRequest, 7);
+  TicksIn(a, M::KnockdownLand);
+  ASSERT_EQ(a.me().moveNumber, M::Down);
+  EXPECT_EQ(TicksIn(a, M::Down), 100);  // alive: up after 100 ticks on frame 0
+  EXPECT_EQ(a.me().moveNumber, M::GetUp);
+  a.me().facing = -1;  // the get-up turns toward the opponent on its last frame
+  TicksIn(a, M::GetUp);
+  EXPECT_EQ(a.me().moveNumber, M::Stand);
+  EXPECT_EQ(a.me().facing, 1);
+
+  a.me().life = 0;  // knocked out: the whole first frame
+  a.Start(M::Down);
+  EXPECT_EQ(TicksIn(a, M::Down), 600);
+}
+
+TEST(SkeletonReactions, LaunchBounds) {
+  struct Row {
+    uint16_t move;
+    double vy, hitVy, launched;
+  };
+  const Row rows[] = {
+      {M::AirHit, -3, -1, -2},       // -3.25 cut to -2
+      {M::AirHit, 0, 2, -0.5},       // always pops up a little
+      {M::AirHit2, -3, -1, -3.25},
+      {M::AirHit4, -3, -1, -3.25},   // unbounded
+      {M::AirHitDirect, -3, 1.5, 1.5},
+  };
+  for (const Row& r : rows) {
+    Arena a;
+    a.Frames(r.move, 3, 10);
+    a.me().y = -60;
+    a.me().vy = r.vy;
+    a.me().hitVy = r.hitVy;
+    a.Start(r.move);
+    a.me().UpdateMove();
+    const double ay = 0.032;
+    EXPECT_DOUBLE_EQ(a.me().vy, r.launched + ay) << r.move;
+  }
+}
+
+TEST(SkeletonReactions, GroundRecoilAndEdge) {
+  Arena a;
+  a.Frames(M::StandHitLight, 1, 40);
+  a.other().proration = 10000;  // full proration
+  a.Start(M::StandHitLight);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.me().vx, -1.1 + 0.06);
+  EXPECT_EQ(a.me().cornerPushback, 0);
+  a.Tick(17);
+  EXPECT_LT(a.me().vx, 0);
+  a.Tick();
+  EXPECT_EQ(a.me().vx, 0);  // at rest on the 19th tick
+
+  Arena b;
+  b.Frames(M::StandHitLight, 1, 40);
+  b.other().proration = 5000;
+  b.me().x = 20;
+  b.Start(M::StandHitLight);
+  b.me().UpdateMove();
+  EXPECT_DOUBLE_EQ(b.me().vx, -1.65 + 0.06);
+  EXPECT_DOUBLE_EQ(b.me().cornerPushback, b.me().vx);  // the attacker takes the recoil
+}
+
+TEST(SkeletonGuard, PushBackEdgeAndEnding) {
+  Arena a;
+  a.Frames(M::StandGuardHeavy, 1, 100);
+  a.Start(M::StandGuardHeavy);
+  a.Tick(38);
+  EXPECT_LT(a.me().vx, 0);
+  EXPECT_EQ(a.me().superMeter, 20);
+  a.Tick();
+  EXPECT_EQ(a.me().vx, 0);  // stops on the 39th tick
+
+  Arena b;
+  b.Frames(M::StandGuardHeavy, 2, 3);
+  b.me().x = 20;
+  b.Start(M::StandGuardHeavy);
+  b.me().UpdateMove();
+  EXPECT_DOUBLE_EQ(b.me().cornerPushback, -2.3 + 0.06);
+  b.me().facing = -1;
+  b.me().inputY = 1;
+  TicksIn(b, M::StandGuardHeavy);
+  EXPECT_EQ(b.me().moveNumber, M::Crouch);
+  EXPECT_EQ(b.me().facing, 1);  // turned just before the next move
+}
+
+TEST(SkeletonGuard, JustGuards) {
+  Arena a;
+  a.Frames(M::JustGuardStand, 2, 3);
+  a.me().backInputTimer = 40;
+  a.Start(M::JustGuardStand);
+  a.Tick();
+  EXPECT_EQ(a.me().backInputTimer, 0);
+  TicksIn(a, M::JustGuardStand);
+  EXPECT_EQ(a.me().moveNumber, M::Stand);
+
+  // In the air: hangs while the attacker is frozen, then goes on.
+  Arena b;
+  b.Frames(M::JustGuardAir, 3, 100);
+  b.Frames(M::JustGuardCrouch, 2, 5);
+  b.me().y = -50;
+  b.me().vx = 0.5;
+  b.me().vy = -1.0;
+  b.Start(M::JustGuardAir);
+  for (int i = 0; i < 60; ++i) {
+    b.Tick();
+    --b.me().opponentFreeze;  // the attacker's timers count it down
+  }
+  EXPECT_EQ(b.me().y, -50);
+  EXPECT_EQ(b.me().opponentFreeze, 0);
+  b.Tick();
+  EXPECT_DOUBLE_EQ(b.me().vx, 0.5);
+  EXPECT_DOUBLE_EQ(b.me().vy, -1.0 + 0.035);
+  TicksIn(b, M::JustGuardAir);
+  EXPECT_EQ(b.me().moveNumber, M::JustGuardCrouch);
+  EXPECT_EQ(b.me().y, 0);
+  const uint16_t frame = b.me().frame;
+  EXPECT_GE(frame, 1);  // kept from the air guard, past the crouching one's end
+  // The lookup stays inside the two-frame crouching sequence.
+  EXPECT_EQ(&b.me().CurrentSpriteFrame(), &b.me().sequenceTable[M::JustGuardCrouch].frames[1]);
+  TicksIn(b, M::JustGuardCrouch);
+  EXPECT_EQ(b.me().moveNumber, M::Crouch);
+}
+
+TEST(SkeletonRecovery, AirRecoveryLeapsAndLands) {
+  Arena a;
+  a.Frames(M::AirRecoverBack, 2, 100);
+  a.me().y = -40;
+  a.Start(M::AirRecoverBack);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.me().vy, -2.3);
+  EXPECT_DOUBLE_EQ(a.me().vx, -1.0);
+  TicksIn(a, M::AirRecoverBack);
+  EXPECT_EQ(a.me().moveNumber, M::Land);
+  EXPECT_EQ(a.me().soundRequest, 9);
+}
+
+TEST(SkeletonBoost, GroundCancelPaysTheGauge) {
+  Arena a;
+  a.Frames(M::BoostCancel, 3, 4);
+  a.me().boostActive = 1;
+  a.me().boostGauge = 800;
+  a.me().proration = 1000;
+  a.Start(M::BoostCancel);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.me().proration, 5000);
+  EXPECT_EQ(a.me().boostGauge, 0);
+  EXPECT_EQ(a.me().opponentFreeze, 90);
+  a.me().attackResult = AttackResult::Hit;
+  a.Tick(3);
+  EXPECT_EQ(a.me().attackResult, 0);  // every frame may connect anew
+  a.Tick();
+  EXPECT_EQ(a.me().soundRequest, 18);  // first tick of frame 1
+
+  Arena b;  // without boostActive nothing is added
+  b.Frames(M::BoostCancel, 3, 4);
+  b.me().boostGauge = 600;
+  b.me().proration = 1000;
+  b.Start(M::BoostCancel);
+  b.Tick();
+  EXPECT_DOUBLE_EQ(b.me().proration, 1000);
+  EXPECT_EQ(b.me().boostGauge, 0);
+}
+
+TEST(SkeletonBoost, AirCancelHangsThenFallsWithTheKeptMotion) {
+  Arena a;
+  a.Frames(M::AirBoostCancel, 4, 2);
+  a.me().y = -80;
+  a.me().vx = 0.5;
+  a.me().vy = -1.234;
+  a.Start(M::AirBoostCancel);
+  // The first end after 8 ticks, then seven loops of the last two frames.
+  EXPECT_EQ(TicksIn(a, M::AirBoostCancel), 8 + 7 * 4);
+  EXPECT_EQ(a.me().moveNumber, M::Fall);
+  EXPECT_DOUBLE_EQ(a.me().y, -80 - 1.23);  // hung still until this tick's fall
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.5);
+  EXPECT_DOUBLE_EQ(a.me().vy, -1.23);
+  EXPECT_DOUBLE_EQ(a.me().ay, 0.035);
+
+  Arena b;  // a class that restarts its animation five times in all
+  b.me().params.airBoostRuns = 5;
+  b.me().params.airBoostRestarts = true;
+  b.Frames(M::AirBoostCancel, 4, 2);
+  b.me().y = -80;
+  b.me().boostGauge = 700;
+  b.Start(M::AirBoostCancel);
+  EXPECT_EQ(TicksIn(b, M::AirBoostCancel), 5 * 8);
+  EXPECT_EQ(b.me().boostGauge, 0);
+}
+
+TEST(SkeletonHeld, ThrowerWritesAFrameBeyondTheSequence) {
+  Arena a;
+  a.Frames(M::Grabbed, 2, 3);
+  a.Frames(101, 2, 1);
+  a.me().moveNumber = M::Grabbed;
+  a.me().frame = 10;
+  a.me().vx = 0.7;
+  a.me().UpdateMove();
+  EXPECT_EQ(a.me().frame, 10);  // the thrower alone moves a grabbed fighter
+  EXPECT_EQ(a.me().vx, 0.7);
+  EXPECT_EQ(&a.me().CurrentSpriteFrame(), &a.me().sequenceTable[M::Grabbed].frames[1]);
+  EXPECT_EQ(a.me().CurrentFrameDuration(), 3);
+
+  a.me().moveNumber = 101;  // default handling: still, and back inside on the next step
+  a.me().UpdateMove();
+  EXPECT_EQ(a.me().vx, 0);
+  EXPECT_EQ(a.me().frame, 0);
+}
+
+TEST(SkeletonObjects, DebrisBurstsOnceAndClearsItsSlots) {
+  Arena a;
+  a.Frames(M::DebrisHit, 3, 10);
+  a.Frames(M::DebrisSpawner, 2, 5);
+  a.Frames(M::DebrisPiece, 2, 4);
+  a.Frames(M::DebrisPiece2, 2, 4);
+  auto live = [&](int move) {
+    int n = 0;
+    for (int i = 0; i < kObjectSlots; ++i) {
+      n += a.me().objectActive[i] && a.me().objects[i].moveNumber == move;
+    }
+    return n;
+  };
+  a.Start(M::DebrisHit);
+  a.Tick();
+  EXPECT_EQ(a.me().debrisActive, 1);
+  a.Start(M::DebrisHit);  // a second debris hit while the first burst is alive
+  a.Tick();
+  EXPECT_EQ(live(M::DebrisSpawner), 1);
+  a.me().UpdateObjects();
+  EXPECT_EQ(live(M::DebrisSpawner), 1);  // waits while the reaction runs
+
+  a.me().moveNumber = M::Stand;
+  a.me().UpdateObjects();
+  EXPECT_EQ(live(M::DebrisSpawner), 0);
+  EXPECT_EQ(live(M::DebrisPiece), 6);
+  EXPECT_EQ(live(M::DebrisPiece2), 4);
+  EXPECT_EQ(a.me().soundRequest, 34);
+  EXPECT_EQ(a.me().debrisActive, 0);
+  for (int i = 0; i < 400 && (live(M::DebrisPiece) + live(M::DebrisPiece2)) > 0; ++i) {
+    a.me().UpdateObjects();
+    a.me().UpdatePosition();
+  }
+  EXPECT_EQ(live(M::DebrisPiece) + live(M::DebrisPiece2), 0);
+  for (int i = 0; i < kObjectSlots; ++i) {
+    EXPECT_EQ(a.me().objectVarA[i], 0);
+    EXPECT_EQ(a.me().objectVarB[i], 0);
+  }
+}
+
+TEST(SkeletonDash, DashStopBrakesAndJumpsWithMomentum) {
+  Arena a;
+  a.Frames(M::DashStop, 3, 10);
+  a.Start(M::DashStop);
+  a.me().vx = 0.05;
+  a.me().dashMomentum = 1;
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.02);
+  EXPECT_EQ(a.me().dashMomentum, 1);
+  a.Tick();
+  EXPECT_EQ(a.me().vx, 0);
+  EXPECT_EQ(a.me().dashMomentum, 0);
+  a.me().dashMomentum = 1;
+  a.me().vx = 1.0;
+  a.me().inputY = -1;
+  a.me().inputX = 1;
+  a.Tick(8);  // up counts only after frame 0
+  EXPECT_EQ(a.me().moveNumber, M::DashStop);
+  a.Tick();
+  EXPECT_EQ(a.me().moveNumber, M::JumpForward);
+  EXPECT_EQ(a.me().dashMomentum, 1);  // carried into the jump
+}
+
+TEST(SkeletonDash, MomentumJumpOfAClassThatCarriesIt) {
+  Arena a;
+  SkeletonParams& p = a.me().params;
+  p.jumpMomentum = true;
+  p.momentumJumps[1] = true;
+  p.momentumVx[1] = 1.1;
+  p.jumpTakeoffFrame[1] = 0;
+  a.Frames(M::JumpForward, 4, 10);
+  a.me().dashMomentum = 1;
+  a.me().facing = -1;  // the first tick keeps the facing while momentum is set
+  a.Start(M::JumpForward);
+  a.Tick();
+  EXPECT_EQ(a.me().facing, -1);
+  EXPECT_DOUBLE_EQ(a.me().vx, 1.1);
+  EXPECT_EQ(a.me().dashMomentum, 0);
+}
+
+TEST(SkeletonFields, ResetsClearOnlyTheirOwn) {
+  Arena a;
+  a.me().moveVar0 = 3;
+  a.me().moveVar1 = 4;
+  a.me().moveVar2 = 5;
+  a.me().ResetMoveState();
+  EXPECT_EQ(a.me().moveVar0 + a.me().moveVar1 + a.me().moveVar2, 0);
+  for (int i = 0; i < kObjectSlots; ++i) a.me().objectVarA[i] = a.me().objectVarB[i] = i + 1;
+  a.me().RemoveObject(7);
+  EXPECT_EQ(a.me().objectVarA[7], 0);
+  EXPECT_EQ(a.me().objectVarB[7], 0);
+  EXPECT_EQ(a.me().objectVarA[6], 7);
+  EXPECT_EQ(a.me().objectVarB[8], 9);
+}
+
+}  // namespace
