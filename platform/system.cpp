@@ -28,8 +28,16 @@ bool Start(bool wantHeadless) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   videoStarted = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  window = SDL_CreateWindow("VALDRUNE ARC", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                            kScreenWidth, kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Sized to the desktop as well, so the window covers the screen even where
+  // no window manager honours the full-screen request.
+  SDL_DisplayMode desktop;
+  int width = kScreenWidth, height = kScreenHeight;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  window = SDL_CreateWindow("VALDRUNE ARC", 0, 0, width, height,
+                            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   if (!window) {
     Stop();
     return false;

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kAttackBoxes = 4;
-constexpr int kHurtBoxes = 5;
-
 Rect BoxToWorld(double x, double y, int8_t facing, const SpriteFrame& anchor, const HitBox& box) {
   Rect r;
   if (facing == 1) {

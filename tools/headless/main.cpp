@@ -1,14 +1,25 @@
-// vdr-headless: runs the real loading and battle scenes without a window or
-// sound device, on the virtual clock, and reports how the battle went.
+// vdr-headless: runs the real scenes without a window or sound device, on
+// the virtual clock.
 //
 //   vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2]
 //                [--cpu none|1|2|both] [--level L] [--seed N] [--frames N]
 //                [--input FILE] [--record FILE] [--play FILE] [--png FILE]
 //                [--hashes FILE]
+// runs one battle through the loading scene; its last line is
+// "frames=F ticks=T winner=W hash=H": F battle frames, T logic ticks, W 1 or
+// 2 once the match is decided (else none), H the state hash after the last
+// tick.
 //
-// The last line printed is "frames=F ticks=T winner=W hash=H": F battle
-// frames, T logic ticks, W 1 or 2 once the match is decided (else none),
-// H the state hash after the last tick.
+//   vdr-headless DATA_DIR --game [--seed N] [--frames N] [--keys FILE]
+//                [--pads FILE] [--png FILE] [--hashes FILE]
+// runs the whole program from the title. --keys: one line per frame, the
+// held key codes (hexadecimal, as the key sets store them) separated by
+// spaces, an empty line for none. --pads: one line per frame, two
+// hexadecimal masks, one per pad: bits 0-3 right, left, down, up on the
+// stick, bits 4-7 buttons 0-3 (they act where the key set names the pad).
+// Its last line is "frames=F scene=S mode=M exit=E hash=H": S the scene of
+// the next frame, E the exit code once the program quit (else -1), H the
+// battle's state hash while one runs, else the game-wide state's.
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -40,11 +51,14 @@ constexpr uint64_t kDefaultFrames = 3600;
 const char* const kUsage =
     "usage: vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2] [--cpu none|1|2|both]\n"
     "                    [--level L] [--seed N] [--frames N] [--input FILE] [--record FILE]\n"
-    "                    [--play FILE] [--png FILE] [--hashes FILE]\n";
+    "                    [--play FILE] [--png FILE] [--hashes FILE]\n"
+    "       vdr-headless DATA_DIR --game [--seed N] [--frames N] [--keys FILE] [--pads FILE]\n"
+    "                    [--png FILE] [--hashes FILE]\n";
 
 struct Options {
   std::string dataDir;
   bool battle = false;
+  bool game = false;
   int ids[2] = {0, 0};
   int stage = 0;
   int palettes[2] = {0, 0};
@@ -54,7 +68,7 @@ struct Options {
   int level = -1;
   uint32_t seed = 1;
   uint64_t frames = kDefaultFrames;
-  std::string input, record, play, png, hashes;
+  std::string input, record, play, png, hashes, keys, pads;
 };
 
 template <typename T>
@@ -96,6 +110,8 @@ std::string ParseArguments(int argc, char** argv, Options* o) {
       }
       o->battle = true;
       i += 3;
+    } else if (arg == "--game") {
+      o->game = true;
     } else if (arg == "--pal") {
       if (!need(i, 2) || !number(i + 1, 0, kPaletteVariantCount - 1, &o->palettes[0]) ||
           !number(i + 2, 0, kPaletteVariantCount - 1, &o->palettes[1])) {
@@ -141,10 +157,23 @@ std::string ParseArguments(int argc, char** argv, Options* o) {
       if (!file(&o->png)) return "--png takes a file";
     } else if (arg == "--hashes") {
       if (!file(&o->hashes)) return "--hashes takes a file";
+    } else if (arg == "--keys") {
+      if (!file(&o->keys)) return "--keys takes a file";
+    } else if (arg == "--pads") {
+      if (!file(&o->pads)) return "--pads takes a file";
     } else {
       return "unknown argument " + std::string(arg);
     }
   }
+  if (o->game) {
+    if (o->battle || o->palGiven || o->cpuGiven || o->level > 0 || !o->input.empty() ||
+        !o->record.empty() || !o->play.empty()) {
+      return "--game runs the whole program: it takes only --seed, --frames, --keys, --pads, "
+             "--png and --hashes";
+    }
+    return {};
+  }
+  if (!o->keys.empty() || !o->pads.empty()) return "--keys and --pads need --game";
   if (!o->play.empty()) {
     if (o->battle || o->palGiven) return "--play takes the fighters and stage from the replay";
     if (!o->record.empty()) return "--play and --record exclude each other";
@@ -237,6 +266,144 @@ void HoldButtons(InputDevice& input, int player, uint8_t mask) {
   }
 }
 
+// Splits a line at spaces and tabs into hexadecimal numbers 0..`max`.
+bool ParseHexLine(std::string_view line, unsigned max, std::vector<unsigned>* out) {
+  out->clear();
+  size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string_view::npos) return true;
+    size_t end = line.find_first_of(" \t", at);
+    if (end == std::string_view::npos) end = line.size();
+    unsigned value = 0;
+    const auto [ptr, ec] = std::from_chars(line.data() + at, line.data() + end, value, 16);
+    if (ec != std::errc() || ptr != line.data() + end || value > max) return false;
+    out->push_back(value);
+    at = end;
+  }
+}
+
+// --keys: per frame the held key codes. --pads: per frame two pad masks.
+bool ReadFrameScript(const std::string& path, bool pads,
+                     std::vector<std::vector<uint8_t>>* frames, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read " + path;
+    return false;
+  }
+  std::string line;
+  std::vector<unsigned> values;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool ok = ParseHexLine(line, 0xFF, &values);
+    // An empty line holds nothing, for the pads as for the keys.
+    if (ok && pads && values.empty()) values = {0, 0};
+    if (!ok || (pads && values.size() != 2)) {
+      *error = path + ":" + std::to_string(lineNumber) +
+               (pads ? ": expected two hexadecimal masks 00..ff"
+                     : ": expected hexadecimal key codes 00..ff");
+      return false;
+    }
+    frames->emplace_back(values.begin(), values.end());
+  }
+  return true;
+}
+
+PadState PadFromMask(uint8_t mask) {
+  PadState pad;
+  if (mask & button::Right) pad.x = 1000;
+  if (mask & button::Left) pad.x = -1000;
+  if (mask & button::Down) pad.y = 1000;
+  if (mask & button::Up) pad.y = -1000;
+  for (int b = 0; b < 4; ++b) {
+    if (mask & (0x10 << b)) pad.buttons[b] = 0x80;
+  }
+  return pad;
+}
+
+uint64_t GameHash(Program& p) {
+  const GameSystem* g = p.gameSystem;
+  if (p.currentScene == static_cast<uint8_t>(SceneId::Battle) && p.fighterSlots[0] &&
+      p.fighterSlots[1]) {
+    return HashBattleState(p.fighterSlots[0], p.fighterSlots[1], g);
+  }
+  return HashBattleState(nullptr, nullptr, g);
+}
+
+int RunGame(const Options& o) {
+  std::vector<std::vector<uint8_t>> keys, pads;
+  std::string error;
+  if (!o.keys.empty() && !ReadFrameScript(o.keys, false, &keys, &error)) return Fail(error, 1);
+  if (!o.pads.empty() && !ReadFrameScript(o.pads, true, &pads, &error)) return Fail(error, 1);
+  std::error_code ec;
+  std::filesystem::current_path(o.dataDir, ec);
+  if (ec) return Fail("cannot enter the data folder " + o.dataDir, 1);
+
+  ProgramOptions options;
+  options.headless = true;
+  options.virtualClock = true;
+  options.virtualClockStart = 1000;
+  options.fixedSeed = true;
+  options.seed = o.seed;
+  uint64_t frame = 0;
+  uint8_t held[256] = {};
+  options.frameHook = [&](Program& p) {
+    if (!keys.empty()) {
+      uint8_t now[256] = {};
+      if (frame < keys.size()) {
+        for (uint8_t code : keys[frame]) now[code] = 1;
+      }
+      for (int code = 0; code < 256; ++code) {
+        if (now[code] != held[code]) p.input.ScriptKey(static_cast<uint8_t>(code), now[code]);
+        held[code] = now[code];
+      }
+    }
+    if (!pads.empty()) {
+      for (int pad = 0; pad < 2; ++pad) {
+        p.input.ScriptPad(pad, PadFromMask(frame < pads.size() ? pads[frame][pad] : 0));
+      }
+    }
+  };
+  auto program = std::make_unique<Program>(options);
+  Program& p = *program;
+  if (!p.Start()) return Fail("the program did not start", 1);
+
+  std::vector<uint64_t> hashes;
+  uint64_t hash = GameHash(p);
+  int mode = p.gameSystem->gameMode;
+  while (frame < o.frames && p.Running()) {
+    if (p.RunFrames(1) != 1) break;
+    ++frame;
+    if (!p.Running()) break;
+    hash = GameHash(p);
+    mode = p.gameSystem->gameMode;
+    if (!o.hashes.empty()) hashes.push_back(hash);
+  }
+  const bool quit = !p.Running();
+  if (!quit && p.gameSystem->replayMode > 0) p.gameSystem->replay.Close();
+
+  int status = 0;
+  if (!o.png.empty() && !p.graphics.WriteLastFramePng(o.png)) {
+    status = Fail("cannot write " + o.png, 1);
+  }
+  if (!o.hashes.empty()) {
+    std::string text;
+    char line[24];
+    for (uint64_t h : hashes) {
+      std::snprintf(line, sizeof line, "%016" PRIx64 "\n", h);
+      text += line;
+    }
+    if (!WriteFileAtomic(o.hashes, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
+      status = Fail("cannot write " + o.hashes, 1);
+    }
+  }
+  std::printf("frames=%" PRIu64 " scene=%d mode=%d exit=%d hash=%016" PRIx64 "\n", frame,
+              p.currentScene, mode, quit ? p.ExitCode() : -1, hash);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,9 +414,10 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(o.dataDir, ec)) {
     return Fail("data folder not found: " + o.dataDir, 1);
   }
-  for (std::string* path : {&o.input, &o.record, &o.play, &o.png, &o.hashes}) {
+  for (std::string* path : {&o.input, &o.record, &o.play, &o.png, &o.hashes, &o.keys, &o.pads}) {
     *path = Absolute(*path);
   }
+  if (o.game) return RunGame(o);
   std::vector<uint8_t> script;
   if (!o.input.empty()) {
     std::string error;
