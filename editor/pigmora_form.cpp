@@ -510,6 +510,11 @@ void TmainForm::Button_loadDefClick() {
     Message(kMsgDefaultFailed);
     return;
   }
+  ShowStillAfterPaletteChange();
+}
+
+// The picture file again, its still pose, and the grid with cell 0 chosen.
+void TmainForm::ShowStillAfterPaletteChange() {
   ClearPictureView();
   LoadPictureFile(CharPictureFile[currentChar_]);
   currentOffset_ = StillOffset();
@@ -531,12 +536,7 @@ void TmainForm::ChangeSFileNo() {
   currentOffset_ = StillOffset();
   if (!host_->AskYesNo(kAskReload, kCapReload)) return;
   LoadPalette(currentChar_, PaletteNumber());
-  ClearPictureView();
-  LoadPictureFile(CharPictureFile[currentChar_]);
-  currentOffset_ = StillOffset();
-  DrawPicture(currentOffset_, false);
-  selectedIndex_ = 0;
-  DrawPaletteGrid();
+  ShowStillAfterPaletteChange();
 }
 
 void TmainForm::SelectCharacter(int item) {

@@ -130,6 +130,7 @@ class TmainForm {
   void AdvanceAnimation();
   void StopAnimation();
   void ClearPictureView();
+  void ShowStillAfterPaletteChange();
   int ReadPaletteBlock(const std::string& fileName, int start, int count);
   int LoadPalette(int character, int paletteNumber);
   int LoadSystemPalette();

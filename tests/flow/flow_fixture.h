@@ -90,8 +90,8 @@ class FlowFixture : public ::testing::Test {
   // Select scene just entered: runs the entry and both sides' intro slides.
   void RunSelectIntro() { Run(1 + 76); }
 
-  // From the select scene's Browse: `side` picks carousel slot `downSteps`
-  // below slot 0 (wrapping) and confirms it; the portrait slides in.
+  // From the select scene's Browse: `side` presses down `downSteps` times
+  // (slot 0, then 14, 13, ...) and confirms the slot; the portrait slides in.
   void ChooseSlot(int side, int downSteps) {
     for (int i = 0; i < downSteps; ++i) {
       Tap(side, button::Down);

@@ -1,6 +1,7 @@
-// Story mode from the title: eight matches against computer opponents (the
-// computer is knocked out through the frame hook), the boss, the staff roll
-// and the title; and a lost match, continued and then given up.
+// The runs against the computer from the title, with knock-outs forced
+// through the frame hook: story mode's eight matches, the boss, the staff
+// roll and the title; a lost story match, continued and then given up; score
+// attack with its tally; training, which no knock-out ends.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -129,6 +130,75 @@ TEST_F(StoryFlowTest, ContinueReplaysTheMatchAndGivingUpReturnsToSelect) {
   EXPECT_EQ(g.stageAnimation, nullptr);
   Run(1);
   EXPECT_FALSE(std::filesystem::exists("key.ini"));
+}
+
+// Score attack: eight matches, the tally after each one, and after the eighth
+// the select with both fighters gone and the best score kept.
+TEST_F(StoryFlowTest, ScoreAttackRunsEightMatchesWithTheTally) {
+  Start();
+  Run(1);
+  ChooseTitleItem(2);
+  ASSERT_EQ(Game().gameMode, static_cast<int8_t>(GameMode::ScoreAttack));
+  RunSelectIntro();
+  ChooseSlot(0, 0);
+  Run(40);
+  Tap(0, button::A);
+  ASSERT_TRUE(RunUntil(SceneId::Battle, 3));
+  GameSystem& g = Game();
+  CharacterBase* const human = Slot(0);
+  KnockOutComputer();
+  auto& result = SceneAt<ResultScene>(SceneId::Result);
+  for (int match = 1; match <= 8; ++match) {
+    SCOPED_TRACE(match);
+    ASSERT_EQ(Current(), SceneId::Battle);
+    ASSERT_EQ(Slot(0), human);
+    EXPECT_FLOAT_EQ(Slot(1)->cpuLevel, static_cast<float>(match / 1.5));
+    human->score = 1000u * match;
+    ASSERT_TRUE(RunUntil(SceneId::Result));
+    Run(1);
+    Tap(0, button::A);
+    EXPECT_EQ(result.phase, ResultPhase::ScoreTally);
+    EXPECT_EQ(Current(), SceneId::Result);
+    Tap(0, button::A);
+    ASSERT_TRUE(RunUntil(match < 8 ? SceneId::Loading : SceneId::CharacterSelect, 5));
+    if (match < 8) Run(1);
+  }
+  EXPECT_EQ(Slot(0), nullptr);
+  EXPECT_EQ(Slot(1), nullptr);
+  EXPECT_EQ(g.matchNumber, 8);
+  CharacterRecord pelm;
+  pelm.Load("pelm");
+  EXPECT_EQ(pelm.bestScoreLow, 8000);
+}
+
+// Training: the human chooses both characters; knock-outs decide nothing, so
+// only Esc ends the battle, freeing both fighters.
+TEST_F(StoryFlowTest, TrainingEndsOnlyByEscape) {
+  Start();
+  Run(1);
+  ChooseTitleItem(3);
+  ASSERT_EQ(Game().gameMode, static_cast<int8_t>(GameMode::Training));
+  RunSelectIntro();
+  ChooseSlot(0, 0);
+  Run(40);
+  Tap(0, button::A);  // human ready: its controls now choose for the computer side
+  ChooseSlot(0, 1);
+  Run(40);
+  Tap(0, button::A);
+  Tap(0, button::A);  // the stage
+  ASSERT_TRUE(RunUntil(SceneId::Battle, 3));
+  ASSERT_NE(Slot(1), nullptr);
+  EXPECT_EQ(Slot(1)->characterId, static_cast<uint8_t>(CharacterId::Huvet));
+  EXPECT_EQ(Slot(1)->cpuControlled, 1);
+  EXPECT_EQ(Slot(0)->cpuControlled, 0);
+  KnockOutSide(1);
+  Run(600);
+  EXPECT_EQ(Current(), SceneId::Battle);
+  hook_ = nullptr;
+  TapKey(key::Escape);
+  ASSERT_TRUE(RunUntil(SceneId::CharacterSelect, 5));
+  EXPECT_EQ(Slot(0), nullptr);
+  EXPECT_EQ(Slot(1), nullptr);
 }
 
 }  // namespace

@@ -161,4 +161,61 @@ TEST_F(HeadlessToolTest, RecordedBattlePlaysBackToTheSameHashes) {
   EXPECT_EQ(playLine.substr(playLine.find(" ticks=")), line.substr(line.find(" ticks=")));
 }
 
+TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
+  std::ofstream(At("keys_bad.txt")) << "10\n\n24 100\n";
+  std::ofstream(At("pads_bad.txt")) << "00 00\n10\n";
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{Data(), "--game", "--battle", "1", "2", "3"}, "--game runs the whole program"},
+      {{Data(), "--game", "--play", At("x.rep")}, "--game runs the whole program"},
+      {{Data(), "--battle", "1", "2", "3", "--keys", At("k.txt")}, "--keys and --pads need"},
+      {{Data(), "--game", "--keys"}, "--keys takes a file"},
+      {{Data(), "--game", "--pads", ""}, "--pads takes a file"},
+      {{Data(), "--game", "--keys", At("no_such_keys.txt")}, "cannot read"},
+      {{Data(), "--game", "--keys", At("keys_bad.txt")}, "keys_bad.txt:3"},
+      {{Data(), "--game", "--pads", At("pads_bad.txt")}, "pads_bad.txt:2"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const ToolRun r = Tool(c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// Player 1's right turns the title's drum to quit, A quits: the program ends
+// with its exit code on the fourth frame.
+TEST_F(HeadlessToolTest, GameQuitFromTheTitleByKeys) {
+  std::ofstream(At("quit.txt")) << "\n24\n\n10\n";
+  const ToolRun r = Tool({Data(), "--game", "--keys", At("quit.txt"), "--frames", "100"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(LastLine(r.out).rfind("frames=4 scene=0 mode=0 exit=1000 hash=", 0), 0u) << r.out;
+}
+
+// Left alone, the title starts the attract demo; the run is the same on
+// every start with the same seed, frame by frame.
+TEST_F(HeadlessToolTest, GameIdleTitleStartsTheDemoTheSameEveryRun) {
+  std::ofstream(At("idle_pads.txt")) << "\n00 00\n";
+  const std::vector<std::string> args = {Data(), "--game", "--frames", "960", "--seed", "5",
+                                         "--pads", At("idle_pads.txt"), "--hashes"};
+  std::vector<std::string> first = args, second = args;
+  first.push_back(At("idle1.txt"));
+  second.push_back(At("idle2.txt"));
+  const ToolRun a = Tool(first);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(LastLine(a.out).rfind("frames=960 scene=3 mode=6 exit=-1 hash=", 0), 0u) << a.out;
+  const std::string hashes = ReadText(At("idle1.txt"));
+  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 960);
+  EXPECT_NE(LastLine(a.out).find(LastLine(hashes)), std::string::npos);
+  const ToolRun b = Tool(second);
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(b.out, a.out);
+  EXPECT_EQ(ReadText(At("idle2.txt")), hashes);
+}
+
 }  // namespace
