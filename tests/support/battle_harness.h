@@ -75,6 +75,12 @@ class BattleHarness : private BattleObserver {
   // Runs up to `frames` frames while the battle stays the current scene;
   // returns the number run.
   uint64_t Run(uint64_t frames, const FrameScript& script = {});
+  // Makes room for `ticks` hashes and `sounds` sounds, so that a test can
+  // watch the battle allocate nothing.
+  void Reserve(size_t ticks, size_t sounds) {
+    tickHashes_.reserve(ticks);
+    sounds_.reserve(sounds);
+  }
   // Replaces the tick callback (empty clears it).
   void OnEveryTick(TickScript script) { tickScript_ = std::move(script); }
   // The scene the program runs next (3 while the battle goes on).

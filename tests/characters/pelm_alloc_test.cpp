@@ -1,0 +1,60 @@
+// The battle's frames, ticks and drawing allocate nothing: two computer pelms
+// fight for a while with every allocation of the process counted.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "tests/characters/pelm_fixture.h"
+
+// The replacements below pair malloc with free; g++ cannot see that through
+// the inlined standard-library calls.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
+  return operator new(size, t);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace pelm_fixture;
+
+TEST(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
+  ScopedTempDir data(false);
+  std::string error;
+  ASSERT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
+  BattleSetup setup;
+  setup.characterId[0] = setup.characterId[1] = 1;
+  setup.cpu[0] = setup.cpu[1] = true;
+  PelmBattle b(setup, data.Path().string(), 3);
+  ASSERT_TRUE(b.Ok());
+  b.h->Reserve(20000, 20000);
+  b.RunToFight();
+  b.h->Run(60);  // effects and objects of the first exchanges exist once
+
+  counting = true;
+  const uint64_t frames = b.h->Run(1500);
+  counting = false;
+  EXPECT_GT(frames, 300u);
+  EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
+}
+
+}  // namespace
