@@ -41,13 +41,7 @@ enum class Mode { Cpu, Record, Play };
 // The battle set-up of the loading scene, reduced to two pelms on stage 0.
 std::unique_ptr<Program> NewBattle(Mode mode, bool drawEveryFrame) {
   EnterSampleData();
-  ProgramOptions options;
-  options.headless = true;
-  options.virtualClock = true;
-  options.virtualClockStart = 1000;
-  options.fixedSeed = true;
-  options.seed = 77;
-  auto p = std::make_unique<Program>(options);
+  auto p = std::make_unique<Program>(ReproducibleOptions(77));
   if (!p->Start()) return nullptr;
   GameSystem& g = *p->gameSystem;
   g.gameMode = static_cast<int8_t>(mode == Mode::Cpu ? GameMode::Versus : GameMode::Replay);

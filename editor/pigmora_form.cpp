@@ -100,16 +100,16 @@ void TmainForm::Message(const std::string& text) {
 
 bool TmainForm::LoadPictureFile(const std::string& fileName) {
   std::vector<uint8_t> data;
+  const char* failure = nullptr;
   if (!FileExists(fileName)) {
-    pictureData_.clear();
-    pictureLoaded_ = false;
-    Message(kMsgPictureNotFound);
-    return false;
+    failure = kMsgPictureNotFound;
+  } else if (!ReadWholeFile(fileName, data)) {
+    failure = kMsgPictureRead;
   }
-  if (!ReadWholeFile(fileName, data)) {
+  if (failure) {
     pictureData_.clear();
     pictureLoaded_ = false;
-    Message(kMsgPictureRead);
+    Message(failure);
     return false;
   }
   pictureData_.swap(data);
@@ -250,17 +250,15 @@ void TmainForm::ShowZoom() {
 
 void TmainForm::Button_zoomInClick() {
   if (zoom_ < 10) ++zoom_;
-  ShowZoom();
-  ClearPictureView();
-  if (timerEnabled_) {
-    AdvanceAnimation();
-  } else {
-    DrawPicture(currentOffset_, false);
-  }
+  RedrawZoomed();
 }
 
 void TmainForm::Button_zoomOutClick() {
   if (zoom_ > 1) --zoom_;
+  RedrawZoomed();
+}
+
+void TmainForm::RedrawZoomed() {
   ShowZoom();
   ClearPictureView();
   if (timerEnabled_) {

@@ -155,6 +155,8 @@ class TmainForm {
   void ChangePtNo();
   void ChangeSFileNo();
   void ShowZoom();
+  // The zoom label and the picture again at the new zoom.
+  void RedrawZoomed();
 
   FormHost* host_;
   bool endRequested_ = false;

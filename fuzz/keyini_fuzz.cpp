@@ -1,28 +1,18 @@
 // Random bytes as key.ini: every index is read, one byte is rewritten, and
 // the file must keep its length with only that byte changed.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/file_system.h"
 #include "platform/settings.h"
 
-namespace {
-char dir[] = "/tmp/vdr-keyini-fuzz-XXXXXX";
-void RemoveDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!mkdtemp(dir) || chdir(dir) != 0) abort();
-  atexit(RemoveDir);
+  fuzz_support::EnterTempDir("keyini");
   return 0;
 }
 

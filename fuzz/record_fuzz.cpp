@@ -1,27 +1,18 @@
 // Random record files: loading takes the whole counters the file holds,
 // and a save then load gives the same counters back.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/file_system.h"
 #include "platform/settings.h"
 
-namespace {
-char dir[] = "/tmp/vdr-record-fuzz-XXXXXX";
-void RemoveDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!mkdtemp(dir) || chdir(dir) != 0 || !MakeDirectories("system/fz")) abort();
-  atexit(RemoveDir);
+  fuzz_support::EnterTempDir("record");
+  if (!MakeDirectories("system/fz")) abort();
   return 0;
 }
 

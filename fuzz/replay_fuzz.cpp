@@ -1,27 +1,17 @@
 // Random replay files read to the end: every whole word comes out in order,
 // then zeros with atEnd set; an odd last byte is never delivered.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/replay_stream.h"
 
-namespace {
-char dir[] = "/tmp/vdr-replay-fuzz-XXXXXX";
-void RemoveDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!mkdtemp(dir) || chdir(dir) != 0) abort();
-  atexit(RemoveDir);
+  fuzz_support::EnterTempDir("replay");
   return 0;
 }
 

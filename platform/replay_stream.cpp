@@ -34,14 +34,18 @@ std::FILE* OpenRegular(const char* path, int oflags, const char* mode) {
 
 ReplayStream::~ReplayStream() { Close(); }
 
-uint32_t ReplayStream::OpenRead(const char* path) {
+void ReplayStream::Restart(bool writing) {
   Close();
   atEnd = 0;
   bytesLeft = 0;
   bytesTransferred = 0;
   writeFailed = false;
   readFailed_ = false;
-  writing_ = false;
+  writing_ = writing;
+}
+
+uint32_t ReplayStream::OpenRead(const char* path) {
+  Restart(false);
   // A missing slot file is created empty: the replay menu relies on it.
   handle_ = OpenRegular(path, O_RDONLY | O_CREAT, "rb");
   if (!handle_) return 0;
@@ -53,13 +57,7 @@ uint32_t ReplayStream::OpenRead(const char* path) {
 }
 
 void ReplayStream::OpenWrite(const char* path) {
-  Close();
-  atEnd = 0;
-  bytesLeft = 0;
-  bytesTransferred = 0;
-  writeFailed = false;
-  readFailed_ = false;
-  writing_ = true;
+  Restart(true);
   handle_ = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, "wb");
 }
 

@@ -27,6 +27,8 @@ class ReplayStream {
   bool writeFailed = false;
 
  private:
+  // Closes any file and clears the counters and flags for a new one.
+  void Restart(bool writing);
   void FailRead();
   void FailWrite();
 

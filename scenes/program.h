@@ -27,6 +27,18 @@ struct ProgramOptions {
   std::function<void(Program&)> frameHook;
 };
 
+// Headless on the virtual clock with a fixed seed: the same inputs give the
+// same run, for tools, tests and benches.
+inline ProgramOptions ReproducibleOptions(uint32_t seed) {
+  ProgramOptions options;
+  options.headless = true;
+  options.virtualClock = true;
+  options.virtualClockStart = 1000;
+  options.fixedSeed = true;
+  options.seed = seed;
+  return options;
+}
+
 class Program {
  public:
   static constexpr int kExitCode = 1000;

@@ -122,6 +122,7 @@ class PelmCharacter : public CommonFighter {
   bool SuperMove(MoveTick& t);
   void ShotSuperMove(MoveTick& t);
   void AirShotSuperMove(MoveTick& t);
+  void ShotSuperStartAndShots(MoveTick& t, int level, bool air);
   void ShockwaveSuperMove(MoveTick& t);
   void ChargeSuperMove(MoveTick& t);
   void FinalSuperMove(MoveTick& t);

@@ -76,6 +76,39 @@ bool PelmCharacter::SuperMove(MoveTick& t) {
   }
 }
 
+// What the ground and air shot supers share from frame 1: the super start,
+// the dimmed stage of level 3 and the shots. Every shot in the air pushes
+// pelm backwards and up.
+void PelmCharacter::ShotSuperStartAndShots(MoveTick& t, int level, bool air) {
+  if (fs::FirstTickOf(*this, 1)) {
+    SuperStart(t, 1000 * level, fs::Trunc(x), fs::Trunc(y) - 40);
+    if (level == 3) soundRequest = 37;
+  }
+  if (level == 3 && frame > 1 && game != nullptr) game->DimStage(15);
+  if (level < 3) {
+    if (!fs::FirstTickOf(*this, air ? 3 : 4)) return;
+    if (air) {
+      vx = -1.9;
+      vy = -1.5;
+    }
+    t.spawn.id = 1;
+    Object(t, level == 1 ? PelmObject::ShotWave1 : PelmObject::ShotWave2,
+           fs::Trunc(x) + 15 * facing, fs::Trunc(y) - 42, facing, DrawMode::Additive, 1);
+    return;
+  }
+  for (const ShotRow& r : kShots) {
+    if (!fs::FirstTickOf(*this, r.frame)) continue;
+    if (air) {
+      vx = r.recoilVx;
+      vy = r.recoilVy;
+    }
+    shotSpeed = r.speed[air ? 1 : 0];
+    t.spawn.id = 1;
+    Object(t, PelmObject::ShotWave3, fs::Trunc(x) + 15 * facing, fs::Trunc(y) + r.dy, facing,
+           DrawMode::Additive, 1);
+  }
+}
+
 void PelmCharacter::ShotSuperMove(MoveTick& t) {
   const int level = Level(moveNumber, PelmMove::ShotSuper1);
   if (fs::FirstTickOf(*this, 0)) {
@@ -83,26 +116,7 @@ void PelmCharacter::ShotSuperMove(MoveTick& t) {
     ay = 0;
   }
   if (frame < 3) SetCameraBiasY(50, 3);
-  if (fs::FirstTickOf(*this, 1)) {
-    SuperStart(t, 1000 * level, fs::Trunc(x), fs::Trunc(y) - 40);
-    if (level == 3) soundRequest = 37;
-  }
-  if (level == 3 && frame > 1 && game != nullptr) game->DimStage(15);
-  if (level < 3) {
-    if (fs::FirstTickOf(*this, 4)) {
-      t.spawn.id = 1;
-      Object(t, level == 1 ? PelmObject::ShotWave1 : PelmObject::ShotWave2,
-             fs::Trunc(x) + 15 * facing, fs::Trunc(y) - 42, facing, DrawMode::Additive, 1);
-    }
-  } else {
-    for (const ShotRow& r : kShots) {
-      if (!fs::FirstTickOf(*this, r.frame)) continue;
-      shotSpeed = r.speed[0];
-      t.spawn.id = 1;
-      Object(t, PelmObject::ShotWave3, fs::Trunc(x) + 15 * facing, fs::Trunc(y) + r.dy, facing,
-             DrawMode::Additive, 1);
-    }
-  }
+  ShotSuperStartAndShots(t, level, false);
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) StartMove(M::Stand);
 }
 
@@ -114,31 +128,7 @@ void PelmCharacter::AirShotSuperMove(MoveTick& t) {
     hitsRemaining = 1;
   }
   if (frame < 3) SetCameraBiasY(25, 10);
-  if (fs::FirstTickOf(*this, 1)) {
-    SuperStart(t, 1000 * level, fs::Trunc(x), fs::Trunc(y) - 40);
-    if (level == 3) soundRequest = 37;
-  }
-  if (level == 3 && frame > 1 && game != nullptr) game->DimStage(15);
-  if (level < 3) {
-    if (fs::FirstTickOf(*this, 3)) {
-      // pelm recoils backwards and up.
-      vx = -1.9;
-      vy = -1.5;
-      t.spawn.id = 1;
-      Object(t, level == 1 ? PelmObject::ShotWave1 : PelmObject::ShotWave2,
-             fs::Trunc(x) + 15 * facing, fs::Trunc(y) - 42, facing, DrawMode::Additive, 1);
-    }
-  } else {
-    for (const ShotRow& r : kShots) {
-      if (!fs::FirstTickOf(*this, r.frame)) continue;
-      vx = r.recoilVx;
-      vy = r.recoilVy;
-      shotSpeed = r.speed[1];
-      t.spawn.id = 1;
-      Object(t, PelmObject::ShotWave3, fs::Trunc(x) + 15 * facing, fs::Trunc(y) + r.dy, facing,
-             DrawMode::Additive, 1);
-    }
-  }
+  ShotSuperStartAndShots(t, level, true);
   ++frameTimer;
   if (frame > 2) {
     vy += level == 3 ? 0.025 : ay;

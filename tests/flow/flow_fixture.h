@@ -2,38 +2,20 @@
 // The whole program from the title on, headless on the virtual clock over the
 // sample data, with the players' buttons scripted through the built-in key
 // map and a per-frame hook for what a short test must force (knock-outs).
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "core/character_base.h"
 #include "core/game_system.h"
-#include "core/state_hash.h"
-#include "platform/input_device.h"
 #include "scenes/battle_scene.h"
 #include "scenes/program.h"
 #include "scenes/scene.h"
-#include "tests/support/temp_dir.h"
-#include "tools/sample_data/sample_data.h"
+#include "tests/support/program_fixture.h"
 
-class FlowFixture : public ::testing::Test {
+class FlowFixture : public ProgramFixture {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(sample_data::WriteSampleData(dir_.Path().string(), &error)) << error;
-  }
-
   Program& Start(uint32_t seed = 11) {
-    ProgramOptions options;
-    options.headless = true;
-    options.virtualClock = true;
-    options.virtualClockStart = 1000;
-    options.fixedSeed = true;
-    options.seed = seed;
+    ProgramOptions options = ReproducibleOptions(seed);
     options.frameHook = [this](Program& p) {
       if (hook_) hook_(p);
     };
@@ -42,41 +24,18 @@ class FlowFixture : public ::testing::Test {
     return *program_;
   }
 
-  void Hold(int player, uint8_t buttons) {
-    for (int bit = 0; bit < 8; ++bit) {
-      const int16_t code = program_->input.keyMap[player][bit];
-      ASSERT_TRUE(code >= 0 && code < 256) << "key map names a pad";
-      program_->input.ScriptKey(static_cast<uint8_t>(code), (buttons >> bit) & 1);
-    }
-  }
-  uint64_t Run(uint64_t frames) { return program_->RunFrames(frames); }
-  // Held for one frame, then released for one: one menu press.
-  void Tap(int player, uint8_t buttons, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      Hold(player, buttons);
-      Run(1);
-      Hold(player, 0);
-      Run(1);
-    }
-  }
   void TapKey(uint8_t code) {
     program_->input.ScriptKey(code, true);
     Run(1);
     program_->input.ScriptKey(code, false);
     Run(1);
   }
-  SceneId Current() const { return static_cast<SceneId>(program_->currentScene); }
   // Runs until `id` is the scene of the next frame; false after `limit` frames.
   bool RunUntil(SceneId id, int limit = 3000) {
     for (int i = 0; i < limit && Current() != id && program_->Running(); ++i) Run(1);
     return Current() == id;
   }
-  GameSystem& Game() { return *program_->gameSystem; }
   CharacterBase* Slot(int side) const { return program_->fighterSlots[side]; }
-  template <class T>
-  T& SceneAt(SceneId id) {
-    return *static_cast<T*>(program_->sceneTable[static_cast<int>(id)]);
-  }
   BattleScene& Battle() { return SceneAt<BattleScene>(SceneId::Battle); }
 
   // Title, cursor on item 0: turns the drum to `item` and presses A as
@@ -116,21 +75,5 @@ class FlowFixture : public ::testing::Test {
   // The computer side of a one-player run loses every round.
   void KnockOutComputer() { KnockOutSide(1 - Game().humanSide); }
 
-  ScopedTempDir dir_;
-  std::unique_ptr<Program> program_;
   std::function<void(Program&)> hook_;
-};
-
-// Keeps the battle hash of every tick, with the replay mode left out so a
-// recording and its playback hash alike.
-class TickHashes : public BattleObserver {
- public:
-  void OnTick(BattleScene& scene, uint32_t) override {
-    GameSystem& g = *scene.gameSystem;
-    const uint8_t mode = g.replayMode;
-    g.replayMode = 0;
-    hashes.push_back(HashBattleState(scene.fighters[0], scene.fighters[1], &g));
-    g.replayMode = mode;
-  }
-  std::vector<uint64_t> hashes;
 };

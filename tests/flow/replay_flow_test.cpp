@@ -7,6 +7,7 @@
 
 #include "scenes/character_select_scene.h"
 #include "scenes/replay_menu.h"
+#include "scenes/tick_hashes.h"
 #include "tests/flow/flow_fixture.h"
 
 namespace {

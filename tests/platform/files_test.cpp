@@ -4,28 +4,17 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/binary_file.h"
 #include "platform/file_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> Get(const std::string& path) {
-  std::vector<uint8_t> out;
-  EXPECT_TRUE(ReadWholeFile(path, out));
-  return out;
-}
 
 std::vector<std::string> Entries(const std::string& dir) {
   std::vector<std::string> names;
@@ -39,7 +28,7 @@ std::vector<std::string> Entries(const std::string& dir) {
 TEST(ResolvePath, MatchesMixedCaseAndBackslashes) {
   ScopedTempDir dir;
   fs::create_directories("System/Pelm");
-  Put("System/Pelm/Pelm.REC", {1, 2, 3});
+  PutBytes("System/Pelm/Pelm.REC", {1, 2, 3});
   struct Case {
     const char* asked;
     const char* expected;
@@ -55,14 +44,14 @@ TEST(ResolvePath, MatchesMixedCaseAndBackslashes) {
   for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.asked), c.expected) << c.asked;
   EXPECT_TRUE(FileExists("system\\PELM\\pelm.rec"));
   EXPECT_FALSE(FileExists("system\\pelm"));  // a folder is not a file
-  EXPECT_EQ(Get("SYSTEM\\pelm\\PELM.rec"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(GetBytes("SYSTEM\\pelm\\PELM.rec"), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST(ResolvePath, PrefersExactNameThenFirstInSortedOrder) {
   ScopedTempDir dir;
-  Put("data.BIN", {1});
-  Put("Data.bin", {2});
-  Put("DATA.bin", {3});
+  PutBytes("data.BIN", {1});
+  PutBytes("Data.bin", {2});
+  PutBytes("DATA.bin", {3});
   EXPECT_EQ(ResolvePath("Data.bin"), "Data.bin");
   EXPECT_EQ(ResolvePath("data.bin"), "DATA.bin");  // byte order: uppercase first
 }
@@ -70,12 +59,12 @@ TEST(ResolvePath, PrefersExactNameThenFirstInSortedOrder) {
 TEST(WriteFileAtomic, ReplacesKeepingRealNameAndLeavesNoTemporary) {
   ScopedTempDir dir;
   fs::create_directories("Replay");
-  Put("Replay/Data1-1.REP", {9, 9, 9, 9});
+  PutBytes("Replay/Data1-1.REP", {9, 9, 9, 9});
   chmod("Replay/Data1-1.REP", 0640);
   const uint8_t bytes[] = {1, 2};
   ASSERT_TRUE(WriteFileAtomic("replay\\data1-1.rep", bytes, sizeof bytes));
   EXPECT_EQ(Entries("Replay"), std::vector<std::string>{"Data1-1.REP"});
-  EXPECT_EQ(Get("Replay/Data1-1.REP"), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(GetBytes("Replay/Data1-1.REP"), (std::vector<uint8_t>{1, 2}));
   struct stat st;
   ASSERT_EQ(stat("Replay/Data1-1.REP", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -94,14 +83,14 @@ TEST(WriteFileAtomic, FailureLeavesOldFileWhole) {
   // A missing folder: the temporary cannot even be made.
   EXPECT_FALSE(WriteFileAtomic("nofolder/x.bin", bytes, sizeof bytes));
   // A regular file where a folder should be.
-  Put("plain", {5});
+  PutBytes("plain", {5});
   EXPECT_FALSE(WriteFileAtomic("plain/x.bin", bytes, sizeof bytes));
-  EXPECT_EQ(Get("plain"), std::vector<uint8_t>{5});
+  EXPECT_EQ(GetBytes("plain"), std::vector<uint8_t>{5});
   EXPECT_EQ(Entries("."), (std::vector<std::string>{"plain", "target.bin"}));
 
   // A write cut short (here by a file size limit, as a full disk would): the
   // old contents stay and no temporary is left behind.
-  Put("Key.ini", std::vector<uint8_t>(10, 1));
+  PutBytes("Key.ini", std::vector<uint8_t>(10, 1));
   const std::vector<uint8_t> big(5000, 2);
   rlimit old;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -113,7 +102,7 @@ TEST(WriteFileAtomic, FailureLeavesOldFileWhole) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, previous);
   EXPECT_FALSE(written);
-  EXPECT_EQ(Get("Key.ini"), std::vector<uint8_t>(10, 1));
+  EXPECT_EQ(GetBytes("Key.ini"), std::vector<uint8_t>(10, 1));
   EXPECT_EQ(Entries("."), (std::vector<std::string>{"Key.ini", "plain", "target.bin"}));
 }
 
@@ -124,7 +113,7 @@ TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {
   EXPECT_TRUE(out.empty());
   fs::create_directories("folder");
   EXPECT_FALSE(ReadWholeFile("folder", out));
-  Put("big.bin", std::vector<uint8_t>(100, 1));
+  PutBytes("big.bin", std::vector<uint8_t>(100, 1));
   EXPECT_FALSE(ReadWholeFile("big.bin", out, 99));
   EXPECT_TRUE(ReadWholeFile("big.bin", out, 100));
   EXPECT_EQ(out.size(), 100u);
@@ -138,13 +127,13 @@ TEST(MakeDirectories, CreatesMissingLevelsThroughMixedCase) {
   EXPECT_TRUE(MakeDirectories("replay\\a\\b"));
   EXPECT_TRUE(fs::is_directory("Replay/a/b"));
   EXPECT_FALSE(fs::exists("replay"));
-  Put("file", {1});
+  PutBytes("file", {1});
   EXPECT_FALSE(MakeDirectories("file/sub"));
 }
 
 TEST(BinaryFile, LittleEndianReadsAndZerosPastTheEnd) {
   ScopedTempDir dir;
-  Put("Pat.bin", {0x2C, 0x01, 0x00, 0x00, 0xFE, 0xFF, 0x34, 0x12});
+  PutBytes("Pat.bin", {0x2C, 0x01, 0x00, 0x00, 0xFE, 0xFF, 0x34, 0x12});
   BinaryFile f("pat.bin", BinaryFile::kRead);
   ASSERT_TRUE(f.IsOpen());
   EXPECT_EQ(f.Remaining(), 8);
@@ -163,7 +152,7 @@ TEST(BinaryFile, LittleEndianReadsAndZerosPastTheEnd) {
 
 TEST(BinaryFile, OpenFlags) {
   ScopedTempDir dir;
-  Put("hundred.bin", std::vector<uint8_t>(100, 0xAA));
+  PutBytes("hundred.bin", std::vector<uint8_t>(100, 0xAA));
   BinaryFile f;
   f.Reset();
   // Existing file only.
@@ -190,7 +179,7 @@ TEST(BinaryFile, OpenFlags) {
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
   EXPECT_EQ(f.Open("pipe", BinaryFile::kRead), 0);
   // A write-only handle reads nothing.
-  Put("w.bin", {1, 2, 3, 4});
+  PutBytes("w.bin", {1, 2, 3, 4});
   EXPECT_EQ(f.Open("w.bin", BinaryFile::kWrite), 1);
   EXPECT_EQ(f.ReadInt32(), 0);
 }

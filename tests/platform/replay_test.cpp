@@ -1,31 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/replay_stream.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-}  // namespace
-
 TEST(ReplayStream, ReadsWholeWordsThenStaysAtEnd) {
   ScopedTempDir dir;
   fs::create_directories("Replay");
-  Put("Replay/data1-1.rep", {1, 0, 0xFE, 0xFF, 0x34, 0x12});
-  Put("Replay/data1-2.rep", {1, 0, 2, 0, 9});
+  PutBytes("Replay/data1-1.rep", {1, 0, 0xFE, 0xFF, 0x34, 0x12});
+  PutBytes("Replay/data1-2.rep", {1, 0, 2, 0, 9});
   struct Case {
     const char* path;
     uint32_t size;
@@ -73,7 +64,7 @@ TEST(ReplayStream, OpenReadCreatesMissingSlotEmpty) {
 TEST(ReplayStream, WritesLittleEndianLowWordAndRoundTrips) {
   ScopedTempDir dir;
   fs::create_directories("Replay");
-  Put("Replay/Data2-3.rep", std::vector<uint8_t>(50, 0xAA));
+  PutBytes("Replay/Data2-3.rep", std::vector<uint8_t>(50, 0xAA));
   ReplayStream s;
   s.OpenWrite("replay\\data2-3.rep");  // keeps the real name, truncated
   ASSERT_TRUE(s.IsOpen());
@@ -116,7 +107,7 @@ TEST(ReplayStream, WriteFailureShowsOneMessageAndStopsRecording) {
 
 TEST(ReplayStream, ReadFailureShowsOneMessageAndEndsPlayback) {
   ScopedTempDir dir;
-  Put("r.rep", std::vector<uint8_t>(20000, 1));
+  PutBytes("r.rep", std::vector<uint8_t>(20000, 1));
   ClearMessageLog();
   ReplayStream s;
   ASSERT_EQ(s.OpenRead("r.rep"), 20000u);

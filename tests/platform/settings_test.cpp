@@ -2,28 +2,17 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "platform/settings.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> Get(const std::string& path) {
-  std::vector<uint8_t> out;
-  EXPECT_TRUE(ReadWholeFile(path, out));
-  return out;
-}
 
 std::vector<uint8_t> Counting(size_t n) {
   std::vector<uint8_t> bytes(n);
@@ -39,10 +28,10 @@ TEST(Settings, MissingOrShortFileReadsZeroAndIsNeverCreated) {
   EXPECT_EQ(WriteSettingByte(33, 4), 0);
   EXPECT_FALSE(fs::exists(kSettingsFile));
 
-  Put(kSettingsFile, Counting(31));
+  PutBytes(kSettingsFile, Counting(31));
   for (int i : {0, 5, 30}) EXPECT_EQ(ReadSettingByte(i), 0) << i;
   EXPECT_EQ(WriteSettingByte(5, 99), 0);
-  EXPECT_EQ(Get(kSettingsFile), Counting(31));
+  EXPECT_EQ(GetBytes(kSettingsFile), Counting(31));
 
   fs::remove(kSettingsFile);
   fs::create_directories(kSettingsFile);  // a folder of that name is no settings file
@@ -52,7 +41,7 @@ TEST(Settings, MissingOrShortFileReadsZeroAndIsNeverCreated) {
 
 TEST(Settings, ReadsByIndexModulo256) {
   ScopedTempDir dir;
-  Put("KEY.INI", Counting(153));  // written on Windows with another case
+  PutBytes("KEY.INI", Counting(153));  // written on Windows with another case
   struct Case {
     int index;
     uint8_t expected;
@@ -62,18 +51,18 @@ TEST(Settings, ReadsByIndexModulo256) {
 
 TEST(Settings, WriteChangesOnlyThatByteAndKeepsTheName) {
   ScopedTempDir dir;
-  Put("Key.ini", Counting(153));
+  PutBytes("Key.ini", Counting(153));
   EXPECT_EQ(WriteSettingByte(35, 0xEE), 1);
   std::vector<uint8_t> expected = Counting(153);
   expected[35] = 0xEE;
-  EXPECT_EQ(Get("Key.ini"), expected);
+  EXPECT_EQ(GetBytes("Key.ini"), expected);
   EXPECT_FALSE(fs::exists("key.ini"));
   EXPECT_EQ(ReadSettingByte(35), 0xEE);
 
   // Beyond the end: nothing changes.
   EXPECT_EQ(WriteSettingByte(153, 1), 0);
   EXPECT_EQ(WriteSettingByte(200, 1), 0);
-  EXPECT_EQ(Get("Key.ini"), expected);
+  EXPECT_EQ(GetBytes("Key.ini"), expected);
 }
 
 TEST(CharacterRecord, ShortFileGivesWholeCountersOnly) {
@@ -85,7 +74,7 @@ TEST(CharacterRecord, ShortFileGivesWholeCountersOnly) {
   r.Load("pelm");
   EXPECT_EQ(r.versusLosses, 0);
 
-  Put("System/Pelm/pelm.rec", {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 0xFF, 0xFF});
+  PutBytes("System/Pelm/pelm.rec", {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 0xFF, 0xFF});
   r.versusLosses = 5;
   r.bestMaxComboDamage = 5;
   r.Load("pelm");
@@ -98,7 +87,7 @@ TEST(CharacterRecord, ShortFileGivesWholeCountersOnly) {
 TEST(CharacterRecord, RoundTripWritesThirtySixBytes) {
   ScopedTempDir dir;
   fs::create_directories("system/Kesh");
-  Put("system/Kesh/KESH.rec", std::vector<uint8_t>(40, 0x55));  // longer than a record
+  PutBytes("system/Kesh/KESH.rec", std::vector<uint8_t>(40, 0x55));  // longer than a record
   CharacterRecord r;
   r.Load("kesh");
   EXPECT_EQ(r.bestMaxComboDamage, 0x55555555);
@@ -111,7 +100,7 @@ TEST(CharacterRecord, RoundTripWritesThirtySixBytes) {
   r.bestMaxCombo = 17;
   r.bestMaxComboDamage = 4321;
   r.Save("kesh");
-  std::vector<uint8_t> bytes = Get("system/Kesh/KESH.rec");
+  std::vector<uint8_t> bytes = GetBytes("system/Kesh/KESH.rec");
   ASSERT_EQ(bytes.size(), 36u);
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 8),
             (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));

@@ -42,13 +42,7 @@ class LoadingFixture : public ::testing::Test {
 
   void SetUp() override {
     ClearMessageLog();
-    ProgramOptions options;
-    options.headless = true;
-    options.virtualClock = true;
-    options.virtualClockStart = 1000;
-    options.fixedSeed = true;
-    options.seed = 99;
-    program_ = std::make_unique<Program>(options);
+    program_ = std::make_unique<Program>(ReproducibleOptions(99));
     ASSERT_TRUE(program_->Start());
   }
 

@@ -32,13 +32,7 @@ class SelectFixture : public ::testing::Test {
 
   // Starts the program in scene 1 for `mode`; cpuSide as the title sets it.
   void Start(GameMode mode, int8_t cpu0 = 0, int8_t cpu1 = 0) {
-    ProgramOptions options;
-    options.headless = true;
-    options.virtualClock = true;
-    options.virtualClockStart = 1000;
-    options.fixedSeed = true;
-    options.seed = 7;
-    program_ = std::make_unique<Program>(options);
+    program_ = std::make_unique<Program>(ReproducibleOptions(7));
     ASSERT_TRUE(program_->Start());
     GameSystem& g = *program_->gameSystem;
     g.gameMode = static_cast<int8_t>(mode);

@@ -63,12 +63,7 @@ BattleHarness::~BattleHarness() {
 }
 
 bool BattleHarness::SetUp(const BattleSetup& setup, const std::string&) {
-  ProgramOptions options;
-  options.headless = true;
-  options.virtualClock = true;
-  options.virtualClockStart = 1000;
-  options.fixedSeed = true;
-  options.seed = 1234;
+  ProgramOptions options = ReproducibleOptions(1234);
   options.frameHook = [this](Program&) {
     if (script_) script_(*this, frame_);
   };

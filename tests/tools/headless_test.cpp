@@ -85,6 +85,25 @@ class HeadlessToolTest : public ::testing::Test {
     return r;
   }
 
+  // A bad command line: a failure status, the message on stderr, nothing on
+  // stdout.
+  struct Refusal {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  template <size_t N>
+  static void ExpectRefused(const Refusal (&cases)[N]) {
+    for (const Refusal& c : cases) {
+      std::string shown;
+      for (const std::string& a : c.args) shown += a + " ";
+      SCOPED_TRACE(shown);
+      const ToolRun r = Tool(c.args);
+      EXPECT_NE(r.status, 0);
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+  }
+
   static inline ScopedTempDir* dir_ = nullptr;
 };
 
@@ -92,10 +111,7 @@ TEST_F(HeadlessToolTest, RefusesBadArgumentsWithAMessage) {
   std::ofstream(At("bad_input.txt")) << "10 00\nzz 01\n";
   std::ofstream(At("bad.rep"), std::ios::binary)
       .write("\x63\x00\x01\x00\x68\x00\x03\x00\x00\x00\x00\x00", 12);
-  struct Case {
-    std::vector<std::string> args;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {{}, "missing DATA_DIR"},
       {{At("no_such_folder"), "--battle", "1", "2", "3"}, "data folder not found"},
       {{Data()}, "--battle is required"},
@@ -119,15 +135,7 @@ TEST_F(HeadlessToolTest, RefusesBadArgumentsWithAMessage) {
       {{Data(), "--battle", "1", "2", "3", "--input", At("bad_input.txt")}, "bad_input.txt:2"},
       {{Data(), "--play", At("bad.rep")}, "replay refused"},
   };
-  for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& a : c.args) shown += a + " ";
-    SCOPED_TRACE(shown);
-    const ToolRun r = Tool(c.args);
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
-  }
+  ExpectRefused(cases);
   EXPECT_FALSE(fs::exists(At("r.rep")));
 }
 
@@ -164,10 +172,7 @@ TEST_F(HeadlessToolTest, RecordedBattlePlaysBackToTheSameHashes) {
 TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
   std::ofstream(At("keys_bad.txt")) << "10\n\n24 100\n";
   std::ofstream(At("pads_bad.txt")) << "00 00\n10\n";
-  struct Case {
-    std::vector<std::string> args;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {{Data(), "--game", "--battle", "1", "2", "3"}, "--game runs the whole program"},
       {{Data(), "--game", "--play", At("x.rep")}, "--game runs the whole program"},
       {{Data(), "--battle", "1", "2", "3", "--keys", At("k.txt")}, "--keys and --pads need"},
@@ -177,15 +182,7 @@ TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
       {{Data(), "--game", "--keys", At("keys_bad.txt")}, "keys_bad.txt:3"},
       {{Data(), "--game", "--pads", At("pads_bad.txt")}, "pads_bad.txt:2"},
   };
-  for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& a : c.args) shown += a + " ";
-    SCOPED_TRACE(shown);
-    const ToolRun r = Tool(c.args);
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
-  }
+  ExpectRefused(cases);
 }
 
 // Player 1's right turns the title's drum to quit, A quits: the program ends

@@ -41,6 +41,7 @@
 #include "scenes/fighter_factory.h"
 #include "scenes/loading_scene.h"
 #include "scenes/program.h"
+#include "scenes/tick_hashes.h"
 
 namespace {
 
@@ -245,20 +246,6 @@ std::string Absolute(const std::string& path) {
   return ec ? path : p.string();
 }
 
-// Keeps the hash of every tick; the replay mode is left out so a recording
-// and its playback hash alike.
-class TickLog : public BattleObserver {
- public:
-  void OnTick(BattleScene& scene, uint32_t) override {
-    GameSystem& g = *scene.gameSystem;
-    const uint8_t mode = g.replayMode;
-    g.replayMode = 0;
-    hashes.push_back(HashBattleState(scene.fighters[0], scene.fighters[1], &g));
-    g.replayMode = mode;
-  }
-  std::vector<uint64_t> hashes;
-};
-
 void HoldButtons(InputDevice& input, int player, uint8_t mask) {
   for (int b = 0; b < 8; ++b) {
     const int16_t code = input.keyMap[player][b];
@@ -341,12 +328,7 @@ int RunGame(const Options& o) {
   std::filesystem::current_path(o.dataDir, ec);
   if (ec) return Fail("cannot enter the data folder " + o.dataDir, 1);
 
-  ProgramOptions options;
-  options.headless = true;
-  options.virtualClock = true;
-  options.virtualClockStart = 1000;
-  options.fixedSeed = true;
-  options.seed = o.seed;
+  ProgramOptions options = ReproducibleOptions(o.seed);
   uint64_t frame = 0;
   uint8_t held[256] = {};
   options.frameHook = [&](Program& p) {
@@ -437,12 +419,7 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(o.dataDir, ec);
   if (ec) return Fail("cannot enter the data folder " + o.dataDir, 1);
 
-  ProgramOptions options;
-  options.headless = true;
-  options.virtualClock = true;
-  options.virtualClockStart = 1000;
-  options.fixedSeed = true;
-  options.seed = o.seed;
+  ProgramOptions options = ReproducibleOptions(o.seed);
   uint64_t battleFrames = 0;
   options.frameHook = [&](Program& p) {
     if (p.currentScene != static_cast<uint8_t>(SceneId::Battle) || script.empty()) return;
@@ -458,7 +435,7 @@ int main(int argc, char** argv) {
   GameSystem& g = *p.gameSystem;
   auto* loading = static_cast<LoadingScene*>(p.sceneTable[static_cast<int>(SceneId::Loading)]);
   auto* battle = static_cast<BattleScene*>(p.sceneTable[static_cast<int>(SceneId::Battle)]);
-  TickLog log;
+  TickHashes log;
   battle->observer = &log;
   if (o.level > 0) g.cpuLevel = static_cast<int8_t>(o.level);
   g.useEditedPalette[0] = g.useEditedPalette[1] = 0;
