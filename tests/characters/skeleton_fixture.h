@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "characters/common/fighter_common.h"
+#include "tests/support/headless_pair.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
 #include "platform/input_device.h"
@@ -31,14 +32,9 @@ class Probe : public CommonFighter {
   bool classHandles = false;
 };
 
-class Arena {
+class Arena : public HeadlessPair {
  public:
   Arena() {
-    platform::Start(true);
-    graphics.Init(0);
-    input.Init();
-    sound.Init();
-    game = std::make_unique<GameSystem>(&graphics, &input, &sound);
     for (int8_t side = 0; side < 2; ++side) {
       fighter[side] = new Probe(&fighter[1 - side], game.get(), &graphics, &input, &sound, side);
     }
@@ -46,17 +42,6 @@ class Arena {
     other().x = 400;
     other().facing = -1;
   }
-  ~Arena() {
-    delete fighter[0];
-    delete fighter[1];
-    game.reset();
-    sound.Release();
-    input.Release();
-    graphics.Release();
-    platform::Stop();
-  }
-  Arena(const Arena&) = delete;
-  Arena& operator=(const Arena&) = delete;
 
   Probe& me() { return *static_cast<Probe*>(fighter[0]); }
   Probe& other() { return *static_cast<Probe*>(fighter[1]); }
@@ -86,12 +71,6 @@ class Arena {
       me().UpdatePosition();
     }
   }
-
-  GraphicsDevice graphics;
-  InputDevice input;
-  SoundDevice sound;
-  std::unique_ptr<GameSystem> game;
-  CharacterBase* fighter[2] = {nullptr, nullptr};
 };
 
 }  // namespace skeleton_fixture

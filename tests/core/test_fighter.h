@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/character_base.h"
+#include "tests/support/headless_pair.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
 #include "platform/file_system.h"
@@ -219,31 +220,15 @@ inline void HoldButtons(InputDevice& input, int player, uint8_t mask) {
 
 // Two fighters, the devices and the game-wide object, headless. Tests run in
 // a temporary folder that holds the data.
-class Battle {
+class Battle : public HeadlessPair {
  public:
   explicit Battle(const char* dir = kDir, uint16_t last = kLastSprite) {
-    platform::Start(true);
-    graphics.Init(0);
-    input.Init();
-    sound.Init();
-    game = std::make_unique<GameSystem>(&graphics, &input, &sound);
     game->gameMode = 4;  // versus
     for (int8_t side = 0; side < 2; ++side) {
       fighter[side] = new TestFighter(&fighter[1 - side], game.get(), &graphics, &input, &sound,
                                       side, dir, last);
     }
   }
-  ~Battle() {
-    delete fighter[0];
-    delete fighter[1];
-    game.reset();
-    sound.Release();
-    input.Release();
-    graphics.Release();
-    platform::Stop();
-  }
-  Battle(const Battle&) = delete;
-  Battle& operator=(const Battle&) = delete;
 
   TestFighter& operator[](int side) { return *static_cast<TestFighter*>(fighter[side]); }
 
@@ -264,12 +249,6 @@ class Battle {
   }
 
   uint64_t Hash() const { return HashBattleState(fighter[0], fighter[1], game.get()); }
-
-  GraphicsDevice graphics;
-  InputDevice input;
-  SoundDevice sound;
-  std::unique_ptr<GameSystem> game;
-  CharacterBase* fighter[2] = {nullptr, nullptr};
 };
 
 }  // namespace test_fighter

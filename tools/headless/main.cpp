@@ -28,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,18 @@ bool ParseNumber(std::string_view text, T lo, T hi, T* out) {
   if (ec != std::errc() || ptr != end || value < lo || value > hi) return false;
   *out = value;
   return true;
+}
+
+// The options that name a file, and where each goes.
+std::string* FileOption(Options* o, std::string_view arg) {
+  static constexpr std::pair<std::string_view, std::string Options::*> kFiles[] = {
+      {"--input", &Options::input}, {"--record", &Options::record}, {"--play", &Options::play},
+      {"--png", &Options::png},     {"--hashes", &Options::hashes}, {"--keys", &Options::keys},
+      {"--pads", &Options::pads}};
+  for (const auto& [name, member] : kFiles) {
+    if (arg == name) return &(o->*member);
+  }
+  return nullptr;
 }
 
 int Fail(const std::string& message, int code = 2) {
@@ -148,20 +161,8 @@ std::string ParseArguments(int argc, char** argv, Options* o) {
         return "--frames takes a number of frames, at least 1";
       }
       ++i;
-    } else if (arg == "--input") {
-      if (!file(&o->input)) return "--input takes a file";
-    } else if (arg == "--record") {
-      if (!file(&o->record)) return "--record takes a file";
-    } else if (arg == "--play") {
-      if (!file(&o->play)) return "--play takes a file";
-    } else if (arg == "--png") {
-      if (!file(&o->png)) return "--png takes a file";
-    } else if (arg == "--hashes") {
-      if (!file(&o->hashes)) return "--hashes takes a file";
-    } else if (arg == "--keys") {
-      if (!file(&o->keys)) return "--keys takes a file";
-    } else if (arg == "--pads") {
-      if (!file(&o->pads)) return "--pads takes a file";
+    } else if (std::string* path = FileOption(o, arg)) {
+      if (!file(path)) return std::string(arg) + " takes a file";
     } else {
       return "unknown argument " + std::string(arg);
     }
