@@ -96,6 +96,9 @@ class CharacterBase {
   void ReadInput();
   // lo .. hi-1 for hi > lo (hi+1 .. lo for hi < lo); recorded in replays.
   int Random(int lo, int hi);
+  // 0..32767 from the battle's object generator: for decorative objects of
+  // the ring (not recorded; reproduced by the seed every battle starts with).
+  int ObjectRandom();
   void ClearBufferedInput();
   void ClearInputHistory();
 

@@ -110,6 +110,8 @@ int CharacterBase::Random(int lo, int hi) {
   return static_cast<int>(lo + (static_cast<int64_t>(hi - lo) * r) / 32768);
 }
 
+int CharacterBase::ObjectRandom() { return game->objectRandom.Next(); }
+
 void CharacterBase::ClearBufferedInput() {
   bufferedAttackInput = 0;
   bufferedDashInput = 0;

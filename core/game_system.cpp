@@ -88,6 +88,7 @@ void GameSystem::ResetForBattle() {
   roundNumber = 1;
   roundAnnounce = 1;
   roundOver = 0;
+  objectRandom.Seed(kObjectRandomSeed);
 }
 
 void GameSystem::ReadMenuInput() {
@@ -224,6 +225,7 @@ void GameSystem::HashLogicInto(StateHash& h) const {
   h.Add(viewRect.top);
   h.Add(viewRect.right);
   h.Add(viewRect.bottom);
+  h.Add(objectRandom.State());
 }
 
 uint64_t GameSystem::LogicHash() const {

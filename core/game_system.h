@@ -7,6 +7,7 @@
 
 #include "core/effect_pool.h"
 #include "platform/graphics_device.h"
+#include "platform/crandom.h"
 #include "platform/input_device.h"
 #include "platform/replay_stream.h"
 #include "platform/sound_device.h"
@@ -24,6 +25,7 @@ constexpr int kDarkStagePicture = 705;
 constexpr int kObjectPicture = 706;
 constexpr int kGamePictures = 707;
 constexpr int kSharedSounds = 65;
+constexpr uint32_t kObjectRandomSeed = 1;
 
 class GameSystem {
  public:
@@ -135,6 +137,10 @@ class GameSystem {
   uint8_t replayRow = 0;
   uint8_t replayMode = 0;  // 0 off, 1 playing, 2 recording
   ReplayStream replay;
+  // Draws that decide how ring objects spawn or move (dust, debris, shards):
+  // seeded alike at every battle start and recording restart, never written
+  // to the replay, so playback under any process seed draws the same.
+  LogicRandom objectRandom;
   int32_t ringIndex = 0;
   int32_t ringTiltA = 0, ringTiltB = 0;
 

@@ -1,7 +1,6 @@
 // The object walk of UpdateObjects and the shared objects 496..499.
 #include "characters/common/fighter_common.h"
 #include "core/frame_access.h"
-#include "platform/crandom.h"
 
 namespace fs = frame_steps;
 namespace M = MoveNumber;
@@ -19,8 +18,8 @@ bool AdvanceObject(CharacterObject& o, const MoveTick& t) {
   return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }
 
-// 1 when a fresh C-library draw exceeds 16000 (decorative, not replayed).
-int Coin() { return CRand() > 16000 ? 1 : 0; }
+// 1 when a draw of the battle's object generator exceeds 16000.
+int Coin(CharacterBase& f) { return f.ObjectRandom() > 16000 ? 1 : 0; }
 
 struct PieceSpot {
   int16_t move;
@@ -114,8 +113,8 @@ void CommonFighterT<S>::DebrisPieceObject(int slot, MoveTick& t, bool second) {
   CharacterObject& o = objects[slot];
   if (objectVarA[slot] == 0) {
     // Eight draws in this order: lifetime, then vx, then vy.
-    const int r1 = Coin(), r2 = Coin(), r3 = Coin(), r4 = Coin();
-    const int r5 = Coin(), r6 = Coin(), r7 = Coin(), r8 = Coin();
+    const int r1 = Coin(*this), r2 = Coin(*this), r3 = Coin(*this), r4 = Coin(*this);
+    const int r5 = Coin(*this), r6 = Coin(*this), r7 = Coin(*this), r8 = Coin(*this);
     if (second) {
       objectVarB[slot] = 120 + 60 * r1 + 40 * r2;
       o.vx = r3 + 0.5 * r4 + 1.5 * r5 - 1.5;

@@ -6,7 +6,6 @@
 #include "characters/pelm/pelm_scans.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
-#include "platform/crandom.h"
 
 namespace fs = frame_steps;
 namespace M = MoveNumber;
@@ -129,9 +128,9 @@ void PelmCharacter::DashDust(MoveTick& t, bool back) {
   static constexpr Spot kBack[3] = {{PelmObject::DashDust, 10000, -70, -37},
                                     {PelmObject::DashDust2, 15000, -34, -58},
                                     {PelmObject::DashDust, 20000, 24, -46}};
-  // Decorative: the C library's generator, not the replayed one.
+  // The battle's object generator: dust takes ring slots, so it is logic.
   for (const Spot& s : back ? kBack : kForward) {
-    if (CRand() > s.threshold) SpawnObjectHere(t, s.object, s.dx * facing, s.dy, 0);
+    if (ObjectRandom() > s.threshold) SpawnObjectHere(t, s.object, s.dx * facing, s.dy, 0);
   }
 }
 

@@ -1,6 +1,5 @@
 // pelm's objects 400..421; the shared 496..499 come from the common layer.
 #include "characters/pelm/pelm.h"
-#include "platform/crandom.h"
 
 namespace M = MoveNumber;
 namespace O = PelmObject;
@@ -11,8 +10,8 @@ bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer =
 
 bool OffScreen(const CharacterObject& o) { return o.x < -100 || o.x > 800 || o.y < -480; }
 
-// C-library draw scaled as the dust wants it (decorative, not replayed).
-double Rand(double scale) { return CRand() * scale / 32768; }
+// A draw of the battle's object generator, scaled as the dust wants it.
+double Rand(CharacterBase& f, double scale) { return f.ObjectRandom() * scale / 32768; }
 
 }  // namespace
 
@@ -49,10 +48,10 @@ bool PelmCharacter::ClassObject(int slot, MoveTick& t) {
     case O::DashDust2: {
       if (FirstTick(o)) {
         const bool second = o.moveNumber == O::DashDust2;
-        o.vx = second ? Rand(-0.2) - 0.03 : Rand(-0.2) - 0.3;
-        o.vy = second ? Rand(-0.2) + 0.1 : Rand(-0.1) - 0.1;
-        o.ax = second ? Rand(-0.03) - 0.005 : Rand(-0.005) - 0.001;
-        o.ay = second ? Rand(0.005) + 0.005 : Rand(0.005) + 0.003;
+        o.vx = second ? Rand(*this, -0.2) - 0.03 : Rand(*this, -0.2) - 0.3;
+        o.vy = second ? Rand(*this, -0.2) + 0.1 : Rand(*this, -0.1) - 0.1;
+        o.ax = second ? Rand(*this, -0.03) - 0.005 : Rand(*this, -0.005) - 0.001;
+        o.ay = second ? Rand(*this, 0.005) + 0.005 : Rand(*this, 0.005) + 0.003;
       }
       o.vx += o.ax;
       o.vy += o.ay;

@@ -92,4 +92,68 @@ TEST_F(PelmReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   EXPECT_FALSE(play.pastTheEnd) << "a frame ran on words the file does not hold";
 }
 
+// Dashes raise dust, and forced debris hits scatter pieces: objects of the
+// ring whose spawning and motion come from draws. The harness plays back
+// under another process seed and effect detail than it recorded with, so the
+// hashes agree only if those draws do not come from the process generator.
+struct DecorRun {
+  std::vector<uint64_t> hashes;
+  int dust = 0;
+  int debris = 0;
+};
+
+DecorRun RunDecor(const std::string& folder, ReplaySetup mode) {
+  BattleSetup setup;
+  setup.replay = mode;
+  PelmBattle b(setup, folder);
+  EXPECT_TRUE(b.Ok());
+  DecorRun r;
+  if (!b.Ok()) return r;
+  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    for (PelmCharacter* f : b.pelm) {
+      for (int i = 0; i < kObjectSlots; ++i) {
+        if (!f->objectActive[i] || f->objects[i].frame != 0 || f->objects[i].frameTimer != 0) {
+          continue;
+        }
+        const int16_t m = f->objects[i].moveNumber;
+        r.dust += m == PelmObject::DashDust || m == PelmObject::DashDust2;
+        r.debris += m == MoveNumber::DebrisPiece || m == MoveNumber::DebrisPiece2;
+      }
+    }
+  });
+  // Forward and back double taps in turn, with pokes between.
+  static const uint8_t kDashes[] = {btn::Right, 0, btn::Right, btn::Right, btn::Right, 0, 0, 0,
+                                    btn::A,     0, btn::Left,  0,          btn::Left,  0, 0, 0};
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->Run(1400, [&](BattleHarness& h, uint64_t frame) {
+    if (frame >= 200 && frame % 150 == 0) {
+      // The same forced hit in both runs: a debris reaction on player 2.
+      PelmCharacter& p2 = *b.pelm[1];
+      p2.hitVx = -1.0;
+      p2.hitVy = -3.0;
+      p2.StartMove(frame % 300 == 0 ? MoveNumber::DebrisHit : MoveNumber::DebrisHitDown);
+    }
+    if (!recording) return;
+    const uint8_t m = frame < 200 ? 0 : kDashes[(frame - 200) % sizeof kDashes];
+    h.HoldButtons(0, m);
+    h.HoldButtons(1, m);
+    h.HoldKey(kKeyEsc, frame == 1300);
+  });
+  r.hashes = b.h->TickHashes();
+  return r;
+}
+
+TEST_F(PelmReplay, DustAndDebrisReplayUnderAnotherSeedAndEffectDetail) {
+  const DecorRun rec = RunDecor(Folder(), ReplaySetup::Record);
+  ASSERT_GT(rec.dust, 10) << "the script should raise dash dust";
+  ASSERT_GT(rec.debris, 10) << "the forced hits should scatter debris";
+  const DecorRun play = RunDecor(Folder(), ReplaySetup::Play);
+  ASSERT_EQ(play.hashes.size(), rec.hashes.size());
+  for (size_t i = 0; i < rec.hashes.size(); ++i) {
+    ASSERT_EQ(play.hashes[i], rec.hashes[i]) << "first difference at tick " << i + 1;
+  }
+  EXPECT_EQ(play.dust, rec.dust);
+  EXPECT_EQ(play.debris, rec.debris);
+}
+
 }  // namespace

@@ -63,7 +63,9 @@ BattleHarness::~BattleHarness() {
 }
 
 bool BattleHarness::SetUp(const BattleSetup& setup, const std::string&) {
-  ProgramOptions options = ReproducibleOptions(1234);
+  const bool playing = setup.replay == ReplaySetup::Play;
+  ProgramOptions options =
+      ReproducibleOptions(setup.seed != 0 ? setup.seed : playing ? kPlaySeed : kRecordSeed);
   options.frameHook = [this](Program&) {
     if (script_) script_(*this, frame_);
   };
@@ -77,6 +79,7 @@ bool BattleHarness::SetUp(const BattleSetup& setup, const std::string&) {
   g.gameMode = static_cast<int8_t>(setup.mode);
   g.stage = setup.stage;
   g.drawEveryFrame = setup.drawEveryFrame ? 1 : 0;
+  g.effectDetail = setup.effectDetail >= 0 ? setup.effectDetail : playing ? 0 : 1;
   replayRow_ = setup.replayRow;
   replayColumn_ = setup.replayColumn;
 

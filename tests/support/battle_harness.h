@@ -47,7 +47,16 @@ struct BattleSetup {
   uint8_t replayColumn = 0;
   // Every drawn frame, or every second one.
   bool drawEveryFrame = true;
+  // Process seed and effect detail. By default a playback runs under another
+  // seed and effect detail than its recording, so every replay test also
+  // checks that nothing the replay must reproduce draws from the process
+  // generator or depends on the effects.
+  uint32_t seed = 0;         // 0: kRecordSeed, or kPlaySeed for a playback
+  int8_t effectDetail = -1;  // -1: 1, or 0 for a playback
 };
+
+constexpr uint32_t kRecordSeed = 1234;
+constexpr uint32_t kPlaySeed = 987654321;
 
 class BattleHarness;
 // Called at the start of each displayed frame, before the scene's Update;
