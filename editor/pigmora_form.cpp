@@ -1,8 +1,10 @@
 #include "editor/pigmora_form.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/file_system.h"
 
@@ -57,7 +59,44 @@ constexpr int kCellPitchY = (kGridHeight - 12) / 5 + 2;  // 20
 // Indices from 128 up have no entry; they draw and show as black.
 const PaletteEntry kNoEntry{};
 
+enum class FileRead { kCannotOpen, kFailed, kRead };
+
+// The readers tell a file they cannot open (missing, not a regular file, no
+// permission) from one that opened but could not be read: only the latter is
+// a read failure.
+FileRead ReadEditorFile(const std::string& name, std::vector<uint8_t>& data) {
+  data.clear();
+  if (!FileExists(name)) return FileRead::kCannotOpen;
+  const int fd = open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return FileRead::kCannotOpen;
+  close(fd);
+  return ReadWholeFile(name, data) ? FileRead::kRead : FileRead::kFailed;
+}
+
+bool MayWrite(const std::string& path, int mode) {
+  return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+// A save writes a temporary beside the file and renames it over the file, so
+// the file can be created when its folder takes new files and an existing
+// file of that name is a regular file we may replace.
+bool CanCreateForWriting(const std::string& name) {
+  const std::string path = ResolvePath(name);
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !MayWrite(folder, W_OK | X_OK)) {
+    return false;
+  }
+  if (stat(path.c_str(), &st) != 0) return true;  // a new file
+  return S_ISREG(st.st_mode) && MayWrite(path, W_OK);
+}
+
 }  // namespace
+
+std::string ZoomText(int zoom) {
+  return std::string(kZoomDigits[std::clamp(zoom, 0, 10)]) + "００％";
+}
 
 TmainForm::TmainForm(FormHost* host)
     : host_(host),
@@ -100,16 +139,11 @@ void TmainForm::Message(const std::string& text) {
 
 bool TmainForm::LoadPictureFile(const std::string& fileName) {
   std::vector<uint8_t> data;
-  const char* failure = nullptr;
-  if (!FileExists(fileName)) {
-    failure = kMsgPictureNotFound;
-  } else if (!ReadWholeFile(fileName, data)) {
-    failure = kMsgPictureRead;
-  }
-  if (failure) {
+  const FileRead result = ReadEditorFile(fileName, data);
+  if (result != FileRead::kRead) {
     pictureData_.clear();
     pictureLoaded_ = false;
-    Message(failure);
+    Message(result == FileRead::kCannotOpen ? kMsgPictureNotFound : kMsgPictureRead);
     return false;
   }
   pictureData_.swap(data);
@@ -244,7 +278,7 @@ void TmainForm::CharaWndDbClick() {
 }
 
 void TmainForm::ShowZoom() {
-  zoomLabel_ = std::string(kZoomDigits[zoom_]) + "００％";
+  zoomLabel_ = ZoomText(zoom_);
   host_->ControlsChanged();
 }
 
@@ -334,13 +368,13 @@ void TmainForm::SetEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 int TmainForm::ReadPaletteBlock(const std::string& fileName, int start, int count) {
-  if (!FileExists(fileName)) return 0;
   std::vector<uint8_t> data;
-  if (!ReadWholeFile(fileName, data)) {
+  const FileRead result = ReadEditorFile(fileName, data);
+  if (result == FileRead::kFailed) {
     Message(kMsgPaletteRead);
     return 0;
   }
-  if (data.empty()) return 0;
+  if (result == FileRead::kCannotOpen || data.empty()) return 0;
   // Only the bytes the reader takes, and of those only the colours the file
   // holds whole; the others keep what they had.
   const size_t read = std::min(data.size(), size_t(1 + 18 * count));
@@ -362,15 +396,12 @@ int TmainForm::LoadPalette(int character, int paletteNumber) {
 
 int TmainForm::LoadSystemPalette() {
   std::vector<uint8_t> data;
-  if (!FileExists(kSystemPaletteFile)) {
-    Message(kMsgNoSystemPalette);
-    return 0;
-  }
-  if (!ReadWholeFile(kSystemPaletteFile, data)) {
+  const FileRead result = ReadEditorFile(kSystemPaletteFile, data);
+  if (result == FileRead::kFailed) {
     Message(kMsgPaletteRead);
     return 0;
   }
-  if (data.empty()) {
+  if (result == FileRead::kCannotOpen || data.empty()) {
     Message(kMsgNoSystemPalette);
     return 0;
   }
@@ -580,11 +611,8 @@ void TmainForm::Button_saveClick() {
     bytes[3 + 3 * i] = palette_[i].red;
   }
   const std::string name = PaletteFileName(chrNameItem_, PaletteNumber());
-  // The file is created beside the character's folder only; no folder, no file.
-  std::error_code ec;
-  const std::filesystem::path folder =
-      std::filesystem::path(ResolvePath(name)).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+  // Only in the character's folder: without it there is no file to create.
+  if (!CanCreateForWriting(name)) {
     Message(kMsgCreateFailed);
     return;
   }

@@ -48,6 +48,9 @@ enum MouseShift : unsigned {
   kShiftDouble = 64,
 };
 
+// The zoom label's text: "１００％" to "１０００％".
+std::string ZoomText(int zoom);
+
 enum ScrollBarId { kBarRed = 0, kBarGreen = 1, kBarBlue = 2 };
 
 // What the form needs of its window toolkit.

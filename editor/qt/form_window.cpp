@@ -2,19 +2,24 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "platform/message_box.h"
 
@@ -59,6 +64,78 @@ QComboBox* MakeList(QWidget* parent, const char* name, QRect place, const QStrin
   list->addItems(items);
   list->setGeometry(place);
   return list;
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+void SetBoldItalic(QWidget* widget, bool bold, bool italic) {
+  QFont font = widget->font();
+  font.setBold(bold);
+  font.setItalic(italic);
+  widget->setFont(font);
+}
+
+// The room a control gives its text, as its style lays it out.
+QSize TextRoom(QWidget* widget) {
+  QStyle* style = widget->style();
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = true;
+    // The label is drawn 1 px in from each side of the field.
+    return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+        .size() - QSize(2, 0);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+    // A line edit keeps 2 px on each side and scrolls its text once the text,
+    // 1 px and the cursor need more than that leaves.
+    const int cursor = style->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+    return QSize(contents.width() - 4 - 1 - cursor, contents.height());
+  }
+  return widget->size();
+}
+
+constexpr int kLargestFontPx = 12;  // the usual 9 pt
+constexpr int kSmallestFontPx = 8;
+
+struct ShownTexts {
+  QWidget* control;
+  QStringList texts;
+};
+
+// One pixel size for a group of controls: the largest at which every text of
+// each fits the room its control gives it, whatever fonts the system has.
+void FitFont(std::initializer_list<ShownTexts> group) {
+  for (int px = kLargestFontPx; px >= kSmallestFontPx; --px) {
+    bool fits = true;
+    for (const ShownTexts& shown : group) {
+      QFont font = shown.control->font();
+      font.setPixelSize(px);
+      shown.control->setFont(font);
+      const QFontMetrics metrics(font);
+      const QSize room = TextRoom(shown.control);
+      for (const QString& text : shown.texts) {
+        fits = fits && metrics.horizontalAdvance(text) <= room.width() &&
+               metrics.height() <= room.height();
+      }
+    }
+    if (fits) return;
+  }
 }
 
 }  // namespace
@@ -136,7 +213,7 @@ FormWindow::FormWindow()
   const char* editNames[3] = {"Edit_clR", "Edit_clG", "Edit_clB"};
   const char* labelNames[3] = {"Label_R", "Label_G", "Label_B"};
   const char* labelTexts[3] = {"R", "G", "B"};
-  const char* labelColours[3] = {"#ff0000", "#00e800", "#0000ff"};
+  const QColor labelColours[3] = {QColor(255, 0, 0), QColor(0, 232, 0), QColor(0, 0, 255)};
   for (int i = 0; i < 3; ++i) {
     const int top = 32 + 24 * i;
     auto* bar = new QScrollBar(Qt::Horizontal, this);
@@ -146,6 +223,9 @@ FormWindow::FormWindow()
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // Right and Up raise the value, Left and Down lower it, as on any
+    // horizontal bar (a scroll bar steps the other way by default).
+    bar->setInvertedControls(false);
     const auto id = static_cast<ScrollBarId>(i);
     connect(bar, &QScrollBar::valueChanged, this, [this, id](int value) {
       if (!syncing_) Run([&] { form_.UserScroll(id, value); });
@@ -162,9 +242,9 @@ FormWindow::FormWindow()
 
     auto* label = new QLabel(labelTexts[i], this);
     label->setObjectName(labelNames[i]);
-    label->move(200, top);
-    label->setStyleSheet(QString("color: %1; font-weight: bold; font-style: italic;")
-                             .arg(labelColours[i]));
+    label->setGeometry(200, top, 16, 20);  // up to the bar
+    SetTextColour(label, QPalette::WindowText, labelColours[i]);
+    SetBoldItalic(label, true, true);
     Label_rgb[i] = label;
   }
 
@@ -173,17 +253,18 @@ FormWindow::FormWindow()
   Label_zoomLevel = new QLabel(Text("２００％"), this);
   Label_zoomLevel->setObjectName("Label_zoomLevel");
   Label_zoomLevel->setGeometry(72, 232, 60, 13);
-  Label_zoomLevel->setStyleSheet("color: #008080; font-weight: bold; font-style: italic;");
+  SetTextColour(Label_zoomLevel, QPalette::WindowText, QColor(0, 128, 128));
+  SetBoldItalic(Label_zoomLevel, true, true);
 
   QStringList names;
   for (const char* name : CharDisplayName) names << Text(name);
-  ComboBox_chrName = MakeList(this, "ComboBox_chrName", QRect(8, 0, 97, 21), names);
+  ComboBox_chrName = MakeList(this, "ComboBox_chrName", QRect(8, 0, 97, kListHeight), names);
   ComboBox_chrName->setMaxVisibleItems(16);
-  ComboBox_chrPtn = MakeList(this, "ComboBox_chrPtn", QRect(112, 0, 81, 21),
+  ComboBox_chrPtn = MakeList(this, "ComboBox_chrPtn", QRect(112, 0, 81, kListHeight),
                              {Text("ポーズ１"), Text("ポーズ２"), Text("ポーズ３"),
                               Text("ポーズ４"), Text("ポーズ５")});
   ComboBox_chrPtn->setAttribute(Qt::WA_InputMethodEnabled, false);
-  ComboBox_saveNo = MakeList(this, "ComboBox_saveNo", QRect(200, 232, 73, 21),
+  ComboBox_saveNo = MakeList(this, "ComboBox_saveNo", QRect(200, 232, 73, kListHeight),
                              {Text("パレット１"), Text("パレット２"), Text("パレット３"),
                               Text("パレット４"), Text("パレット５"), Text("パレット６")});
   ComboBox_chrName->installEventFilter(this);
@@ -199,12 +280,12 @@ FormWindow::FormWindow()
   });
 
   Button_isanime = MakeButton(this, "Button_isanime", "ANIME ON", QRect(240, 0, 75, 25));
-  Button_isanime->setStyleSheet("color: red;");
+  SetTextColour(Button_isanime, QPalette::ButtonText, Qt::red);
   Button_loadDef = MakeButton(this, "Button_loadDef", "標準色セット", QRect(320, 0, 75, 25));
-  Button_loadDef->setStyleSheet("font-weight: bold;");
+  SetBoldItalic(Button_loadDef, true, false);
   Button_save = MakeButton(this, "Button_save", "パレット保存", QRect(280, 224, 113, 25));
   Button_save->setCursor(Qt::PointingHandCursor);
-  Button_save->setStyleSheet("font-style: italic;");
+  SetBoldItalic(Button_save, false, true);
   connect(Button_zoomIn, &QPushButton::clicked, this,
           [this] { Run([&] { form_.Button_zoomInClick(); }); });
   connect(Button_zoomOut, &QPushButton::clicked, this,
@@ -227,6 +308,30 @@ FormWindow::FormWindow()
   setTabOrder(ComboBox_chrName, ComboBox_chrPtn);
   setTabOrder(ComboBox_chrPtn, Button_zoomIn);
   for (size_t i = 1; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  FitFonts();
+}
+
+void FormWindow::FitFonts() {
+  QStringList zoomTexts;
+  for (int zoom = 1; zoom <= 10; ++zoom) zoomTexts << Text(ZoomText(zoom));
+  FitFont({{ComboBox_chrName, ItemTexts(ComboBox_chrName)},
+           {ComboBox_chrPtn, ItemTexts(ComboBox_chrPtn)},
+           {ComboBox_saveNo, ItemTexts(ComboBox_saveNo)}});
+  FitFont({{Button_zoomIn, {Button_zoomIn->text()}},
+           {Button_zoomOut, {Button_zoomOut->text()}},
+           {Button_isanime, {"ANIME ON", "ANIME OFF"}},
+           {Button_loadDef, {Button_loadDef->text()}},
+           {Button_save, {Button_save->text()}}});
+  FitFont({{Edit_cl[0], {"255"}}, {Edit_cl[1], {"255"}}, {Edit_cl[2], {"255"}}});
+  FitFont({{Label_rgb[0], {"R"}}, {Label_rgb[1], {"G"}}, {Label_rgb[2], {"B"}}});
+  FitFont({{Label_zoomLevel, zoomTexts}});
+}
+
+QStringList FormWindow::ItemTexts(const QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  return texts;
 }
 
 FormWindow::~FormWindow() = default;
@@ -260,9 +365,7 @@ void FormWindow::ShowMessage(const std::string& text, const std::string& caption
     ShowMessageBox(text.c_str(), caption.c_str());
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok,
-                  isVisible() ? this : nullptr);
-  box.exec();
+  RunBox(text, caption, false);
 }
 
 bool FormWindow::AskYesNo(const std::string& text, const std::string& caption) {
@@ -270,10 +373,44 @@ bool FormWindow::AskYesNo(const std::string& text, const std::string& caption) {
     ShowMessageBox(text.c_str(), caption.c_str());
     return false;  // no one to answer: change nothing
   }
-  QMessageBox box(QMessageBox::Question, Text(caption), Text(text),
-                  QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return RunBox(text, caption, true);
+}
+
+bool FormWindow::RunBox(const std::string& text, const std::string& caption, bool question) {
+  EndBarPresses();
+  QDialog box(isVisible() ? this : nullptr);
+  box.setObjectName(question ? "question" : "message");
+  box.setWindowTitle(Text(caption));
+  // The texts carry their own line breaks; a box that wraps long lines would
+  // add breaks of its own.
+  auto* label = new QLabel(Text(text), &box);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  auto* buttons = new QDialogButtonBox(&box);
+  if (question) {
+    buttons->addButton(QDialogButtonBox::Yes)->setDefault(true);
+    buttons->addButton(QDialogButtonBox::No);
+  } else {
+    buttons->addButton(QDialogButtonBox::Ok)->setDefault(true);
+  }
+  buttons->setCenterButtons(true);
+  connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&box);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(label);
+  layout->addWidget(buttons);
+  return box.exec() == QDialog::Accepted;
+}
+
+void FormWindow::EndBarPresses() {
+  for (QScrollBar* bar : ScrollBar_cl) {
+    // The bar's own release handling stops its repeat and lets go of the
+    // arrow or handle; a bar that is not pressed ignores it.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+  }
 }
 
 void FormWindow::ControlsChanged() {

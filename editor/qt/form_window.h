@@ -2,6 +2,7 @@
 // The editor's one window on Qt Widgets: it lays out the controls, mirrors the
 // state of TmainForm into them and forwards the user's events to it.
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -52,12 +53,24 @@ class FormWindow : public QWidget, public FormHost {
   void PictureViewChanged() override;
   void PaletteViewChanged() override;
 
+  // Lists are as tall as the window leaves the palette number list.
+  static constexpr int kListHeight = 19;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs a user event on the form, then ends the program if it asked to.
   void Run(const std::function<void()>& handler);
+  // A modal box with OK, or with Yes (the default) and No; true for OK or Yes.
+  bool RunBox(const std::string& text, const std::string& caption, bool question);
+  // A box opened during a press on a colour bar takes the mouse release, and
+  // the bar would go on repeating its step behind the box, one box per step:
+  // end the press first, as the release would.
+  void EndBarPresses();
+  // Font sizes at which every text fits its control.
+  void FitFonts();
+  static QStringList ItemTexts(const QComboBox* list);
 
   TmainForm form_;
   bool syncing_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/graphics_device.h"
 #include "tests/editor/editor_fixture.h"
@@ -13,6 +14,16 @@ namespace {
 const char* const kSaved =
     "現在のパレットを保存しました。\nパレットファイルは、選択キャラクターのフォルダ内に作成されます。";
 const char* const kWriteFailed = "パレットデータのファイル書き込みに失敗しました。";
+const char* const kCreateFailed = "保存用書き込みファイルハンドルの作成に失敗しました。";
+
+std::vector<std::string> FolderNames(const char* folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 TEST(EditorPaletteFile, SavedFileIsWhatTheGameLoads) {
   StartedEditor e;
@@ -100,17 +111,57 @@ TEST(EditorPaletteFile, FailedWriteKeepsTheOldFile) {
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text, kWriteFailed);
   EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);
-  size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("FRENDAL")) files += entry.exists();
-  EXPECT_EQ(files, 2u);  // no temporary left behind
+  // No temporary left behind.
+  EXPECT_EQ(FolderNames("FRENDAL"), (std::vector<std::string>{"FRENDAL.DAT", "FRENDAL1.pal"}));
 
   // Without the character's folder no file can be made.
   std::filesystem::remove_all("FRENDAL");
   e.host.messages.clear();
   e.form.Button_saveClick();
   ASSERT_EQ(e.host.messages.size(), 1u);
-  EXPECT_EQ(e.host.messages[0].text, "保存用書き込みファイルハンドルの作成に失敗しました。");
+  EXPECT_EQ(e.host.messages[0].text, kCreateFailed);
   EXPECT_FALSE(std::filesystem::exists("FRENDAL"));
+}
+
+// Where the file (or the temporary it is written through) cannot be created,
+// the save says so and leaves the folder as it was.
+TEST(EditorPaletteFile, FileThatCannotBeCreated) {
+  struct Case {
+    const char* name;
+    const char* locked;  // made read-only, or nullptr
+    bool folderInPlace;  // the palette file's name is taken by a folder
+  };
+  const Case cases[] = {
+      {"folder_takes_no_new_files", "FRENDAL", false},
+      {"old_file_is_read_only", "FRENDAL/FRENDAL1.pal", false},
+      {"a_folder_has_the_name", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedEditor e;
+    ASSERT_TRUE(e.started);
+    PermissionsApply permissions;
+    if (!permissions.Active()) GTEST_SKIP() << "file permissions cannot be made to apply";
+    const Bytes old = PaletteFileBytes();
+    if (c.folderInPlace) {
+      std::filesystem::create_directory("FRENDAL/FRENDAL1.pal");
+    } else {
+      WriteBytes("FRENDAL/FRENDAL1.pal", old);
+    }
+    e.form.PaletteWndMouseDown(40, 10);
+    e.form.UserScroll(pigmora::kBarGreen, 0);
+    const std::vector<std::string> before = FolderNames("FRENDAL");
+    if (c.locked) chmod(c.locked, 0555);
+    e.host.messages.clear();
+    e.form.Button_saveClick();
+    if (c.locked) chmod(c.locked, 0755);
+    ASSERT_EQ(e.host.messages.size(), 1u);
+    EXPECT_EQ(e.host.messages[0].text, kCreateFailed);
+    EXPECT_EQ(FolderNames("FRENDAL"), before);
+    if (!c.folderInPlace) {
+      EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);
+    }
+  }
 }
 
 // The tables spell names in their own case; the files on disk keep theirs.
@@ -126,12 +177,7 @@ TEST(EditorPaletteFile, SaveKeepsAnExistingFilesName) {
   e.form.PaletteWndMouseDown(40, 10);
   e.form.UserScroll(pigmora::kBarRed, 250);
   e.form.Button_saveClick();
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("woldaneb")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"WOLDANEB1.PAL", "woldaneb.dat"}));
+  EXPECT_EQ(FolderNames("woldaneb"), (std::vector<std::string>{"WOLDANEB1.PAL", "woldaneb.dat"}));
   EXPECT_EQ(ReadBytes("woldaneb/WOLDANEB1.PAL")[3 + 3 * 1], 250);
   // A new file takes the table's spelling, in the folder that exists.
   e.host.answers = {false};

@@ -1,6 +1,7 @@
 // Start-up with missing, empty and short files: the form's messages, and the
 // real program's exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -87,21 +88,64 @@ std::vector<StartCase> Cases() {
   };
 }
 
-TEST(EditorStartup, MessagesOfEachMissingOrBadFile) {
-  for (const StartCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    TempFolder folder;
-    c.setUp();
-    FakeHost host;
-    pigmora::TmainForm form(&host);
-    EXPECT_EQ(form.Start(), c.messages.empty());
-    std::vector<std::string> texts;
-    for (const auto& m : host.messages) {
-      texts.push_back(m.text);
-      EXPECT_EQ(m.caption, "Valdrune パレットエディタ");
-    }
-    EXPECT_EQ(texts, c.messages);
+void ExpectStart(const StartCase& c) {
+  SCOPED_TRACE(c.name);
+  TempFolder folder;
+  c.setUp();
+  FakeHost host;
+  pigmora::TmainForm form(&host);
+  EXPECT_EQ(form.Start(), c.messages.empty());
+  std::vector<std::string> texts;
+  for (const auto& m : host.messages) {
+    texts.push_back(m.text);
+    EXPECT_EQ(m.caption, "Valdrune パレットエディタ");
   }
+  EXPECT_EQ(texts, c.messages);
+  if (c.messages.empty()) {  // default palette 0 of the picture file
+    EXPECT_EQ(form.Entry(7).packed, FileColour(7).packed);
+  }
+}
+
+TEST(EditorStartup, MessagesOfEachMissingOrBadFile) {
+  for (const StartCase& c : Cases()) ExpectStart(c);
+}
+
+// A file that exists but cannot be opened counts as missing: a palette file
+// falls back to the default colours silently, the other files say they could
+// not be found or opened (not that a read failed).
+TEST(EditorStartup, FilesThatCannotBeOpened) {
+  PermissionsApply permissions;
+  if (!permissions.Active()) GTEST_SKIP() << "file permissions cannot be made to apply";
+  const auto locked = [](const char* path) { chmod(path, 0); };
+  const StartCase cases[] = {
+      {"palette_file_without_read_permission",
+       [&] {
+         Everything();
+         WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
+         locked("FRENDAL/FRENDAL1.pal");
+       },
+       {}},
+      {"palette_file_is_a_fifo",
+       [] {
+         Everything();
+         mkfifo("FRENDAL/FRENDAL1.pal", 0644);
+       },
+       {}},
+      {"picture_file_without_read_permission",
+       [&] {
+         Everything();
+         WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
+         locked("FRENDAL/FRENDAL.DAT");
+       },
+       {kNoPicture}},
+      {"system_file_without_read_permission",
+       [&] {
+         Everything();
+         locked("SYSTEM/object.dat");
+       },
+       {kNoSystem}},
+  };
+  for (const StartCase& c : cases) ExpectStart(c);
 }
 
 // The real program: every failure ends it with status 0 after its message.
