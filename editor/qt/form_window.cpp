@@ -19,7 +19,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <utility>
 
 #include "platform/message_box.h"
 
@@ -48,6 +47,9 @@ unsigned ShiftOf(const QMouseEvent* event) {
   if (mods & Qt::AltModifier) shift |= kShiftAlt;
   return shift;
 }
+
+// The palette number list, at y 232, then ends at the window's bottom edge.
+constexpr int kListHeight = 19;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* button = new QPushButton(Text(caption), parent);
@@ -108,6 +110,12 @@ QSize TextRoom(QWidget* widget) {
     return QSize(contents.width() - 4 - 1 - cursor, contents.height());
   }
   return widget->size();
+}
+
+QStringList ItemTexts(const QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  return texts;
 }
 
 constexpr int kLargestFontPx = 12;  // the usual 9 pt
@@ -326,12 +334,6 @@ void FormWindow::FitFonts() {
   FitFont({{Edit_cl[0], {"255"}}, {Edit_cl[1], {"255"}}, {Edit_cl[2], {"255"}}});
   FitFont({{Label_rgb[0], {"R"}}, {Label_rgb[1], {"G"}}, {Label_rgb[2], {"B"}}});
   FitFont({{Label_zoomLevel, zoomTexts}});
-}
-
-QStringList FormWindow::ItemTexts(const QComboBox* list) {
-  QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
-  return texts;
 }
 
 FormWindow::~FormWindow() = default;

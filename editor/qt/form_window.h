@@ -2,7 +2,6 @@
 // The editor's one window on Qt Widgets: it lays out the controls, mirrors the
 // state of TmainForm into them and forwards the user's events to it.
 #include <QImage>
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -53,9 +52,6 @@ class FormWindow : public QWidget, public FormHost {
   void PictureViewChanged() override;
   void PaletteViewChanged() override;
 
-  // Lists are as tall as the window leaves the palette number list.
-  static constexpr int kListHeight = 19;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,7 +66,6 @@ class FormWindow : public QWidget, public FormHost {
   void EndBarPresses();
   // Font sizes at which every text fits its control.
   void FitFonts();
-  static QStringList ItemTexts(const QComboBox* list);
 
   TmainForm form_;
   bool syncing_ = false;
