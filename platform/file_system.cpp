@@ -60,7 +60,7 @@ std::string ResolvePath(const std::string& path) {
   std::string out;
   size_t pos = 0;
   if (!p.empty() && p[0] == '/') {
-    out = "/";
+    out.push_back('/');
     pos = 1;
   }
   bool resolving = true;

@@ -75,8 +75,16 @@ class HeadlessToolTest : public ::testing::Test {
 
   static ToolRun Tool(const std::vector<std::string>& args) {
     std::string command = Quote(ToolPath().string());
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote(At("out.txt")) + " 2>" + Quote(At("err.txt"));
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on
+    // "text" + string.
+    for (const std::string& a : args) {
+      command += ' ';
+      command += Quote(a);
+    }
+    command += " >";
+    command += Quote(At("out.txt"));
+    command += " 2>";
+    command += Quote(At("err.txt"));
     ToolRun r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
