@@ -8,7 +8,8 @@ namespace {
 
 // Keys are mapped by physical position as on a Japanese keyboard, because
 // the stored key sets were made on one. The four keys right of P on a US
-// keyboard (P [ ] \) thus give P, @, [, ]: player 2's default A to D.
+// keyboard (P [ ] \) thus give P, @, [, ]: player 2's default A to D. Seven
+// keys differ from the US codes: = [ ] \ ' ` and the "ro" key.
 constexpr std::array<uint8_t, SDL_NUM_SCANCODES> BuildTable() {
   std::array<uint8_t, SDL_NUM_SCANCODES> t{};
   t[SDL_SCANCODE_ESCAPE] = 0x01;
@@ -51,7 +52,7 @@ constexpr std::array<uint8_t, SDL_NUM_SCANCODES> BuildTable() {
   t[SDL_SCANCODE_L] = 0x26;
   t[SDL_SCANCODE_SEMICOLON] = 0x27;
   t[SDL_SCANCODE_APOSTROPHE] = 0x92;  // ':' on JIS
-  t[SDL_SCANCODE_GRAVE] = 0x29;
+  t[SDL_SCANCODE_GRAVE] = 0x94;  // Hankaku/Zenkaku on JIS
   t[SDL_SCANCODE_LSHIFT] = 0x2A;
   t[SDL_SCANCODE_BACKSLASH] = 0x1B;  // ']' on JIS
   t[SDL_SCANCODE_NONUSHASH] = 0x1B;
@@ -102,7 +103,7 @@ constexpr std::array<uint8_t, SDL_NUM_SCANCODES> BuildTable() {
   t[SDL_SCANCODE_F14] = 0x65;
   t[SDL_SCANCODE_F15] = 0x66;
   t[SDL_SCANCODE_INTERNATIONAL2] = 0x70;  // kana
-  t[SDL_SCANCODE_INTERNATIONAL1] = 0x73;  // '\' (ro) on JIS
+  t[SDL_SCANCODE_INTERNATIONAL1] = 0x2B;  // '\' (ro) on JIS
   t[SDL_SCANCODE_INTERNATIONAL4] = 0x79;  // convert
   t[SDL_SCANCODE_INTERNATIONAL5] = 0x7B;  // no convert
   t[SDL_SCANCODE_INTERNATIONAL3] = 0x7D;  // yen

@@ -177,15 +177,31 @@ TEST(InputDeviceWithSdl, KeyboardWithoutPads) {
   input.Release();
 }
 
+// The keys whose code follows its place on a Japanese 106-key keyboard rather
+// than the US legend: a key set made there names these codes.
+TEST(KeyCodes, SevenKeysTakeTheirJapanesePositionCodes) {
+  struct Case {
+    int scancode;
+    uint8_t code;
+    const char* jis;
+  } cases[] = {
+      {SDL_SCANCODE_EQUALS, 0x90, "^ (CIRCUMFLEX)"},
+      {SDL_SCANCODE_LEFTBRACKET, 0x91, "@ (AT)"},
+      {SDL_SCANCODE_RIGHTBRACKET, 0x1A, "[ (LBRACKET)"},
+      {SDL_SCANCODE_BACKSLASH, 0x1B, "] (RBRACKET)"},
+      {SDL_SCANCODE_APOSTROPHE, 0x92, ": (COLON)"},
+      {SDL_SCANCODE_GRAVE, 0x94, "Hankaku/Zenkaku (KANJI)"},
+      {SDL_SCANCODE_INTERNATIONAL1, 0x2B, "ro (BACKSLASH)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyCodeFromScancode(c.scancode), c.code) << c.jis;
+}
+
 TEST(KeyCodes, JapanesePositionsAndExtendedKeys) {
   struct Case {
     int scancode;
     uint8_t code;
   } cases[] = {
-      {SDL_SCANCODE_LEFTBRACKET, 0x91}, {SDL_SCANCODE_RIGHTBRACKET, 0x1A},
-      {SDL_SCANCODE_BACKSLASH, 0x1B},   {SDL_SCANCODE_NONUSHASH, 0x1B},
-      {SDL_SCANCODE_EQUALS, 0x90},      {SDL_SCANCODE_APOSTROPHE, 0x92},
-      {SDL_SCANCODE_INTERNATIONAL3, 0x7D}, {SDL_SCANCODE_INTERNATIONAL1, 0x73},
+      {SDL_SCANCODE_NONUSHASH, 0x1B},   {SDL_SCANCODE_INTERNATIONAL3, 0x7D},
       {SDL_SCANCODE_UP, 0xC8},   {SDL_SCANCODE_LEFT, 0xCB},  {SDL_SCANCODE_RIGHT, 0xCD},
       {SDL_SCANCODE_DOWN, 0xD0}, {SDL_SCANCODE_P, 0x19},     {SDL_SCANCODE_J, 0x24},
       {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_F4, 0x3E},  {SDL_SCANCODE_F8, 0x42},
