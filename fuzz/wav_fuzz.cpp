@@ -7,8 +7,7 @@
 #include "platform/wav.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const size_t tail = size < kLoopScanBytes ? size : kLoopScanBytes;
-  const LoopPoints points = ScanLoopPoints(data + (size - tail), tail);
+  const LoopPoints points = MusicLoopPoints(data, size);
   (void)points;
 
   WavInfo info;

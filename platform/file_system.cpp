@@ -137,14 +137,70 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
   return ok;
 }
 
+namespace {
+constexpr char kTemporaryMark[] = ".tmp";
+constexpr size_t kTemporaryMarkLength = sizeof kTemporaryMark - 1;
+constexpr size_t kTemporaryRandomLength = 6;  // what mkostemp fills in
+}  // namespace
+
+int CreateTemporaryBeside(const std::string& target, std::string* temporary) {
+  if (target.empty() || target.back() == '/') return -1;
+  const size_t slash = target.find_last_of('/');
+  const size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string tmp = target.substr(0, baseStart);
+  tmp += '.';
+  tmp.append(target, baseStart);
+  tmp += kTemporaryMark;
+  tmp.append(kTemporaryRandomLength, 'X');
+  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd >= 0 && temporary) *temporary = tmp;
+  return fd;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  const size_t suffix = kTemporaryMarkLength + kTemporaryRandomLength;
+  // A dot, at least one character of the target's name, the suffix.
+  if (name.size() < 2 + suffix || name[0] != '.') return false;
+  const size_t mark = name.size() - suffix;
+  if (name.compare(mark, kTemporaryMarkLength, kTemporaryMark) != 0) return false;
+  for (size_t i = mark + kTemporaryMarkLength; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, int depth) {
+  const std::string dir = ResolvePath(folder);
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  std::vector<std::string> subfolders;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = Join(dir, name);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    // Only files: a link or a folder of that name is nobody's temporary.
+    if (S_ISREG(st.st_mode) && IsTemporaryName(name) && unlink(path.c_str()) == 0) ++removed;
+    // Folders reached through a link count (data folders are often linked);
+    // the depth bounds the walk.
+    if (depth > 0 && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) subfolders.push_back(path);
+  }
+  closedir(d);
+  for (const std::string& sub : subfolders) removed += RemoveStaleTemporaries(sub, depth - 1);
+  return removed;
+}
+
 bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) {
   std::string target = ResolvePath(path);
   if (target.empty()) return false;
   size_t slash = target.find_last_of('/');
   std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string tmp = dir + "." + base + ".tmpXXXXXX";
-  int fd = mkostemp(tmp.data(), O_CLOEXEC);
+  std::string tmp;
+  int fd = CreateTemporaryBeside(target, &tmp);
   if (fd < 0) return false;
 
   bool ok = true;

@@ -25,3 +25,15 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
 bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size);
 // Creates the folder and any missing parents; true when it exists after.
 bool MakeDirectories(const std::string& path);
+
+// Every replacing write goes through a temporary file beside its target named
+// "." + the target's name + ".tmp" + six random characters. Creates one for
+// the (resolved) `target` and returns its descriptor (mode 0600), or -1;
+// `*temporary` gets its path.
+int CreateTemporaryBeside(const std::string& target, std::string* temporary);
+// True for a file name of that form.
+bool IsTemporaryName(const std::string& name);
+// Removes the regular files of `folder` (and of its subfolders `depth`
+// levels down) that carry a temporary's name: what a write killed before its
+// rename leaves behind. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder, int depth = 0);

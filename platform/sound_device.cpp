@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -235,22 +234,11 @@ void SoundDevice::ReadLoopPoints(const char* path) {
   loopEnd = 0;
   loopLength = 0;
   if (path == nullptr) return;
-  std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (file == nullptr) return;
-  uint8_t block[kLoopScanBytes];
-  size_t got = 0;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) {
-      const long tail = size < static_cast<long>(kLoopScanBytes) ? size
-                                                               : static_cast<long>(kLoopScanBytes);
-      if (std::fseek(file, size - tail, SEEK_SET) == 0) {
-        got = std::fread(block, 1, static_cast<size_t>(tail), file);
-      }
-    }
-  }
-  std::fclose(file);
-  const LoopPoints points = ScanLoopPoints(block, got);
+  // Read like every other file: a regular file only, opened without blocking,
+  // so a FIFO in place of the music cannot hang the game.
+  std::vector<uint8_t> file;
+  if (!ReadWholeFile(path, file)) return;
+  const LoopPoints points = MusicLoopPoints(file.data(), file.size());
   loopEnd = points.loopEnd;
   loopLength = points.loopLength;
 }

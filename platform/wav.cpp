@@ -118,3 +118,14 @@ LoopPoints ScanLoopPoints(const uint8_t* block, size_t size) {
   }
   return points;
 }
+
+LoopPoints MusicLoopPoints(const uint8_t* file, size_t size) {
+  WavInfo info;
+  if (file == nullptr || ParseWav(file, size, info) != WavError::None) return LoopPoints{};
+  const size_t tail = size < kLoopScanBytes ? size : kLoopScanBytes;
+  const LoopPoints points = ScanLoopPoints(file + (size - tail), tail);
+  // The jump goes back from the end to end - length: both must be in the data.
+  const int64_t end = points.loopEnd, length = points.loopLength;
+  if (length <= 0 || end < length || end > int64_t{info.dataSize}) return LoopPoints{};
+  return points;
+}

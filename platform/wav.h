@@ -48,3 +48,8 @@ struct LoopPoints {
 LoopPoints ScanLoopPoints(const uint8_t* block, size_t size);
 // How many bytes at the end of a music file the scanner looks at.
 constexpr size_t kLoopScanBytes = 320;
+// The loop points of a whole music file: the scan of its last bytes, kept
+// only when the loop lies inside the sound's data. Files whose tail merely
+// looks like the loop chunks to the scan (a label before the labelled text,
+// a comment saying "cue") give values outside it: no loop points then.
+LoopPoints MusicLoopPoints(const uint8_t* file, size_t size);

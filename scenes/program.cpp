@@ -7,6 +7,7 @@
 #include "core/game_system.h"
 #include "platform/clock.h"
 #include "platform/crandom.h"
+#include "platform/file_system.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "scenes/battle_scene.h"
@@ -22,6 +23,15 @@
 namespace {
 constexpr int kDisplayModeByte = 32;
 constexpr int kKeySetByte = 152;
+
+// A save killed between writing its temporary file and the rename leaves the
+// temporary behind; the folders the game writes into are swept at start-up:
+// key.ini beside the game, the replay slots, system\<dir>\<dir>.rec.
+void RemoveStaleSaves() {
+  RemoveStaleTemporaries(".");
+  RemoveStaleTemporaries("replay");
+  RemoveStaleTemporaries("system", 1);
+}
 }  // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {}
@@ -76,6 +86,7 @@ bool Program::Start() {
   if (!platform::Start(options_.headless)) return false;
   platformStarted_ = true;
 
+  RemoveStaleSaves();
   SeedCRand(options_.fixedSeed ? options_.seed : static_cast<uint32_t>(std::time(nullptr)));
   lastFrameTime = TimeGetTime();
 

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -104,6 +105,55 @@ TEST(WriteFileAtomic, FailureLeavesOldFileWhole) {
   EXPECT_FALSE(written);
   EXPECT_EQ(GetBytes("Key.ini"), std::vector<uint8_t>(10, 1));
   EXPECT_EQ(Entries("."), (std::vector<std::string>{"Key.ini", "plain", "target.bin"}));
+}
+
+TEST(Temporaries, ReplacingWritesNameTheirTemporaryOneWay) {
+  ScopedTempDir dir;
+  std::string made;
+  const int fd = CreateTemporaryBeside("Replay/data1-1.rep", &made);
+  EXPECT_LT(fd, 0);  // no such folder
+  fs::create_directories("Replay");
+  const int ok = CreateTemporaryBeside("Replay/data1-1.rep", &made);
+  ASSERT_GE(ok, 0);
+  close(ok);
+  ASSERT_EQ(made.rfind("Replay/.data1-1.rep.tmp", 0), 0u) << made;
+  EXPECT_TRUE(IsTemporaryName(fs::path(made).filename().string())) << made;
+
+  struct Case {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {".key.ini.tmpA1b2C3", true},   {".pelm.rec.tmpzzzzzz", true},
+      {".x.tmp000000", true},         {"key.ini.tmpA1b2C3", false},  // no leading dot
+      {"..tmpA1b2C3", false},         {".key.ini.tmpA1b2C", false},  // five characters
+      {".key.ini.tmpA1b2C3D", false}, {".key.ini.tmpA1b-C3", false},
+      {".key.ini.tnpA1b2C3", false},  {".key.ini", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST(Temporaries, StaleOnesGoAndNothingElse) {
+  ScopedTempDir dir;
+  fs::create_directories("System/Pelm/deeper");
+  const std::vector<std::string> stale = {".key.ini.tmpA1b2C3", "System/Pelm/.pelm.rec.tmpQ9q9Q9"};
+  const std::vector<std::string> kept = {
+      "key.ini", ".key.ini.tmp", "key.ini.tmpA1b2C3", "System/Pelm/pelm.rec",
+      "System/Pelm/deeper/.pelm.rec.tmpQ9q9Q9"};  // below the depth asked for
+  for (const std::string& f : stale) PutBytes(f, {1});
+  for (const std::string& f : kept) PutBytes(f, {2});
+  // Neither a folder nor a link of a temporary's name is removed, nor what the
+  // link points at.
+  fs::create_directories(".folder.tmpABCDEF");
+  fs::create_symlink("key.ini", ".link.tmpABCDEF");
+
+  EXPECT_EQ(RemoveStaleTemporaries("."), 1);
+  EXPECT_EQ(RemoveStaleTemporaries("system", 1), 1);
+  EXPECT_EQ(RemoveStaleTemporaries("missing", 1), 0);
+  for (const std::string& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+  for (const std::string& f : kept) EXPECT_EQ(GetBytes(f), std::vector<uint8_t>{2}) << f;
+  EXPECT_TRUE(fs::is_directory(".folder.tmpABCDEF"));
+  EXPECT_TRUE(fs::is_symlink(".link.tmpABCDEF"));
 }
 
 TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {

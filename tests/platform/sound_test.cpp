@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -171,6 +173,23 @@ TEST_F(SoundTest, MusicJumpsBackToTheLoopPoint) {
 
   sound.ReadLoopPoints("music.wav");
   sound.ReadLoopPoints("missing.wav");
+  EXPECT_EQ(sound.loopEnd, 0);
+  EXPECT_EQ(sound.loopLength, 0);
+  // A FIFO in place of the music is no file: no loop points, and no hang
+  // (the alarm ends a blocked test instead of letting it wait for ever).
+  ASSERT_EQ(mkfifo("pipe.wav", 0600), 0);
+  sound.ReadLoopPoints("music.wav");
+  alarm(20);
+  sound.ReadLoopPoints("pipe.wav");
+  EXPECT_EQ(sound.LoadWav("pipe.wav"), NoChannel);
+  alarm(0);
+  EXPECT_EQ(sound.loopEnd, 0);
+  // Loop points past the end of the sound: played without them.
+  spec.loopStart = 250;
+  spec.loopLength = 51;
+  Write("past.wav", sample_data::WavFile(spec));
+  sound.ReadLoopPoints("music.wav");
+  sound.ReadLoopPoints("past.wav");
   EXPECT_EQ(sound.loopEnd, 0);
   EXPECT_EQ(sound.loopLength, 0);
   EXPECT_EQ(sound.LoadWav("missing.wav"), NoChannel);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -188,6 +189,87 @@ TEST(Wav, LoopPointScanner) {
   }
   const LoopPoints none = ScanLoopPoints(nullptr, 0);
   EXPECT_EQ(none.loopEnd, 0);
+}
+
+// Music files as common tools write them: the scan of the tail is kept as it
+// is, and whatever it finds outside the sound's data is refused.
+TEST(Wav, MusicLoopPointsOutsideTheSoundAreRefused) {
+  constexpr uint32_t kFrames = 2000;  // 16-bit stereo: 8000 bytes of data
+  auto cue = [](uint32_t position) {
+    Bytes b;
+    Put32(b, 1);  // one cue point
+    Put32(b, 1);  // its id
+    Put32(b, position);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Put32(b, 0);
+    Put32(b, 0);
+    Put32(b, position);
+    return b;
+  };
+  auto ltxt = [](uint32_t length) {
+    Bytes b;
+    Put32(b, 1);
+    Put32(b, length);
+    b.insert(b.end(), {'r', 'g', 'n', ' '});
+    for (int i = 0; i < 4; ++i) Put16(b, 0);
+    return b;
+  };
+  auto text = [](const char* t) { return Bytes(t, t + std::strlen(t) + 1); };
+  auto labl = [&](const char* t) {
+    Bytes b;
+    Put32(b, 1);
+    const Bytes body = text(t);
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+  };
+  auto list = [](const char* type, std::initializer_list<std::pair<const char*, Bytes>> subs) {
+    Bytes b(type, type + 4);
+    for (const auto& [id, body] : subs) Chunk(b, id, body);
+    return b;
+  };
+  auto music = [&](uint32_t start, const Bytes& adtl, const Bytes& after = {}) {
+    Fmt f;
+    f.channels = 2;
+    Bytes inner;
+    Chunk(inner, "fmt ", FmtBody(f));
+    Chunk(inner, "data", Bytes(kFrames * 4, 0));
+    Chunk(inner, "cue ", cue(start));
+    Chunk(inner, "LIST", adtl);
+    inner.insert(inner.end(), after.begin(), after.end());
+    return Riff(inner);
+  };
+  Bytes comment;
+  Chunk(comment, "LIST", list("INFO", {{"ICMT", text("loop cue points set by hand, 2 bars")}}));
+
+  struct Case {
+    const char* name;
+    Bytes file;
+    int32_t end, length;
+  } cases[] = {
+      {"text only", music(100, list("adtl", {{"ltxt", ltxt(50)}})), 600, 200},
+      {"loop up to the last frame", music(1000, list("adtl", {{"ltxt", ltxt(1000)}})), 8000,
+       4000},
+      {"loop end past the data", music(1000, list("adtl", {{"ltxt", ltxt(1001)}})), 0, 0},
+      // The scan reads the label's text as the length: a negative end.
+      {"label before the text",
+       music(100, list("adtl", {{"labl", labl("Loop")}, {"ltxt", ltxt(50)}})), 0, 0},
+      // The scan reads the comment's text as the cue position.
+      {"comment saying cue", music(100, list("adtl", {{"ltxt", ltxt(50)}}), comment), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LoopPoints p = MusicLoopPoints(c.file.data(), c.file.size());
+    EXPECT_EQ(p.loopEnd, c.end);
+    EXPECT_EQ(p.loopLength, c.length);
+    // Every file has points to the scan; the refused ones lie outside the data.
+    const size_t tail = std::min(c.file.size(), kLoopScanBytes);
+    EXPECT_NE(ScanLoopPoints(c.file.data() + c.file.size() - tail, tail).loopEnd, 0);
+  }
+  // Only a WAV file the game can play has loop points.
+  const Bytes notWave = music(100, list("adtl", {{"ltxt", ltxt(50)}}));
+  const LoopPoints none = MusicLoopPoints(notWave.data() + 12, notWave.size() - 12);
+  EXPECT_EQ(none.loopEnd, 0);
+  EXPECT_EQ(MusicLoopPoints(nullptr, 0).loopEnd, 0);
 }
 
 }  // namespace
