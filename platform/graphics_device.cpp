@@ -80,6 +80,21 @@ int GraphicsDevice::Present() {
   return 1;
 }
 
+void GraphicsDevice::ShowPaletteWrite() {
+  // Before the first Present nothing is on the screen; an unchanged palette
+  // changes nothing there.
+  if (lastFrame_.indices.empty() ||
+      std::memcmp(lastFrame_.palette, hardwarePalette, sizeof hardwarePalette) == 0) {
+    return;
+  }
+  std::memcpy(lastFrame_.palette, hardwarePalette, sizeof hardwarePalette);
+  ++lastFrame_.paletteShowCount;
+  if (platform::HasWindow()) {
+    platform::ShowFrame(lastFrame_.indices.data(), lastFrame_.width, lastFrame_.width,
+                        lastFrame_.height, hardwarePalette);
+  }
+}
+
 bool GraphicsDevice::WriteLastFramePng(const std::string& path) const {
   if (lastFrame_.indices.empty()) return false;
   return WritePalettedPng(path, lastFrame_.indices.data(), lastFrame_.width, lastFrame_.height,

@@ -73,14 +73,17 @@ class GraphicsDevice {
   Surface* BackBuffer() { return backBuffer_.get(); }
   bool Started() const { return backBuffer_ != nullptr; }
 
-  // The last presented frame: 320x240 (640x480 in mode 1) palette indices,
-  // tightly packed, with the hardware palette at that moment.
+  // What the screen shows: the last presented frame, 320x240 (640x480 in
+  // mode 1) palette indices tightly packed, and the hardware palette it is
+  // shown through. A hardware palette write changes the picture at once, as
+  // on an 8-bit display: the frame is shown again through the new colours.
   struct Frame {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> indices;
     PaletteEntry palette[256] = {};
     uint32_t presentCount = 0;
+    uint32_t paletteShowCount = 0;  // palette writes shown without a Present
   };
   const Frame& LastFrame() const { return lastFrame_; }
   // Writes the last presented frame as an RGB PNG; false on failure.
@@ -92,6 +95,8 @@ class GraphicsDevice {
                 Span* span) const;
   template <class Op>
   int DrawSpan(const Surface* source, const Span& span, uint8_t key, bool alwaysTestKey, Op op);
+  // Shows the last frame again when a palette write changed its colours.
+  void ShowPaletteWrite();
 
   SurfacePtr backBuffer_;
   Frame lastFrame_;

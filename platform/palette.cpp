@@ -108,6 +108,7 @@ void GraphicsDevice::BuildBlendTables(const PaletteEntry* palette) {
 
 int GraphicsDevice::SetPalette(const PaletteEntry* palette) {
   std::memcpy(hardwarePalette, palette, 255 * sizeof(PaletteEntry));
+  ShowPaletteWrite();
   return 1;
 }
 
@@ -115,6 +116,7 @@ int GraphicsDevice::SetPaletteRange(const PaletteEntry* palette, uint8_t first, 
   // Entry 255 belongs to the system; a range reaching past 254 is cut there.
   const int end = first + count < 255 ? first + count : 255;
   for (int i = first; i < end; ++i) hardwarePalette[i] = palette[i];
+  ShowPaletteWrite();
   return 1;
 }
 
@@ -126,6 +128,7 @@ int GraphicsDevice::FadeToBlack(const PaletteEntry* palette, uint8_t first, uint
     e.green = static_cast<uint8_t>(palette[i].green * percent / 100);
     e.blue = static_cast<uint8_t>(palette[i].blue * percent / 100);
   }
+  ShowPaletteWrite();
   return 1;
 }
 
@@ -138,5 +141,6 @@ int GraphicsDevice::FadeToWhite(const PaletteEntry* palette, uint8_t first, uint
     e.green = static_cast<uint8_t>(palette[i].green + (255 - palette[i].green) * toWhite / 100);
     e.blue = static_cast<uint8_t>(palette[i].blue + (255 - palette[i].blue) * toWhite / 100);
   }
+  ShowPaletteWrite();
   return 1;
 }

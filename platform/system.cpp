@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,8 +48,6 @@ bool Start(bool wantHeadless) {
     Stop();
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -101,7 +100,6 @@ void ShowFrame(const uint8_t* indices, int pitch, int width, int height,
     textureWidth = texture ? width : 0;
     textureHeight = texture ? height : 0;
     if (!texture) return;
-    SDL_RenderSetLogicalSize(renderer, width, height);
   }
   // The flags byte of an entry only matters to the palette code, not here.
   uint32_t colours[256];
@@ -119,10 +117,32 @@ void ShowFrame(const uint8_t* indices, int pitch, int width, int height,
     for (int x = 0; x < width; ++x) dst[x] = colours[src[x]];
   }
   SDL_UnlockTexture(texture);
+  // The scale is chosen on the 320x240 picture whatever the frame's size, so
+  // both display modes fill the screen alike.
+  int screenWidth = 0, screenHeight = 0;
+  if (SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight) != 0) return;
+  const Rect place = FrameViewport(screenWidth, screenHeight);
+  const SDL_Rect target{place.left, place.top, place.right - place.left, place.bottom - place.top};
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
   SDL_RenderPresent(renderer);
+}
+
+Rect FrameViewport(int screenWidth, int screenHeight) {
+  int scale = std::min(screenWidth / kScreenWidth, screenHeight / kScreenHeight);
+  if (scale < 1) scale = 1;
+  const int width = kScreenWidth * scale;
+  const int height = kScreenHeight * scale;
+  return MakeRect((screenWidth - width) / 2, (screenHeight - height) / 2, width, height);
+}
+
+bool ReadWindowPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
+  if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+  if (width <= 0 || height <= 0) return false;
+  pixels.assign(static_cast<size_t>(width) * height, 0);
+  return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                              width * 4) == 0;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Process-wide platform state: the window (or none, headless), the close
 // request and the event pump. SDL stays behind this header.
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -27,8 +28,16 @@ void ClearCloseRequest();
 bool PumpEvents();
 
 // Shows a frame of palette indices through the given palette in the window:
-// full-screen desktop, letterboxed, integer-scaled, nearest neighbour.
+// full-screen desktop, letterboxed, nearest neighbour, in FrameViewport. A
+// 640x480 frame (display mode 1, every pixel doubled) fills the same place
+// as a 320x240 one.
 void ShowFrame(const uint8_t* indices, int pitch, int width, int height,
                const PaletteEntry* palette);
+// Where the picture goes on a screen of the given size: the largest whole
+// multiple of 320x240 that fits (at least 1x), centred.
+Rect FrameViewport(int screenWidth, int screenHeight);
+// What the window shows, as 0xAARRGGBB pixels row by row; false without a
+// window. For checks of the presentation.
+bool ReadWindowPixels(std::vector<uint32_t>& pixels, int& width, int& height);
 
 }  // namespace platform

@@ -345,8 +345,6 @@ void ConfigScene::DrawNumber(int32_t x, int32_t y, uint32_t value) {
 }
 
 void ConfigScene::DrawBackground() {
-  backgroundScroll += 0.2;
-  if (backgroundScroll > 320.0) backgroundScroll = 0.0;
   // The picture scrolls left and wraps.
   const int s = static_cast<int>(backgroundScroll);
   if (s < 319) {
@@ -398,6 +396,9 @@ void ConfigScene::DrawRecordsPage() {
 
 void ConfigScene::Draw() {
   if (!graphics || !graphics->Started()) return;
+  // Every draw moves the background on, the viewer's too, though it hides it.
+  backgroundScroll += 0.2;
+  if (backgroundScroll > 320.0) backgroundScroll = 0.0;
   if (page == kViewerPage) {
     // A missing or small loading picture shows black around it, not the menu.
     const SurfacePtr& p = viewerPicture;

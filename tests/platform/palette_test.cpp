@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -154,6 +155,44 @@ TEST_F(PaletteTest, HardwarePaletteWritesAndFades) {
   device->FadeToBlack(p, 0, 255, 0);
   EXPECT_EQ(device->hardwarePalette[254], (PaletteEntry{0, 0, 0, 7}));
   EXPECT_EQ(device->hardwarePalette[255], (PaletteEntry{9, 9, 9, 7}));
+}
+
+// A hardware palette write changes what the screen shows at once: the last
+// frame is shown again through the new colours, with no Present.
+TEST_F(PaletteTest, PaletteWritesShowTheLastFrameAtOnce) {
+  PaletteEntry p[256];
+  for (int i = 0; i < 256; ++i) p[i] = PaletteEntry{uint8_t(i), 100, 3, 0};
+  device->SetPalette(p);  // nothing presented yet: nothing to show again
+  EXPECT_EQ(device->LastFrame().paletteShowCount, 0u);
+  device->FillRect(MakeRect(0, 0, 320, 240), 40);
+  device->Present();
+  const GraphicsDevice::Frame& shown = device->LastFrame();
+  ASSERT_EQ(shown.presentCount, 1u);
+  EXPECT_EQ(shown.palette[40], p[40]);
+
+  struct Step {
+    const char* name;
+    std::function<void()> write;
+    PaletteEntry entry40;
+  } steps[] = {
+      {"black", [&] { device->FadeToBlack(p, 0, 255, 0); }, {0, 0, 0, 0}},
+      {"white 50", [&] { device->FadeToWhite(p, 0, 255, 50); }, {147, 177, 129, 0}},
+      {"range", [&] { device->SetPaletteRange(p, 40, 1); }, p[40]},
+      {"whole", [&] { device->FadeToBlack(p, 0, 255, 0); device->SetPalette(p); }, p[40]},
+  };
+  uint32_t shows = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.write();
+    EXPECT_EQ(shown.palette[40], s.entry40);
+    EXPECT_GT(shown.paletteShowCount, shows);
+    shows = shown.paletteShowCount;
+  }
+  // The same colours again change nothing on the screen.
+  device->SetPalette(p);
+  EXPECT_EQ(shown.paletteShowCount, shows);
+  EXPECT_EQ(shown.presentCount, 1u);
+  EXPECT_EQ(shown.indices[0], 40);
 }
 
 }  // namespace

@@ -48,3 +48,57 @@ TEST(Platform, WindowShowsFramesOnDummyDriver) {
   platform::Stop();
   EXPECT_FALSE(platform::HasWindow());
 }
+
+TEST(Platform, FrameViewportIsAWholeMultipleOfThePictureCentred) {
+  struct Case {
+    int width, height;
+    Rect place;
+  } cases[] = {
+      {1280, 720, MakeRect(160, 0, 960, 720)},   {640, 480, MakeRect(0, 0, 640, 480)},
+      {1920, 1080, MakeRect(320, 60, 1280, 960)}, {1024, 768, MakeRect(32, 24, 960, 720)},
+      {639, 479, MakeRect(159, 119, 320, 240)},  {320, 240, MakeRect(0, 0, 320, 240)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::FrameViewport(c.width, c.height), c.place) << c.width << "x" << c.height;
+  }
+}
+
+// Display mode 1 presents the picture doubled (640x480); on the screen it
+// must look exactly as mode 0's 320x240 picture does.
+TEST(Platform, BothDisplayModesFillTheScreenAlike) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (!platform::Start(false)) GTEST_SKIP() << "no video driver";
+  PaletteEntry palette[256];
+  for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(i * 7), uint8_t(255 - i), 0};
+  std::vector<uint8_t> picture(320 * 240);
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) picture[y * 320 + x] = static_cast<uint8_t>(x * 3 + y);
+  }
+  std::vector<uint8_t> doubled(640 * 480);
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) doubled[y * 640 + x] = picture[(y / 2) * 320 + x / 2];
+  }
+  std::vector<uint32_t> mode0, mode1;
+  int w0 = 0, h0 = 0, w1 = 0, h1 = 0;
+  platform::ShowFrame(picture.data(), 320, 320, 240, palette);
+  ASSERT_TRUE(platform::ReadWindowPixels(mode0, w0, h0));
+  platform::ShowFrame(doubled.data(), 640, 640, 480, palette);
+  ASSERT_TRUE(platform::ReadWindowPixels(mode1, w1, h1));
+  platform::Stop();
+  ASSERT_EQ(w0, w1);
+  ASSERT_EQ(h0, h1);
+  EXPECT_TRUE(mode0 == mode1);
+
+  // The picture's top-left pixel fills the first scale x scale block.
+  const Rect place = platform::FrameViewport(w0, h0);
+  const int scale = (place.right - place.left) / 320;
+  ASSERT_GE(scale, 1);
+  const PaletteEntry& c = palette[picture[0]];
+  const uint32_t first = 0xFF000000u | c.red << 16 | c.green << 8 | c.blue;
+  EXPECT_EQ(mode0[static_cast<size_t>(place.top) * w0 + place.left], first);
+  EXPECT_EQ(mode0[static_cast<size_t>(place.top + scale - 1) * w0 + place.left + scale - 1],
+            first);
+  if (place.left > 0) {
+    EXPECT_EQ(mode0[static_cast<size_t>(place.top) * w0], 0xFF000000u);  // the black border
+  }
+}

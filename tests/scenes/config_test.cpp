@@ -199,6 +199,10 @@ TEST_F(ConfigTest, ViewerShowsLoadingPictures) {
     EXPECT_EQ(differing, 0);
   };
   expectShows(0);
+  // The hidden background keeps scrolling, 0.2 per drawn frame.
+  const double scroll = Config().backgroundScroll;
+  Run(10);
+  EXPECT_NEAR(Config().backgroundScroll, scroll + 2.0, 1e-9);
 
   Tap(0, button::Down);
   EXPECT_EQ(Config().pictureNumber, 10);

@@ -31,6 +31,11 @@ class FadeScene : public Scene {
   void Draw() override {
     drawTimes.push_back(TimeGetTime());
     if (measureLevel) levels.push_back(Level());
+    if (present) {
+      // What the screen showed while the previous step waited.
+      shownRed.push_back(graphics->LastFrame().palette[200].red);
+      graphics->Present();
+    }
   }
   SceneId Update() override { return SceneId::Title; }
   void PollKeyboard() override {}
@@ -45,6 +50,8 @@ class FadeScene : public Scene {
   }
 
   bool measureLevel = false;
+  bool present = false;
+  std::vector<int> shownRed;
   std::vector<uint32_t> drawTimes;
   std::vector<double> levels;
 };
@@ -133,6 +140,22 @@ TEST_F(FadeTest, FadesEndOnBlackWhiteAndThePalette) {
           << "entry " << i;
     }
   }
+}
+
+// Every step's colours are on the screen while that step waits: the last
+// step of a fade-out is seen black, and a fade-in is whole when it returns.
+TEST_F(FadeTest, EveryStepIsShownDuringItsWait) {
+  scene_->present = true;
+  scene_->FadeOut(palette_, 0, 0, 0);
+  scene_->FadeIn(palette_, 0);
+  // Entry 200 has red 200: each 5 % step is 10 levels.
+  const std::vector<int>& shown = scene_->shownRed;
+  ASSERT_EQ(shown.size(), 42u);
+  for (int step = 1; step <= 20; ++step) EXPECT_EQ(shown[step], 10 * (21 - step)) << step;
+  EXPECT_EQ(shown[21], 0);  // the fade-out's last step, shown before the fade-in draws
+  for (int step = 1; step <= 20; ++step) EXPECT_EQ(shown[21 + step], 10 * (step - 1)) << step;
+  EXPECT_EQ(program_->graphics.LastFrame().palette[200].red, 200);  // whole, with no Present
+  EXPECT_EQ(program_->graphics.LastFrame().presentCount, 42u);
 }
 
 TEST_F(FadeTest, OtherModesDoNothing) {
