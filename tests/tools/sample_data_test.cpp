@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "characters/roster.h"
+#include "core/pattern.h"
 #include "editor/pigmora_tables.h"
 #include "platform/file_system.h"
 #include "platform/graphics_device.h"
@@ -405,8 +408,17 @@ TEST(SampleData, PatternFilesHaveEveryMoveWithBoxes) {
       ASSERT_LE(at + kPatternFrameBytes, pat.size());
       const int sprite = Le32(pat, at + 4);
       EXPECT_TRUE(sprite >= 0 && sprite <= 781) << entry;
-      EXPECT_LT(Le32(pat, at + 80), Le32(pat, at + 88)) << "body box, move " << entry;
-      EXPECT_LT(Le32(pat, at + 96), Le32(pat, at + 104)) << "hurt box, move " << entry;
+      // The shared debris and attached effect only decorate: no box at all.
+      const bool decorative = entry >= 496 && entry <= 499;
+      for (size_t box = 80; box < kPatternFrameBytes; box += 16) {
+        const bool empty = Le32(pat, at + box) >= Le32(pat, at + box + 8) ||
+                           Le32(pat, at + box + 4) >= Le32(pat, at + box + 12);
+        if (decorative) {
+          EXPECT_TRUE(empty) << "box at " << box << ", move " << entry;
+        } else if (box == 80 || box == 96) {
+          EXPECT_FALSE(empty) << (box == 80 ? "body" : "hurt") << " box, move " << entry;
+        }
+      }
       attacks = attacks || Le32(pat, at + 128) < Le32(pat, at + 136);
     }
     if ((entry >= 200 && entry < 400) || (entry >= 400 && entry <= 495)) {
@@ -473,4 +485,136 @@ TEST(SampleData, WavFilesLoadAndMusicLoopsAtItsCuePoints) {
   EXPECT_EQ(sound.loopEnd, 0);
   const uint16_t track = sound.LoadWav("wave/bgm/bgm01.wav");
   ASSERT_NE(track, NoChannel);
+}
+
+// Every strike of every class leaves a knocked-out fighter in a reaction that
+// lands in a knock-down (the knock-out starts the frame's air reaction as
+// stored), and a blown-away flight only ever comes down.
+TEST(SampleData, EveryStrikeKnocksDownAKnockedOutFighter) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WriteSampleData(temp.Path().string(), &error)) << error;
+  const std::set<int> landing = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 81, 82, 86};
+  std::unique_ptr<SequenceEntry[]> sequences{new SequenceEntry[kMoveTableSize]};
+  std::unique_ptr<PatternEntry[]> patterns{new PatternEntry[kMoveTableSize]};
+  std::vector<std::string> files;
+  for (const CharacterInfo& c : Characters()) files.push_back(std::string(c.dir) + "/" + c.dir);
+  files.push_back("korrin/korrin2");
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(LoadPatternFile((temp.Path() / (file + ".pat")).string().c_str(), sequences.get(),
+                              patterns.get()),
+              kMoveTableSize);
+    std::set<int> air, ground;
+    for (int move = 0; move < kMoveTableSize; ++move) {
+      const PatternEntry& e = patterns[move];
+      for (int f = 0; f < e.frameCount; ++f) {
+        const FrameRecord& r = e.frames[f];
+        if (r.attackBoxes[0].IsEmpty()) continue;
+        EXPECT_TRUE(landing.count(r.airHitMove)) << "move " << move << ": " << r.airHitMove;
+        EXPECT_TRUE(r.groundHitMove == 0 ||
+                    (r.groundHitMove >= 50 && r.groundHitMove <= 86 &&
+                     (r.groundHitMove < 78 || r.groundHitMove > 80)))
+            << "move " << move << ": " << r.groundHitMove;
+        if (r.airHitMove == 68 || r.airHitMove == 69 || r.groundHitMove == 68 ||
+            r.groundHitMove == 69) {
+          EXPECT_GT(r.hitVy, 0) << "move " << move;
+        }
+        air.insert(r.airHitMove);
+        ground.insert(r.groundHitMove);
+      }
+    }
+    // A spread, not one reaction for everything.
+    EXPECT_GE(air.size(), 10u);
+    EXPECT_GE(ground.size(), 10u);
+  }
+}
+
+TEST(SampleData, PelmsDustDecoratesAndItsShotsClashByLevel) {
+  const std::vector<PatternEntryData> pelm = CharacterPattern("pelm");
+  for (int dust : {401, 402}) {
+    for (const PatternFrame& f : pelm[dust].frames) {
+      EXPECT_TRUE(f.bodyBox.Empty() && f.hurtBoxes[0].Empty() && f.attackBoxes[0].Empty())
+          << dust;
+    }
+  }
+  EXPECT_EQ(pelm[405].level, 1);  // the shot waves of the three super levels
+  EXPECT_EQ(pelm[419].level, 2);
+  EXPECT_EQ(pelm[420].level, 3);
+  EXPECT_FALSE(pelm[405].frames[0].bodyBox.Empty());
+}
+
+// A class's rows: two attack windows (one a throw), a window that alone
+// gives the move its frames, counter and armour flags on chosen frames, and
+// objects of other levels and a decorative one; another class's rows change
+// nothing.
+TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
+  const std::vector<FrameMinimum> minimums = {{"x", 250, 12, 0}};
+  const std::vector<AttackWindow> windows = {
+      {"x", 250, 2, 3, 0}, {"x", 250, 7, 8, AttackFlags::Throw}, {"x", 251, 9, 9, 0}};
+  const std::vector<FrameFlagRow> flags = {
+      {"x", 252, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
+      {"x", 253, 1, kToEnd, FrameFlags::AutoGuard, AttackFlags::GuardStanding},
+      {"x", 430, 0, kToEnd, FrameFlags::MayGuard | FrameFlags::CounterHitFrame, 0},
+      {"y", 254, 0, kToEnd, FrameFlags::Invulnerable, 0}};
+  const std::vector<FrameDuration> durations = {{"x", 254, 1, 40}};
+  const std::vector<ObjectRow> objects = {{"x", 430, 431, 3, false}, {"x", 432, 432, 0, true}};
+  const std::vector<PatternEntryData> p =
+      CharacterPattern("x", PatternRows{&minimums, &windows, &flags, &durations, &objects});
+  const std::vector<FrameMinimum> noMinimums;
+  const std::vector<AttackWindow> noWindows;
+  const std::vector<FrameFlagRow> noFlags;
+  const std::vector<FrameDuration> noDurations;
+  const std::vector<ObjectRow> noObjects;
+  const std::vector<PatternEntryData> plain = CharacterPattern(
+      "x", PatternRows{&noMinimums, &noWindows, &noFlags, &noDurations, &noObjects});
+
+  auto strikes = [](const PatternEntryData& e) {
+    std::vector<int> out;
+    for (size_t j = 0; j < e.frames.size(); ++j) {
+      if (!e.frames[j].attackBoxes[0].Empty()) out.push_back(static_cast<int>(j));
+    }
+    return out;
+  };
+  ASSERT_EQ(p[250].frames.size(), 12u);
+  EXPECT_EQ(strikes(p[250]), (std::vector<int>{2, 3, 7, 8}));
+  for (int j : {2, 3, 7, 8}) {
+    EXPECT_EQ((p[250].frames[j].attackFlags & AttackFlags::Throw) != 0, j >= 7) << j;
+    EXPECT_EQ(p[250].frames[j].sprite, p[250].frames[2].sprite) << j;
+  }
+  // Wind-up before the first window, recovery between and after them.
+  EXPECT_EQ(p[250].frames[0].sprite, p[250].frames[1].sprite);
+  EXPECT_EQ(p[250].frames[4].sprite, p[250].frames[11].sprite);
+  EXPECT_NE(p[250].frames[0].sprite, p[250].frames[4].sprite);
+  EXPECT_NE(p[250].frames[2].sprite, p[250].frames[4].sprite);
+  ASSERT_EQ(p[251].frames.size(), 10u);
+  EXPECT_EQ(strikes(p[251]), (std::vector<int>{9}));
+
+  for (size_t j = 0; j < p[252].frames.size(); ++j) {
+    const int32_t added = p[252].frames[j].frameFlags & ~plain[252].frames[j].frameFlags;
+    EXPECT_EQ(added, j == 2 ? FrameFlags::CounterHigh | FrameFlags::CounterLow : 0) << j;
+  }
+  ASSERT_EQ(p[253].frames.size(), plain[253].frames.size());
+  for (size_t j = 0; j < p[253].frames.size(); ++j) {
+    EXPECT_EQ((p[253].frames[j].frameFlags & FrameFlags::AutoGuard) != 0, j >= 1) << j;
+    EXPECT_EQ(p[253].frames[j].attackFlags,
+              plain[253].frames[j].attackFlags | (j >= 1 ? AttackFlags::GuardStanding : 0))
+        << j;
+  }
+  EXPECT_EQ(p[254].frames[1].duration, 40);
+  EXPECT_EQ(p[254].frames[0].frameFlags, plain[254].frames[0].frameFlags);  // "y"'s row
+
+  EXPECT_EQ(p[430].level, 3);
+  EXPECT_EQ(p[431].level, 3);
+  EXPECT_EQ(p[433].level, 1);
+  for (const PatternFrame& f : p[430].frames) {
+    EXPECT_EQ(f.frameFlags & (FrameFlags::MayGuard | FrameFlags::CounterHitFrame),
+              FrameFlags::MayGuard | FrameFlags::CounterHitFrame);
+  }
+  EXPECT_EQ(p[432].level, 0);
+  for (const PatternFrame& f : p[432].frames) {
+    EXPECT_TRUE(f.bodyBox.Empty() && f.hurtBoxes[0].Empty() && f.attackBoxes[0].Empty());
+    EXPECT_EQ(f.damage, 0);
+  }
+  EXPECT_FALSE(p[433].frames[0].attackBoxes[0].Empty());
 }

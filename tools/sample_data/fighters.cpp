@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/move_number.h"
+#include "core/pattern.h"
 #include "editor/pigmora_tables.h"
 #include "tools/sample_data/artwork.h"
 #include "tools/sample_data/record_layout.h"
@@ -16,10 +18,8 @@ namespace {
 constexpr int kEntries = 505;
 constexpr uint8_t kSpriteMarker = 128;
 
-// Frame flags and attack flags of the pattern format.
-constexpr int32_t kStanding = 0x1, kCrouching = 0x2, kCancellable = 0x8, kMayGuard = 0x10,
-                  kInvulnerable = 0x20;
-constexpr int32_t kGuardHigh = 0x1, kGuardLow = 0x2, kGuardAir = 0x4;
+constexpr int32_t kGuardHigh = AttackFlags::GuardStanding, kGuardLow = AttackFlags::GuardCrouching,
+                  kGuardAir = AttackFlags::GuardAir;
 
 // Stored sprite values: below 40 the character's own colours, 40 up shared.
 constexpr uint8_t kTransparent = 0, kOutline = 1, kEye = 1;
@@ -128,8 +128,10 @@ Pose MakePose(int id) {
       p.shape = Shape::Debris; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 8;
       p.body = B(4, 4, 12, 12); break;
     default:  // ball frames
+      // The body box (what clashes) reaches past the attack box, so two
+      // balls clash before either can hit the other.
       p.shape = Shape::Ball; p.width = 32; p.height = 32; p.anchorX = 16; p.anchorY = 16;
-      p.body = B(8, 8, 24, 24); p.torso = B(6, 6, 26, 26); p.attack = B(6, 6, 26, 26);
+      p.body = B(4, 4, 28, 28); p.torso = B(6, 6, 26, 26); p.attack = B(6, 6, 26, 26);
       p.step = id - kBallFirst; break;
   }
   return p;
@@ -257,71 +259,197 @@ int PoseFor(int move, int frame, int frames) {
 }
 
 int32_t FrameFlagsFor(int move, const Pose& pose) {
-  const int32_t posture = pose.shape == Shape::Upright ? kStanding
-                          : pose.shape == Shape::Crouched ? kCrouching : 0;
-  if (move < 47 || (move >= 163 && move <= 166)) return posture | kCancellable | kMayGuard;
-  if (move >= 96 && move <= 99) return kInvulnerable;
-  if ((move >= 150 && move <= 156) || (move >= 168 && move <= 171)) return posture | kMayGuard;
+  using namespace FrameFlags;
+  const int32_t posture = pose.shape == Shape::Upright    ? Standing
+                          : pose.shape == Shape::Crouched ? Crouching
+                                                          : 0;
+  if (move < 47 || (move >= 163 && move <= 166)) return posture | Cancellable | MayGuard;
+  if (move >= 96 && move <= 99) return Invulnerable;
+  if ((move >= 150 && move <= 156) || (move >= 168 && move <= 171)) return posture | MayGuard;
   if (move >= 400) return 0;
   return posture;
 }
+
+bool RowOf(const char* rowDir, const char* dir) { return !rowDir || std::strcmp(rowDir, dir) == 0; }
 
 struct MoveShape {
   int frames;
   int duration;  // 0 = per-phase default
 };
 
-MoveShape ShapeFor(const char* dir, int move) {
+// The default frame count, raised by every row that names a frame of the move.
+MoveShape ShapeFor(const char* dir, int move, const PatternRows& rows) {
   MoveShape m{move >= 200 && move < 400 ? 6 : 4, 0};
-  if (move == 48 || move == 49) m.frames = 1;
-  for (const FrameMinimum& r : FrameMinimums()) {
-    if (r.move != move || (r.dir && std::strcmp(r.dir, dir) != 0)) continue;
-    m.frames = std::max(m.frames, r.frames);
+  if (move == MoveNumber::HudBadge || move == MoveNumber::OffscreenMarker) m.frames = 1;
+  auto atLeast = [&](int frames) { m.frames = std::max(m.frames, frames); };
+  for (const FrameMinimum& r : *rows.minimums) {
+    if (r.move != move || !RowOf(r.dir, dir)) continue;
+    atLeast(r.frames);
     if (r.duration > 0) m.duration = std::max(m.duration, r.duration);
+  }
+  for (const AttackWindow& w : *rows.windows) {
+    if (w.move == move && RowOf(w.dir, dir) && w.first <= w.last) atLeast(w.last + 1);
+  }
+  for (const FrameFlagRow& r : *rows.flags) {
+    if (r.move == move && RowOf(r.dir, dir)) atLeast((r.last == kToEnd ? r.first : r.last) + 1);
+  }
+  for (const FrameDuration& r : *rows.durations) {
+    if (r.move == move && RowOf(r.dir, dir)) atLeast(r.frame + 1);
   }
   return m;
 }
 
-const AttackWindow* AttackWindowFor(const char* dir, int move) {
-  for (const AttackWindow& w : AttackWindows()) {
-    if (w.move == move && w.dir && std::strcmp(w.dir, dir) == 0) return &w;
+// Which part of an attack frame j shows: 0 wind-up, 1 strike, 2 recovery.
+struct Strike {
+  int phase;
+  int32_t attackFlags;  // of the windows holding the frame
+};
+
+Strike StrikeFor(const char* dir, int move, int j, int frames, const PatternRows& rows) {
+  bool windowed = false;
+  int firstStrike = frames;
+  Strike s{0, 0};
+  for (const AttackWindow& w : *rows.windows) {
+    if (w.move != move || !RowOf(w.dir, dir)) continue;
+    windowed = true;
+    if (w.first > w.last) continue;
+    firstStrike = std::min(firstStrike, w.first);
+    if (j >= w.first && j <= w.last) {
+      s.phase = 1;
+      s.attackFlags |= w.attackFlags;
+    }
   }
-  return nullptr;
+  if (!windowed) return Strike{std::min(j * 3 / std::max(frames, 1), 2), 0};
+  if (s.phase != 1) s.phase = j < firstStrike ? 0 : 2;
+  return s;
 }
 
-int FrameDurationFor(const char* dir, int move, int frame, int fallback) {
-  for (const FrameDuration& r : FrameDurations()) {
-    if (r.move == move && r.frame == frame && r.dir && std::strcmp(r.dir, dir) == 0) {
-      return r.duration;
-    }
+int FrameDurationFor(const char* dir, int move, int frame, int fallback, const PatternRows& rows) {
+  for (const FrameDuration& r : *rows.durations) {
+    if (r.move == move && r.frame == frame && RowOf(r.dir, dir)) return r.duration;
   }
   return fallback;
 }
 
-std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses) {
+// The clash level of an object and whether it only decorates.
+struct ObjectKind {
+  int level;
+  bool decorative;
+};
+
+ObjectKind ObjectKindFor(const char* dir, int move, const PatternRows& rows) {
+  ObjectKind k{move <= 495 ? 1 : 0, false};
+  for (const ObjectRow& r : *rows.objects) {
+    if (move >= r.first && move <= r.last && RowOf(r.dir, dir)) k = ObjectKind{r.level, r.decorative};
+  }
+  return k;
+}
+
+// What a hit does to the defender: its reaction in the air, which is also the
+// knock-out reaction wherever the defender stands, so every one of them ends
+// in a knock-down; its reaction on the ground (0: by posture and hit level);
+// the knock-back as stored (hundredths; hitVx positive pushes back, hitVy
+// negative lifts). BlownAway flies at hitVy with no gravity: only with a
+// downward hitVy does it come down.
+struct Reaction {
+  int16_t air;
+  int16_t ground;
+  int16_t hitVx;
+  int16_t hitVy;
+};
+
+// Normals by their attack kind (kKinds): the sweep knocks down, the uppercut
+// launches.
+constexpr Reaction kNormalReactions[6] = {
+    {MoveNumber::WallAirHit, 0, 250, -250},                // punch
+    {MoveNumber::AirHit, 0, 200, -250},                    // high kick
+    {MoveNumber::AirHitDirect, MoveNumber::AirHitDirect, 150, -150},  // sweep
+    {MoveNumber::AirHit3, MoveNumber::AirHit2, 150, -300}, // uppercut
+    {MoveNumber::AirHit2, 0, 200, -300},                   // air kick
+    {MoveNumber::HeavyAirHit, 0, 200, -300},               // body blow
+};
+// Specials and supers in turn by move number.
+constexpr Reaction kSpecialReactions[8] = {
+    {MoveNumber::WallAirHit2, MoveNumber::Stagger, 250, -300},
+    {MoveNumber::AirHit4, MoveNumber::SlideHit, 200, -250},
+    {MoveNumber::BlownAway, MoveNumber::BlownAway, 350, 150},
+    {MoveNumber::HopHit, MoveNumber::HopHit, 150, 0},
+    {MoveNumber::DebrisHitDown, MoveNumber::DebrisHit, 250, -300},
+    {MoveNumber::AirHitEffect, MoveNumber::Stagger2, 200, -300},
+    {MoveNumber::AirHit2, 0, 250, -300},
+    {MoveNumber::WallAirHitDirect, MoveNumber::SlideHit2, 300, -300},
+};
+constexpr Reaction kSuperReactions[6] = {
+    {MoveNumber::WallAirHit3, MoveNumber::AirHit2, 300, -350},
+    {MoveNumber::BlownAwayWall, MoveNumber::BlownAwayWall, 400, 100},
+    {MoveNumber::DebrisHitDown, MoveNumber::DebrisHit2, 300, -300},
+    {MoveNumber::HeavyAirHit, MoveNumber::AirHit3, 250, -350},
+    {MoveNumber::AirHit4, MoveNumber::StaggerCrouch, 250, -300},
+    {MoveNumber::AirHit, MoveNumber::SlideHitCrouch, 250, -250},
+};
+// Objects: a downward spike among the launches.
+constexpr Reaction kObjectReactions[4] = {
+    {MoveNumber::AirHit, 0, 200, -250},
+    {MoveNumber::AirHit2, 0, 200, -300},
+    {MoveNumber::WallAirHit, 0, 250, -250},
+    {MoveNumber::AirHitDirect, 0, 200, 150},
+};
+
+Reaction ReactionFor(int move) {
+  if (move >= 400) return kObjectReactions[(move - 400) % 4];
+  if (move >= 300) return kSuperReactions[(move - 300) % 6];
+  if (move >= 250) return kSpecialReactions[(move - 250) % 8];
+  return kNormalReactions[(move - 200) % 6];
+}
+
+// The hit data of a striking frame.
+void SetHit(PatternFrame& f, int move, int32_t guard) {
+  const bool object = move >= 400;
+  const int level = object ? 1 : move < 250 ? move % 3 : 2;
+  f.attackFlags = guard | (level << AttackFlags::ReactionLevelShift);
+  f.damage = object ? 500 : move < 250 ? 300 + 150 * (move % 3) : move < 300 ? 700 : 1200;
+  f.chipDamage = f.damage / 8;
+  f.recoveryDelay = 20;
+  f.meterGainHit = 60;
+  f.meterGainGuard = 25;
+  const Reaction r = ReactionFor(move);
+  f.airHitMove = r.air;
+  f.groundHitMove = r.ground;
+  f.hitVx = r.hitVx;
+  f.hitVy = r.hitVy;
+  f.hitSound = static_cast<int16_t>(move < 250 ? 3 + move % 3 : 6);
+  f.hitEffect = static_cast<int16_t>(move < 250 ? (move % 3 ? 0 : 1) : 13);
+  f.attackerHitstop = 6;
+  f.defenderHitstop = 9;
+  f.prorationRate = move < 250 ? 900 : move < 300 ? 850 : 950;
+}
+
+std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
+                                           const PatternRows& rows) {
   std::vector<PatternEntryData> entries(kEntries);
   for (int move = 0; move < kEntries; ++move) {
     PatternEntryData& e = entries[move];
     e.index = move;
     const bool attack = move >= 200 && move < 400;
-    const bool object = move >= 400 && move <= 495;
+    const bool object = move >= 400 && move <= 499;
+    const ObjectKind objectKind = object ? ObjectKindFor(dir, move, rows) : ObjectKind{0, false};
     if (move < 50) {
       e.level = 0; e.cancelLevel = 0;
     } else if (attack) {
       e.level = move < 250 ? 1 : move < 300 ? 2 : 3;
       e.cancelLevel = move < 250 ? 2 : move < 300 ? 3 : 9;
     } else if (object) {
-      e.level = 1; e.cancelLevel = 9;
+      e.level = objectKind.level; e.cancelLevel = 9;
     } else {
       e.level = 0; e.cancelLevel = 9;
     }
-    const MoveShape shape = ShapeFor(dir, move);
+    const MoveShape shape = ShapeFor(dir, move, rows);
     for (int j = 0; j < shape.frames; ++j) {
-      const AttackWindow* window = attack ? AttackWindowFor(dir, move) : nullptr;
       int poseId = PoseFor(move, j, shape.frames);
-      if (window) {
-        const int strike = j < window->first ? 0 : j <= window->last ? 1 : 2;
-        poseId = kAttackFirst + (move - 200) % 6 * 3 + strike;
+      Strike strike{0, 0};
+      if (attack) {
+        strike = StrikeFor(dir, move, j, shape.frames, rows);
+        poseId = kAttackFirst + (move - 200) % 6 * 3 + strike.phase;
       }
       const Pose& pose = poses[poseId];
       PatternFrame f;
@@ -329,36 +457,31 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses) {
       f.duration = FrameDurationFor(dir, move, j,
                                     shape.duration ? shape.duration
                                     : attack       ? (phase == 2 ? 3 : 2)
-                                                   : 3);
+                                                   : 3,
+                                    rows);
       f.sprite = poseId;
       f.width = pose.width;
       f.height = pose.height;
       f.anchorX = pose.anchorX;
       f.anchorY = pose.anchorY;
-      f.bodyBox = pose.body;
-      f.hurtBoxes[0] = pose.torso.Empty() ? pose.body : pose.torso;
-      f.hurtBoxes[1] = pose.head;
       f.frameFlags = FrameFlagsFor(move, pose);
-      if (attack && phase > 0 && move < 250) f.frameFlags |= kCancellable;
-      if (!pose.attack.Empty() && (attack || object)) {
-        const int kind = (move - 200) % 6;
-        f.attackBoxes[0] = pose.attack;
-        const int level = attack ? (move < 250 ? move % 3 : 2) : 1;
-        f.attackFlags = (object ? (kGuardHigh | kGuardLow | kGuardAir) : kKinds[kind].guard) |
-                        (level << 4);
-        f.damage = object ? 500 : move < 250 ? 300 + 150 * (move % 3) : move < 300 ? 700 : 1200;
-        f.chipDamage = f.damage / 8;
-        f.recoveryDelay = 20;
-        f.meterGainHit = 60;
-        f.meterGainGuard = 25;
-        f.hitVx = 200;
-        f.hitVy = attack && kind == 3 ? -450 : -250;
-        f.hitSound = static_cast<int16_t>(move < 250 ? 3 + move % 3 : 6);
-        f.hitEffect = static_cast<int16_t>(move < 250 ? (move % 3 ? 0 : 1) : 13);
-        f.attackerHitstop = 6;
-        f.defenderHitstop = 9;
-        f.prorationRate = move < 250 ? 900 : move < 300 ? 850 : 950;
-        if (window) f.attackFlags |= window->attackFlags;
+      if (attack && phase > 0 && move < 250) f.frameFlags |= FrameFlags::Cancellable;
+      if (!objectKind.decorative) {
+        f.bodyBox = pose.body;
+        f.hurtBoxes[0] = pose.torso.Empty() ? pose.body : pose.torso;
+        f.hurtBoxes[1] = pose.head;
+        if (!pose.attack.Empty() && (attack || move <= 495)) {
+          f.attackBoxes[0] = pose.attack;
+          SetHit(f, move,
+                 attack ? kKinds[(move - 200) % 6].guard : kGuardHigh | kGuardLow | kGuardAir);
+          f.attackFlags |= strike.attackFlags;
+        }
+      }
+      for (const FrameFlagRow& r : *rows.flags) {
+        if (r.move == move && RowOf(r.dir, dir) && j >= r.first && j <= r.last) {
+          f.frameFlags |= r.frameFlags;
+          f.attackFlags |= r.attackFlags;
+        }
       }
       e.frames.push_back(f);
     }
@@ -527,11 +650,20 @@ bool AppendSprites(Bytes& out, const CharacterInfo& c, const Picture* art) {
   return true;
 }
 
+std::vector<Pose> AllPoses() {
+  std::vector<Pose> poses(kPoseCount);
+  for (int i = 0; i < kPoseCount; ++i) poses[i] = MakePose(i);
+  return poses;
+}
+
 }  // namespace
 
+std::vector<PatternEntryData> CharacterPattern(const char* dir, const PatternRows& rows) {
+  return BuildPattern(dir, AllPoses().data(), rows);
+}
+
 void WriteCharacters(TreeWriter& w) {
-  Pose poses[kPoseCount];
-  for (int i = 0; i < kPoseCount; ++i) poses[i] = MakePose(i);
+  const std::vector<Pose> poses = AllPoses();
   const auto& characters = Characters();
   for (size_t index = 0; index < characters.size() && w.Ok(); ++index) {
     const CharacterInfo& c = characters[index];
@@ -547,9 +679,9 @@ void WriteCharacters(TreeWriter& w) {
       return;
     }
     w.File(dir + "/" + dir + ".dat", sprites);
-    w.File(dir + "/" + dir + ".pat", PatternFile(BuildPattern(c.dir, poses)));
+    w.File(dir + "/" + dir + ".pat", PatternFile(CharacterPattern(c.dir)));
     if (dir == "korrin") {
-      w.File(dir + "/" + dir + "2.pat", PatternFile(BuildPattern("korrin2", poses)));
+      w.File(dir + "/" + dir + "2.pat", PatternFile(CharacterPattern("korrin2")));
     }
     for (int p = 0; p < 6; ++p) {
       w.File(dir + "/" + dir + std::to_string(p + 1) + ".pal",

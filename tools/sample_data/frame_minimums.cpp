@@ -1,6 +1,9 @@
-// Moves that need more frames (or longer frames) than the default pose
-// animation gives them. A move whose code names frame k needs k + 1 frames.
-// Each character's issue adds its own rows here (dir = its dataName).
+// The per-class rows of the pattern files (sample_data.h says what each
+// table means): frame counts and durations that the moves' code needs,
+// attack windows, frame flags and the objects' clash levels. A class adds
+// one line per row here (dir = its dataName; nullptr = every class).
+#include "core/move_number.h"
+#include "core/pattern.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace sample_data {
@@ -127,9 +130,41 @@ const std::vector<AttackWindow>& AttackWindows() {
   return kTable;
 }
 
+const std::vector<FrameFlagRow>& FrameFlagRows() {
+  // e.g. {"gorvane", 313, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
+  static const std::vector<FrameFlagRow> kTable = {};
+  return kTable;
+}
+
 const std::vector<FrameDuration>& FrameDurations() {
   static const std::vector<FrameDuration> kTable = {
+      // Common skeleton, every class.
+      {nullptr, 70, 2, 120},  // the wall bounce loops, but lands only after frame 1
+      {nullptr, 83, 0, 26},  // debris hops land on frame 0 (about 75 ticks)
+      {nullptr, 84, 0, 26},
+      // pelm
       {"pelm", 318, 2, 31},  // FinalSuper acts at ticks 6 and 92 of frame 2
+  };
+  return kTable;
+}
+
+const std::vector<ObjectRow>& ObjectRows() {
+  static const std::vector<ObjectRow> kTable = {
+      // The shared debris and attached effect, every class.
+      {nullptr, MoveNumber::DebrisSpawner, MoveNumber::AttachedEffect, 0, true},
+      // pelm: the dash dust decorates; the shot waves, pillars and the final
+      // super's objects grow with the super's level.
+      {"pelm", 400, 400, 1, false},  // RisingBall
+      {"pelm", 401, 402, 0, true},   // DashDust, DashDust2
+      {"pelm", 405, 405, 1, false},  // ShotWave1
+      {"pelm", 419, 419, 2, false},  // ShotWave2
+      {"pelm", 420, 420, 3, false},  // ShotWave3
+      {"pelm", 421, 421, 1, false},  // Pillar1
+      {"pelm", 406, 406, 2, false},  // Pillar2
+      {"pelm", 407, 407, 3, false},  // Pillar3
+      {"pelm", 408, 410, 2, false},  // StarRise, StarFall, StarBurst
+      {"pelm", 414, 417, 3, false},  // FinalAura, FinalStrike, Shower, Shower2
+      {"pelm", 418, 418, 2, false},  // ChargeStrike
   };
   return kTable;
 }

@@ -142,19 +142,28 @@ struct CharacterInfo {
 // Every character folder, in a fixed order.
 const std::vector<CharacterInfo>& Characters();
 
+// --- the per-class rows of the pattern files ---
+// The generator gives every move of every class a default animation and hit
+// data; these tables (frame_minimums.cpp) adjust single moves. Each row is
+// one line: `dir` is the class's dataName ("korrin2" for korrin's second
+// file), nullptr a row for every class. Frames count from 0; a row that names
+// frame k also gives the move at least k + 1 frames.
+
 // Frame minimums of the moves: a move that names frame k needs k + 1 frames.
 struct FrameMinimum {
-  const char* dir;  // nullptr = every character
+  const char* dir;
   int move;
   int frames;
   int duration;  // displayed frames per frame; 0 = the default
 };
 const std::vector<FrameMinimum>& FrameMinimums();
 
-// Attack frames of a move that the default three-phase split does not place
-// right: frames first..last show the strike pose (with its attack box and
-// these extra attack flags, e.g. the throw bit), the frames before them the
-// wind-up and the frames after them the recovery. first > last: no strike.
+// Strike frames of an attack move (200-399): frames first..last show the
+// strike pose with its attack box and hit data, plus these attack flags
+// (e.g. AttackFlags::Throw). A move may have several windows; frames before
+// its first window show the wind-up, every other frame the recovery. A move
+// whose only window has first > last never strikes (its objects hit). A move
+// without windows strikes in its middle third.
 struct AttackWindow {
   const char* dir;
   int move;
@@ -164,6 +173,22 @@ struct AttackWindow {
 };
 const std::vector<AttackWindow>& AttackWindows();
 
+// Flags that frames first..last of a move (any move, objects too) add to the
+// generated ones: counter stances, armour, invulnerability, throw
+// protection, object catching, auto guard (whose guard heights are the
+// frame's own attack flags, given here), MayGuard or CounterHitFrame on an
+// object's frames. last = kToEnd: to the move's last frame.
+constexpr int kToEnd = 1 << 16;
+struct FrameFlagRow {
+  const char* dir;
+  int move;
+  int first;
+  int last;
+  int32_t frameFlags;
+  int32_t attackFlags;
+};
+const std::vector<FrameFlagRow>& FrameFlagRows();
+
 // One frame of a move that lasts longer than the rest of the move.
 struct FrameDuration {
   const char* dir;
@@ -172,6 +197,33 @@ struct FrameDuration {
   int duration;  // displayed frames
 };
 const std::vector<FrameDuration>& FrameDurations();
+
+// Objects first..last of a class (400-499): their clash level (the pattern
+// entry's level: the weaker of two clashing objects is marked clashed, and a
+// level above 1 costs the other one a hit; below 1 never clashes), or
+// decorative: no boxes at all, so it never hits, is never hit and never
+// clashes (decorative objects may draw from the process-wide generator).
+// Objects 400-495 without a row have level 1 and boxes.
+struct ObjectRow {
+  const char* dir;
+  int first;
+  int last;
+  int level;
+  bool decorative;
+};
+const std::vector<ObjectRow>& ObjectRows();
+
+// The rows a pattern file is built from: the tables above, or a test's own.
+struct PatternRows {
+  const std::vector<FrameMinimum>* minimums = &FrameMinimums();
+  const std::vector<AttackWindow>* windows = &AttackWindows();
+  const std::vector<FrameFlagRow>* flags = &FrameFlagRows();
+  const std::vector<FrameDuration>* durations = &FrameDurations();
+  const std::vector<ObjectRow>* objects = &ObjectRows();
+};
+// The 505 entries of class `dir`'s pattern file.
+std::vector<PatternEntryData> CharacterPattern(const char* dir,
+                                               const PatternRows& rows = PatternRows());
 
 // --- the whole data set ---
 // Writes the tree under `dir` (created when missing). Returns false with a
