@@ -112,7 +112,9 @@ DecorRun RunDecor(const std::string& folder, ReplaySetup mode) {
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
     for (PelmCharacter* f : b.pelm) {
       for (int i = 0; i < kObjectSlots; ++i) {
-        if (!f->objectActive[i] || f->objects[i].frame != 0 || f->objects[i].frameTimer != 0) {
+        // New this tick: advanced once by the walk of the tick that spawned
+        // it, or not yet (spawned after the walk, or held by a freeze).
+        if (!f->objectActive[i] || f->objects[i].frame != 0 || f->objects[i].frameTimer > 1) {
           continue;
         }
         const int16_t m = f->objects[i].moveNumber;
