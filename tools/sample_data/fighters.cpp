@@ -128,10 +128,10 @@ Pose MakePose(int id) {
       p.shape = Shape::Debris; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 8;
       p.body = B(4, 4, 12, 12); break;
     default:  // ball frames
-      // The body box (what clashes) reaches past the attack box, so two
-      // balls clash before either can hit the other.
+      // The body box (what clashes) is the whole picture, well past the
+      // attack box, so two balls clash before either can hit the other.
       p.shape = Shape::Ball; p.width = 32; p.height = 32; p.anchorX = 16; p.anchorY = 16;
-      p.body = B(4, 4, 28, 28); p.torso = B(6, 6, 26, 26); p.attack = B(6, 6, 26, 26);
+      p.body = B(0, 0, 32, 32); p.torso = B(6, 6, 26, 26); p.attack = B(6, 6, 26, 26);
       p.step = id - kBallFirst; break;
   }
   return p;
@@ -270,7 +270,10 @@ int32_t FrameFlagsFor(int move, const Pose& pose) {
   return posture;
 }
 
-bool RowOf(const char* rowDir, const char* dir) { return !rowDir || std::strcmp(rowDir, dir) == 0; }
+// A table row for class `dir` (a row without dir is every class's).
+bool RowOf(const char* rowDir, const char* dir) {
+  return !rowDir || std::strcmp(rowDir, dir) == 0;
+}
 
 struct MoveShape {
   int frames;
@@ -340,7 +343,9 @@ struct ObjectKind {
 ObjectKind ObjectKindFor(const char* dir, int move, const PatternRows& rows) {
   ObjectKind k{move <= 495 ? 1 : 0, false};
   for (const ObjectRow& r : *rows.objects) {
-    if (move >= r.first && move <= r.last && RowOf(r.dir, dir)) k = ObjectKind{r.level, r.decorative};
+    if (move >= r.first && move <= r.last && RowOf(r.dir, dir)) {
+      k = ObjectKind{r.level, r.decorative};
+    }
   }
   return k;
 }
@@ -361,12 +366,12 @@ struct Reaction {
 // Normals by their attack kind (kKinds): the sweep knocks down, the uppercut
 // launches.
 constexpr Reaction kNormalReactions[6] = {
-    {MoveNumber::WallAirHit, 0, 250, -250},                // punch
-    {MoveNumber::AirHit, 0, 200, -250},                    // high kick
+    {MoveNumber::WallAirHit, 0, 250, -250},                           // punch
+    {MoveNumber::AirHit, 0, 200, -250},                               // high kick
     {MoveNumber::AirHitDirect, MoveNumber::AirHitDirect, 150, -150},  // sweep
-    {MoveNumber::AirHit3, MoveNumber::AirHit2, 150, -300}, // uppercut
-    {MoveNumber::AirHit2, 0, 200, -300},                   // air kick
-    {MoveNumber::HeavyAirHit, 0, 200, -300},               // body blow
+    {MoveNumber::AirHit3, MoveNumber::AirHit2, 150, -300},            // uppercut
+    {MoveNumber::AirHit2, 0, 200, -300},                              // air kick
+    {MoveNumber::HeavyAirHit, 0, 200, -300},                          // body blow
 };
 // Specials and supers in turn by move number.
 constexpr Reaction kSpecialReactions[8] = {
