@@ -9,10 +9,12 @@
 
 #include "characters/pelm/pelm.h"
 #include "core/game_system.h"
+#include "core/state_hash.h"
 #include "platform/file_system.h"
 #include "platform/input_device.h"
 #include "scenes/battle_scene.h"
 #include "scenes/program.h"
+#include "scenes/tick_hashes.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace {
@@ -127,19 +129,27 @@ void BM_PelmCpuMatchFrames(benchmark::State& state) {
 BENCHMARK(BM_PelmCpuMatchFrames)->Unit(benchmark::kMicrosecond);
 
 // Playback of the recording as fast as it goes; the battle draws only every
-// second frame, the least it can.
+// second frame, the least it can. With the argument 1 the state hash of
+// every tick is kept, as a replay check does.
 void BM_PelmReplayVerification(benchmark::State& state) {
   RecordReplay();
+  const bool hashEveryTick = state.range(0) != 0;
   int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto p = NewBattle(Mode::Play, false);
+    TickHashes log;
+    if (p && hashEveryTick) {
+      log.hashes.reserve(60000);
+      static_cast<BattleScene*>(p->sceneTable[static_cast<int>(SceneId::Battle)])->observer = &log;
+    }
     state.ResumeTiming();
     if (!p) break;
     while (p->currentScene == static_cast<uint8_t>(SceneId::Battle) && frames >= 0) {
       if (p->RunFrames(1) != 1) break;
       ++frames;
     }
+    benchmark::DoNotOptimize(log.hashes.data());
   }
   const auto rate = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["frames/s"] = rate;
@@ -147,6 +157,19 @@ void BM_PelmReplayVerification(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames) / kRealFramesPerSecond,
                          benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PelmReplayVerification)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PelmReplayVerification)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The state hash of both fighters and the game-wide object, in the middle of
+// a computer match with objects on screen.
+void BM_BattleStateHash(benchmark::State& state) {
+  auto p = NewBattle(Mode::Cpu, false);
+  if (!p) return;
+  p->RunFrames(900);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        HashBattleState(p->fighterSlots[0], p->fighterSlots[1], p->gameSystem));
+  }
+}
+BENCHMARK(BM_BattleStateHash)->Unit(benchmark::kNanosecond);
 
 }  // namespace

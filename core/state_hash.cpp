@@ -140,6 +140,6 @@ uint64_t HashBattleState(const CharacterBase* side0, const CharacterBase* side1,
     h.Add<uint8_t>(f != nullptr);
     if (f != nullptr) HashFighterInto(*f, h);
   }
-  if (game != nullptr) h.Add(game->LogicHash());
+  if (game != nullptr) game->HashLogicInto(h);
   return h.Value();
 }

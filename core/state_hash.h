@@ -1,22 +1,36 @@
 #pragma once
 // A hash of the battle's logic state, compared tick by tick by replay and
-// regression tests. FNV-1a 64 over field values (never over pointers or
-// padding), so equal states hash equal on every build.
+// regression tests. XXH3 (64-bit, streaming) over field values, never over
+// pointers or padding, so equal states hash equal on every build. The values
+// are gathered in a small buffer and fed to XXH3 in blocks: most fields are
+// a few bytes, and one call per field would cost more than the hashing.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#define XXH_STATIC_LINKING_ONLY  // the state's layout, so it can live on the stack
+#include <xxhash.h>
+
 class StateHash {
  public:
-  static constexpr uint64_t kOffset = 14695981039346656037ull;
-  static constexpr uint64_t kPrime = 1099511628211ull;
+  StateHash() {
+    XXH3_INITSTATE(&state_);
+    XXH3_64bits_reset(&state_);
+  }
+  StateHash(const StateHash&) = delete;
+  StateHash& operator=(const StateHash&) = delete;
 
   void Bytes(const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) {
-      value_ ^= p[i];
-      value_ *= kPrime;
+    if (size > kBuffer - used_) {
+      Flush();
+      if (size > kBuffer) {
+        XXH3_64bits_update(&state_, data, size);
+        return;
+      }
     }
+    std::memcpy(buffer_ + used_, data, size);
+    used_ += size;
   }
   // Integers, enums and floating-point values, one at a time (no padding).
   template <typename T>
@@ -25,18 +39,36 @@ class StateHash {
     if constexpr (std::is_floating_point_v<T>) {
       if (v == 0) v = 0;  // -0.0 and 0.0 are the same state
     }
-    uint8_t bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof(T));
-    Bytes(bytes, sizeof(T));
+    if (sizeof(T) > kBuffer - used_) Flush();
+    std::memcpy(buffer_ + used_, &v, sizeof(T));
+    used_ += sizeof(T);
   }
   template <typename T, size_t N>
   void AddArray(const T (&values)[N]) {
-    for (const T& v : values) Add(v);
+    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+      // An array of integers has no padding: its bytes are the values'.
+      Bytes(values, sizeof values);
+    } else {
+      for (const T& v : values) Add(v);
+    }
   }
-  uint64_t Value() const { return value_; }
+  uint64_t Value() {
+    Flush();
+    return XXH3_64bits_digest(&state_);
+  }
 
  private:
-  uint64_t value_ = kOffset;
+  static constexpr size_t kBuffer = 512;
+
+  void Flush() {
+    if (used_ == 0) return;
+    XXH3_64bits_update(&state_, buffer_, used_);
+    used_ = 0;
+  }
+
+  XXH3_state_t state_;
+  size_t used_ = 0;
+  unsigned char buffer_[kBuffer];
 };
 
 class CharacterBase;

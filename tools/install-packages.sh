@@ -3,7 +3,7 @@
 # there already. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libxxhash-dev libgtest-dev libgmock-dev
   libbenchmark-dev clang libclang-rt-14-dev qt6-base-dev xvfb)
 
 missing=()

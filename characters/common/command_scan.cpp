@@ -41,20 +41,34 @@ uint8_t DirectionBits(Dir d, int8_t facing) {
 
 namespace {
 
-bool Matches(const Step& step, uint8_t entry, int8_t facing) {
+// A step's test as a mask and a wanted value: the entry's masked bits equal
+// `value`, or with `any` are not all clear. Built once per scan, as the scans
+// run over up to 180 entries for every fighter on every tick.
+struct StepTest {
+  uint8_t mask;
+  uint8_t value;
+  bool any;
+
+  bool Holds(uint8_t entry) const {
+    const uint8_t bits = entry & mask;
+    return any ? bits != 0 : bits == value;
+  }
+};
+
+StepTest TestOf(const Step& step, int8_t facing) {
   switch (step.match) {
     case Match::Direction:
-      return (entry & kDirections) == DirectionBits(step.dir, facing);
+      return {kDirections, DirectionBits(step.dir, facing), false};
     case Match::Empty:
-      return entry == 0;
+      return {0xFF, 0, false};
     case Match::Button:
-      return (entry & step.buttons) != 0;
+      return {step.buttons, 0, true};
     case Match::UpClear:
-      return (entry & kUp) == 0;
+      return {kUp, 0, false};
     case Match::UpSet:
-      return (entry & kUp) != 0;
+      return {kUp, 0, true};
   }
-  return false;
+  return {0, 1, false};  // never holds
 }
 
 bool GateHolds(const CharacterBase& f, const Scan& s) {
@@ -83,20 +97,29 @@ int Complete(const Scan& s, int16_t code, uint8_t entry) {
 int RunScan(const CharacterBase& f, const Scan& s) {
   const int count = s.stepCount < kMaxSteps ? s.stepCount : kMaxSteps;
   if (count <= 0) return -1;
+  // The gate holds or fails for the whole scan; failing, the scan cannot leave
+  // its first step, so it cannot complete.
+  if (!GateHolds(f, s)) return -1;
   int window = s.window;
   if (window > kInputHistorySize) window = kInputHistorySize;
   // historyPos is kept in 0..179 by ReadInput; a stray value must not index
   // outside the ring.
   int pos = f.historyPos % kInputHistorySize;
   if (pos < 0) pos += kInputHistorySize;
+  StepTest tests[kMaxSteps];
+  for (int k = 0; k < count; ++k) tests[k] = TestOf(s.steps[k], f.facing);
   int state = 0;
-  for (int i = pos + kInputHistorySize - window; i < pos + kInputHistorySize; ++i) {
-    const uint8_t entry = f.inputHistory[i % kInputHistorySize];
+  // The newest `window` entries, oldest first.
+  int at = pos - window;
+  if (at < 0) at += kInputHistorySize;
+  for (int n = 0; n < window; ++n) {
+    const uint8_t entry = f.inputHistory[at];
+    if (++at == kInputHistorySize) at = 0;
     const Step& step = s.steps[state];
     const bool aborts = (entry & step.abortButtons) != 0;
     if (step.abortFirst && aborts) return -1;
-    if (Matches(step, entry, f.facing) && (state != 0 || GateHolds(f, s))) {
-      if (step.withNext && state + 1 < count && Matches(s.steps[state + 1], entry, f.facing)) {
+    if (tests[state].Holds(entry)) {
+      if (step.withNext && state + 1 < count && tests[state + 1].Holds(entry)) {
         state += 2;
         if (state >= count) return Complete(s, s.code, entry);
       } else {
