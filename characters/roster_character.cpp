@@ -17,6 +17,11 @@ RosterCharacter::RosterCharacter(RosterClass cls, CharacterBase** opponentSlot, 
   params.momentumClears = MomentumClear::Skeleton;
 }
 
+std::unique_ptr<CharacterBase> RosterCharacter::CreateFresh() const {
+  return std::make_unique<RosterCharacter>(rosterClass, opponentSlot, game, graphicsDevice,
+                                           inputDevice, soundDevice, playerIndex);
+}
+
 void RosterCharacter::RecognizeCommand() { command = CommandCode::None; }
 
 void RosterCharacter::StartMoveFromInput() { selection::BufferUpkeep(*this); }

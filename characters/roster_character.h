@@ -16,6 +16,7 @@ class RosterCharacter : public CommonFighter {
   void StartMoveFromInput() override;
   void CpuThink() override;
   void PreUpdate() override {}
+  std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   const RosterClass rosterClass;
 };

@@ -91,6 +91,8 @@ void CharacterBase::ResetForMatch() {
 
 void CharacterBase::HashClassState(StateHash&) const {}
 
+std::unique_ptr<CharacterBase> CharacterBase::CreateFresh() const { return nullptr; }
+
 const SpriteFrame& CharacterBase::ObjectSpriteFrame(int slot) const {
   if (slot < 0 || slot >= kObjectSlots) return EmptySpriteFrame();
   const CharacterObject& o = objects[slot];

@@ -82,6 +82,12 @@ class CharacterBase {
   // The class's own logic fields for the state hash; classes with state of
   // their own add it here.
   virtual void HashClassState(StateHash& hash) const;
+  // A new fighter of this very class as its constructor leaves it, made with
+  // the same arguments (slots, devices, side, the class's own). A recording
+  // restart (F6) replaces each fighter with one, so that the restarted
+  // recording starts from the state its playback's fresh fighters have.
+  // Null: the class cannot, and a restart keeps the fighter as it is.
+  virtual std::unique_ptr<CharacterBase> CreateFresh() const;
 
   CharacterBase* Opponent() const { return *opponentSlot; }
 

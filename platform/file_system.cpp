@@ -194,11 +194,40 @@ int RemoveStaleTemporaries(const std::string& folder, int depth) {
   return removed;
 }
 
-bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) {
-  std::string target = ResolvePath(path);
-  if (target.empty()) return false;
+
+bool SyncReplacement(int fd, const std::string& target) {
+  // mkstemp makes the file 0600; keep the permissions of the file it replaces,
+  // or give a new one the usual ones.
+  struct stat st;
+  mode_t mode;
+  if (stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  return fchmod(fd, mode) == 0 && fsync(fd) == 0;
+}
+
+bool PutReplacementInPlace(const std::string& tmp, const std::string& target) {
+  if (rename(tmp.c_str(), target.c_str()) != 0) {
+    unlink(tmp.c_str());
+    return false;
+  }
   size_t slash = target.find_last_of('/');
-  std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);  // makes the rename itself durable; failure changes nothing
+    close(dfd);
+  }
+  return true;
+}
+
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) {
+  const std::string target = ResolvePath(path);
+  if (target.empty()) return false;
   std::string tmp;
   int fd = CreateTemporaryBeside(target, &tmp);
   if (fd < 0) return false;
@@ -211,31 +240,13 @@ bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) 
     if (n <= 0) ok = false;
     else done += static_cast<size_t>(n);
   }
-  // mkstemp makes the file 0600; keep the permissions of the file it replaces,
-  // or give a new one the usual ones.
-  struct stat st;
-  mode_t mode;
-  if (stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (ok && fchmod(fd, mode) != 0) ok = false;
-  if (ok && fsync(fd) != 0) ok = false;
+  ok = ok && SyncReplacement(fd, target);
   if (close(fd) != 0) ok = false;
-  if (ok && rename(tmp.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) {
     unlink(tmp.c_str());
     return false;
   }
-  int dfd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);  // makes the rename itself durable; failure changes nothing
-    close(dfd);
-  }
-  return true;
+  return PutReplacementInPlace(tmp, target);
 }
 
 bool MakeDirectories(const std::string& path) {

@@ -23,6 +23,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
 // renames it over `path` (keeping an existing file's real name and mode).
 // On failure the temporary is removed and the old file stays as it was.
 bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size);
+
+
 // Creates the folder and any missing parents; true when it exists after.
 bool MakeDirectories(const std::string& path);
 
@@ -37,3 +39,11 @@ bool IsTemporaryName(const std::string& name);
 // levels down) that carry a temporary's name: what a write killed before its
 // rename leaves behind. Returns how many went.
 int RemoveStaleTemporaries(const std::string& folder, int depth = 0);
+// The last steps of a replacing write, for writers that produce their data
+// over time (WriteFileAtomic uses them too). Before the temporary's
+// descriptor is closed: gives it the mode of the file it replaces (or the
+// usual one) and makes its data durable.
+bool SyncReplacement(int fd, const std::string& target);
+// After it is closed: renames the temporary over the target; on failure the
+// temporary is removed and the target stays as it was.
+bool PutReplacementInPlace(const std::string& temporary, const std::string& target);

@@ -58,17 +58,43 @@ uint32_t ReplayStream::OpenRead(const char* path) {
 
 void ReplayStream::OpenWrite(const char* path) {
   Restart(true);
-  handle_ = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, "wb");
+  if (!path) return;
+  targetPath_ = ResolvePath(path);
+  const int fd = targetPath_.empty() ? -1 : CreateTemporaryBeside(targetPath_, &tmpPath_);
+  if (fd < 0) return;
+  handle_ = fdopen(fd, "wb");
+  if (!handle_) {
+    close(fd);
+    unlink(tmpPath_.c_str());
+  }
 }
 
 void ReplayStream::Close() {
   if (!handle_) return;
+  if (!writing_) {
+    std::fclose(handle_);
+    handle_ = nullptr;
+    return;
+  }
   // The words are buffered: a failure can first show up here.
-  bool failed = std::fflush(handle_) != 0;
-  failed = std::fclose(handle_) != 0 || failed;
+  bool ok = !writeFailed && std::fflush(handle_) == 0 && !std::ferror(handle_);
+  ok = ok && SyncReplacement(fileno(handle_), targetPath_);
+  ok = std::fclose(handle_) == 0 && ok;
   handle_ = nullptr;
-  if (writing_ && failed) FailWrite();
   writing_ = false;
+  if (!ok) unlink(tmpPath_.c_str());
+  if (!ok || !PutReplacementInPlace(tmpPath_, targetPath_)) FailWrite();
+}
+
+void ReplayStream::Discard() {
+  if (!handle_ || !writing_) {
+    Close();
+    return;
+  }
+  std::fclose(handle_);
+  handle_ = nullptr;
+  writing_ = false;
+  unlink(tmpPath_.c_str());
 }
 
 void ReplayStream::FailRead() {

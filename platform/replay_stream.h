@@ -2,6 +2,7 @@
 // A replay file as one stream of 16-bit little-endian words.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 class ReplayStream {
  public:
@@ -12,8 +13,15 @@ class ReplayStream {
 
   // Opens for reading, creating the file empty when missing; returns its size.
   uint32_t OpenRead(const char* path);
+  // Starts a recording of `path`. The words go to a temporary file beside it
+  // (named as every replacing write, see CreateTemporaryBeside), so the old file
+  // stays whole until the recording ends.
   void OpenWrite(const char* path);
+  // Ends the reading, or the recording: its file is put in place of the old
+  // one when every word was written, else removed with the old file kept.
   void Close();
+  // Ends a recording without keeping it: the old file stays as it was.
+  void Discard();
   bool IsOpen() const { return handle_ != nullptr; }
   // The next word, or 0 at the end (atEnd becomes 1). A failed read shows its
   // message once and ends the playback.
@@ -34,5 +42,8 @@ class ReplayStream {
 
   std::FILE* handle_ = nullptr;
   bool writing_ = false;
+  // While recording: the temporary file and the file it will replace.
+  std::string tmpPath_;
+  std::string targetPath_;
   bool readFailed_ = false;
 };

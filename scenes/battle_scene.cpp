@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "core/character_base.h"
 #include "core/game_system.h"
@@ -43,35 +44,17 @@ int32_t Approach(int32_t current, int32_t target, int32_t divisor) {
   return next < target ? target : next;
 }
 
-// What a fresh fighter has but ResetForMatch leaves as the last battle left
-// it. A restarted recording is played back from fresh fighters, so these
-// must match.
-void ResetFreshFields(CharacterBase& f) {
-  for (uint8_t& b : f.buttonPressed) b = 0;
-  for (int32_t& b : f.buttonHeld) b = 0;
-  f.inputX = 0;
-  f.inputY = 0;
-  f.throwProtection = 0;
-  f.recoveryDelay = 0;
-  f.noAirRecovery = 0;
-  f.knockdownVariant = 0;
-  f.hitVx = 0;
-  f.hitVy = 0;
-  f.cornerPushback = 0;
-  f.comboDamage = 0;
-  f.hitsRemaining = 0;
-  f.cpuWalkRightTimer = 0;
-  f.cpuWalkLeftTimer = 0;
-  f.bufferedDashTimer = 0;
-  for (int16_t& p : f.bodyPointX) p = 0;
-  for (int16_t& p : f.bodyPointY) p = 0;
-  f.score = 0;
-  f.scoreHigh = 0;
-  f.scoreChain = 0;
-  f.chainDecayStep = 0;
-  f.chainDecayTimer = 0;
-  f.cpuRoll = 0;
-  f.cpuPlan = 0;
+// A fighter as its class makes it, with what the scenes set on a fighter
+// they create (id, palette, control, computer level); `old` when its class
+// cannot make one.
+CharacterBase* FreshFighter(CharacterBase* old) {
+  std::unique_ptr<CharacterBase> fresh = old->CreateFresh();
+  if (!fresh) return old;
+  fresh->characterId = old->characterId;
+  fresh->paletteNumber = old->paletteNumber;
+  fresh->cpuControlled = old->cpuControlled;
+  fresh->cpuLevel = old->cpuLevel;
+  return fresh.release();
 }
 
 struct DigitSet {
@@ -110,8 +93,7 @@ void BattleScene::CopyPracticeValue() {
 }
 
 bool BattleScene::PlaybackOver() const {
-  return gameSystem->replayMode == kReplayPlaying &&
-         (gameSystem->replay.atEnd || gameSystem->replay.bytesLeft < 2);
+  return gameSystem->replayMode == kReplayPlaying && gameSystem->replay.atEnd;
 }
 
 void BattleScene::ResetCamera() {
@@ -187,9 +169,6 @@ SceneId BattleScene::Update() {
 
   PollKeyboard();
   if (paused) return SceneId::Battle;
-  // A played replay that has run out leaves at the next frame; running this
-  // frame would play ticks on words the file does not hold.
-  if (PlaybackOver()) return SceneId::Battle;
 
   if (leaveRequest == SceneLeaveRequest::MatchDecided) {
     ticksPerFrame = 1;
@@ -387,10 +366,24 @@ void BattleScene::RestartRecording() {
   }
   FadeOut(g.palette, 0, 0, 0);
 
-  g.replay.Close();
+  // The recording so far is dropped: the slot keeps its old replay until the
+  // new recording ends.
+  g.replay.Discard();
   char path[40];
   std::snprintf(path, sizeof path, "replay\\data%d-%d.rep", g.replayRow + 1, g.replayColumn + 1);
   g.replay.OpenWrite(path);
+  // The playback starts from fighters the loading scene creates, so the
+  // restart replaces both with fresh ones of their classes: every field,
+  // the class's own included, as its constructor leaves it.
+  for (int side = 0; side < 2; ++side) {
+    CharacterBase* const old = *fighterSlots[side];
+    CharacterBase* const fresh = FreshFighter(old);
+    if (fresh != old) {
+      delete old;
+      *fighterSlots[side] = fresh;
+    }
+    fighters[side] = fresh;
+  }
   CharacterBase* const p1 = *fighterSlots[0];
   CharacterBase* const p2 = *fighterSlots[1];
   const int8_t header[6] = {
@@ -403,8 +396,6 @@ void BattleScene::RestartRecording() {
   g.ResetForBattle();
   p1->PrepareForMatch();
   p2->PrepareForMatch();
-  ResetFreshFields(*p1);
-  ResetFreshFields(*p2);
   // The new file starts a fresh match: a decided match of the old one must
   // not keep the fade's one tick per frame, which playback would not know.
   if (leaveRequest == SceneLeaveRequest::MatchDecided) leaveRequest = SceneLeaveRequest::None;
@@ -480,9 +471,11 @@ void BattleScene::PollKeyboard() {
   }
   functionKeyLatch = (f5 || f6 || f7 || f8) ? 1 : 0;
 
+  // A played replay ends only when a read finds no word left: that frame
+  // and the next still run their ticks on the zero words the stream returns,
+  // and the battle leaves on the frame after.
   if (paused == 0) {
     if (g.replayMode == kReplayPlaying) {
-      if (PlaybackOver()) return;
       practiceValue = g.replayVersion > 0 ? g.replay.ReadWord() : 1000;
       CopyPracticeValue();
     } else if (g.replayMode == kReplayRecording) {

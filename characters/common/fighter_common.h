@@ -114,6 +114,9 @@ class CommonFighterT : public CharacterBase {
   // Clears the class fields of this layer, then the base body.
   void ResetForMatch() override;
   void HashClassState(StateHash& hash) const override;
+  // Every class gives its own: return a new fighter of its class made with
+  // the arguments it was made with (a recording restart depends on it).
+  std::unique_ptr<CharacterBase> CreateFresh() const override = 0;
 
   // --- hooks ---
   // The class's own case for `moveNumber`; false hands the tick to the

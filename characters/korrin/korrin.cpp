@@ -23,6 +23,11 @@ KorrinCharacter::~KorrinCharacter() {
   delete[] altPatternTable;
 }
 
+std::unique_ptr<CharacterBase> KorrinCharacter::CreateFresh() const {
+  return std::make_unique<KorrinCharacter>(opponentSlot, game, graphicsDevice, inputDevice,
+                                           soundDevice, playerIndex);
+}
+
 void KorrinCharacter::UsePatternSet(int8_t alt) {
   SequenceEntry* sequences;
   PatternEntry* patterns;

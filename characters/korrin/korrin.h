@@ -16,6 +16,7 @@ class KorrinCharacter : public RosterCharacter {
   // Every match starts in the first set.
   void ResetForMatch() override;
   void HashClassState(StateHash& hash) const override;
+  std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   // 1: the second set becomes current for the fighter and its 60 object
   // slots; 0: the first set again. Any other call changes nothing.

@@ -54,6 +54,11 @@ void PelmCharacter::HashClassState(StateHash& hash) const {
   hash.Add(shotSpeed);
 }
 
+std::unique_ptr<CharacterBase> PelmCharacter::CreateFresh() const {
+  return std::make_unique<PelmCharacter>(opponentSlot, game, graphicsDevice, inputDevice,
+                                         soundDevice, playerIndex);
+}
+
 void PelmCharacter::PreUpdate() {}
 
 void PelmCharacter::RecognizeCommand() { scan::RunScans(*this, pelm::kScans, pelm::kScanCount); }

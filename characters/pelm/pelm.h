@@ -82,6 +82,7 @@ class PelmCharacter : public CommonFighter {
   void PreUpdate() override;
   void ResetForMatch() override;
   void HashClassState(StateHash& hash) const override;
+  std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
   bool ClassObject(int slot, MoveTick& t) override;

@@ -36,8 +36,7 @@ struct MatchRun {
   std::vector<uint16_t> sounds;
   bool finalSuper = false;
   bool showerSeen = false;
-  uint32_t bytesLeft = 1;
-  bool pastTheEnd = false;
+  battle_harness::ReplayEndWatch end;
 };
 
 MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
@@ -57,8 +56,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
       }
     }
     r.finalSuper = r.finalSuper || b.pelm[0]->moveNumber == PelmMove::FinalSuper;
-    r.bytesLeft = h.Game().replay.bytesLeft;
-    r.pastTheEnd = r.pastTheEnd || h.Game().replay.atEnd != 0;
+    r.end.OnTick(h.Game());
   });
   const bool recording = mode == ReplaySetup::Record;
   b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
@@ -83,13 +81,10 @@ TEST_F(PelmReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
-  ASSERT_EQ(play.hashes.size(), rec.hashes.size());
-  for (size_t i = 0; i < rec.hashes.size(); ++i) {
-    ASSERT_EQ(play.hashes[i], rec.hashes[i]) << "first difference at tick " << i + 1;
-  }
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
   EXPECT_EQ(play.sounds, rec.sounds);
-  EXPECT_EQ(play.bytesLeft, 0u) << "words left unread";
-  EXPECT_FALSE(play.pastTheEnd) << "a frame ran on words the file does not hold";
+  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
+  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
 // Dashes raise dust, and forced debris hits scatter pieces: objects of the
@@ -150,10 +145,7 @@ TEST_F(PelmReplay, DustAndDebrisReplayUnderAnotherSeedAndEffectDetail) {
   ASSERT_GT(rec.dust, 10) << "the script should raise dash dust";
   ASSERT_GT(rec.debris, 10) << "the forced hits should scatter debris";
   const DecorRun play = RunDecor(Folder(), ReplaySetup::Play);
-  ASSERT_EQ(play.hashes.size(), rec.hashes.size());
-  for (size_t i = 0; i < rec.hashes.size(); ++i) {
-    ASSERT_EQ(play.hashes[i], rec.hashes[i]) << "first difference at tick " << i + 1;
-  }
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
   EXPECT_EQ(play.dust, rec.dust);
   EXPECT_EQ(play.debris, rec.debris);
 }

@@ -23,6 +23,10 @@ class Probe : public CommonFighter {
   void StartMoveFromInput() override {}
   void CpuThink() override {}
   void PreUpdate() override {}
+  std::unique_ptr<CharacterBase> CreateFresh() const override {
+    return std::make_unique<Probe>(opponentSlot, game, graphicsDevice, inputDevice, soundDevice,
+                                   playerIndex);
+  }
   bool ClassMove(MoveTick& t) override {
     (void)t;
     ++classCalls;

@@ -9,6 +9,7 @@
 #include "scenes/replay_menu.h"
 #include "scenes/tick_hashes.h"
 #include "tests/flow/flow_fixture.h"
+#include "tests/support/battle_harness.h"
 
 namespace {
 
@@ -109,10 +110,7 @@ TEST_F(ReplayFlowTest, RecordedSlotPlaysBackToTheSameHashes) {
   EXPECT_EQ(Slot(0), nullptr);
   EXPECT_EQ(Slot(1), nullptr);
 
-  ASSERT_EQ(played.hashes.size(), recorded.hashes.size());
-  for (size_t i = 0; i < recorded.hashes.size(); ++i) {
-    ASSERT_EQ(played.hashes[i], recorded.hashes[i]) << "tick " << i + 1;
-  }
+  battle_harness::ExpectPlaybackOf(recorded.hashes, played.hashes);
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ Recording Record(const std::string& folder, uint64_t frames, int restartFrame) {
 struct Playback {
   std::vector<uint64_t> hashes;
   std::vector<uint16_t> sounds;
-  uint32_t bytesLeftAtLastTick = 1;
-  bool ranPastTheEnd = false;
+  battle_harness::ReplayEndWatch end;
   SceneId scene = SceneId::Battle;
 };
 
@@ -67,22 +66,12 @@ Playback Play(const std::string& folder) {
   BattleHarness h(setup, folder);
   EXPECT_TRUE(h.Ok()) << h.Error();
   Playback p;
-  h.OnEveryTick([&p](BattleHarness& hh, uint32_t) {
-    p.bytesLeftAtLastTick = hh.Game().replay.bytesLeft;
-    p.ranPastTheEnd = p.ranPastTheEnd || hh.Game().replay.atEnd != 0;
-  });
+  h.OnEveryTick([&p](BattleHarness& hh, uint32_t) { p.end.OnTick(hh.Game()); });
   h.Run(5000);
   p.hashes = h.TickHashes();
   p.sounds = h.Sounds();
   p.scene = h.CurrentScene();
   return p;
-}
-
-void ExpectSameTicks(const std::vector<uint64_t>& recorded, const std::vector<uint64_t>& played) {
-  ASSERT_EQ(played.size(), recorded.size());
-  for (size_t i = 0; i < recorded.size(); ++i) {
-    ASSERT_EQ(played[i], recorded[i]) << "first difference at tick " << i + 1;
-  }
 }
 
 TEST(BattleReplay, PlaybackMatchesTheRecordingOnEveryTick) {
@@ -101,10 +90,15 @@ TEST(BattleReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   EXPECT_EQ(head, (std::vector<uint16_t>{0, 1, 104, 0, 0, 1, 0, p1, p2, p1, p2, p1, p2}));
 
   const Playback play = Play(dir.Path().string());
-  ExpectSameTicks(rec.hashes, play.hashes);
-  EXPECT_EQ(play.sounds, rec.sounds);
-  EXPECT_EQ(play.bytesLeftAtLastTick, 0u) << "words left unread";
-  EXPECT_FALSE(play.ranPastTheEnd) << "a frame ran on words the file does not hold";
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  // The same sounds; the ticks past the end may add some.
+  ASSERT_GE(play.sounds.size(), rec.sounds.size());
+  EXPECT_EQ(std::vector<uint16_t>(play.sounds.begin(), play.sounds.begin() + rec.sounds.size()),
+            rec.sounds);
+  // Every recorded tick ran on the file's words and read them all; the end
+  // shows only on the next read.
+  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
+  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
   EXPECT_EQ(play.scene, SceneId::CharacterSelect);
 }
 
@@ -117,9 +111,9 @@ TEST(BattleReplay, RestartWithAButtonHeldPlaysBackIdentically) {
   EXPECT_EQ(rec.restarts, 1);
   ASSERT_GT(rec.hashes.size(), 300u);
   const Playback play = Play(dir.Path().string());
-  ExpectSameTicks(rec.hashes, play.hashes);
-  EXPECT_EQ(play.bytesLeftAtLastTick, 0u);
-  EXPECT_FALSE(play.ranPastTheEnd);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
+  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u);
 }
 
 TEST(BattleReplay, VersionZeroFilePlaysWithPracticeValue1000) {
@@ -139,8 +133,16 @@ TEST(BattleReplay, VersionZeroFilePlaysWithPracticeValue1000) {
   EXPECT_EQ(h.Scene().practiceValue, 1000);
   EXPECT_EQ(h.Fighter(0)->practiceValue, 1000);
   EXPECT_EQ(h.TotalTicks(), 3u);
-  h.Run(5);
-  EXPECT_EQ(h.TotalTicks(), 3u) << "nothing runs once the words are read";
+  EXPECT_EQ(h.Fighter(0)->inputX, 1) << "player 1 holds right in the file";
+  // The end shows when the next frame's first read finds no word: that frame
+  // and the next still run their ticks, on zero words; the battle leaves on
+  // the frame after.
+  EXPECT_EQ(h.Run(2), 2u);
+  EXPECT_EQ(h.TotalTicks(), 9u);
+  EXPECT_EQ(h.CurrentScene(), SceneId::Battle);
+  EXPECT_EQ(h.Fighter(0)->inputX, 0) << "the ticks past the end read zero words";
+  h.Run(1);
+  EXPECT_EQ(h.TotalTicks(), 9u);
   EXPECT_EQ(h.CurrentScene(), SceneId::CharacterSelect);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/battle_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "core/game_system.h"
@@ -211,6 +213,23 @@ std::vector<uint16_t> BattleHarness::ReplayWords() const {
 
 bool BattleHarness::WriteFramePng(const std::string& path) const {
   return program_->graphics.WriteLastFramePng(path);
+}
+
+void ExpectPlaybackOf(const std::vector<uint64_t>& recorded, const std::vector<uint64_t>& played,
+                      int ticksPerFrame) {
+  EXPECT_EQ(played.size(), recorded.size() + 2 * static_cast<size_t>(ticksPerFrame));
+  for (size_t i = 0; i < recorded.size() && i < played.size(); ++i) {
+    if (played[i] != recorded[i]) {
+      ADD_FAILURE() << "first difference at tick " << i + 1;
+      return;
+    }
+  }
+}
+
+void ReplayEndWatch::OnTick(const GameSystem& game) {
+  if (game.replay.atEnd) return;
+  ++ticksBeforeEnd;
+  bytesLeftBeforeEnd = game.replay.bytesLeft;
 }
 
 }  // namespace battle_harness

@@ -144,4 +144,19 @@ class BattleHarness : private BattleObserver {
   std::string error_;
 };
 
+// A playback runs every recorded tick and then, on the zero words of the
+// ended stream, the ticks of two frames more: the frame whose read found the
+// end and the one that asks to leave. Expects `played` to be `recorded`
+// followed by 2 x `ticksPerFrame` ticks; reports the first tick that differs.
+void ExpectPlaybackOf(const std::vector<uint64_t>& recorded, const std::vector<uint64_t>& played,
+                      int ticksPerFrame = 3);
+
+// Watches a playback's stream tick by tick: the ticks run before a read found
+// the end, and the bytes left unread at the last of them.
+struct ReplayEndWatch {
+  void OnTick(const GameSystem& game);
+  uint64_t ticksBeforeEnd = 0;
+  uint32_t bytesLeftBeforeEnd = 0;
+};
+
 }  // namespace battle_harness

@@ -1,6 +1,7 @@
 #include "tests/support/test_fighters.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/game_system.h"
 #include "core/state_hash.h"
@@ -72,6 +73,12 @@ void TestFighter::MarkThrows() {
 }
 
 void TestFighter::HashClassState(StateHash& hash) const { hash.Add(movesStarted); }
+
+std::unique_ptr<CharacterBase> TestFighter::CreateFresh() const {
+  const std::string dir(dataName, strnlen(dataName, sizeof dataName));
+  return std::make_unique<TestFighter>(opponentSlot, game, graphicsDevice, inputDevice,
+                                       soundDevice, playerIndex, dir.c_str(), lastSprite, table);
+}
 
 void TestFighter::RecognizeCommand() { command = CommandCode::None; }
 

@@ -58,6 +58,7 @@ class TestFighter : public CharacterBase {
   void PreUpdate() override {}
   void PrepareForMatch() override;
   void HashClassState(StateHash& hash) const override;
+  std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   MoveTable table;
   // Counts the table moves started; hashed so a replay shows a wrong pick.

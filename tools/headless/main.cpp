@@ -4,14 +4,17 @@
 //   vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2]
 //                [--cpu none|1|2|both] [--level L] [--seed N] [--frames N]
 //                [--input FILE] [--record FILE] [--play FILE] [--png FILE]
-//                [--hashes FILE]
+//                [--hashes FILE] [--trace FILE]
 // runs one battle through the loading scene; its last line is
 // "frames=F ticks=T winner=W hash=H": F battle frames, T logic ticks, W 1 or
 // 2 once the match is decided (else none), H the state hash after the last
-// tick.
+// tick. --hashes writes the state hash of every tick, --trace one line per
+// tick with each fighter's move, frame, position, velocity, life, meter,
+// boost, attack result, hitstop and live objects (tab-separated, after a
+// header line).
 //
 //   vdr-headless DATA_DIR --game [--seed N] [--frames N] [--keys FILE]
-//                [--pads FILE] [--png FILE] [--hashes FILE]
+//                [--pads FILE] [--png FILE] [--hashes FILE] [--trace FILE]
 // runs the whole program from the title. --keys: one line per frame, the
 // held key codes (hexadecimal, as the key sets store them) separated by
 // spaces, an empty line for none. --pads: one line per frame, two
@@ -19,7 +22,8 @@
 // stick, bits 4-7 buttons 0-3 (they act where the key set names the pad).
 // Its last line is "frames=F scene=S mode=M exit=E hash=H": S the scene of
 // the next frame, E the exit code once the program quit (else -1), H the
-// battle's state hash while one runs, else the game-wide state's.
+// battle's state hash while one runs, else the game-wide state's. --trace
+// covers the ticks of every battle the run reaches.
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -42,7 +46,6 @@
 #include "scenes/fighter_factory.h"
 #include "scenes/loading_scene.h"
 #include "scenes/program.h"
-#include "scenes/tick_hashes.h"
 
 namespace {
 
@@ -53,9 +56,9 @@ constexpr uint64_t kDefaultFrames = 3600;
 const char* const kUsage =
     "usage: vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2] [--cpu none|1|2|both]\n"
     "                    [--level L] [--seed N] [--frames N] [--input FILE] [--record FILE]\n"
-    "                    [--play FILE] [--png FILE] [--hashes FILE]\n"
+    "                    [--play FILE] [--png FILE] [--hashes FILE] [--trace FILE]\n"
     "       vdr-headless DATA_DIR --game [--seed N] [--frames N] [--keys FILE] [--pads FILE]\n"
-    "                    [--png FILE] [--hashes FILE]\n";
+    "                    [--png FILE] [--hashes FILE] [--trace FILE]\n";
 
 struct Options {
   std::string dataDir;
@@ -70,7 +73,7 @@ struct Options {
   int level = -1;
   uint32_t seed = 1;
   uint64_t frames = kDefaultFrames;
-  std::string input, record, play, png, hashes, keys, pads;
+  std::string input, record, play, png, hashes, trace, keys, pads;
 };
 
 template <typename T>
@@ -87,8 +90,8 @@ bool ParseNumber(std::string_view text, T lo, T hi, T* out) {
 std::string* FileOption(Options* o, std::string_view arg) {
   static constexpr std::pair<std::string_view, std::string Options::*> kFiles[] = {
       {"--input", &Options::input}, {"--record", &Options::record}, {"--play", &Options::play},
-      {"--png", &Options::png},     {"--hashes", &Options::hashes}, {"--keys", &Options::keys},
-      {"--pads", &Options::pads}};
+      {"--png", &Options::png},     {"--hashes", &Options::hashes}, {"--trace", &Options::trace},
+      {"--keys", &Options::keys},   {"--pads", &Options::pads}};
   for (const auto& [name, member] : kFiles) {
     if (arg == name) return &(o->*member);
   }
@@ -171,7 +174,7 @@ std::string ParseArguments(int argc, char** argv, Options* o) {
     if (o->battle || o->palGiven || o->cpuGiven || o->level > 0 || !o->input.empty() ||
         !o->record.empty() || !o->play.empty()) {
       return "--game runs the whole program: it takes only --seed, --frames, --keys, --pads, "
-             "--png and --hashes";
+             "--png, --hashes and --trace";
     }
     return {};
   }
@@ -311,6 +314,100 @@ PadState PadFromMask(uint8_t mask) {
   return pad;
 }
 
+// Writes `text` to `path` whole or not at all; 0, or 1 after the complaint.
+int WriteOutput(const std::string& path, const std::string& text) {
+  if (WriteFileAtomic(path, reinterpret_cast<const uint8_t*>(text.data()), text.size())) return 0;
+  return Fail("cannot write " + path, 1);
+}
+
+std::string HashLines(const std::vector<uint64_t>& hashes) {
+  std::string text;
+  char line[24];
+  for (uint64_t h : hashes) {
+    std::snprintf(line, sizeof line, "%016" PRIx64 "\n", h);
+    text += line;
+  }
+  return text;
+}
+
+// Truncation toward zero that stays defined for any position.
+long long Whole(double v) {
+  if (!(v > -1e15)) return v > 0 ? 1000000000000000 : -1000000000000000;  // also NaN
+  if (v > 1e15) return 1000000000000000;
+  return static_cast<long long>(v);
+}
+
+// Three decimals, bounded so a line stays short; -0.000 is written as 0.000.
+double Shown(double v) {
+  if (v == 0) return 0.0;
+  return v < -1e9 ? -1e9 : v > 1e9 ? 1e9 : v;
+}
+
+// Watches the battle for the result line (the hash after the last tick, the
+// decision), --hashes (every tick's hash) and --trace (one line per tick).
+class BattleLog : public BattleObserver {
+ public:
+  static constexpr const char* kTraceColumns[] = {
+      "move", "frame", "x", "y", "vx", "vy", "life", "meter", "boost", "result", "hitstop",
+      "objects"};
+
+  BattleLog(bool hashEveryTick, bool trace) : hashEveryTick_(hashEveryTick), trace_(trace) {
+    if (!trace_) return;
+    traceText = "tick";
+    for (int side = 1; side <= 2; ++side) {
+      for (const char* column : kTraceColumns) {
+        traceText += "\tp" + std::to_string(side) + "_" + column;
+      }
+    }
+    traceText += '\n';
+  }
+
+  // Before every frame: the tick count of the frame starts anew.
+  void StartFrame() { ticksThisFrame_ = 0; }
+
+  void OnTick(BattleScene& scene, uint32_t tick) override {
+    ++ticks;
+    decided = decided || scene.leaveRequest == SceneLeaveRequest::MatchDecided;
+    ++ticksThisFrame_;
+    // Without per-tick hashes the result line needs only the hash after the
+    // last tick: one per frame, after the frame's last tick (the frame's
+    // camera step moves state the hash covers, so the tick is the place).
+    if (hashEveryTick_ || ticksThisFrame_ >= scene.ticksPerFrame) {
+      lastHash = HashBattleState(scene.fighters[0], scene.fighters[1], scene.gameSystem);
+      if (hashEveryTick_) hashes.push_back(lastHash);
+    }
+    if (trace_) Trace(scene, tick);
+  }
+
+  uint64_t ticks = 0;
+  bool decided = false;
+  uint64_t lastHash = 0;
+  std::vector<uint64_t> hashes;
+  std::string traceText;
+
+ private:
+  void Trace(const BattleScene& scene, uint32_t tick) {
+    char line[512];
+    int n = std::snprintf(line, sizeof line, "%u", tick);
+    for (const CharacterBase* f : scene.fighters) {
+      if (n < 0 || static_cast<size_t>(n) >= sizeof line) break;
+      int objects = 0;
+      for (int32_t active : f->objectActive) objects += active != 0;
+      n += std::snprintf(line + n, sizeof line - static_cast<size_t>(n),
+                         "\t%u\t%u\t%lld\t%lld\t%.3f\t%.3f\t%d\t%d\t%.3f\t%d\t%d\t%d",
+                         f->moveNumber, f->frame, Whole(f->x), Whole(f->y), Shown(f->vx),
+                         Shown(f->vy), f->life, f->superMeter, Shown(f->boostGauge),
+                         f->attackResult, f->hitstop, objects);
+    }
+    traceText += line;
+    traceText += '\n';
+  }
+
+  bool hashEveryTick_;
+  bool trace_;
+  int ticksThisFrame_ = 0;
+};
+
 uint64_t GameHash(Program& p) {
   const GameSystem* g = p.gameSystem;
   if (p.currentScene == static_cast<uint8_t>(SceneId::Battle) && p.fighterSlots[0] &&
@@ -332,7 +429,9 @@ int RunGame(const Options& o) {
   ProgramOptions options = ReproducibleOptions(o.seed);
   uint64_t frame = 0;
   uint8_t held[256] = {};
+  BattleLog log(false, !o.trace.empty());
   options.frameHook = [&](Program& p) {
+    log.StartFrame();
     if (!keys.empty()) {
       uint8_t now[256] = {};
       if (frame < keys.size()) {
@@ -352,6 +451,9 @@ int RunGame(const Options& o) {
   auto program = std::make_unique<Program>(options);
   Program& p = *program;
   if (!p.Start()) return Fail("the program did not start", 1);
+  if (!o.trace.empty()) {
+    static_cast<BattleScene*>(p.sceneTable[static_cast<int>(SceneId::Battle)])->observer = &log;
+  }
 
   std::vector<uint64_t> hashes;
   uint64_t hash = GameHash(p);
@@ -371,17 +473,8 @@ int RunGame(const Options& o) {
   if (!o.png.empty() && !p.graphics.WriteLastFramePng(o.png)) {
     status = Fail("cannot write " + o.png, 1);
   }
-  if (!o.hashes.empty()) {
-    std::string text;
-    char line[24];
-    for (uint64_t h : hashes) {
-      std::snprintf(line, sizeof line, "%016" PRIx64 "\n", h);
-      text += line;
-    }
-    if (!WriteFileAtomic(o.hashes, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
-      status = Fail("cannot write " + o.hashes, 1);
-    }
-  }
+  if (!o.hashes.empty()) status |= WriteOutput(o.hashes, HashLines(hashes));
+  if (!o.trace.empty()) status |= WriteOutput(o.trace, log.traceText);
   std::printf("frames=%" PRIu64 " scene=%d mode=%d exit=%d hash=%016" PRIx64 "\n", frame,
               p.currentScene, mode, quit ? p.ExitCode() : -1, hash);
   return status;
@@ -397,7 +490,8 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(o.dataDir, ec)) {
     return Fail("data folder not found: " + o.dataDir, 1);
   }
-  for (std::string* path : {&o.input, &o.record, &o.play, &o.png, &o.hashes, &o.keys, &o.pads}) {
+  for (std::string* path :
+       {&o.input, &o.record, &o.play, &o.png, &o.hashes, &o.trace, &o.keys, &o.pads}) {
     *path = Absolute(*path);
   }
   if (o.game) return RunGame(o);
@@ -422,7 +516,9 @@ int main(int argc, char** argv) {
 
   ProgramOptions options = ReproducibleOptions(o.seed);
   uint64_t battleFrames = 0;
+  BattleLog log(!o.hashes.empty(), !o.trace.empty());
   options.frameHook = [&](Program& p) {
+    log.StartFrame();
     if (p.currentScene != static_cast<uint8_t>(SceneId::Battle) || script.empty()) return;
     const size_t at = static_cast<size_t>(battleFrames) * 2;
     for (int player = 0; player < 2; ++player) {
@@ -436,7 +532,6 @@ int main(int argc, char** argv) {
   GameSystem& g = *p.gameSystem;
   auto* loading = static_cast<LoadingScene*>(p.sceneTable[static_cast<int>(SceneId::Loading)]);
   auto* battle = static_cast<BattleScene*>(p.sceneTable[static_cast<int>(SceneId::Battle)]);
-  TickHashes log;
   battle->observer = &log;
   if (o.level > 0) g.cpuLevel = static_cast<int8_t>(o.level);
   g.useEditedPalette[0] = g.useEditedPalette[1] = 0;
@@ -474,31 +569,22 @@ int main(int argc, char** argv) {
     if (p.RunFrames(1) != 1) break;
     ++battleFrames;
   }
-  const bool decided = p.currentScene == static_cast<uint8_t>(SceneId::Result) ||
-                       battle->leaveRequest == SceneLeaveRequest::MatchDecided;
+  // A played replay may end during the match-end fade: the decision counts
+  // once the played words made it.
+  const bool decided = log.decided || p.currentScene == static_cast<uint8_t>(SceneId::Result);
   g.replay.Close();
 
   int status = 0;
   if (!o.png.empty() && !p.graphics.WriteLastFramePng(o.png)) {
     status = Fail("cannot write " + o.png, 1);
   }
-  if (!o.hashes.empty()) {
-    std::string text;
-    char line[24];
-    for (uint64_t h : log.hashes) {
-      std::snprintf(line, sizeof line, "%016" PRIx64 "\n", h);
-      text += line;
-    }
-    if (!WriteFileAtomic(o.hashes, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
-      status = Fail("cannot write " + o.hashes, 1);
-    }
-  }
+  if (!o.hashes.empty()) status |= WriteOutput(o.hashes, HashLines(log.hashes));
+  if (!o.trace.empty()) status |= WriteOutput(o.trace, log.traceText);
   if (!o.record.empty() && g.replay.writeFailed) status = Fail("cannot write " + o.record, 1);
 
-  const uint64_t last = log.hashes.empty() ? 0 : log.hashes.back();
   char winner[8] = "none";
   if (decided) std::snprintf(winner, sizeof winner, "%d", g.winnerSide + 1);
-  std::printf("frames=%" PRIu64 " ticks=%zu winner=%s hash=%016" PRIx64 "\n", battleFrames,
-              log.hashes.size(), winner, last);
+  std::printf("frames=%" PRIu64 " ticks=%" PRIu64 " winner=%s hash=%016" PRIx64 "\n",
+              battleFrames, log.ticks, winner, log.lastHash);
   return status;
 }
