@@ -2,6 +2,7 @@
 // replayed random numbers) and the computer-free rest of the cast of moves,
 // recorded and played back: the same state hash on every tick and every
 // word of the file consumed.
+#include "platform/file_system.h"
 #include "scenes/battle_scene.h"
 #include "tests/characters/pelm_fixture.h"
 
@@ -85,6 +86,83 @@ TEST_F(PelmReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   EXPECT_EQ(play.sounds, rec.sounds);
   EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
   EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+}
+
+// F6 in the middle of the match, with player 1 holding C across it and
+// both fighters mid-move: the restarted recording starts from fresh pelms,
+// class fields (body points, shot speed, move scratch) included, as its
+// playback does.
+struct RestartRun {
+  std::vector<uint64_t> hashes;
+  int restarts = 0;
+  int16_t bodyPointX0 = 0;
+  std::string slotBefore, slotAfter;
+};
+
+RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
+  BattleSetup setup;
+  setup.characterId[0] = 1;
+  setup.characterId[1] = 13;
+  setup.replay = mode;
+  PelmBattle b(setup, folder);
+  EXPECT_TRUE(b.Ok());
+  RestartRun r;
+  if (!b.Ok()) return r;
+  constexpr uint64_t kRestart = 500, kEnd = 900;
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
+    // The fighters are replaced at the restart: read them from the slots.
+    CharacterBase** slots = h.Prog().fighterSlots;
+    if (frame == kRestart + 1 && recording) {
+      r.bodyPointX0 = slots[0]->bodyPointX[0];
+    }
+    if (!recording) return;
+    if (frame == kRestart - 1) {
+      // State a fresh fighter does not have, to be wiped by the restart.
+      for (int side = 0; side < 2; ++side) {
+        auto* f = static_cast<PelmCharacter*>(slots[side]);
+        f->shotSpeed = 77;
+        f->moveVar0 = 5;
+        f->score = 1234;
+        f->bodyPointX[0] = 99;
+      }
+      std::vector<uint8_t> bytes;
+      ReadWholeFile(h.ReplayPath(), bytes);
+      r.slotBefore.assign(bytes.begin(), bytes.end());
+    }
+    const bool around = frame + 4 >= kRestart && frame <= kRestart + 4;
+    h.HoldButtons(0, around ? btn::C : Script(0, frame + 300));
+    h.HoldButtons(1, Script(1, frame + 300));
+    h.HoldKey(kKeyF6, frame == kRestart);
+    h.HoldKey(kKeyEsc, frame == kEnd);
+    if (frame == kRestart + 1) {
+      // The old replay stays in the slot until the new recording ends.
+      std::vector<uint8_t> bytes;
+      ReadWholeFile(h.ReplayPath(), bytes);
+      r.slotAfter.assign(bytes.begin(), bytes.end());
+    }
+  });
+  r.hashes = b.h->TickHashes();
+  r.restarts = b.h->Restarts();
+  return r;
+}
+
+TEST_F(PelmReplay, RestartMidMatchWithAButtonHeldPlaysBackOnEveryTick) {
+  // A replay already in the slot.
+  ASSERT_TRUE(MakeDirectories(Folder() + "/replay"));
+  const uint8_t old[] = {1, 0, 13, 0, 104, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+  ASSERT_TRUE(WriteFileAtomic(Folder() + "/replay/data1-1.rep", old, sizeof old));
+
+  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  EXPECT_EQ(rec.restarts, 1);
+  EXPECT_EQ(rec.bodyPointX0, -17) << "pelm's body points after the restart";
+  EXPECT_EQ(rec.slotBefore, std::string(old, old + sizeof old));
+  EXPECT_EQ(rec.slotAfter, rec.slotBefore);
+  ASSERT_GT(rec.hashes.size(), 1000u);
+
+  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
+  EXPECT_EQ(play.restarts, 0);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
 }
 
 // Dashes raise dust, and forced debris hits scatter pieces: objects of the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,6 +81,89 @@ TEST(ReplayStream, WritesLittleEndianLowWordAndRoundTrips) {
   ASSERT_EQ(s.OpenRead("replay\\DATA2-3.REP"), 8u);
   EXPECT_EQ(s.ReadWord(), 0xFFFE);
   EXPECT_EQ(s.ReadWord(), 0x2345);
+}
+
+namespace {
+
+// The temporary files of replacing writes left in `dir`.
+std::vector<std::string> TempFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.find(".tmp") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+// A recording goes to a temporary file beside the slot ("." + name +
+// ".tmpXXXXXX", the naming of every replacing write); the slot keeps its old
+// replay until the recording ends: Close (the battle left) or the stream's
+// end with the game puts the new one in place, Discard (F6) drops it.
+TEST(ReplayStream, RecordingReplacesTheSlotOnlyWhenItEnds) {
+  ScopedTempDir dir;
+  fs::create_directories("Replay");
+  const std::vector<uint8_t> old = {1, 0, 2, 0, 104, 0, 3, 0, 0, 0, 1, 0, 9, 9};
+  PutBytes("Replay/Data1-1.rep", old);
+  ClearMessageLog();
+  {
+    ReplayStream s;
+    s.OpenWrite("replay\\data1-1.rep");
+    for (int w = 0; w < 5000; ++w) s.WriteWord(w);
+    EXPECT_EQ(GetBytes("Replay/Data1-1.rep"), old);
+    const std::vector<std::string> temps = TempFiles("Replay");
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(temps[0].rfind(".Data1-1.rep.tmp", 0), 0u) << temps[0];
+
+    s.Discard();  // F6: the recording so far is dropped
+    EXPECT_EQ(GetBytes("Replay/Data1-1.rep"), old);
+    EXPECT_TRUE(TempFiles("Replay").empty());
+
+    s.OpenWrite("replay\\data1-1.rep");
+    for (int w : {7, -2, 0x1234}) s.WriteWord(w);
+    EXPECT_EQ(GetBytes("Replay/Data1-1.rep"), old);
+    s.Close();
+    EXPECT_EQ(GetBytes("Replay/Data1-1.rep"), (std::vector<uint8_t>{7, 0, 0xFE, 0xFF, 0x34, 0x12}));
+    EXPECT_TRUE(TempFiles("Replay").empty());
+
+    // A recording still open when the game ends is kept too.
+    s.OpenWrite("replay\\data1-1.rep");
+    s.WriteWord(3);
+  }
+  EXPECT_EQ(GetBytes("Replay/Data1-1.rep"), (std::vector<uint8_t>{3, 0}));
+  EXPECT_TRUE(TempFiles("Replay").empty());
+  EXPECT_TRUE(MessageLog().empty());
+}
+
+// A recording that cannot be written whole (here: a file size limit, as a
+// full disk) leaves the old replay as it was and no temporary file.
+TEST(ReplayStream, FailedRecordingKeepsTheOldSlot) {
+  ScopedTempDir dir;
+  fs::create_directories("replay");
+  const std::vector<uint8_t> old = {1, 0, 2, 0, 104, 0, 3, 0, 0, 0, 1, 0};
+  PutBytes("replay/data2-2.rep", old);
+  ClearMessageLog();
+  ReplayStream s;
+  s.OpenWrite("replay\\data2-2.rep");
+  {
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int w = 0; w < 20000; ++w) s.WriteWord(w);
+    s.Close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+  }
+  EXPECT_TRUE(s.writeFailed);
+  EXPECT_EQ(GetBytes("replay/data2-2.rep"), old);
+  EXPECT_TRUE(TempFiles("replay").empty());
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].caption, "ReplaySave ERROR");
+  ClearMessageLog();
 }
 
 TEST(ReplayStream, WriteFailureShowsOneMessageAndStopsRecording) {

@@ -1,8 +1,11 @@
 // The fighter factories: which class and data each character id gets, the
 // links of a new fighter, replacing a fighter, and korrin's second set.
 #include <algorithm>
+#include <memory>
+#include <typeinfo>
 
 #include "characters/korrin/korrin.h"
+#include "core/state_hash.h"
 #include "tests/scenes/loading_fixture.h"
 
 namespace {
@@ -39,6 +42,31 @@ TEST_F(FighterFactoryTest, EveryIdCreatesItsClassWithItsData) {
   EXPECT_EQ(pelm->lastSprite, 586);
   EXPECT_EQ(pelm->winQuoteOpponents[1], 255);
   EXPECT_EQ(pelm->winQuoteOpponents[5], 10);
+}
+
+// A recording restart replaces each fighter with the one CreateFresh makes:
+// it must be of the very class (a class derived from another one gives its
+// own) and in the state the factory's new fighter has.
+TEST_F(FighterFactoryTest, EveryIdMakesAFreshFighterOfItsOwnClass) {
+  for (int id = 0; id < kCharacterIdCount; ++id) {
+    SCOPED_TRACE(id);
+    for (int8_t side = 0; side < 2; ++side) {
+      CharacterBase* f = Loading().CreateFighterById(&P().fighterSlots[side],
+                                                     &P().fighterSlots[1 - side], side,
+                                                     static_cast<uint8_t>(id));
+      ASSERT_NE(f, nullptr);
+      const std::unique_ptr<CharacterBase> fresh = f->CreateFresh();
+      ASSERT_NE(fresh, nullptr);
+      EXPECT_EQ(typeid(*fresh), typeid(*f));
+      EXPECT_EQ(Dir(fresh.get()), Dir(f));
+      EXPECT_EQ(fresh->opponentSlot, f->opponentSlot);
+      EXPECT_EQ(fresh->playerIndex, side);
+      // What the factory sets after construction; the rest is the class's.
+      fresh->characterId = f->characterId;
+      fresh->cpuControlled = f->cpuControlled;
+      EXPECT_EQ(HashFighter(*fresh), HashFighter(*f));
+    }
+  }
 }
 
 TEST_F(FighterFactoryTest, IdsOutsideTheRangeCreateNothing) {

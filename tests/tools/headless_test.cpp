@@ -182,6 +182,86 @@ TEST_F(HeadlessToolTest, RecordedBattlePlaysBackToTheSameHashes) {
       << playLine;
 }
 
+// The trace: a header line, then one line per tick with each fighter's
+// state; it shows a jump's arc from outside.
+TEST_F(HeadlessToolTest, TraceHasOneLinePerTick) {
+  {
+    std::ofstream input(At("jump.txt"));
+    for (int i = 0; i < 260; ++i) input << (i >= 240 ? "08" : "00") << " 00\n";
+  }
+  const ToolRun r = Tool({Data(), "--battle", "1", "13", "0", "--frames", "300", "--input",
+                          At("jump.txt"), "--trace", At("trace.txt")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(LastLine(r.out).rfind("frames=300 ticks=900 ", 0), 0u) << r.out;
+  std::istringstream trace(ReadText(At("trace.txt")));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(trace, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 901u);
+  std::string header = "tick";
+  for (const char* side : {"p1_", "p2_"}) {
+    for (const char* column : {"move", "frame", "x", "y", "vx", "vy", "life", "meter", "boost",
+                               "result", "hitstop", "objects"}) {
+      header += std::string("\t") + side + column;
+    }
+  }
+  EXPECT_EQ(lines[0], header);
+  // The round call: both stand at their start, the boost gauge fills.
+  EXPECT_EQ(lines[1],
+            "1\t0\t0\t240\t0\t0.000\t0.000\t9999\t0\t0.300\t0\t0\t0"
+            "\t0\t0\t400\t0\t0.000\t0.000\t9999\t0\t0.300\t0\t0\t0");
+  EXPECT_EQ(lines[2].substr(0, 2), "2\t");
+  // Player 1's jump: y leaves the ground and comes back; vy has 3 decimals.
+  int highest = 0;
+  bool landed = false;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::istringstream fields(lines[i]);
+    std::vector<std::string> f;
+    for (std::string v; std::getline(fields, v, '\t');) f.push_back(v);
+    ASSERT_EQ(f.size(), 25u) << lines[i];
+    EXPECT_EQ(f[0], std::to_string(i));
+    const int y = std::stoi(f[4]);
+    EXPECT_EQ(f[6].size() - f[6].find('.'), 4u) << f[6];
+    highest = std::min(highest, y);
+    landed = landed || (highest < -20 && y == 0);
+  }
+  EXPECT_LT(highest, -20);
+  EXPECT_TRUE(landed);
+}
+
+// A played recording whose match was decided reports the winner that the
+// recording reported.
+TEST_F(HeadlessToolTest, PlayedDecidedMatchReportsItsWinner) {
+  {
+    // Both players press at random until the match is decided.
+    std::ofstream input(At("mash.txt"));
+    uint32_t state = 5;
+    const char* const kMasks[] = {"00", "01", "02", "04", "08", "10", "20",
+                                  "40", "80", "11", "21", "14", "24", "00"};
+    std::string masks[2] = {"00", "00"};
+    for (int frame = 0; frame < 20000; ++frame) {
+      if (frame % 6 == 0) {
+        for (std::string& m : masks) {
+          state = state * 1103515245u + 12345u;
+          m = kMasks[(state >> 16) % 14];
+        }
+      }
+      input << masks[0] << ' ' << masks[1] << '\n';
+    }
+  }
+  const ToolRun rec = Tool({Data(), "--battle", "1", "13", "0", "--frames", "20000", "--input",
+                            At("mash.txt"), "--record", At("decided.rep")});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  const std::string line = LastLine(rec.out);
+  const size_t at = line.find(" winner=");
+  ASSERT_NE(at, std::string::npos);
+  const std::string winner = line.substr(at, line.find(' ', at + 1) - at);
+  ASSERT_NE(winner, " winner=none") << "the script should decide the match: " << line;
+
+  const ToolRun play = Tool({Data(), "--play", At("decided.rep"), "--frames", "30000"});
+  ASSERT_EQ(play.status, 0) << play.err;
+  EXPECT_NE(LastLine(play.out).find(winner + " "), std::string::npos) << play.out;
+}
+
 TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
   std::ofstream(At("keys_bad.txt")) << "10\n\n24 100\n";
   std::ofstream(At("pads_bad.txt")) << "00 00\n10\n";
