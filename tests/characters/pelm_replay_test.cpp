@@ -40,12 +40,17 @@ struct MatchRun {
   battle_harness::ReplayEndWatch end;
 };
 
-MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+// Pelm (id 1) against pelm (id 13), recording or playing slot 1-1.
+BattleSetup PelmPair(ReplaySetup mode) {
   BattleSetup setup;
   setup.characterId[0] = 1;
   setup.characterId[1] = 13;
   setup.replay = mode;
-  PelmBattle b(setup, folder);
+  return setup;
+}
+
+MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+  PelmBattle b(PelmPair(mode), folder);
   EXPECT_TRUE(b.Ok());
   MatchRun r;
   if (!b.Ok()) return r;
@@ -100,11 +105,7 @@ struct RestartRun {
 };
 
 RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
-  BattleSetup setup;
-  setup.characterId[0] = 1;
-  setup.characterId[1] = 13;
-  setup.replay = mode;
-  PelmBattle b(setup, folder);
+  PelmBattle b(PelmPair(mode), folder);
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
