@@ -57,7 +57,9 @@ TEST_F(FighterFactoryTest, EveryIdMakesAFreshFighterOfItsOwnClass) {
       ASSERT_NE(f, nullptr);
       const std::unique_ptr<CharacterBase> fresh = f->CreateFresh();
       ASSERT_NE(fresh, nullptr);
-      EXPECT_EQ(typeid(*fresh), typeid(*f));
+      const CharacterBase& made = *fresh;
+      const CharacterBase& original = *f;
+      EXPECT_EQ(typeid(made), typeid(original));
       EXPECT_EQ(Dir(fresh.get()), Dir(f));
       EXPECT_EQ(fresh->opponentSlot, f->opponentSlot);
       EXPECT_EQ(fresh->playerIndex, side);

@@ -294,8 +294,8 @@ TEST_F(HeadlessToolTest, GameIdleTitleStartsTheDemoTheSameEveryRun) {
   const std::vector<std::string> args = {Data(), "--game", "--frames", "960", "--seed", "5",
                                          "--pads", At("idle_pads.txt"), "--hashes"};
   std::vector<std::string> first = args, second = args;
-  first.push_back(At("idle1.txt"));
-  second.push_back(At("idle2.txt"));
+  first.insert(first.end(), {At("idle1.txt"), "--trace", At("idle_trace1.txt")});
+  second.insert(second.end(), {At("idle2.txt"), "--trace", At("idle_trace2.txt")});
   const ToolRun a = Tool(first);
   ASSERT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(LastLine(a.out).rfind("frames=960 scene=3 mode=6 exit=-1 hash=", 0), 0u) << a.out;
@@ -306,6 +306,11 @@ TEST_F(HeadlessToolTest, GameIdleTitleStartsTheDemoTheSameEveryRun) {
   ASSERT_EQ(b.status, 0) << b.err;
   EXPECT_EQ(b.out, a.out);
   EXPECT_EQ(ReadText(At("idle2.txt")), hashes);
+  // The demo's battle is traced, alike in both runs.
+  const std::string trace = ReadText(At("idle_trace1.txt"));
+  EXPECT_EQ(trace.rfind("tick\tp1_move\t", 0), 0u);
+  EXPECT_NE(trace.find("\n1\t"), std::string::npos) << "no tick of the demo's battle";
+  EXPECT_EQ(ReadText(At("idle_trace2.txt")), trace);
 }
 
 }  // namespace
