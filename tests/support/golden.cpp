@@ -1,5 +1,8 @@
 #include "tests/support/golden.h"
 
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -8,8 +11,8 @@
 
 namespace {
 
-bool Updating() {
-  const char* v = std::getenv("VDR_UPDATE_GOLDEN");
+bool Updating(const char* variable = "VDR_UPDATE_GOLDEN") {
+  const char* v = std::getenv(variable);
   return v != nullptr && std::strcmp(v, "1") == 0;
 }
 
@@ -75,4 +78,38 @@ std::string GoldenPath(const std::string& name) {
   const GraphicsDevice::Frame& f = device.LastFrame();
   if (f.indices.empty()) return ::testing::AssertionFailure() << "nothing presented yet";
   return MatchesGolden(name, f.indices.data(), f.width, f.height, f.width, f.palette);
+}
+
+::testing::AssertionResult MatchesGoldenHashes(const std::string& name,
+                                               const std::vector<uint64_t>& hashes) {
+  const std::string path = std::string(VDR_GOLDEN_DIR) + "/" + name + ".hashes";
+  if (Updating("VDR_UPDATE_HASHES")) {
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) return ::testing::AssertionFailure() << "cannot write " << path;
+    for (uint64_t h : hashes) std::fprintf(out, "%016" PRIx64 "\n", h);
+    const bool ok = std::fclose(out) == 0;
+    if (!ok) return ::testing::AssertionFailure() << "cannot write " << path;
+    return ::testing::AssertionSuccess() << "wrote " << path;
+  }
+  std::FILE* in = std::fopen(path.c_str(), "r");
+  if (in == nullptr) {
+    return ::testing::AssertionFailure()
+           << "missing " << path << " (run with VDR_UPDATE_HASHES=1 to create it)";
+  }
+  std::vector<uint64_t> golden;
+  uint64_t h = 0;
+  while (std::fscanf(in, "%" SCNx64, &h) == 1) golden.push_back(h);
+  std::fclose(in);
+  const size_t common = std::min(golden.size(), hashes.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (golden[i] != hashes[i]) {
+      return ::testing::AssertionFailure() << name << ": first difference at tick " << i + 1
+                                           << " of " << hashes.size();
+    }
+  }
+  if (golden.size() != hashes.size()) {
+    return ::testing::AssertionFailure() << name << ": " << hashes.size() << " ticks, recorded "
+                                         << golden.size();
+  }
+  return ::testing::AssertionSuccess();
 }

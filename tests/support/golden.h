@@ -1,10 +1,16 @@
 #pragma once
 // Compares a drawn picture with a stored PNG in tests/golden. With
 // VDR_UPDATE_GOLDEN=1 in the environment the PNG is written instead.
+//
+// Per-tick state hashes are compared with tests/golden/NAME.hashes (one
+// hexadecimal hash a line); with VDR_UPDATE_HASHES=1 the file is written
+// instead. The variable is its own so that renewing pictures never renews
+// the recorded matches by accident.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/graphics_device.h"
 #include "platform/types.h"
@@ -23,3 +29,7 @@
 // The last presented frame with its own palette.
 ::testing::AssertionResult LastFrameMatchesGolden(const std::string& name,
                                                   const GraphicsDevice& device);
+
+// `hashes` against tests/golden/NAME.hashes, tick by tick.
+::testing::AssertionResult MatchesGoldenHashes(const std::string& name,
+                                               const std::vector<uint64_t>& hashes);

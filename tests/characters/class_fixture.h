@@ -1,0 +1,107 @@
+#pragma once
+// A headless battle of any two character classes: the battle harness with
+// its test fighters replaced, before the first frame, by the fighters the
+// game's factory creates for two character ids, on one sample data folder
+// that the whole test binary shares.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_system.h"
+#include "platform/input_device.h"
+#include "scenes/fighter_factory.h"
+#include "tests/support/battle_harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace class_fixture {
+
+using battle_harness::BattleHarness;
+using battle_harness::BattleSetup;
+
+class ClassBattle {
+ public:
+  // The fighters of setup.characterId[0] and [1]; their data folders come
+  // from the classes (setup.fighterDir is ignored).
+  ClassBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1) {
+    h = std::make_unique<BattleHarness>(setup, folder);
+    if (!h->Ok()) return;
+    Program& p = h->Prog();
+    for (int8_t side = 0; side < 2; ++side) {
+      CharacterBase* f = CreateFighterForId(h->Scene(), &p.fighterSlots[side],
+                                            &p.fighterSlots[1 - side], side,
+                                            setup.characterId[side], kLastLoadingId);
+      if (f == nullptr) return;
+      f->paletteNumber = setup.paletteNumber[side];
+      f->cpuControlled = setup.cpu[side] ? 1 : 0;
+      f->cpuLevel = cpuLevel;
+      fighter[side] = f;
+    }
+    fighter[0]->PrepareForMatch();
+    fighter[1]->PrepareForMatch();
+    h->Game().ResetForBattle();
+    p.graphics.BuildBlendTables(h->Game().palette);
+    ok_ = true;
+  }
+
+  bool Ok() const { return ok_ && h && h->Ok(); }
+
+  // Runs frames until the round call is over (both fighters may act).
+  void RunToFight() {
+    h->Run(1);
+    for (int i = 0; i < 2000 && h->Game().roundAnnounce != 0; ++i) h->Run(1);
+  }
+
+  // Holds `masks[i]` for player `side` during frame i of the coming frames,
+  // then releases; returns the frames run.
+  uint64_t Play(int side, const std::vector<uint8_t>& masks, uint64_t extra = 0) {
+    const uint64_t start = frame_;
+    const uint64_t run = h->Run(masks.size() + extra, [&](BattleHarness& b, uint64_t) {
+      const uint64_t i = frame_ - start;
+      b.HoldButtons(side, i < masks.size() ? masks[i] : 0);
+      ++frame_;
+    });
+    h->HoldButtons(side, 0);
+    return run;
+  }
+
+  // Places the two fighters on the ground, `gap` apart around x 320.
+  void Place(double gap) {
+    fighter[0]->x = 320 - gap / 2;
+    fighter[1]->x = 320 + gap / 2;
+    for (CharacterBase* f : fighter) {
+      f->y = 0;
+      f->vx = f->vy = 0;
+    }
+    fighter[0]->facing = 1;
+    fighter[1]->facing = -1;
+  }
+
+  std::unique_ptr<BattleHarness> h;
+  CharacterBase* fighter[2] = {nullptr, nullptr};
+
+ private:
+  bool ok_ = false;
+  uint64_t frame_ = 0;
+};
+
+// One sample data folder per test binary.
+class ClassTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new ScopedTempDir(false);
+    std::string error;
+    ASSERT_TRUE(BattleHarness::WriteData(data_->Path().string(), &error)) << error;
+  }
+  static void TearDownTestSuite() {
+    delete data_;
+    data_ = nullptr;
+  }
+  static std::string Folder() { return data_->Path().string(); }
+
+  inline static ScopedTempDir* data_ = nullptr;
+};
+
+}  // namespace class_fixture
