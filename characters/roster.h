@@ -39,6 +39,10 @@ struct RosterEntry {
   uint8_t winQuoteCount;
   // Win picture 10 + i belongs to the character id in entry i.
   uint8_t winQuoteOpponents[kRosterQuoteEntries];
+  // Body points 0..4 (x along facing, y up negative), where other classes'
+  // throws hold this fighter; a class that sets fewer leaves the rest 0.
+  int16_t bodyX[5];
+  int16_t bodyY[5];
 };
 
 const RosterEntry& RosterOf(RosterClass cls);

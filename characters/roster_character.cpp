@@ -14,7 +14,20 @@ RosterCharacter::RosterCharacter(RosterClass cls, CharacterBase** opponentSlot, 
   lastSprite = e.lastSprite;
   winQuoteCount = e.winQuoteCount;
   for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
-  params.momentumClears = MomentumClear::Skeleton;
+  SetBodyPoints();
+}
+
+void RosterCharacter::SetBodyPoints() {
+  const RosterEntry& e = RosterOf(rosterClass);
+  for (int i = 0; i < 5; ++i) {
+    bodyPointX[i] = e.bodyX[i];
+    bodyPointY[i] = e.bodyY[i];
+  }
+}
+
+void RosterCharacter::ResetForMatch() {
+  SetBodyPoints();
+  CommonFighter::ResetForMatch();
 }
 
 std::unique_ptr<CharacterBase> RosterCharacter::CreateFresh() const {

@@ -60,13 +60,48 @@ void WalkStep(CharacterBase& f, const WalkRule& rule) {
   int32_t& forward = f.facing == 1 ? f.cpuWalkRightTimer : f.cpuWalkLeftTimer;
   int32_t& back = f.facing == 1 ? f.cpuWalkLeftTimer : f.cpuWalkRightTimer;
   if (R(f, 0, 100) < rule.backChance && Dx(f) < rule.backRange) {
-    back = R(f, 0, rule.timerSpan) + rule.timerBase;
+    back = R(f, 0, rule.timerSpan) + rule.backBase;
   }
   if (R(f, 0, 100) < rule.forwardChance) {
     forward = R(f, 0, rule.timerSpan) + rule.timerBase;
   } else {
     back = R(f, 0, rule.timerSpan) + rule.timerBase;
   }
+}
+
+Frame CommonFrame(CharacterBase& f, const FrameRule& rule) {
+  ResetInput(f);
+  ArmJustGuard(f, rule.arm);
+  if (f.wasJustGuarded == 1 && f.cpuPlan == 2) {
+    f.backInputTimer = 30;
+    if (f.moveNumber < MoveNumber::FirstAttack) f.cpuPlan = 0;
+    return {true, 0, 0};
+  }
+  const CharacterBase& opp = *f.Opponent();
+  if (opp.moveNumber == MoveNumber::GetUp) return {true, 0, 0};
+  const Frame frame{false, Dx(f), Dy(f)};
+  const uint16_t m = f.moveNumber;
+  if (m >= MoveNumber::FirstHitReaction && m <= MoveNumber::StandGuardLight &&
+      f.frameTimer == 0) {
+    f.cpuPlan = Chance(f, 8) ? 3 : 0;
+    f.inputX = R(f, 0, 100) < 50 ? -1 : 1;
+    // pelm's first draw is made and then overwritten by the second.
+    if (rule.reactionDrawsTwice) f.buttonPressed[3] = R(f, 0, 240) < frame.vert ? 1 : 0;
+    f.buttonPressed[3] = R(f, 0, 320) < frame.fwd ? 1 : 0;
+    if (opp.moveNumber >= MoveNumber::FirstAttack && opp.moveNumber <= 249 && opp.frame < 3 &&
+        frame.vert < 100 && frame.fwd < 150) {
+      f.buttonPressed[3] = 0;
+    }
+    return {true, frame.fwd, frame.vert};
+  }
+  const bool jumping = (m >= MoveNumber::JumpUp && m <= MoveNumber::JumpBack) ||
+                       (m >= MoveNumber::HighJumpUp && m <= MoveNumber::HighJumpBack);
+  if (jumping && f.y == 0) return {true, frame.fwd, frame.vert};
+  if (rule.waitsIn264 && opp.moveNumber >= MoveNumber::FirstHitReaction &&
+      opp.moveNumber <= MoveNumber::LastHeld && m == 264 && f.hitsRemaining > 1) {
+    return {true, frame.fwd, frame.vert};
+  }
+  return frame;
 }
 
 }  // namespace cpu

@@ -1,7 +1,11 @@
 #pragma once
-// Shared pieces of the computer opponents. The opponent itself stays class
-// code: the order of its random draws is part of the replay format, so
-// every helper here draws exactly the numbers it documents, in that order.
+// Shared pieces of the computer opponents: the common frame every class's
+// CpuThink begins with, and the helpers of its own steps. The order of the
+// random draws is part of the replay format, so every helper here draws
+// exactly the numbers it documents, in that order.
+//
+// A computer player that another class reuses is a free function of a
+// CharacterBase& that touches only base fields (see docs/architecture.md).
 #include <cstdint>
 
 #include "core/character_base.h"
@@ -32,7 +36,7 @@ struct ArmRule {
   double plan3 = 400;  // ... + this while cpuPlan = 3
   double inAirJustGuard = 300;  // ... + this while in 170
   double guard = 8;  // 2: R(0,2000) < guard lvl * (throwProtection ? 5 : 1) *
-  double guardingFactor = 2001;  //    (150..156 ? guardingFactor : 1)
+  double guardingFactor = 3;  //    (150..156 ? guardingFactor : 1)
   double attacking = 40;  // 3: R(0,1000) < attacking lvl while moveNumber > 199
 };
 void ArmJustGuard(CharacterBase& f, const ArmRule& rule = {});
@@ -45,9 +49,30 @@ struct WalkRule {
   int forwardChance = 80;  // R(0,100) < this: forward timer, else back
   int timerSpan = 200;  // timers R(0, span) + base
   int timerBase = 30;
+  int backBase = 30;  // the base of the first, conditional back timer
   int edgeTimer = 15;
 };
 void WalkStep(CharacterBase& f, const WalkRule& rule = {});
+
+// Steps 1 to 8 of every computer player, in this order: ResetInput; the
+// three just-guard draws; a wait for the opponent's reply to a just guard
+// (wasJustGuarded 1 in plan 2); nothing while the opponent gets up; fwd and
+// vert; the first tick of a hit reaction or guard (plan 3 by chance 8, a
+// stick direction, then button D by R(0, 320) < fwd - pelm first draws an
+// unused R(0, 240) - and no D against a close attack in its first frames);
+// nothing in a jump still on the ground; nothing while the fighter's own
+// 264 has hits left against an opponent in 50..149.
+struct FrameRule {
+  ArmRule arm;
+  bool reactionDrawsTwice = false;  // pelm: R(0, 240), then R(0, 320)
+  bool waitsIn264 = true;  // step 8
+};
+struct Frame {
+  bool ended;  // the tick ends here: the class adds nothing
+  double fwd;  // (opponent x - x) x facing
+  double vert;  // |y - opponent y|
+};
+Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }

@@ -5,8 +5,11 @@
 
 #include "core/game_system.h"
 #include "core/state_hash.h"
+#include "platform/graphics_device.h"
 
 using frame_steps::Stepped;
+namespace fs = frame_steps;
+namespace M = MoveNumber;
 
 template <typename S>
 CommonFighterT<S>::CommonFighterT(CharacterBase** opponentSlot, GameSystem* game,
@@ -75,14 +78,23 @@ void CommonFighterT<S>::StartMove(uint16_t m) {
 }
 
 template <typename S>
+void CommonFighterT<S>::StartEnd(const EndMove& e) {
+  if (e.crouchOnDown) {
+    StartStandOrCrouch(e.move);
+  } else {
+    StartMove(e.move);
+  }
+}
+
+template <typename S>
 void CommonFighterT<S>::KnockdownLanding() {
   y = 0;
-  StartMove(knockdownVariant ? MoveNumber::KnockdownLandVariant : MoveNumber::KnockdownLand);
+  StartMove(knockdownVariant ? M::KnockdownLandVariant : M::KnockdownLand);
 }
 
 template <typename S>
 void CommonFighterT<S>::StartStandOrCrouch(uint16_t fallback) {
-  StartMove(inputY == 1 ? MoveNumber::Crouch : fallback);
+  StartMove(inputY == 1 ? M::Crouch : fallback);
 }
 
 template <typename S>
@@ -90,13 +102,13 @@ void CommonFighterT<S>::LandFromAir() {
   y = 0;
   soundRequest = 9;
   FaceOpponent();
-  StartMove(MoveNumber::Land);
+  StartMove(M::Land);
 }
 
 template <typename S>
 void CommonFighterT<S>::FallKeepingDirection(MoveTick& t, double fallVx, double fallAy) {
   (void)t;
-  StartMove(MoveNumber::Fall);
+  StartMove(M::Fall);
   vx = fallVx;
   ay = fallAy;
   if (FaceOpponent()) vx = -vx;
@@ -105,11 +117,11 @@ void CommonFighterT<S>::FallKeepingDirection(MoveTick& t, double fallVx, double 
 template <typename S>
 bool CommonFighterT<S>::JumpFromDash() {
   if (inputY != -1 || frame == 0) return false;
-  uint16_t m = MoveNumber::JumpUp;
+  uint16_t m = M::JumpUp;
   if (inputX == facing) {
-    m = MoveNumber::JumpForward;
+    m = M::JumpForward;
   } else if (inputX == -facing) {
-    m = MoveNumber::JumpBack;
+    m = M::JumpBack;
   }
   moveNumber = m;
   attackResult = AttackResult::None;
@@ -121,8 +133,8 @@ template <typename S>
 void CommonFighterT<S>::SpawnEffectHere(MoveTick& t, int16_t type, uint8_t mode, uint8_t layer,
                                         int32_t mirror) {
   t.spawn.moveNumber = type;
-  t.spawn.x = frame_steps::Trunc(x);
-  t.spawn.y = frame_steps::Trunc(y);
+  t.spawn.x = fs::Trunc(x);
+  t.spawn.y = fs::Trunc(y);
   t.spawn.drawMode = mode;
   t.spawn.layer = layer;
   // Fixed values, not what an earlier spawn of this tick left.
@@ -135,9 +147,32 @@ template <typename S>
 void CommonFighterT<S>::SpawnObjectHere(MoveTick& t, int16_t k, double dx, double dy,
                                         uint8_t layer) {
   t.spawn.moveNumber = k;
-  t.spawn.x = frame_steps::Trunc(x) + dx;
-  t.spawn.y = frame_steps::Trunc(y) + dy;
+  t.spawn.x = fs::Trunc(x) + dx;
+  t.spawn.y = fs::Trunc(y) + dy;
   t.spawn.facing = facing;
+  t.spawn.layer = layer;
+  SpawnObject(&t.spawn);
+}
+
+template <typename S>
+void CommonFighterT<S>::EffectAt(MoveTick& t, int16_t type, double ex, double ey, uint8_t mode,
+                                 uint8_t layer) {
+  t.spawn.moveNumber = type;
+  t.spawn.x = ex;
+  t.spawn.y = ey;
+  t.spawn.drawMode = mode;
+  t.spawn.layer = layer;
+  if (game != nullptr) game->SpawnEffect(&t.spawn);
+}
+
+template <typename S>
+void CommonFighterT<S>::ObjectAt(MoveTick& t, int16_t k, double ox, double oy, int8_t dir,
+                                 uint8_t mode, uint8_t layer) {
+  t.spawn.moveNumber = k;
+  t.spawn.x = ox;
+  t.spawn.y = oy;
+  t.spawn.facing = dir;
+  t.spawn.drawMode = mode;
   t.spawn.layer = layer;
   SpawnObject(&t.spawn);
 }
@@ -163,6 +198,223 @@ void CommonFighterT<S>::PayBoost() {
   boostGauge = 0;
   opponentFreeze = 90;
   SuperFlash(176, 3);
+}
+
+template <typename S>
+void CommonFighterT<S>::ClearMomentum(uint32_t bit) {
+  if (ClearsMomentum(bit) && moveNumber != Skeleton().momentumExempt) dashMomentum = 0;
+}
+
+template <typename S>
+void CommonFighterT<S>::ReleaseHold() {
+  CharacterBase* o = Opponent();
+  o->koDelayTimer = 0;
+  if (o->moveNumber < M::FirstHeld || o->moveNumber > M::LastHeld) return;
+  o->moveNumber = o->y < 0 ? M::Fall : M::Stand;
+  o->ResetMoveState();
+  o->vx = o->vy = 0;
+  if (o->y < 0 && o->ay == 0) o->ay = 0.035;
+}
+
+// --- attack helpers ---
+
+template <typename S>
+void CommonFighterT<S>::Swing(int meter, uint8_t sound, int16_t hits) {
+  superMeter = static_cast<int16_t>(superMeter + meter);
+  soundRequest = sound;
+  hitsRemaining = hits;
+}
+
+template <typename S>
+bool CommonFighterT<S>::JumpCancel(NormalRow::Cancel rule) {
+  bool connected = false;
+  switch (rule) {
+    case NormalRow::Cancel::JumpOnConnect:
+      connected = attackResult >= AttackResult::Guarded;
+      break;
+    case NormalRow::Cancel::JumpOnHit:
+      connected = attackResult == AttackResult::Hit;
+      break;
+    case NormalRow::Cancel::JumpOnHitOrMore:
+      connected = attackResult >= AttackResult::Hit;
+      break;
+    default:
+      return false;
+  }
+  return connected && JumpFromDash();
+}
+
+template <typename S>
+bool CommonFighterT<S>::AirJumpCancel() {
+  if (inputY != -1 || frame == 0 || attackResult < AttackResult::Guarded || airJumpUsed != 0) {
+    return false;
+  }
+  ++airJumpUsed;
+  uint16_t m = M::AirJumpUp;
+  if (inputX == facing) {
+    m = M::AirJumpForward;
+  } else if (inputX == -facing) {
+    m = M::AirJumpBack;
+  }
+  moveNumber = m;
+  attackResult = AttackResult::None;
+  ResetMoveState();
+  return true;
+}
+
+template <typename S>
+void CommonFighterT<S>::PayBoostCost() {
+  boostGauge -= boostActive ? 250 : 500;
+}
+
+template <typename S>
+void CommonFighterT<S>::SuperStart(MoveTick& t, int cost, double fx, double fy) {
+  opponentFreeze = 120;
+  superMeter = static_cast<int16_t>(superMeter - cost);
+  SuperFlash(176, 3);
+  t.spawn.id = 1;
+  t.spawn.sound = 5;
+  EffectAt(t, 9, fx, fy, DrawMode::Additive, 1);
+}
+
+template <typename S>
+void CommonFighterT<S>::ExitStand() {
+  moveNumber = M::Stand;
+  FaceOpponent();
+  ResetMoveState();
+}
+
+template <typename S>
+void CommonFighterT<S>::ExitCrouchOrStand() {
+  moveNumber = inputY == 1 ? M::Crouch : M::Stand;
+  FaceOpponent();
+  ResetMoveState();
+}
+
+template <typename S>
+void CommonFighterT<S>::ExitStandUpOrCrouch() {
+  moveNumber = inputY == 1 ? M::Crouch : M::StandUp;
+  FaceOpponent();
+  ResetMoveState();
+}
+
+template <typename S>
+void CommonFighterT<S>::ExitFall() {
+  moveNumber = M::Fall;
+  ResetMoveState();
+}
+
+template <typename S>
+const NormalRow* CommonFighterT<S>::FindNormalRow(const NormalRow* rows, int count,
+                                                  uint16_t move) {
+  for (int i = 0; i < count; ++i) {
+    if (rows[i].move == move) return &rows[i];
+  }
+  return nullptr;
+}
+
+template <typename S>
+void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
+  if (e.spawnSound != kNoSound) t.spawn.sound = e.spawnSound;
+  EffectAt(t, e.type, fs::Trunc(x) + e.dx * facing, fs::Trunc(y) + e.dy, e.mode, e.layer);
+  if (e.voice != kNoSound) voiceRequest = e.voice;
+}
+
+template <typename S>
+void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
+  using Stop = NormalRow::Stop;
+  switch (r.stop) {
+    case Stop::EveryTick:
+      vx = vy = 0;
+      break;
+    case Stop::Frame0Before:
+      if (fs::FirstTickOf(*this, 0)) vx = vy = 0;
+      break;
+    case Stop::DashSlide:
+      if (dashMomentum == 0) vx = vy = 0;
+      if (vx > 0 && dashMomentum == 1) {
+        vx -= r.slide;
+      } else {
+        vx = 0;
+        dashMomentum = 0;
+      }
+      break;
+    default:
+      break;
+  }
+  if (r.air) vy += ay;
+  if (r.cancel == NormalRow::Cancel::AirJump) {
+    if (AirJumpCancel()) return;
+  } else if (r.cancel != NormalRow::Cancel::None) {
+    if (JumpCancel(r.cancel)) return;
+  }
+  if (r.stop == Stop::Frame0After && fs::FirstTickOf(*this, 0)) vx = vy = 0;
+  if (r.stepFrame != 0 && fs::FirstTickOf(*this, r.stepFrame)) vx = r.stepVx;
+  if (fs::FirstTickOf(*this, r.armFrame)) Swing(r.meter, r.sound, r.hits);
+  if (r.stepFrame != 0 && frame > r.stepFrame) {
+    vx -= r.stepBrake;
+    if (vx < 0) vx = 0;
+  }
+  if (r.effect.frame != 0 && !r.effect.onEnter && fs::FirstTickOf(*this, r.effect.frame)) {
+    RowEffect(t, r.effect);
+  }
+  if (r.air && fs::Landing(*this)) {
+    y = 0;
+    StartMove(M::Land);
+    return;
+  }
+  const Stepped s = fs::Step(*this, t);
+  if (s == Stepped::Same) return;
+  switch (r.reArm) {
+    case NormalRow::ReArm::Below:
+      if (frame < r.reArmBelow) attackResult = AttackResult::None;
+      break;
+    case NormalRow::ReArm::Always:
+      attackResult = AttackResult::None;
+      break;
+    case NormalRow::ReArm::WhileHits:
+      if (hitsRemaining > 0) attackResult = AttackResult::None;
+      break;
+    case NormalRow::ReArm::Never:
+      break;
+  }
+  if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
+  if (s != Stepped::End) return;
+  switch (r.exit) {
+    case NormalRow::Exit::Stand:
+      ExitStand();
+      break;
+    case NormalRow::Exit::StandOrCrouch:
+      ExitCrouchOrStand();
+      break;
+    case NormalRow::Exit::StandUpOrCrouch:
+      ExitStandUpOrCrouch();
+      break;
+    case NormalRow::Exit::Fall:
+      ExitFall();
+      break;
+    case NormalRow::Exit::StandNoTurn:
+      StartMove(M::Stand);
+      break;
+    case NormalRow::Exit::CrouchNoTurn:
+      StartMove(M::Crouch);
+      break;
+  }
+}
+
+// --- heads-up display ---
+
+template <typename S>
+void CommonFighterT<S>::DrawGaugePiece(uint16_t sequence, int64_t value, int64_t scale) {
+  if (graphicsDevice == nullptr) return;
+  const SpriteFrame& f = SpriteFrameOf(sequenceTable, sequence, 0);
+  int64_t width = f.width;
+  if (scale > 0) width = width * value / scale;
+  if (width <= 0 || f.height <= 0) return;
+  const auto w = static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX));
+  const int32_t left = playerIndex == 0 ? 10 - f.anchorX : 310 + f.anchorX - w;
+  graphicsDevice->Blit(MakeRect(left, 46 - f.anchorY, w, f.height), SpriteAt(f.sprite),
+                       MakeRect(0, 0, w, f.height), transparentIndex, 0);
 }
 
 template class CommonFighterT<int32_t>;

@@ -1,102 +1,20 @@
 #pragma once
 // The layer every character class stands on: the per-move and per-object
 // fields of a class, the frame of UpdateMove and UpdateObjects, the common
-// move skeleton (moves 0..199) and the shared objects 496..499.
+// move skeleton (moves 0..199) with the shared dash shapes, the shared
+// objects 496..499, the normal-attack interpreter and the attack helpers.
 //
 // A class derives from CommonFighter (or CommonFighterD when its second and
 // third move scratch values are doubles), sets its SkeletonParams in its
 // constructor and overrides ClassMove / ClassObject for the numbers it plays
 // itself; every number it leaves returns false and gets the skeleton's case.
+// A class that differs in one step of a skeleton move writes that move's
+// case and calls the protected steps below for the rest.
 #include <cstdint>
 
 #include "characters/common/frame_steps.h"
+#include "characters/common/skeleton_params.h"
 #include "core/character_base.h"
-
-// What the skeleton lets a class choose. The defaults are pelm's values,
-// except the voices (pelm's own, off by default); the later classes set
-// theirs in the constructor.
-struct SkeletonParams {
-  // 1 WalkForward, 2 WalkBack.
-  double walkSpeed[2] = {0.8, -1.3};
-  uint8_t walkVoice = kNoSound;  // requested on the first tick of walkVoiceFrames
-  uint8_t walkVoiceFrames[2] = {2, 6};
-
-  // 4 JumpUp, 5 JumpForward, 6 JumpBack (index 0..2).
-  uint8_t jumpTakeoffFrame[3] = {2, 2, 2};  // T: take-off on the first tick of this frame
-  uint8_t jumpGravityFrame = 2;  // G: `vy` += `ay` while `frame` >= G
-  uint8_t jumpLandAfter = 2;  // L: the landing counts while `frame` > L
-  double jumpVy = -3.2;
-  double jumpAy = 0.048;
-  double jumpVx[3] = {0, 0.9, -0.9};
-  uint8_t jumpVoice = kNoSound;  // requested at the take-off
-  // Dash momentum: with `jumpMomentum` the first tick skips FaceOpponent while
-  // `dashMomentum` is set, and a take-off with `dashMomentum` 1 uses
-  // momentumVx and clears the flag for the jumps marked in momentumJumps.
-  bool jumpMomentum = false;
-  bool momentumJumps[3] = {false, false, false};
-  double momentumVx[3] = {0, 0, 0};
-
-  // 13 Land: the end move without down held (7 StandUp or 0 Stand); whether
-  // it stops all motion (StopMotion) or only vx, vy.
-  uint16_t landEnd = MoveNumber::StandUp;
-  bool landStopsMotion = true;
-  bool fallFacesOnLanding = false;
-  bool fallStopsMotion = true;
-
-  // 96 GetUp: the end move without down held (0 Stand or 7 StandUp).
-  uint16_t getUpEnd = MoveNumber::Stand;
-  // 99 Down: the 100-tick wake-up applies on frame 0 only, or on any frame.
-  bool downWakeFrame0Only = true;
-
-  // Held poses that return at once (no velocity change, no frame step):
-  // bit (m - 100) for m in 100..149.
-  uint64_t frozenHeldPoses = (1ull << 3) | (1ull << 7) | (1ull << 13);
-
-  // 47 ResultDropIn: the forward drift while falling.
-  double dropInVx = 0.3;
-
-  // Where the skeleton clears `dashMomentum` (MomentumClear bits).
-  uint32_t momentumClears = 0;
-
-  // 171 AirBoostCancel: `airBoostRuns` ends of the animation before the fall
-  // (pelm 8: seven more loops); each repeat goes back to the last two frames
-  // or restarts at frame 0. The sound and effect 1 come on the first tick
-  // (frame 0) or on the first tick of the frame given; effect 4 likewise
-  // (255 = none).
-  uint8_t airBoostRuns = 8;
-  bool airBoostRestarts = false;
-  uint8_t airBoostSoundFrame = 0;
-  uint8_t airBoostEffect4Frame = 255;
-
-  // 14..16 when the class has no air action of its own: a second jump.
-  double airJumpVy = -2.7;
-  double airJumpAy = 0.042;
-  double airJumpVx[3] = {0, 0.7, -0.7};
-  uint8_t airJumpLandAfter = 3;
-
-  // 178 DashStop: the brake per tick.
-  double dashStopBrake = 0.03;
-};
-
-// Bits of SkeletonParams::momentumClears: the moves that set `dashMomentum`
-// to 0 (every tick unless noted).
-namespace MomentumClear {
-constexpr uint32_t Default = 1u << 0;  // default handling
-constexpr uint32_t Walk = 1u << 1;  // 1, 2
-constexpr uint32_t Crouch = 1u << 2;  // 3, 7, 8
-constexpr uint32_t Fall = 1u << 3;  // 9
-constexpr uint32_t Land = 1u << 4;  // 13
-constexpr uint32_t GroundHit = 1u << 5;  // 50..58
-constexpr uint32_t Stagger = 1u << 6;  // 72..77
-constexpr uint32_t Guard = 1u << 7;  // 150..155, first tick
-constexpr uint32_t Recover = 1u << 8;  // 157, 158
-constexpr uint32_t JustGuard = 1u << 9;  // 168..170, first tick
-constexpr uint32_t BoostCancel = 1u << 10;  // 167, first tick
-constexpr uint32_t Down = 1u << 11;  // 99
-// The skeleton of the classes built after pelm.
-constexpr uint32_t Skeleton = Default | Walk | Crouch | Fall | Land | GroundHit | Stagger | Guard |
-                              Recover | JustGuard | BoostCancel | Down;
-}  // namespace MomentumClear
 
 template <typename Scratch12>
 class CommonFighterT : public CharacterBase {
@@ -121,7 +39,10 @@ class CommonFighterT : public CharacterBase {
   // --- hooks ---
   // The class's own case for `moveNumber`; false hands the tick to the
   // skeleton (the fallback, default handling included).
-  virtual bool ClassMove(MoveTick& t) { (void)t; return false; }
+  virtual bool ClassMove(MoveTick& t) {
+    (void)t;
+    return false;
+  }
   // The class's behaviour of the object in `slot`; false hands it to the
   // shared objects 496..499 (other numbers then do nothing).
   virtual bool ClassObject(int slot, MoveTick& t) {
@@ -129,11 +50,47 @@ class CommonFighterT : public CharacterBase {
     (void)t;
     return false;
   }
+  // The values the skeleton reads, at the moment it reads them. A class whose
+  // values change at run time (move sets, pattern sets) returns the current ones.
+  virtual const SkeletonParams& Skeleton() const { return params; }
+  // The speed of 1 WalkForward (index 0) and 2 WalkBack (1), read every tick.
+  virtual double WalkSpeed(int index) const { return Skeleton().walkSpeed[index & 1]; }
+  // vy and ay of a jump at its take-off (air: of an air jump, its first tick
+  // for vy and every tick for ay).
+  struct Arc {
+    double vy;
+    double ay;
+  };
+  virtual Arc TakeoffArc(int index, bool air) const {
+    (void)index;
+    const SkeletonParams& p = Skeleton();
+    return air ? Arc{p.airJumpVy, p.airJumpAy} : Arc{p.jumpVy, p.jumpAy};
+  }
+  // Runs in the guards 150..156 and the just guards 168..170 after their
+  // first-tick block (170: after its touch-down test); true ends the tick
+  // (the class may spawn a shield or start a move of its own).
+  virtual bool GuardHook(MoveTick& t) {
+    (void)t;
+    return false;
+  }
+  // Runs right after each frame advance of the air reactions 59..67, 71 and
+  // of 82 HopHit (after its own loop rule), before the end rule: a class that
+  // steers those animations by frame numbers rewrites `frame` here.
+  virtual void ReactionFrameRule() {}
+  // The skeleton's exits a class may redirect (a fighter in flight returns to
+  // its hover): called after the skeleton has made the exit.
+  enum class Exit : uint8_t {
+    JustGuardAirEnd,  // 170 reached its end and started Fall
+    JustGuardAirTouchDown,  // 170 touched down and went on as 169
+    AirBoostEnd,  // 171 started its Fall
+    RecoverLanding,  // 157/158 landed and started Land
+  };
+  virtual void SkeletonExit(Exit exit) { (void)exit; }
 
   // --- the skeleton, callable from class cases ---
   // Runs the skeleton's case of `moveNumber` (default handling when none).
   void SkeletonMove(MoveTick& t);
-  // vx = vy = 0 (and dashMomentum when the class says so), step with loop.
+  // vx = vy = 0 (and dashMomentum / drawMode when the class says so), step with loop.
   void DefaultMove(MoveTick& t);
   // Runs the shared behaviour of objects 496..499; false for other numbers.
   bool SharedObject(int slot, MoveTick& t);
@@ -143,6 +100,8 @@ class CommonFighterT : public CharacterBase {
   // --- helpers of the move code ---
   // moveNumber = m, then ResetMoveState.
   void StartMove(uint16_t m);
+  // `e.move`, or Crouch while down is held when e.crouchOnDown.
+  void StartEnd(const EndMove& e);
   // y = 0, then 97 with knockdownVariant set, else 98.
   void KnockdownLanding();
   // `fallback` without down held, 3 Crouch with it.
@@ -158,6 +117,11 @@ class CommonFighterT : public CharacterBase {
                        int32_t mirror = 0);
   // Object k at (trunc x + dx, trunc y + dy) with the fighter's facing.
   void SpawnObjectHere(MoveTick& t, int16_t k, double dx, double dy, uint8_t layer = 0);
+  // Effect `type` at (ex, ey); the record's other fields as the tick left them.
+  void EffectAt(MoveTick& t, int16_t type, double ex, double ey, uint8_t mode, uint8_t layer);
+  // Object k at (ox, oy) facing `dir`; the record's other fields as the tick left them.
+  void ObjectAt(MoveTick& t, int16_t k, double ox, double oy, int8_t dir, uint8_t mode,
+                uint8_t layer);
   // boostGauge -= amount while boostActive.
   void BoostDrain(double amount);
   // cornerPushback = vx * factor at a stage edge, else 0.
@@ -165,7 +129,56 @@ class CommonFighterT : public CharacterBase {
   bool AtStageEdge() const;
   // The boost payment of 167 and 171.
   void PayBoost();
-  bool ClearsMomentum(uint32_t bit) const { return (params.momentumClears & bit) != 0; }
+  // dashMomentum = 0 when the class clears it at `bit` (and the current move
+  // is not its exempt one).
+  void ClearMomentum(uint32_t bit);
+  bool ClearsMomentum(uint32_t bit) const { return (Skeleton().momentumClears & bit) != 0; }
+
+  // --- a hold on the opponent ---
+  // For a holding move left before its finale (the holder was hit, or its
+  // data ended early): the opponent's knock-out delay set by the hold goes
+  // back to 0 and a held pose (100..149) is left, into Fall in the air, else
+  // Stand. A completed hold does not call it.
+  void ReleaseHold();
+
+  // --- attack helpers ---
+  // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining = hits.
+  void Swing(int meter, uint8_t sound, int16_t hits = 1);
+  // The jump cancel of a ground attack whose result passes `rule`.
+  bool JumpCancel(NormalRow::Cancel rule);
+  // Up after frame 0, attackResult >= 2, airJumpUsed 0: air jump 14..16.
+  bool AirJumpCancel();
+  // boostGauge -= 250 while boostActive, else 500.
+  void PayBoostCost();
+  // The start of a super: opponent freeze 120, meter paid, flash 176/3,
+  // effect 9 (id 1, sound 5) at (fx, fy).
+  void SuperStart(MoveTick& t, int cost, double fx, double fy);
+  // The ends of an attack: Stand, Stand or Crouch, StandUp or Crouch (each
+  // turning to the opponent), Fall.
+  void ExitStand();
+  void ExitCrouchOrStand();
+  void ExitStandUpOrCrouch();
+  void ExitFall();
+  // The shared normal-attack interpreter: one tick of `row`.
+  void RunNormalRow(MoveTick& t, const NormalRow& row);
+  static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);
+
+  // --- the shared dash shapes (one tick each) ---
+  void RunDashMove(MoveTick& t, const RunDash& d);
+  void HopDashMove(MoveTick& t, const HopDash& h);
+  void FlightDashMove(MoveTick& t, const FlightDash& f);
+  void SlideDashMove(MoveTick& t, const SlideDash& s);
+  // Returns the exit that fired this tick.
+  AirDash::Exit AirDashMove(MoveTick& t, const AirDash& a);
+  // Three decorative draws: objects[0] / objects[1] of the dust table around
+  // the fighter (the back set for a dash away from the opponent).
+  void DashDust(MoveTick& t, bool backSet, const int16_t objects[2]);
+
+  // --- heads-up display ---
+  // Frame 0 of `sequence` beside the life bar (left of player 1's, right of
+  // player 2's), never mirrored; its left value * w / scale columns (scale 0:
+  // the whole picture; player 2's keeps its right end).
+  void DrawGaugePiece(uint16_t sequence, int64_t value = 0, int64_t scale = 0);
 
   SkeletonParams params;
 
@@ -178,12 +191,13 @@ class CommonFighterT : public CharacterBase {
   int32_t objectVarB[kObjectSlots] = {};
   int32_t objectVarC[kObjectSlots] = {};
 
- private:
-  // Set by EndObjectPass during one walk; not game state.
-  bool objectPassEnded_ = false;
-
+ protected:
+  // --- the skeleton's steps: a class's own case of a move calls these ---
   void WalkMove(MoveTick& t, int index);
+  void CrouchMove(MoveTick& t);  // 3, 7, 8
   void JumpMove(MoveTick& t, int index);
+  void FallMove(MoveTick& t);
+  void LandMove(MoveTick& t);
   void AirJumpMove(MoveTick& t, int index);
   void DropInMove(MoveTick& t);
   void GroundReaction(MoveTick& t);
@@ -199,6 +213,7 @@ class CommonFighterT : public CharacterBase {
   void KnockdownLandMove(MoveTick& t);
   void DownMove(MoveTick& t);
   void GetUpMove(MoveTick& t);
+  void HeldPoseMove(MoveTick& t);
   void GroundGuard(MoveTick& t);
   void AirGuardMove(MoveTick& t);
   void AirRecoverMove(MoveTick& t);
@@ -209,6 +224,41 @@ class CommonFighterT : public CharacterBase {
   void DashStopMove(MoveTick& t);
   // Steps, then on End: FaceOpponent and start `next` (the guards' ending).
   void StepFacingEnd(MoveTick& t, uint16_t next, bool standOrCrouch);
+
+  // --- the skeleton's tables ---
+  // The hit reactions' boost drain per tick, first-tick cost (while
+  // boostActive) and meter gain, by move 50..86.
+  struct ReactionRow {
+    double drain;
+    double cost;
+    int16_t gain;
+  };
+  static ReactionRow ReactionOf(uint16_t m);
+  // Ground recoil by level (light, medium, heavy).
+  static constexpr double kRecoil[3] = {-1.1, -1.5, -1.8};
+  // Guard meter gain and push-back by level.
+  static constexpr int16_t kGuardGain[3] = {10, 15, 20};
+  static constexpr double kGuardPush[3] = {-1.5, -1.8, -2.3};
+  // How an air reaction launches: the bounds of 0.75 vy + hitVy, or hitVy.
+  enum class Launch : uint8_t { Clamped, Unbounded, Direct, Heavy };
+  struct AirRow {
+    Launch launch;
+    double low;  // lower bound of a clamped launch
+    bool wall;  // bounces off a stage limit into 70
+  };
+  static AirRow AirRowOf(uint16_t m);
+  // superMeter + gain, kept in int16.
+  static int16_t AddMeter(int16_t meter, int gain);
+
+ private:
+  // Set by EndObjectPass during one walk; not game state.
+  bool objectPassEnded_ = false;
+
+  void LeaveHeldPose();
+  bool HopTouchDown(const HopDash& h);
+  void HopTakeoff(const HopDash& h);
+  void FlightTakeoff(MoveTick& t, const FlightDash& f);
+  void RowEffect(MoveTick& t, const NormalRow::Effect& e);
   void DebrisSpawnerObject(int slot, MoveTick& t);
   void DebrisPieceObject(int slot, MoveTick& t, bool second);
 };

@@ -53,10 +53,18 @@ inline Stepped StepFresh(CharacterBase& f, const MoveTick& t, int below) {
   return s;
 }
 
-// The end actions that keep the move.
+// The end actions that keep the move. Stepping back never goes below frame
+// 0: a sequence shorter than the step restarts instead.
+inline void StepBack(CharacterBase& f, int k) {
+  f.frame = static_cast<uint16_t>(f.frame >= k ? f.frame - k : 0);
+}
 inline void Loop(CharacterBase& f) { f.frame = 0; }
-inline void Hold(CharacterBase& f) { f.frame = f.frame >= 1 ? f.frame - 1 : 0; }
-inline void LastTwo(CharacterBase& f) { f.frame = f.frame >= 2 ? f.frame - 2 : 0; }
+inline void Hold(CharacterBase& f) { StepBack(f, 1); }
+inline void LastTwo(CharacterBase& f) { StepBack(f, 2); }
+
+// "The duration minus k" as a signed value: a frame of k ticks or less
+// gives 0 or less instead of wrapping round as an unsigned 16-bit value.
+inline int DurationMinus(const MoveTick& t, int k) { return static_cast<int>(t.duration) - k; }
 
 inline Stepped StepLoop(CharacterBase& f, const MoveTick& t) {
   const Stepped s = Step(f, t);
@@ -88,5 +96,19 @@ inline bool HoldingUp(const CharacterBase& f) { return f.inputY == -1; }
 
 // Truncation toward zero of a position for spawn records.
 inline double Trunc(double v) { return std::trunc(v); }
+
+// The frame step of an object: frameTimer + 1; at D the frame advances and
+// the object's attack re-arms (*changed then true). True when the frame
+// reached N: the object's end rule is due.
+inline bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed = nullptr) {
+  ++o.frameTimer;
+  if (changed) *changed = false;
+  if (static_cast<uint16_t>(o.frameTimer) < t.duration) return false;
+  o.frameTimer = 0;
+  ++o.frame;
+  o.attackResult = AttackResult::None;
+  if (changed) *changed = true;
+  return static_cast<uint16_t>(o.frame) >= t.frameCount;
+}
 
 }  // namespace frame_steps

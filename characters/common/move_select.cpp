@@ -48,6 +48,22 @@ bool Gate(const CharacterBase& f, uint16_t target) {
 
 bool BoostAvailable(const CharacterBase& f) { return f.boostGauge >= 500 || f.boostActive > 0; }
 
+bool BoostCancelAllowed(const CharacterBase& f, BoostRule rule) {
+  const bool connected = f.attackResult >= AttackResult::Guarded;
+  const bool countered = f.attackResult == AttackResult::Countered;
+  const bool gauge = f.boostGauge >= 500;
+  const bool active = f.boostActive > 0;
+  switch (rule) {
+    case BoostRule::Pelm:
+      return (gauge && connected && !countered) || (active && connected);
+    case BoostRule::Common:
+      return (gauge || active) && connected && !countered;
+    case BoostRule::Kesh:
+      return (gauge && connected) || (active && connected && !countered);
+  }
+  return false;
+}
+
 void Start(CharacterBase& f, uint16_t m) {
   f.ResetMoveState();
   f.ClearBufferedInput();
@@ -70,6 +86,20 @@ bool StandingAllowed(const CharacterBase& f) {
            (f.bufferedDashInput & kDownBit));
 }
 
+namespace {
+// The level test of a row: the level of its move (plus the class's bonus)
+// against the current move's cancel level, or the row's alternative.
+bool RowLevelOk(const CharacterBase& f, const CommandRow& row) {
+  if (row.levelAlternative != nullptr && row.levelAlternative(f)) return true;
+  const uint16_t levelMove = row.levelMove != 0 ? row.levelMove : row.ground;
+  if (row.levelBonus == nullptr) return LevelOk(f, levelMove);
+  const PatternEntry* next = EntryOf(f, levelMove);
+  const PatternEntry* current = EntryOf(f, f.moveNumber);
+  const int level = (next ? next->level : 0) + row.levelBonus(f);
+  return level >= (current ? current->cancelLevel : 0);
+}
+}  // namespace
+
 bool TryRow(CharacterBase& f, const CommandRow& row) {
   if (f.command < row.lo || f.command > row.hi) return false;
   if (row.meter != 0) {
@@ -80,20 +110,20 @@ bool TryRow(CharacterBase& f, const CommandRow& row) {
   if ((row.flags & Row::Ground) && !Grounded(f)) return false;
   if ((row.flags & Row::Air) && !Airborne(f)) return false;
   if ((row.flags & Row::Boost) && !BoostAvailable(f)) return false;
-  if (row.flags & Row::BoostCancel) {
-    const bool connected = f.attackResult >= AttackResult::Guarded;
-    const bool paid = (f.boostGauge >= 500 && connected &&
-                       f.attackResult != AttackResult::Countered) ||
-                      (f.boostActive > 0 && connected);
-    if (!paid) return false;
+  if ((row.flags & Row::BoostCancel) && !BoostCancelAllowed(f, BoostRule::Pelm)) return false;
+  if ((row.flags & Row::BoostCancelCommon) && !BoostCancelAllowed(f, BoostRule::Common)) {
+    return false;
   }
+  if ((row.flags & Row::BoostCancelKesh) && !BoostCancelAllowed(f, BoostRule::Kesh)) return false;
   if ((row.flags & Row::NotCountered) && f.attackResult == AttackResult::Countered) return false;
   if (!(row.flags & Row::NoCancel) && !Cancellable(f)) return false;
-  const uint16_t levelMove = row.levelMove != 0 ? row.levelMove : row.ground;
-  if (!(row.flags & Row::NoLevel) && !LevelOk(f, levelMove)) return false;
+  if (!(row.flags & Row::NoLevel) && !RowLevelOk(f, row)) return false;
   if (!(row.flags & Row::NoConnect) && !Connected(f)) return false;
   if (row.extra != nullptr && !row.extra(f)) return false;
-  Start(f, Airborne(f) && row.air != 0 ? row.air : row.ground);
+  const bool air = Airborne(f);
+  Start(f, air && row.air != 0 ? row.air : row.ground);
+  if (air && row.airStartFrame != 0) f.frame = row.airStartFrame;
+  if (row.afterStart != nullptr) row.afterStart(f);
   return true;
 }
 
@@ -104,9 +134,10 @@ bool RunRows(CharacterBase& f, const CommandRow* rows, int count) {
   return false;
 }
 
-bool TryAirJump(CharacterBase& f, uint8_t limit) {
+bool TryAirJump(CharacterBase& f, uint8_t limit, bool turn) {
   if (f.command != CommandCode::UpTap || !Airborne(f) || f.airJumpUsed >= limit) return false;
   if (!Gate(f, MoveNumber::AirJumpUp)) return false;
+  if (turn) f.FaceOpponent();
   uint16_t m = MoveNumber::AirJumpUp;
   if (f.inputX == f.facing) {
     m = MoveNumber::AirJumpForward;
@@ -126,8 +157,8 @@ bool TapToward(const CharacterBase& f, int16_t command) {
 }
 
 namespace {
-void StartDash(CharacterBase& f, uint16_t m) {
-  if (f.moveNumber != m) f.ResetMoveState();
+void StartDash(CharacterBase& f, uint16_t m, bool restart) {
+  if (restart || f.moveNumber != m) f.ResetMoveState();
   f.moveNumber = m;
   f.FaceOpponent();
   f.bufferedAttackInput = 0;
@@ -142,9 +173,10 @@ bool TryDash(CharacterBase& f, const DashRules& rules) {
   if (Airborne(f) && f.airDashUsed < rules.airDashLimit) {
     const uint16_t m = toward ? MoveNumber::AirDash : MoveNumber::AirBackDash;
     const bool high = !toward || f.y < rules.airDashMinHeight;
-    if (high && LevelOk(f, m) && f.moveNumber != MoveNumber::JustGuardAir && Cancellable(f) &&
-        Connected(f)) {
-      StartDash(f, m);
+    const bool refused = (rules.refuseFromAirJustGuard && f.moveNumber == MoveNumber::JustGuardAir) ||
+                         (toward && f.moveNumber == rules.towardRefusedFrom);
+    if (high && !refused && LevelOk(f, m) && Cancellable(f) && Connected(f)) {
+      StartDash(f, m, rules.airDashRestarts);
       ++f.airDashUsed;
       ++f.airJumpUsed;
       return true;
@@ -154,10 +186,71 @@ bool TryDash(CharacterBase& f, const DashRules& rules) {
   if (rules.groundDash && Grounded(f) && Cancellable(f)) {
     const uint16_t m = toward ? MoveNumber::Dash : MoveNumber::BackDash;
     if (LevelOk(f, m) && Connected(f)) {
-      StartDash(f, m);
-      if (toward || rules.backDashMomentum) ++f.dashMomentum;
+      StartDash(f, m, false);
+      if ((toward ? rules.dashMomentum : rules.backDashMomentum) && f.dashMomentum < 255) {
+        ++f.dashMomentum;
+      }
       return true;
     }
+  }
+  return false;
+}
+
+namespace {
+
+ButtonOutcome Hook(CharacterBase& f, const ButtonRules& rules, int button, ButtonStage stage) {
+  return rules.hook != nullptr ? rules.hook(f, button, stage) : ButtonOutcome::Pass;
+}
+
+// Tries `m` with its cancel test; true when it started.
+bool TryStart(CharacterBase& f, uint16_t m) {
+  if (!Gate(f, m)) return false;
+  Start(f, m);
+  return true;
+}
+
+// One button's rules: true when a move started or the call ends.
+bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
+  namespace M = MoveNumber;
+  const auto offset = static_cast<uint16_t>(b);
+  if (rules.dashAttacks && f.moveNumber == M::Dash && f.inputX != -f.facing) {
+    const bool down = rules.dashAttacksDown && f.inputY == 1;
+    Start(f, static_cast<uint16_t>((down ? 233 : 230) + offset));
+    return true;
+  }
+  if (Airborne(f)) {
+    // A failed air test ends the call: later buttons are not looked at.
+    if (Hook(f, rules, b, ButtonStage::Air) == ButtonOutcome::Pass) TryStart(f, 207 + offset);
+    return true;
+  }
+  if (DownRequested(f) && TryStart(f, 204 + offset)) return true;
+  if (!StandingAllowed(f)) return false;
+  if (Hook(f, rules, b, ButtonStage::Standing) != ButtonOutcome::Pass) return true;
+  const CharacterBase* opp = f.Opponent();
+  const double d = f.x - opp->x;
+  switch (b) {
+    case 0:
+      return TryStart(f, 200);
+    case 1:
+      if (d > -rules.closeB && d < rules.closeB && TryStart(f, 201)) return true;
+      return TryStart(f, 202);
+    default:
+      if (f.inputX != 0 && d > -rules.throwRange && d < rules.throwRange &&
+          (!rules.throwNeedsGroundedOpponent || opp->y == 0) &&
+          (opp->moveNumber < M::FirstHitReaction || opp->moveNumber > M::AirGuard) &&
+          TryStart(f, 220)) {
+        return true;
+      }
+      if (Hook(f, rules, b, ButtonStage::AfterThrow) != ButtonOutcome::Pass) return true;
+      return TryStart(f, 203);
+  }
+}
+
+}  // namespace
+
+bool RunButtons(CharacterBase& f, const ButtonRules& rules) {
+  for (int b = 0; b < 3; ++b) {
+    if (Pressed(f, b) && OneButton(f, rules, b)) return true;
   }
   return false;
 }

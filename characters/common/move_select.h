@@ -1,10 +1,13 @@
 #pragma once
 // Shared rules of StartMoveFromInput: buffer upkeep, the start test (the
-// cancel, level and connect tests), the start, the command rows as data,
-// the dashes and the air jump. The button rules stay class code over these.
+// cancel, level and connect tests), the start, the command rows as data
+// with the boost cancel's named rules, the dashes, the air jump and the
+// button rules with a class hook.
 #include <cstdint>
+#include <limits>
 
 #include "core/character_base.h"
+#include "core/move_number.h"
 
 namespace selection {
 
@@ -25,6 +28,14 @@ bool Connected(const CharacterBase& f);
 bool Gate(const CharacterBase& f, uint16_t target);
 // boostGauge >= 500 or boostActive.
 bool BoostAvailable(const CharacterBase& f);
+
+// The rule on attackResult (r) under which command 52 pays a boost cancel.
+enum class BoostRule : uint8_t {
+  Pelm,  // (gauge >= 500 and r >= 2 and r != 6) or (active and r >= 2)
+  Common,  // (gauge >= 500 or active) and r > 1 and r != 6
+  Kesh,  // (gauge >= 500 and r > 1) or (active and r > 1 and r != 6)
+};
+bool BoostCancelAllowed(const CharacterBase& f, BoostRule rule);
 
 // ResetMoveState, ClearBufferedInput, moveNumber = m.
 void Start(CharacterBase& f, uint16_t m);
@@ -48,6 +59,8 @@ constexpr uint16_t NoCancel = 1u << 5;  // no Cancellable test
 constexpr uint16_t NoLevel = 1u << 6;  // no level test
 constexpr uint16_t BoostCancel = 1u << 7;  // the boost cancel's own rule on attackResult
 constexpr uint16_t MeterAbove = 1u << 8;  // superMeter > meter instead of >=
+constexpr uint16_t BoostCancelCommon = 1u << 9;  // BoostRule::Common on attackResult
+constexpr uint16_t BoostCancelKesh = 1u << 10;  // BoostRule::Kesh on attackResult
 }  // namespace Row
 
 // One row of a selection table: when `command` is in lo..hi and the
@@ -62,7 +75,30 @@ struct CommandRow {
   uint16_t air = 0;  // 0: the row starts `ground` in the air too
   // A class condition, tested last.
   bool (*extra)(const CharacterBase& f) = nullptr;
+  // Started in the air, the move begins at this frame (0: frame 0).
+  uint8_t airStartFrame = 0;
+  // Added to the level of the level test (a class's bonus, 0 when null).
+  int (*levelBonus)(const CharacterBase& f) = nullptr;
+  // Passes in place of the level test when it holds.
+  bool (*levelAlternative)(const CharacterBase& f) = nullptr;
+  // Runs right after the start (the air start frame already set).
+  void (*afterStart)(CharacterBase& f) = nullptr;
 };
+
+// The first row of every class: command 52 starts 167, or 171 in the air,
+// under the class's rule, with the level test of 167.
+constexpr CommandRow BoostCancelRow(BoostRule rule) {
+  CommandRow r;
+  r.lo = r.hi = 52;
+  r.flags = Row::NoConnect;
+  r.flags |= rule == BoostRule::Pelm     ? Row::BoostCancel
+             : rule == BoostRule::Common ? Row::BoostCancelCommon
+                                         : Row::BoostCancelKesh;
+  r.levelMove = MoveNumber::BoostCancel;
+  r.ground = MoveNumber::BoostCancel;
+  r.air = MoveNumber::AirBoostCancel;
+  return r;
+}
 
 // Tests the row; true when it started its move.
 bool TryRow(CharacterBase& f, const CommandRow& row);
@@ -71,18 +107,49 @@ bool RunRows(CharacterBase& f, const CommandRow* rows, int count);
 
 // Up tap in the air (command 6): airborne, airJumpUsed < limit, gate for 14;
 // starts 14, 15 with forward held, 16 with back held; airJumpUsed += 1.
-bool TryAirJump(CharacterBase& f, uint8_t limit = 1);
+// With `turn` the fighter first turns toward the opponent.
+bool TryAirJump(CharacterBase& f, uint8_t limit = 1, bool turn = false);
+
+// y < this always holds: no height limit (a fighter in flight).
+constexpr double kNoHeightLimit = std::numeric_limits<double>::infinity();
+constexpr uint16_t kNoMove = 0xFFFF;
 
 struct DashRules {
-  uint8_t airDashLimit = 2;  // air dashes per jump (airDashUsed below it)
+  uint8_t airDashLimit = 1;  // air dashes per jump (airDashUsed below it)
   double airDashMinHeight = -40;  // the toward air dash needs y < this
   bool groundDash = true;  // the double taps start ground dashes too
-  bool backDashMomentum = true;  // the back dash adds to dashMomentum like the dash
+  bool dashMomentum = true;  // the toward ground dash adds 1 to dashMomentum
+  bool backDashMomentum = true;  // the back dash adds 1 to dashMomentum too
+  bool refuseFromAirJustGuard = true;  // no air dash out of 170
+  uint16_t towardRefusedFrom = kNoMove;  // nor a toward air dash out of this move
+  bool airDashRestarts = false;  // 165/166 restart even when already running
 };
 
 // The tap of command 0 (left) or 1 (right) points toward the opponent.
 bool TapToward(const CharacterBase& f, int16_t command);
 // The double-tap dashes for command 0 or 1; true when a dash started.
+// dashMomentum saturates at 255.
 bool TryDash(CharacterBase& f, const DashRules& rules);
+
+// --- the button rules ---
+// Where a class's own case of a button is asked.
+enum class ButtonStage : uint8_t {
+  Air,  // airborne, before the air attack 207 + button
+  Standing,  // on the ground, before the standing rows (after the crouching one)
+  AfterThrow,  // C on the ground, after the throw test, before 203
+};
+enum class ButtonOutcome : uint8_t { Pass, Started, EndCall };
+using ButtonHook = ButtonOutcome (*)(CharacterBase& f, int button, ButtonStage stage);
+
+struct ButtonRules {
+  double closeB = 70;  // B: 201 while |x - opponent x| < closeB, else 202
+  double throwRange = 30;  // C: the throw 220 below this distance
+  bool throwNeedsGroundedOpponent = false;
+  bool dashAttacks = true;  // in 163 without back held: 230 + button, no test
+  bool dashAttacksDown = true;  // ... 233 + button with down held
+  ButtonHook hook = nullptr;
+};
+// Buttons A, B, C in this order; true when a move started or the call ended.
+bool RunButtons(CharacterBase& f, const ButtonRules& rules);
 
 }  // namespace selection

@@ -3,20 +3,10 @@
 #include "core/frame_access.h"
 
 namespace fs = frame_steps;
+using frame_steps::AdvanceObject;
 namespace M = MoveNumber;
 
 namespace {
-
-// Advance of an object: at D the frame changes and its attack re-arms.
-// True when the frame reached N.
-bool AdvanceObject(CharacterObject& o, const MoveTick& t) {
-  ++o.frameTimer;
-  if (static_cast<uint16_t>(o.frameTimer) < t.duration) return false;
-  o.frameTimer = 0;
-  ++o.frame;
-  o.attackResult = AttackResult::None;
-  return static_cast<uint16_t>(o.frame) >= t.frameCount;
-}
 
 // 1 when a draw of the battle's object generator exceeds 16000.
 int Coin(CharacterBase& f) { return f.ObjectRandom() > 16000 ? 1 : 0; }

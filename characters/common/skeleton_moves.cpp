@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "characters/common/fighter_common.h"
+#include "core/game_system.h"
 
 using frame_steps::FirstTick;
 using frame_steps::FirstTickOf;
@@ -11,18 +12,12 @@ using frame_steps::Landing;
 using frame_steps::Stepped;
 namespace fs = frame_steps;
 namespace M = MoveNumber;
+namespace MC = MomentumClear;
 
-namespace {
+// --- the tables ---
 
-// The hit reactions' boost drain per tick, first-tick cost (while
-// boostActive) and meter gain, by move 50..86.
-struct ReactionRow {
-  double drain;
-  double cost;
-  int16_t gain;
-};
-
-ReactionRow ReactionOf(uint16_t m) {
+template <typename S>
+typename CommonFighterT<S>::ReactionRow CommonFighterT<S>::ReactionOf(uint16_t m) {
   switch (m) {
     case 50: case 53: case 56: return {0.6, 10, 10};
     case 51: case 54: case 57: return {0.6, 20, 15};
@@ -35,21 +30,8 @@ ReactionRow ReactionOf(uint16_t m) {
   }
 }
 
-// Ground recoil by level (light, medium, heavy).
-constexpr double kRecoil[3] = {-1.1, -1.5, -1.8};
-// Guard meter gain and push-back by level.
-constexpr int16_t kGuardGain[3] = {10, 15, 20};
-constexpr double kGuardPush[3] = {-1.5, -1.8, -2.3};
-
-// How an air reaction launches: the bounds of 0.75 vy + hitVy, or hitVy.
-enum class Launch : uint8_t { Clamped, Unbounded, Direct, Heavy };
-struct AirRow {
-  Launch launch;
-  double low;  // lower bound of a clamped launch
-  bool wall;  // bounces off a stage limit into 70
-};
-
-AirRow AirRowOf(uint16_t m) {
+template <typename S>
+typename CommonFighterT<S>::AirRow CommonFighterT<S>::AirRowOf(uint16_t m) {
   switch (m) {
     case 59: return {Launch::Clamped, -2, false};
     case 60: return {Launch::Clamped, -4, false};
@@ -64,16 +46,18 @@ AirRow AirRowOf(uint16_t m) {
   }
 }
 
-int16_t AddMeter(int16_t meter, int gain) {
+template <typename S>
+int16_t CommonFighterT<S>::AddMeter(int16_t meter, int gain) {
   return static_cast<int16_t>(std::clamp(meter + gain, static_cast<int>(INT16_MIN),
                                          static_cast<int>(INT16_MAX)));
 }
 
-}  // namespace
+// --- dispatch ---
 
 template <typename S>
 void CommonFighterT<S>::DefaultMove(MoveTick& t) {
-  if (ClearsMomentum(MomentumClear::Default)) dashMomentum = 0;
+  ClearMomentum(MC::Default);
+  if (Skeleton().defaultClearsDrawMode) drawMode = DrawMode::Plain;
   vx = 0;
   vy = 0;
   fs::StepLoop(*this, t);
@@ -85,66 +69,31 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
   switch (m) {
     case M::WalkForward:
     case M::WalkBack:
-      WalkMove(t, m - M::WalkForward);
-      return;
+      return WalkMove(t, m - M::WalkForward);
     case M::Crouch:
     case M::StandUp:
-    case M::CrouchDown: {
-      vx = 0;
-      vy = 0;
-      if (ClearsMomentum(MomentumClear::Crouch)) dashMomentum = 0;
-      FaceOpponent();
-      const Stepped s = fs::Step(*this, t);
-      if (s != Stepped::End) return;
-      if (m == M::Crouch) {
-        fs::Loop(*this);
-      } else {
-        StartMove(m == M::StandUp ? M::Stand : M::Crouch);
-      }
-      return;
-    }
+    case M::CrouchDown:
+      return CrouchMove(t);
     case M::JumpUp:
     case M::JumpForward:
     case M::JumpBack:
-      JumpMove(t, m - M::JumpUp);
-      return;
+      return JumpMove(t, m - M::JumpUp);
     case M::Fall:
-      if (ClearsMomentum(MomentumClear::Fall)) dashMomentum = 0;
-      vy += ay;
-      fs::StepLoop(*this, t);
-      if (Landing(*this)) {
-        y = 0;
-        if (params.fallStopsMotion) StopMotion();
-        soundRequest = 9;
-        if (params.fallFacesOnLanding) FaceOpponent();
-        StartMove(M::Land);
-      }
-      return;
+      return FallMove(t);
     case M::Land:
-      if (params.landStopsMotion) {
-        StopMotion();
-      } else {
-        vx = 0;
-        vy = 0;
-      }
-      y = 0;
-      if (ClearsMomentum(MomentumClear::Land)) dashMomentum = 0;
-      FaceOpponent();
-      if (fs::Step(*this, t) == Stepped::End) StartStandOrCrouch(params.landEnd);
-      return;
+      return LandMove(t);
     case M::AirJumpUp:
     case M::AirJumpForward:
     case M::AirJumpBack:
-      AirJumpMove(t, m - M::AirJumpUp);
-      return;
+      return AirJumpMove(t, m - M::AirJumpUp);
     case M::ResultDropIn:
-      DropInMove(t);
-      return;
+      return DropInMove(t);
     default:
       break;
   }
   if (m >= M::StandHitLight && m <= M::CrouchHitHeavy) return GroundReaction(t);
   if ((m >= M::AirHit && m <= M::WallAirHitDirect) || m == M::HeavyAirHit) return AirReaction(t);
+  if (m >= M::FirstHeld && m <= M::LastHeld) return HeldPoseMove(t);
   switch (m) {
     case M::BlownAwayWall:
     case M::BlownAway:
@@ -187,6 +136,14 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
     case M::AirRecoverForward:
     case M::AirRecoverBack:
       return AirRecoverMove(t);
+    case M::Dash:
+      return RunDashMove(t, Skeleton().dash);
+    case M::BackDash:
+      return SlideDashMove(t, Skeleton().backDash);
+    case M::AirDash:
+    case M::AirBackDash:
+      AirDashMove(t, Skeleton().airDash[m - M::AirDash]);
+      return;
     case M::BoostCancel:
       return BoostCancelMove(t);
     case M::JustGuardStand:
@@ -201,10 +158,6 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
     default:
       break;
   }
-  if (m >= M::FirstHeld && m <= M::LastHeld &&
-      (params.frozenHeldPoses >> (m - M::FirstHeld)) & 1u) {
-    return;  // the holder places and animates the fighter
-  }
   DefaultMove(t);
 }
 
@@ -212,56 +165,125 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
 
 template <typename S>
 void CommonFighterT<S>::WalkMove(MoveTick& t, int index) {
-  if (ClearsMomentum(MomentumClear::Walk)) dashMomentum = 0;
-  vx = params.walkSpeed[index];
+  const SkeletonParams& p = Skeleton();
+  ClearMomentum(MC::Walk);
+  vx = WalkSpeed(index);
   vy = 0;
-  if (params.walkVoice != kNoSound &&
-      (FirstTickOf(*this, params.walkVoiceFrames[0]) ||
-       FirstTickOf(*this, params.walkVoiceFrames[1]))) {
-    voiceRequest = params.walkVoice;
+  if (p.walkVoice != kNoSound &&
+      (FirstTickOf(*this, p.walkVoiceFrames[0]) || FirstTickOf(*this, p.walkVoiceFrames[1]))) {
+    voiceRequest = p.walkVoice;
   }
-  fs::StepLoop(*this, t);
+  if (fs::Step(*this, t) == Stepped::End) frame = p.walkLoopFrame[index & 1];
+}
+
+template <typename S>
+void CommonFighterT<S>::CrouchMove(MoveTick& t) {
+  const uint16_t m = moveNumber;
+  vx = 0;
+  vy = 0;
+  ClearMomentum(MC::Crouch);
+  FaceOpponent();
+  if (fs::Step(*this, t) != Stepped::End) return;
+  if (m == M::Crouch) {
+    fs::Loop(*this);
+  } else {
+    StartMove(m == M::StandUp ? M::Stand : M::Crouch);
+  }
 }
 
 template <typename S>
 void CommonFighterT<S>::JumpMove(MoveTick& t, int i) {
+  const SkeletonParams& p = Skeleton();
   if (FirstTick(*this)) {
-    if (!(params.jumpMomentum && dashMomentum != 0)) FaceOpponent();
+    if (p.jumpTurn == JumpTurn::Always ||
+        (p.jumpTurn == JumpTurn::UnlessMomentum && dashMomentum == 0)) {
+      FaceOpponent();
+    }
     vx = 0;
   }
-  if (FirstTickOf(*this, params.jumpTakeoffFrame[i])) {
-    ay = params.jumpAy;
-    vy = params.jumpVy;
-    if (params.jumpMomentum && params.momentumJumps[i] && dashMomentum == 1) {
-      vx = params.momentumVx[i];
+  if (FirstTickOf(*this, p.jumpTakeoffFrame[i])) {
+    const Arc arc = TakeoffArc(i, false);
+    ay = arc.ay;
+    vy = arc.vy;
+    vx = p.jumpVx[i];
+    const JumpMomentum& mo = p.jumpMomentum[i];
+    if (mo.consumes && dashMomentum == 1) {
+      if (mo.setsVx) vx = mo.vx;
       dashMomentum = 0;
-    } else {
-      vx = params.jumpVx[i];
     }
-    if (params.jumpVoice != kNoSound) voiceRequest = params.jumpVoice;
+    if (p.jumpVoice != kNoSound) voiceRequest = p.jumpVoice;
   }
-  if (frame >= params.jumpGravityFrame) vy += ay;
-  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
-  if (Landing(*this) && frame > params.jumpLandAfter) LandFromAir();
+  if (frame >= p.jumpGravityFrame[i]) vy += ay;
+  if (fs::Step(*this, t) == Stepped::End) {
+    if (p.jumpEndBack[i] != 0) {
+      fs::StepBack(*this, p.jumpEndBack[i]);
+    } else {
+      StartMove(M::Fall);
+    }
+  }
+  if (Landing(*this) && static_cast<int>(frame) > p.jumpLandAfter[i]) LandFromAir();
+}
+
+template <typename S>
+void CommonFighterT<S>::FallMove(MoveTick& t) {
+  const SkeletonParams& p = Skeleton();
+  ClearMomentum(MC::Fall);
+  vy += ay;
+  fs::StepLoop(*this, t);
+  if (!Landing(*this)) return;
+  y = 0;
+  if (p.fallStopsMotion) StopMotion();
+  soundRequest = 9;
+  if (p.fallFacesOnLanding) FaceOpponent();
+  StartMove(M::Land);
+}
+
+template <typename S>
+void CommonFighterT<S>::LandMove(MoveTick& t) {
+  const SkeletonParams& p = Skeleton();
+  if (p.landStopsMotion) {
+    StopMotion();
+  } else {
+    vx = 0;
+    vy = 0;
+  }
+  y = 0;
+  ClearMomentum(MC::Land);
+  FaceOpponent();
+  if (fs::Step(*this, t) == Stepped::End) StartStandOrCrouch(p.landEnd);
 }
 
 template <typename S>
 void CommonFighterT<S>::AirJumpMove(MoveTick& t, int i) {
-  ay = params.airJumpAy;
+  const SkeletonParams& p = Skeleton();
+  const Arc arc = TakeoffArc(i, true);
+  ay = arc.ay;
   if (FirstTick(*this)) {
-    vy = params.airJumpVy;
-    vx = params.airJumpVx[i];
+    vy = arc.vy;
+    vx = p.airJumpVx[i];
+    const JumpMomentum& mo = p.airJumpMomentum[i];
+    if (mo.consumes && dashMomentum == 1) {
+      if (mo.setsVx) vx = mo.vx;
+      dashMomentum = 0;
+    }
   }
-  vy += ay;
-  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
-  if (Landing(*this) && frame > params.airJumpLandAfter) LandFromAir();
+  ClearMomentum(MC::AirJump);
+  if (frame >= p.airJumpGravityFrame[i]) vy += ay;
+  if (fs::Step(*this, t) == Stepped::End) {
+    if (p.airJumpEndBack[i] != 0) {
+      fs::StepBack(*this, p.airJumpEndBack[i]);
+    } else {
+      StartMove(M::Fall);
+    }
+  }
+  if (Landing(*this) && static_cast<int>(frame) > p.airJumpLandAfter[i]) LandFromAir();
 }
 
 template <typename S>
 void CommonFighterT<S>::DropInMove(MoveTick& t) {
   if (FirstTick(*this)) {
-    vx = params.dropInVx;
-    ay = 0.035;
+    vx = Skeleton().dropInVx;
+    ay = Skeleton().dropInAy;
   }
   vy += ay;
   if (y + vy > 0 && frame < 2) {
@@ -284,30 +306,28 @@ void CommonFighterT<S>::DropInMove(MoveTick& t) {
 template <typename S>
 void CommonFighterT<S>::GroundReaction(MoveTick& t) {
   const uint16_t m = moveNumber;
+  const SkeletonParams& p = Skeleton();
   const ReactionRow row = ReactionOf(m);
   BoostDrain(row.drain);
-  if (ClearsMomentum(MomentumClear::GroundHit)) dashMomentum = 0;
+  ClearMomentum(MC::GroundHit);
   if (FirstTick(*this)) {
     superMeter = AddMeter(superMeter, row.gain);
-    const double p = 2 - Opponent()->proration / 10000.0;
-    vx = p * kRecoil[(m - M::StandHitLight) % 3];
+    const double prorate = 2 - Opponent()->proration / 10000.0;
+    vx = prorate * kRecoil[(m - M::StandHitLight) % 3];
     if (boostActive) boostGauge -= row.cost;
   }
   vy = 0;
   y = 0;
   vx += 0.06;
   if (vx > 0) vx = 0;
-  EdgePushback(1.0);
+  EdgePushback(Opponent()->y < 0 ? p.groundHitCornerAirFactor : 1.0);
   if (fs::Step(*this, t) != Stepped::End) return;
-  if (m <= M::StandHitAltHeavy) {
-    StartStandOrCrouch(M::Stand);
-  } else {
-    StartMove(M::Crouch);
-  }
+  StartEnd(p.groundHitEnd[m - M::StandHitLight]);
 }
 
 template <typename S>
 void CommonFighterT<S>::AirReaction(MoveTick& t) {
+  const SkeletonParams& p = Skeleton();
   const AirRow row = AirRowOf(moveNumber);
   BoostDrain(0.8);
   if (row.wall && frame != 0 && CheckEdge() != 0) {
@@ -324,6 +344,7 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
         break;
       case Launch::Unbounded:
         vy = 0.75 * vy + hitVy;
+        if (p.airHitCapsUnbounded) vy = std::min(vy, -0.5);
         break;
       case Launch::Direct:
         vy = hitVy;
@@ -334,35 +355,43 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
         break;
     }
   }
-  // Frame 1 while rising, frame 2 from the top of the arc.
-  if (vy <= 0) {
-    frame = 1;
-    frameTimer = 0;
-  }
-  if (vy >= 0 && frame < 2) {
-    frame = 2;
-    frameTimer = 0;
+  if (p.airReactionPinsFrames) {
+    // Frame 1 while rising, frame 2 from the top of the arc.
+    if (vy <= 0) {
+      frame = 1;
+      frameTimer = 0;
+    }
+    if (vy >= 0 && frame < 2) {
+      frame = 2;
+      frameTimer = 0;
+    }
   }
   vy += ay;
-  fs::StepLastTwo(*this, t);
+  const Stepped s = fs::Step(*this, t);
+  if (s != Stepped::Same) {
+    ReactionFrameRule();
+    if (frame >= t.frameCount) fs::LastTwo(*this);
+  }
   if (Landing(*this) && frame > 1) KnockdownLanding();
 }
 
 template <typename S>
 void CommonFighterT<S>::BlownAwayMove(MoveTick& t) {
+  const bool byDirection = Skeleton().blownAwayPoseByDirection;
   BoostDrain(1.5);
   superMeter = AddMeter(superMeter, 3);
   vx = hitVx;
   vy = hitVy;
-  if (moveNumber == M::BlownAwayWall) {
-    ++frameTimer;
-    if (CheckEdge() != 0) {
-      StartMove(M::WallBounce);
-      return;
-    }
-    if (fs::Roll(*this, t) == Stepped::End) fs::LastTwo(*this);
-  } else {
-    fs::StepLastTwo(*this, t);
+  // The pose of a mostly vertical flight is frame 1, of a horizontal one 0.
+  if (byDirection && vy * vy > vx * vx && frame == 0) frame = 1;
+  ++frameTimer;
+  if (moveNumber == M::BlownAwayWall && CheckEdge() != 0) {
+    StartMove(M::WallBounce);
+    return;
+  }
+  if (fs::Roll(*this, t) != Stepped::Same) {
+    if (byDirection && frame == 1) frame = 0;  // an advance never shows frame 1
+    if (frame >= t.frameCount) fs::LastTwo(*this);
   }
   if (Landing(*this)) KnockdownLanding();
 }
@@ -388,7 +417,7 @@ void CommonFighterT<S>::WallBounceMove(MoveTick& t) {
 template <typename S>
 void CommonFighterT<S>::StaggerMove(MoveTick& t) {
   BoostDrain(0.8);
-  if (ClearsMomentum(MomentumClear::Stagger)) dashMomentum = 0;
+  ClearMomentum(MC::Stagger);
   vx = 0;
   vy = 0;
   EdgePushback(Opponent()->y < 0 ? 0.75 : 1.0);
@@ -403,7 +432,7 @@ void CommonFighterT<S>::StaggerMove(MoveTick& t) {
 template <typename S>
 void CommonFighterT<S>::SlideMove(MoveTick& t) {
   BoostDrain(0.6);
-  if (ClearsMomentum(MomentumClear::Stagger)) dashMomentum = 0;
+  ClearMomentum(MC::Stagger);
   if (FirstTick(*this)) {
     superMeter = AddMeter(superMeter, 30);
     if (boostActive) boostGauge -= 30;
@@ -469,9 +498,10 @@ void CommonFighterT<S>::HopHitMove(MoveTick& t) {
       frame = 0;
       ++moveVar0;
     }
+    ReactionFrameRule();
     if (frame >= t.frameCount) fs::LastTwo(*this);
   }
-  if (Landing(*this) && frame > 4) KnockdownLanding();
+  if (Landing(*this) && frame > Skeleton().hopHitLandAfter) KnockdownLanding();
 }
 
 template <typename S>
@@ -488,8 +518,9 @@ void CommonFighterT<S>::DebrisMove(MoveTick& t) {
   const uint16_t m = moveNumber;
   if (m == M::DebrisHitDown) {
     if (FirstTick(*this)) {
-      DebrisBurst(t);
-      if (moveVar0 == 0) {
+      const bool once = moveVar0 == 0;
+      if (once || Skeleton().debrisSpawnEveryLoop) DebrisBurst(t);
+      if (once) {
         if (boostActive) boostGauge -= 30;
         soundRequest = 33;
         vx = hitVx;
@@ -558,27 +589,71 @@ void CommonFighterT<S>::KnockdownLandMove(MoveTick& t) {
 
 template <typename S>
 void CommonFighterT<S>::DownMove(MoveTick& t) {
-  if (ClearsMomentum(MomentumClear::Down)) dashMomentum = 0;
-  ++frameTimer;
-  if (life > 0 && frameTimer > 99 && (frame == 0 || !params.downWakeFrame0Only)) {
+  const SkeletonParams& p = Skeleton();
+  ClearMomentum(MC::DownEveryTick);
+  const auto wakes = [&] {
+    return life > 0 && frameTimer > p.downWakeTicks && (frame == 0 || !p.downWakeFrame0Only);
+  };
+  const auto wake = [&] {
     StartMove(M::GetUp);
-    return;
+    ClearMomentum(MC::Down);
+  };
+  switch (p.downWake) {
+    case DownWake::CountThenTest:
+      ++frameTimer;
+      if (wakes()) return wake();
+      break;
+    case DownWake::TestThenStep:
+      // The frame step of this tick then runs on GetUp.
+      if (wakes()) wake();
+      ++frameTimer;
+      break;
+    case DownWake::TestThenStop:
+      if (wakes()) return wake();
+      ++frameTimer;
+      break;
   }
-  if (frameTimer < t.duration) return;
-  frameTimer = 0;
-  ++frame;
-  if (frame == t.frameCount) FaceOpponent();
-  if (frame >= t.frameCount) StartMove(M::GetUp);
+  if (fs::Roll(*this, t) != Stepped::End) return;
+  FaceOpponent();
+  StartMove(M::GetUp);
 }
 
 template <typename S>
 void CommonFighterT<S>::GetUpMove(MoveTick& t) {
+  const SkeletonParams& p = Skeleton();
   ++frameTimer;
   if (frameTimer < t.duration) return;
   frameTimer = 0;
   ++frame;
-  if (frame + 1 == t.frameCount) FaceOpponent();
-  if (frame >= t.frameCount) StartStandOrCrouch(params.getUpEnd);
+  if (p.getUpTurn == GetUpTurn::LastFrameStart && frame + 1 == t.frameCount) FaceOpponent();
+  if (frame < t.frameCount) return;
+  if (p.getUpTurn == GetUpTurn::End) FaceOpponent();
+  StartStandOrCrouch(p.getUpEnd);
+}
+
+// --- held poses ---
+
+template <typename S>
+void CommonFighterT<S>::LeaveHeldPose() {
+  const bool airborne = y < 0;
+  StartMove(airborne ? M::Fall : M::Stand);
+  vx = 0;
+  vy = 0;
+  if (airborne && ay == 0) ay = 0.035;
+}
+
+template <typename S>
+void CommonFighterT<S>::HeldPoseMove(MoveTick& t) {
+  // The holder places the fighter and later changes its move; a holder that
+  // was hit or knocked out first lets go.
+  const CharacterBase* holder = Opponent();
+  if (holder->life <= 0 ||
+      (holder->moveNumber >= M::FirstHitReaction && holder->moveNumber <= M::Down)) {
+    LeaveHeldPose();
+    return;
+  }
+  if ((Skeleton().frozenHeldPoses >> (moveNumber - M::FirstHeld)) & 1u) return;
+  DefaultMove(t);
 }
 
 // --- guards, recoveries, boost cancels, just guards ---
@@ -589,8 +664,8 @@ void CommonFighterT<S>::StepFacingEnd(MoveTick& t, uint16_t next, bool standOrCr
   if (frameTimer < t.duration) return;
   frameTimer = 0;
   ++frame;
-  if (frame == t.frameCount) FaceOpponent();
   if (frame < t.frameCount) return;
+  FaceOpponent();
   if (standOrCrouch) {
     StartStandOrCrouch(next);
   } else {
@@ -602,12 +677,13 @@ template <typename S>
 void CommonFighterT<S>::GroundGuard(MoveTick& t) {
   const int level = (moveNumber - M::StandGuardLight) % 3;
   if (FirstTick(*this)) {
-    if (ClearsMomentum(MomentumClear::Guard)) dashMomentum = 0;
+    ClearMomentum(MC::Guard);
     superMeter = AddMeter(superMeter, kGuardGain[level]);
     vx = kGuardPush[level];
     vy = 0;
     y = 0;
   }
+  if (GuardHook(t)) return;
   vy = 0;
   vx += 0.06;
   if (vx > 0) vx = 0;
@@ -621,12 +697,15 @@ void CommonFighterT<S>::GroundGuard(MoveTick& t) {
 
 template <typename S>
 void CommonFighterT<S>::AirGuardMove(MoveTick& t) {
+  const bool everyTick = Skeleton().airGuardVxEveryTick;
   if (FirstTick(*this)) {
     vy = -2.6;
     superMeter = AddMeter(superMeter, 15);
     ay = 0.06;
+    if (!everyTick) vx = -1.2;
   }
-  vx = -1.2;
+  if (GuardHook(t)) return;
+  if (everyTick) vx = -1.2;
   vy += ay;
   if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
   if (Landing(*this)) LandFromAir();
@@ -634,7 +713,8 @@ void CommonFighterT<S>::AirGuardMove(MoveTick& t) {
 
 template <typename S>
 void CommonFighterT<S>::AirRecoverMove(MoveTick& t) {
-  if (ClearsMomentum(MomentumClear::Recover)) dashMomentum = 0;
+  const uint8_t endBack = Skeleton().airRecoverEndBack;
+  ClearMomentum(MC::Recover);
   vx = moveNumber == M::AirRecoverForward ? 1.0 : -1.0;
   ay = 0.045;
   if (FirstTick(*this)) {
@@ -643,17 +723,28 @@ void CommonFighterT<S>::AirRecoverMove(MoveTick& t) {
   } else {
     vy += ay;
   }
-  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
-  if (Landing(*this)) LandFromAir();
+  if (fs::Step(*this, t) == Stepped::End) {
+    if (endBack != 0) {
+      fs::StepBack(*this, endBack);
+    } else {
+      StartMove(M::Fall);
+    }
+  }
+  if (!Landing(*this)) return;
+  LandFromAir();
+  SkeletonExit(Exit::RecoverLanding);
 }
 
 template <typename S>
 void CommonFighterT<S>::BoostCancelMove(MoveTick& t) {
+  const SkeletonParams& p = Skeleton();
   if (FirstTick(*this)) {
-    if (ClearsMomentum(MomentumClear::BoostCancel)) dashMomentum = 0;
+    ClearMomentum(MC::BoostCancel);
     vx = 0;
     vy = 0;
+    if (p.boostCancelAfterimage != 0) StartAfterimage(p.boostCancelAfterimage);
     PayBoost();
+    if (p.boostCancelDimStage >= 0 && game != nullptr) game->DimStage(p.boostCancelDimStage);
   }
   if (FirstTickOf(*this, 1)) {
     soundRequest = 18;
@@ -668,6 +759,7 @@ void CommonFighterT<S>::BoostCancelMove(MoveTick& t) {
 
 template <typename S>
 void CommonFighterT<S>::AirBoostCancelMove(MoveTick& t) {
+  const SkeletonParams& p = Skeleton();
   // The payment and the effects come once, also when the animation restarts.
   const bool firstRun = moveVar2 == 0;
   if (FirstTick(*this) && firstRun) {
@@ -675,27 +767,31 @@ void CommonFighterT<S>::AirBoostCancelMove(MoveTick& t) {
     moveVar1 = static_cast<S>(static_cast<int32_t>(vy * 100));
     vx = 0;
     vy = 0;
+    ClearMomentum(MC::AirBoostCancel);
+    if (p.boostCancelAfterimage != 0) StartAfterimage(p.boostCancelAfterimage);
     PayBoost();
   }
-  if (firstRun && FirstTickOf(*this, params.airBoostSoundFrame)) {
+  if (firstRun && FirstTickOf(*this, p.airBoostSoundFrame)) {
     soundRequest = 18;
     SpawnEffectHere(t, 1, DrawMode::Additive, 1);
   }
-  if (firstRun && FirstTickOf(*this, params.airBoostEffect4Frame)) {
+  if (firstRun && FirstTickOf(*this, p.airBoostEffect4Frame)) {
     SpawnEffectHere(t, 4, DrawMode::Additive, 1);
   }
   if (fs::StepFresh(*this, t, fs::kAlways) != Stepped::End) return;
-  if (moveVar2 + 1 >= params.airBoostRuns) {
+  if (moveVar2 + 1 >= p.airBoostRuns) {
     const double keptVx = moveVar0 * 0.01;
     const double keptVy = moveVar1 * 0.01;
     StartMove(M::Fall);
     vx = keptVx;
     vy = keptVy;
-    ay = 0.035;
+    if (!(p.airBoostKeepsGravity && ay != 0)) ay = 0.035;
+    if (p.airBoostFacesAtEnd) FaceOpponent();
+    SkeletonExit(Exit::AirBoostEnd);
     return;
   }
   moveVar2 += 1;
-  if (params.airBoostRestarts) {
+  if (p.airBoostRestarts) {
     fs::Loop(*this);
   } else {
     fs::LastTwo(*this);
@@ -704,20 +800,22 @@ void CommonFighterT<S>::AirBoostCancelMove(MoveTick& t) {
 
 template <typename S>
 void CommonFighterT<S>::JustGuardMove(MoveTick& t) {
+  const bool standing = moveNumber == M::JustGuardStand;
   if (FirstTick(*this)) {
-    if (ClearsMomentum(MomentumClear::JustGuard)) dashMomentum = 0;
+    ClearMomentum(standing ? MC::JustGuardStand : MC::JustGuardCrouch);
     vx = vy = y = ay = ax = 0;
     cornerPushback = 0;
     backInputTimer = 0;  // a further just guard needs a new back press
     SpawnEffectHere(t, 8, DrawMode::Additive, 1);
   }
-  StepFacingEnd(t, moveNumber == M::JustGuardStand ? M::Stand : M::Crouch, false);
+  if (GuardHook(t)) return;
+  StepFacingEnd(t, standing ? M::Stand : M::Crouch, false);
 }
 
 template <typename S>
 void CommonFighterT<S>::JustGuardAirMove(MoveTick& t) {
   if (FirstTick(*this)) {
-    if (ClearsMomentum(MomentumClear::JustGuard)) dashMomentum = 0;
+    ClearMomentum(MC::JustGuardAir);
     moveVar0 = static_cast<int32_t>(vx * 100);
     moveVar1 = static_cast<S>(static_cast<int32_t>(vy * 100));
     vx = 0;
@@ -739,50 +837,64 @@ void CommonFighterT<S>::JustGuardAirMove(MoveTick& t) {
     // Carries on in the crouching just guard on the same frame; the frame
     // lookup keeps a frame index past its end inside the sequence.
     moveNumber = M::JustGuardCrouch;
+    SkeletonExit(Exit::JustGuardAirTouchDown);
     return;
   }
-  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Fall);
+  if (GuardHook(t)) return;
+  if (fs::Step(*this, t) != Stepped::End) return;
+  if (Skeleton().justGuardAirFacesAtEnd) FaceOpponent();
+  StartMove(M::Fall);
+  SkeletonExit(Exit::JustGuardAirEnd);
 }
 
 template <typename S>
 void CommonFighterT<S>::DashStopMove(MoveTick& t) {
-  vx -= params.dashStopBrake;
+  const SkeletonParams& p = Skeleton();
+  vx -= p.dashStopBrake;
   if (vx < 0) {
     vx = 0;
-    dashMomentum = 0;
+    ClearMomentum(MC::DashStop);
   }
-  if (JumpFromDash()) return;
-  if (fs::Step(*this, t) == Stepped::End) StartMove(M::Stand);
+  if (p.dashStopJumps && JumpFromDash()) return;
+  if (fs::Step(*this, t) == Stepped::End) StartEnd(p.dashStopEnd);
 }
 
-#define VDR_SKELETON_MEMBERS(S)                                             \
-  template void CommonFighterT<S>::DefaultMove(MoveTick&);                  \
-  template void CommonFighterT<S>::SkeletonMove(MoveTick&);                 \
-  template void CommonFighterT<S>::WalkMove(MoveTick&, int);                \
-  template void CommonFighterT<S>::JumpMove(MoveTick&, int);                \
-  template void CommonFighterT<S>::AirJumpMove(MoveTick&, int);             \
-  template void CommonFighterT<S>::DropInMove(MoveTick&);                   \
-  template void CommonFighterT<S>::GroundReaction(MoveTick&);               \
-  template void CommonFighterT<S>::AirReaction(MoveTick&);                  \
-  template void CommonFighterT<S>::BlownAwayMove(MoveTick&);                \
-  template void CommonFighterT<S>::WallBounceMove(MoveTick&);               \
-  template void CommonFighterT<S>::StaggerMove(MoveTick&);                  \
-  template void CommonFighterT<S>::SlideMove(MoveTick&);                    \
-  template void CommonFighterT<S>::AirHitEffectMove(MoveTick&);             \
-  template void CommonFighterT<S>::HopHitMove(MoveTick&);                   \
-  template void CommonFighterT<S>::DebrisBurst(MoveTick&);                  \
-  template void CommonFighterT<S>::DebrisMove(MoveTick&);                   \
-  template void CommonFighterT<S>::KnockdownLandMove(MoveTick&);            \
-  template void CommonFighterT<S>::DownMove(MoveTick&);                     \
-  template void CommonFighterT<S>::GetUpMove(MoveTick&);                    \
-  template void CommonFighterT<S>::StepFacingEnd(MoveTick&, uint16_t, bool); \
-  template void CommonFighterT<S>::GroundGuard(MoveTick&);                  \
-  template void CommonFighterT<S>::AirGuardMove(MoveTick&);                 \
-  template void CommonFighterT<S>::AirRecoverMove(MoveTick&);               \
-  template void CommonFighterT<S>::BoostCancelMove(MoveTick&);              \
-  template void CommonFighterT<S>::AirBoostCancelMove(MoveTick&);           \
-  template void CommonFighterT<S>::JustGuardMove(MoveTick&);                \
-  template void CommonFighterT<S>::JustGuardAirMove(MoveTick&);             \
+#define VDR_SKELETON_MEMBERS(S)                                                     \
+  template typename CommonFighterT<S>::ReactionRow CommonFighterT<S>::ReactionOf(uint16_t); \
+  template typename CommonFighterT<S>::AirRow CommonFighterT<S>::AirRowOf(uint16_t);        \
+  template int16_t CommonFighterT<S>::AddMeter(int16_t, int);                       \
+  template void CommonFighterT<S>::DefaultMove(MoveTick&);                          \
+  template void CommonFighterT<S>::SkeletonMove(MoveTick&);                         \
+  template void CommonFighterT<S>::WalkMove(MoveTick&, int);                        \
+  template void CommonFighterT<S>::CrouchMove(MoveTick&);                           \
+  template void CommonFighterT<S>::JumpMove(MoveTick&, int);                        \
+  template void CommonFighterT<S>::FallMove(MoveTick&);                             \
+  template void CommonFighterT<S>::LandMove(MoveTick&);                             \
+  template void CommonFighterT<S>::AirJumpMove(MoveTick&, int);                     \
+  template void CommonFighterT<S>::DropInMove(MoveTick&);                           \
+  template void CommonFighterT<S>::GroundReaction(MoveTick&);                       \
+  template void CommonFighterT<S>::AirReaction(MoveTick&);                          \
+  template void CommonFighterT<S>::BlownAwayMove(MoveTick&);                        \
+  template void CommonFighterT<S>::WallBounceMove(MoveTick&);                       \
+  template void CommonFighterT<S>::StaggerMove(MoveTick&);                          \
+  template void CommonFighterT<S>::SlideMove(MoveTick&);                            \
+  template void CommonFighterT<S>::AirHitEffectMove(MoveTick&);                     \
+  template void CommonFighterT<S>::HopHitMove(MoveTick&);                           \
+  template void CommonFighterT<S>::DebrisBurst(MoveTick&);                          \
+  template void CommonFighterT<S>::DebrisMove(MoveTick&);                           \
+  template void CommonFighterT<S>::KnockdownLandMove(MoveTick&);                    \
+  template void CommonFighterT<S>::DownMove(MoveTick&);                             \
+  template void CommonFighterT<S>::GetUpMove(MoveTick&);                            \
+  template void CommonFighterT<S>::LeaveHeldPose();                                 \
+  template void CommonFighterT<S>::HeldPoseMove(MoveTick&);                         \
+  template void CommonFighterT<S>::StepFacingEnd(MoveTick&, uint16_t, bool);        \
+  template void CommonFighterT<S>::GroundGuard(MoveTick&);                          \
+  template void CommonFighterT<S>::AirGuardMove(MoveTick&);                         \
+  template void CommonFighterT<S>::AirRecoverMove(MoveTick&);                       \
+  template void CommonFighterT<S>::BoostCancelMove(MoveTick&);                      \
+  template void CommonFighterT<S>::AirBoostCancelMove(MoveTick&);                   \
+  template void CommonFighterT<S>::JustGuardMove(MoveTick&);                        \
+  template void CommonFighterT<S>::JustGuardAirMove(MoveTick&);                     \
   template void CommonFighterT<S>::DashStopMove(MoveTick&);
 VDR_SKELETON_MEMBERS(int32_t)
 VDR_SKELETON_MEMBERS(double)

@@ -9,12 +9,52 @@
 
 namespace fs = frame_steps;
 namespace M = MoveNumber;
-using fs::Stepped;
 
 namespace {
 
 constexpr int16_t kBodyX[5] = {-17, 13, 12, 22, 27};
 constexpr int16_t kBodyY[5] = {-51, 0, -14, -19, -41};
+
+constexpr int16_t kDust[2] = {PelmObject::DashDust, PelmObject::DashDust2};
+
+// pelm's dashes are short flights that end in Fall: the ground ones take
+// off 12 ticks into frame 0 and hover, the air ones fly on at once.
+constexpr FlightDash Dash() {
+  FlightDash d;
+  d.dust[0] = kDust[0];
+  d.dust[1] = kDust[1];
+  return d;
+}
+constexpr FlightDash BackDash() {
+  FlightDash d = Dash();
+  d.direction = -1;
+  d.afterimage = 0;
+  d.vx = -1.8;
+  d.heldLimitNeedsHold = false;
+  d.releasedLimit = 19;
+  d.holdResetsReleased = true;
+  d.fallVx = -0.5;
+  return d;
+}
+constexpr AirDash PelmAirDash(bool back) {
+  AirDash a;
+  a.direction = back ? -1 : 1;
+  a.once = AirDash::Once::Var2;
+  a.vx = back ? -1.8 : 1.8;
+  a.vy = -0.3;
+  a.setsAy = false;
+  a.afterimage = 0;
+  a.tickVy = 0.01;
+  a.dust[0] = kDust[0];
+  a.dust[1] = kDust[1];
+  a.heldLimit = back ? 120 : 100;
+  a.releasedLimit = back ? 40 : 50;
+  a.fallVx = back ? -0.9 : 1.3;
+  return a;
+}
+constexpr FlightDash kDash = Dash();
+constexpr FlightDash kBackDash = BackDash();
+constexpr AirDash kAirDash[2] = {PelmAirDash(false), PelmAirDash(true)};
 
 }  // namespace
 
@@ -31,9 +71,38 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
   winQuoteOpponents[3] = 3;
   winQuoteOpponents[4] = 4;
   winQuoteOpponents[5] = 10;
-  // The skeleton's defaults are pelm's; only her voices are her own.
-  params.walkVoice = 0;
-  params.jumpVoice = 1;
+
+  // pelm's values of the skeleton.
+  SkeletonParams& p = params;
+  p.walkSpeed[1] = -1.3;
+  p.walkVoice = 0;
+  for (int i = 0; i < 3; ++i) {
+    p.jumpTakeoffFrame[i] = 2;
+    p.jumpGravityFrame[i] = 2;
+    p.jumpLandAfter[i] = 2;
+    p.jumpMomentum[i] = JumpMomentum{};
+  }
+  p.jumpVy = -3.2;
+  p.jumpAy = 0.048;
+  p.jumpVx[1] = 0.9;
+  p.jumpVx[2] = -0.9;
+  p.jumpTurn = JumpTurn::Always;
+  p.jumpVoice = 1;
+  p.fallStopsMotion = true;
+  p.landStopsMotion = true;
+  p.getUpEnd = M::Stand;
+  p.downWake = DownWake::CountThenTest;
+  p.frozenHeldPoses = (1ull << (M::HeldPose103 - M::FirstHeld)) |
+                      (1ull << (M::Grabbed - M::FirstHeld)) |
+                      (1ull << (M::HeldPose113 - M::FirstHeld));
+  p.dropInVx = 0.3;
+  p.groundHitCornerAirFactor = 1.0;
+  p.airHitCapsUnbounded = false;
+  p.airGuardVxEveryTick = true;
+  p.airBoostRuns = 8;
+  p.airBoostSoundFrame = 0;
+  p.airBoostEffect4Frame = 255;
+  p.momentumClears = 0;
 }
 
 void PelmCharacter::SetBodyPoints() {
@@ -71,16 +140,14 @@ bool PelmCharacter::ClassMove(MoveTick& t) {
       FlightMove(t);
       return true;
     case M::Dash:
-      DashMove(t);
+      FlightDashMove(t, kDash);
       return true;
     case M::BackDash:
-      BackDashMove(t);
+      FlightDashMove(t, kBackDash);
       return true;
     case M::AirDash:
-      AirDashMove(t, false);
-      return true;
     case M::AirBackDash:
-      AirDashMove(t, true);
+      AirDashMove(t, kAirDash[moveNumber - M::AirDash]);
       return true;
     case M::DashStop:
       // pelm's dashes never stop on the ground: 178 is a plain pose here.
@@ -116,185 +183,4 @@ void PelmCharacter::FlightMove(MoveTick& t) {
   }
   fs::StepLoop(*this, t);
   if (fs::Landing(*this) && frame > 2) LandFromAir();
-}
-
-// --- dashes: short flights that end in Fall ---
-
-void PelmCharacter::DashDust(MoveTick& t, bool back) {
-  struct Spot {
-    int16_t object;
-    int threshold;
-    double dx;  // times facing
-    double dy;
-  };
-  static constexpr Spot kForward[3] = {{PelmObject::DashDust, 10000, -11, -50},
-                                       {PelmObject::DashDust2, 20000, -25, -70},
-                                       {PelmObject::DashDust, 15000, 6, -80}};
-  static constexpr Spot kBack[3] = {{PelmObject::DashDust, 10000, -70, -37},
-                                    {PelmObject::DashDust2, 15000, -34, -58},
-                                    {PelmObject::DashDust, 20000, 24, -46}};
-  // The battle's object generator: dust takes ring slots, so it is logic.
-  for (const Spot& s : back ? kBack : kForward) {
-    if (ObjectRandom() > s.threshold) SpawnObjectHere(t, s.object, s.dx * facing, s.dy, 0);
-  }
-}
-
-void PelmCharacter::DashMove(MoveTick& t) {
-  if (fs::FirstTick(*this)) {
-    StartAfterimage(3);
-    vx = vy = ay = 0;
-  }
-  if (frameTimer == 0 && frame != 0) DashDust(t, false);
-  vy += ay;
-  ++frameTimer;
-  ++moveVar0;
-  ++moveVar1;
-  if (frame == 0 && frameTimer == 12) {
-    SpawnEffectHere(t, 31, 0, 0, facing == -1 ? 1 : 0);
-    vx = 1.8;
-    vy = -1.3;
-    ay = 0.01;
-    soundRequest = 17;
-  }
-  if (fs::Roll(*this, t) == Stepped::End) fs::LastTwo(*this);
-  if (inputX == facing && moveVar1 > 119) {
-    StartMove(M::Fall);
-    vx = 0.5;
-    ay = 0.03;
-  }
-  if (inputX != facing && moveVar0 >= 39) {
-    StartMove(M::Fall);
-    vx = 0.5;
-    ay = 0.03;
-  }
-}
-
-void PelmCharacter::BackDashMove(MoveTick& t) {
-  if (fs::FirstTick(*this)) vx = vy = ay = 0;
-  if (frameTimer == 0 && frame != 0) DashDust(t, true);
-  vy += ay;
-  ++frameTimer;
-  ++moveVar0;
-  ++moveVar1;
-  if (frame == 0 && frameTimer == 12) {
-    vx = -1.8;
-    vy = -1.3;
-    ay = 0.01;
-    soundRequest = 17;
-    SpawnEffectHere(t, 31, 0, 0, facing == 1 ? 1 : 0);
-  }
-  if (fs::Roll(*this, t) == Stepped::End) fs::LastTwo(*this);
-  if (inputX == -facing) moveVar0 = 0;
-  if (moveVar0 == 19 || moveVar1 == 120) {
-    StartMove(M::Fall);
-    vx = -0.5;
-    ay = 0.03;
-  }
-}
-
-void PelmCharacter::AirDashMove(MoveTick& t, bool back) {
-  if (fs::FirstTick(*this) && moveVar2 == 0) {
-    vx = back ? -1.8 : 1.8;
-    vy = -0.3;
-    soundRequest = 17;
-    moveVar2 = 1;
-  }
-  if (frameTimer == 0) DashDust(t, back);
-  vy += 0.01;
-  ++frameTimer;
-  ++moveVar0;
-  ++moveVar1;
-  if (fs::Roll(*this, t) == Stepped::End) fs::LastTwo(*this);
-  const bool held = back ? inputX == -facing : inputX == facing;
-  const int heldLimit = back ? 119 : 99;
-  const int freeLimit = back ? 40 : 50;
-  if ((held && moveVar1 > heldLimit) || (!held && moveVar0 >= freeLimit)) {
-    FallKeepingDirection(t, back ? -0.9 : 1.3, 0.03);
-  }
-}
-
-// --- helpers of the attack code ---
-
-void PelmCharacter::Swing(int meter, uint8_t sound) {
-  superMeter = static_cast<int16_t>(superMeter + meter);
-  soundRequest = sound;
-  hitsRemaining = 1;
-}
-
-bool PelmCharacter::JumpCancel(bool needHit) {
-  const bool connected = needHit ? attackResult == AttackResult::Hit
-                                 : attackResult >= AttackResult::Guarded;
-  return connected && JumpFromDash();
-}
-
-bool PelmCharacter::AirJumpCancel() {
-  if (inputY != -1 || frame == 0 || attackResult < AttackResult::Guarded || airJumpUsed != 0) {
-    return false;
-  }
-  ++airJumpUsed;
-  uint16_t m = M::AirJumpUp;
-  if (inputX == facing) {
-    m = M::AirJumpForward;
-  } else if (inputX == -facing) {
-    m = M::AirJumpBack;
-  }
-  moveNumber = m;
-  attackResult = AttackResult::None;
-  ResetMoveState();
-  return true;
-}
-
-void PelmCharacter::PayBoostCost() { boostGauge -= boostActive ? 250 : 500; }
-
-void PelmCharacter::Effect(MoveTick& t, int16_t type, double ex, double ey, uint8_t mode,
-                           uint8_t layer) {
-  t.spawn.moveNumber = type;
-  t.spawn.x = ex;
-  t.spawn.y = ey;
-  t.spawn.drawMode = mode;
-  t.spawn.layer = layer;
-  if (game != nullptr) game->SpawnEffect(&t.spawn);
-}
-
-void PelmCharacter::Object(MoveTick& t, int16_t k, double ox, double oy, int8_t dir, uint8_t mode,
-                           uint8_t layer) {
-  t.spawn.moveNumber = k;
-  t.spawn.x = ox;
-  t.spawn.y = oy;
-  t.spawn.facing = dir;
-  t.spawn.drawMode = mode;
-  t.spawn.layer = layer;
-  SpawnObject(&t.spawn);
-}
-
-void PelmCharacter::SuperStart(MoveTick& t, int cost, double fx, double fy) {
-  opponentFreeze = 120;
-  superMeter = static_cast<int16_t>(superMeter - cost);
-  SuperFlash(176, 3);
-  t.spawn.id = 1;
-  t.spawn.sound = 5;
-  Effect(t, 9, fx, fy, DrawMode::Additive, 1);
-}
-
-void PelmCharacter::ExitStand() {
-  moveNumber = M::Stand;
-  FaceOpponent();
-  ResetMoveState();
-}
-
-void PelmCharacter::ExitCrouchOrStand() {
-  moveNumber = inputY == 1 ? M::Crouch : M::Stand;
-  FaceOpponent();
-  ResetMoveState();
-}
-
-void PelmCharacter::ExitStandUpOrCrouch() {
-  moveNumber = inputY == 1 ? M::Crouch : M::StandUp;
-  FaceOpponent();
-  ResetMoveState();
-}
-
-void PelmCharacter::ExitFall() {
-  moveNumber = M::Fall;
-  ResetMoveState();
 }

@@ -93,16 +93,11 @@ class PelmCharacter : public CommonFighter {
  private:
   void SetBodyPoints();
 
-  // The air action and the dashes (pelm's shapes of 14..16, 163..166).
+  // The air action: a steered flight that burns the boost gauge.
   void FlightMove(MoveTick& t);
-  void DashMove(MoveTick& t);
-  void BackDashMove(MoveTick& t);
-  void AirDashMove(MoveTick& t, bool back);
-  void DashDust(MoveTick& t, bool back);
 
   // Normals (pelm_normals.cpp).
   bool NormalMove(MoveTick& t);
-  void SimpleNormal(MoveTick& t, int row);
   void ForwardBMove(MoveTick& t);
   void DiveMove(MoveTick& t);
   void DiveReboundMove(MoveTick& t);
@@ -128,27 +123,7 @@ class PelmCharacter : public CommonFighter {
   void ChargeSuperMove(MoveTick& t);
   void FinalSuperMove(MoveTick& t);
 
-  // Shared pieces of pelm's attack code.
-  void Swing(int meter, uint8_t sound);
-  bool JumpCancel(bool needHit);
-  bool AirJumpCancel();
-  void PayBoostCost();
-  void SuperStart(MoveTick& t, int cost, double fx, double fy);
-  void Effect(MoveTick& t, int16_t type, double ex, double ey, uint8_t mode, uint8_t layer);
-  void Object(MoveTick& t, int16_t k, double ox, double oy, int8_t dir, uint8_t mode,
-              uint8_t layer);
-  void ExitStand();
-  void ExitCrouchOrStand();
-  void ExitStandUpOrCrouch();
-  void ExitFall();
-
-  // Selection (pelm_select.cpp).
-  bool ButtonA();
-  bool ButtonB(bool* done);
-  void ButtonC();
-
   // Object behaviours (pelm_objects.cpp).
-  bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed = nullptr);
   void ShotWaveObject(int slot, MoveTick& t, double startVx, double slow, int passes);
   void PillarObject(int slot, MoveTick& t);
   void ShowerObject(int slot, MoveTick& t, double vxBase, double ayScale);

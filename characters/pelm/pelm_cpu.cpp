@@ -32,7 +32,6 @@ struct Cpu {
     f.inputX = static_cast<int8_t>(R(0, 2) - 1);
   }
 
-  bool FirstReactionTick();
   bool EarlyJustGuard();
   bool JustGuardReply();
   bool AirJustGuard();
@@ -41,19 +40,6 @@ struct Cpu {
   bool Neutral(int r);
   bool Jumps();
 };
-
-bool Cpu::FirstReactionTick() {
-  if (f.moveNumber < 50 || f.moveNumber > 150 || f.frameTimer != 0) return false;
-  f.cpuPlan = Chance(8) ? 3 : 0;
-  f.inputX = R(0, 100) < 50 ? -1 : 1;
-  // The second draw decides; both are made.
-  f.buttonPressed[3] = R(0, 240) < dy ? 1 : 0;
-  f.buttonPressed[3] = R(0, 320) < dx ? 1 : 0;
-  if (opp.moveNumber >= 200 && opp.moveNumber <= 249 && opp.frame < 3 && dy < 100 && dx < 150) {
-    f.buttonPressed[3] = 0;
-  }
-  return true;
-}
 
 bool Cpu::EarlyJustGuard() {
   if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
@@ -352,20 +338,14 @@ bool Cpu::Jumps() {
 }  // namespace
 
 void PelmCharacter::CpuThink() {
-  cpu::ResetInput(*this);
-  cpu::ArmJustGuard(*this);
-  if (wasJustGuarded == 1 && cpuPlan == 2) {
-    backInputTimer = 30;
-    if (moveNumber < M::FirstAttack) cpuPlan = 0;
-    return;
-  }
+  cpu::FrameRule rule;
+  rule.arm.guardingFactor = 2001;
+  rule.reactionDrawsTwice = true;
+  rule.waitsIn264 = false;
+  const cpu::Frame frame = cpu::CommonFrame(*this, rule);
+  if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
-  if (opp.moveNumber == M::GetUp) return;
-  Cpu c{*this, opp, cpu::Dx(*this), cpu::Dy(*this), cpu::H(*this)};
-  if (c.FirstReactionTick()) return;
-  // A jump before take-off.
-  const uint16_t m = moveNumber;
-  if ((m == 4 || m == 5 || m == 6 || m == 10 || m == 11 || m == 12) && y == 0) return;
+  Cpu c{*this, opp, frame.fwd, frame.vert, cpu::H(*this)};
   if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.ReplyToJustGuard()) return;
   if (c.BoostReady() && c.Chance(8) && opp.moveNumber >= M::StandGuardLight &&

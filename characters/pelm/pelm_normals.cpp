@@ -9,50 +9,38 @@ using fs::Stepped;
 
 namespace {
 
-enum class Cancel : uint8_t { None, JumpOnConnect, JumpOnHit, AirJump };
-enum class Exit : uint8_t { Stand, CrouchOrStand, Fall };
-// What a move adds to the swing: 201's step forward, the effects of 203 and 206.
-enum class Extra : uint8_t { None, StepForward, StandCEffect, CrouchCEffect };
+using Stop = NormalRow::Stop;
+using Cancel = NormalRow::Cancel;
+using Exit = NormalRow::Exit;
 
-// The simple normals share one shape; the table holds what differs.
-struct NormalRow {
-  uint16_t move;
-  bool stopEveryTick;  // vx = vy = 0 before the cancel test
-  bool stopFrame0;  // vx = vy = 0 on frame 0 (after the cancel, or before it: frame0First)
-  bool frame0First;
-  bool air;  // own gravity and the landing test
-  Cancel cancel;
-  uint8_t swingFrame;
-  int16_t meter;
-  uint8_t sound;
-  uint8_t freshBelow;
-  Extra extra;
-  Exit exit;
-};
-
+// The simple normals share one shape: rows of the shared interpreter.
 constexpr NormalRow kNormals[] = {
-    {PelmMove::StandA, true, false, false, false, Cancel::JumpOnConnect, 1, 5, 21, 3, Extra::None,
-     Exit::Stand},
-    {PelmMove::CloseStandB, false, true, false, false, Cancel::JumpOnConnect, 2, 15, 20, 4,
-     Extra::StepForward, Exit::Stand},
-    {PelmMove::FarStandB, false, true, false, false, Cancel::JumpOnHit, 1, 15, 20, 4, Extra::None,
-     Exit::Stand},
-    {PelmMove::StandC, false, true, false, false, Cancel::None, 1, 35, 20, 5, Extra::StandCEffect,
-     Exit::Stand},
-    {PelmMove::CrouchA, true, false, false, false, Cancel::JumpOnConnect, 1, 5, 21, 3, Extra::None,
-     Exit::CrouchOrStand},
-    {PelmMove::CrouchB, true, false, false, false, Cancel::JumpOnHit, 2, 13, 20, 5, Extra::None,
-     Exit::CrouchOrStand},
-    {PelmMove::CrouchC, true, false, false, false, Cancel::None, 3, 25, 20, 6,
-     Extra::CrouchCEffect, Exit::CrouchOrStand},
-    {PelmMove::AirA, false, false, false, true, Cancel::AirJump, 1, 5, 21, 3, Extra::None,
-     Exit::Fall},
-    {PelmMove::AirB, false, false, false, true, Cancel::AirJump, 2, 13, 20, 5, Extra::None,
-     Exit::Fall},
-    {PelmMove::AirC, false, false, false, true, Cancel::AirJump, 3, 30, 20, 5, Extra::None,
-     Exit::Fall},
-    {PelmMove::ForwardC, false, true, true, false, Cancel::JumpOnHit, 3, 30, 20, 9, Extra::None,
-     Exit::Stand},
+    {.move = PelmMove::StandA, .stop = Stop::EveryTick, .cancel = Cancel::JumpOnConnect,
+     .armFrame = 1, .meter = 5, .sound = 21, .reArmBelow = 3},
+    {.move = PelmMove::CloseStandB, .stop = Stop::Frame0After, .cancel = Cancel::JumpOnConnect,
+     .armFrame = 2, .meter = 15, .sound = 20, .reArmBelow = 4, .stepFrame = 1, .stepVx = 0.5,
+     .stepBrake = 0.02},
+    {.move = PelmMove::FarStandB, .stop = Stop::Frame0After, .cancel = Cancel::JumpOnHit,
+     .armFrame = 1, .meter = 15, .sound = 20, .reArmBelow = 4},
+    {.move = PelmMove::StandC, .stop = Stop::Frame0After, .armFrame = 1, .meter = 35,
+     .sound = 20, .reArmBelow = 5,
+     .effect = {.frame = 3, .type = 3, .dx = 55, .dy = 0, .voice = 8}},
+    {.move = PelmMove::CrouchA, .stop = Stop::EveryTick, .cancel = Cancel::JumpOnConnect,
+     .armFrame = 1, .meter = 5, .sound = 21, .reArmBelow = 3, .exit = Exit::StandOrCrouch},
+    {.move = PelmMove::CrouchB, .stop = Stop::EveryTick, .cancel = Cancel::JumpOnHit,
+     .armFrame = 2, .meter = 13, .sound = 20, .reArmBelow = 5, .exit = Exit::StandOrCrouch},
+    {.move = PelmMove::CrouchC, .stop = Stop::EveryTick, .armFrame = 3, .meter = 25,
+     .sound = 20, .reArmBelow = 6,
+     .effect = {.frame = 4, .type = 0, .dx = 70, .dy = -10, .spawnSound = 1},
+     .exit = Exit::StandOrCrouch},
+    {.move = PelmMove::AirA, .air = true, .cancel = Cancel::AirJump, .armFrame = 1, .meter = 5,
+     .sound = 21, .reArmBelow = 3, .exit = Exit::Fall},
+    {.move = PelmMove::AirB, .air = true, .cancel = Cancel::AirJump, .armFrame = 2, .meter = 13,
+     .sound = 20, .reArmBelow = 5, .exit = Exit::Fall},
+    {.move = PelmMove::AirC, .air = true, .cancel = Cancel::AirJump, .armFrame = 3, .meter = 30,
+     .sound = 20, .reArmBelow = 5, .exit = Exit::Fall},
+    {.move = PelmMove::ForwardC, .stop = Stop::Frame0Before, .cancel = Cancel::JumpOnHit,
+     .armFrame = 3, .meter = 30, .sound = 20, .reArmBelow = 9},
 };
 constexpr int kNormalCount = sizeof kNormals / sizeof kNormals[0];
 
@@ -81,82 +69,10 @@ bool PelmCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  for (int i = 0; i < kNormalCount; ++i) {
-    if (kNormals[i].move == moveNumber) {
-      SimpleNormal(t, i);
-      return true;
-    }
-  }
-  return false;
-}
-
-void PelmCharacter::SimpleNormal(MoveTick& t, int index) {
-  const NormalRow& r = kNormals[index];
-  if (r.stopEveryTick) vx = vy = 0;
-  if (r.stopFrame0 && r.frame0First && fs::FirstTickOf(*this, 0)) vx = vy = 0;
-  if (r.air) vy += ay;
-  switch (r.cancel) {
-    case Cancel::JumpOnConnect:
-      if (JumpCancel(false)) return;
-      break;
-    case Cancel::JumpOnHit:
-      if (JumpCancel(true)) return;
-      break;
-    case Cancel::AirJump:
-      if (AirJumpCancel()) return;
-      break;
-    case Cancel::None:
-      break;
-  }
-  if (r.stopFrame0 && !r.frame0First && fs::FirstTickOf(*this, 0)) vx = vy = 0;
-  switch (r.extra) {
-    case Extra::StepForward:
-      if (fs::FirstTickOf(*this, 1)) vx = 0.5;
-      break;
-    default:
-      break;
-  }
-  if (fs::FirstTickOf(*this, r.swingFrame)) Swing(r.meter, r.sound);
-  switch (r.extra) {
-    case Extra::StepForward:
-      // pelm steps forward and slows down.
-      if (frame >= 2) {
-        vx -= 0.02;
-        if (vx < 0) vx = 0;
-      }
-      break;
-    case Extra::StandCEffect:
-      if (fs::FirstTickOf(*this, 3)) {
-        Effect(t, 3, fs::Trunc(x) + 55 * facing, fs::Trunc(y), DrawMode::Additive, 1);
-        voiceRequest = 8;
-      }
-      break;
-    case Extra::CrouchCEffect:
-      if (fs::FirstTickOf(*this, 4)) {
-        t.spawn.sound = 1;
-        Effect(t, 0, fs::Trunc(x) + 70 * facing, fs::Trunc(y) - 10, DrawMode::Additive, 1);
-      }
-      break;
-    default:
-      break;
-  }
-  if (r.air && fs::Landing(*this)) {
-    y = 0;
-    StartMove(M::Land);
-    return;
-  }
-  if (fs::StepFresh(*this, t, r.freshBelow) != Stepped::End) return;
-  switch (r.exit) {
-    case Exit::Stand:
-      ExitStand();
-      break;
-    case Exit::CrouchOrStand:
-      ExitCrouchOrStand();
-      break;
-    case Exit::Fall:
-      ExitFall();
-      break;
-  }
+  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
+  if (row == nullptr) return false;
+  RunNormalRow(t, *row);
+  return true;
 }
 
 void PelmCharacter::ForwardBMove(MoveTick& t) {
@@ -201,7 +117,7 @@ void PelmCharacter::DiveMove(MoveTick& t) {
     vy = 0;
     ShakeScreen(3, 0);
     t.spawn.sound = 7;
-    Effect(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
+    EffectAt(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
     soundRequest = 7;
     StartMove(PelmMove::DiveLanding);
     return;
@@ -226,7 +142,7 @@ void PelmCharacter::DiveLandingMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     ShakeScreen(3, 0);
     t.spawn.sound = 7;
-    Effect(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
+    EffectAt(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStandUpOrCrouch();
 }
@@ -245,14 +161,14 @@ void PelmCharacter::ThrowMove(MoveTick& t) {
     moveNumber = PelmMove::ThrowHold;
     opp->moveNumber = 110;
     opp->noAirRecovery = 1;
-    Effect(t, 0, fs::Trunc(x) + 41 * facing, fs::Trunc(y) - 44, DrawMode::Additive, 1);
+    EffectAt(t, 0, fs::Trunc(x) + 41 * facing, fs::Trunc(y) - 44, DrawMode::Additive, 1);
     // The tick goes on in the new move: its frame step counts against the
     // throw's D and N read at the start.
   }
   if (fs::FirstTickOf(*this, 2) && moveNumber == PelmMove::Throw) hitsRemaining = 1;
   if (fs::FirstTickOf(*this, 3) && moveNumber == PelmMove::Throw) {
     t.spawn.sound = 7;
-    Effect(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
+    EffectAt(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStandUpOrCrouch();
 }

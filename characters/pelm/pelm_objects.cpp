@@ -2,6 +2,7 @@
 #include "characters/pelm/pelm.h"
 
 namespace M = MoveNumber;
+using frame_steps::AdvanceObject;
 namespace O = PelmObject;
 
 namespace {
@@ -14,19 +15,6 @@ bool OffScreen(const CharacterObject& o) { return o.x < -100 || o.x > 800 || o.y
 double Rand(CharacterBase& f, double scale) { return f.ObjectRandom() * scale / 32768; }
 
 }  // namespace
-
-// frameTimer += 1; at D the frame advances and the attack re-arms. True when
-// the frame reached N (the end rule is due).
-bool PelmCharacter::AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed) {
-  ++o.frameTimer;
-  if (changed) *changed = false;
-  if (static_cast<uint16_t>(o.frameTimer) < t.duration) return false;
-  o.frameTimer = 0;
-  ++o.frame;
-  o.attackResult = AttackResult::None;
-  if (changed) *changed = true;
-  return static_cast<uint16_t>(o.frame) >= t.frameCount;
-}
 
 bool PelmCharacter::ClassObject(int slot, MoveTick& t) {
   // A star that turned or landed ends the pass: later slots wait a tick.

@@ -14,8 +14,7 @@ namespace {
 // boosted specials comes from the order: a failing strong row lets the same
 // command try the weaker ones.
 constexpr CommandRow kRows[] = {
-    {C::DownDownC, C::DownDownC, 0, Row::BoostCancel | Row::NoConnect, M::BoostCancel,
-     M::BoostCancel, M::AirBoostCancel, nullptr},
+    sel::BoostCancelRow(sel::BoostRule::Pelm),
     {C::Sequence93, C::Sequence93, 3000, Row::Ground | Row::NoConnect | Row::NotCountered, 0,
      PelmMove::FinalSuper, 0, nullptr},
     {C::ForwardHalfCircleForwardC, C::ForwardHalfCircleForwardC, 3000, Row::Ground, 0,
@@ -53,7 +52,25 @@ constexpr CommandRow kRows[] = {
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
-constexpr int kA = 0, kB = 1, kC = 2;
+constexpr int kB = 1, kC = 2;
+
+// pelm's own button cases: the dive (C with down in the air), forward B and
+// forward C on the ground.
+sel::ButtonOutcome PelmButtons(CharacterBase& f, int button, sel::ButtonStage stage) {
+  uint16_t m = 0;
+  if (stage == sel::ButtonStage::Air && button == kC && f.inputY == 1) m = PelmMove::DiveC;
+  if (stage == sel::ButtonStage::Standing && button == kB && f.inputX == f.facing) {
+    m = PelmMove::ForwardB;
+  }
+  if (stage == sel::ButtonStage::AfterThrow && f.inputX == f.facing) m = PelmMove::ForwardC;
+  if (m == 0 || !sel::Gate(f, m)) return sel::ButtonOutcome::Pass;
+  sel::Start(f, m);
+  return sel::ButtonOutcome::Started;
+}
+
+constexpr sel::DashRules kDashRules{.airDashLimit = 2};
+constexpr sel::ButtonRules kButtons{
+    .throwNeedsGroundedOpponent = true, .dashAttacks = false, .hook = PelmButtons};
 
 }  // namespace
 
@@ -61,87 +78,6 @@ void PelmCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);
   if (sel::RunRows(*this, kRows, kRowCount)) return;
   if (sel::TryAirJump(*this, 1)) return;
-  if (sel::TryDash(*this, sel::DashRules{})) return;
-  if (ButtonA()) return;
-  bool done = false;
-  if (ButtonB(&done) || done) return;
-  ButtonC();
-}
-
-// True when the A rules ended the operation.
-bool PelmCharacter::ButtonA() {
-  if (!sel::Pressed(*this, kA)) return false;
-  if (sel::Airborne(*this)) {
-    if (sel::Gate(*this, PelmMove::AirA)) sel::Start(*this, PelmMove::AirA);
-    return true;
-  }
-  if (sel::DownRequested(*this) && sel::Gate(*this, PelmMove::CrouchA)) {
-    sel::Start(*this, PelmMove::CrouchA);
-    return true;
-  }
-  if (sel::StandingAllowed(*this) && sel::Gate(*this, PelmMove::StandA)) {
-    sel::Start(*this, PelmMove::StandA);
-    return true;
-  }
-  return false;
-}
-
-// True when B started a move; *done when the operation ends without one.
-bool PelmCharacter::ButtonB(bool* done) {
-  if (!sel::Pressed(*this, kB)) return false;
-  if (sel::Airborne(*this)) {
-    if (sel::Gate(*this, PelmMove::AirB)) sel::Start(*this, PelmMove::AirB);
-    *done = true;
-    return false;
-  }
-  if (sel::DownRequested(*this) && sel::Gate(*this, PelmMove::CrouchB)) {
-    sel::Start(*this, PelmMove::CrouchB);
-    return true;
-  }
-  if (!sel::StandingAllowed(*this)) return false;
-  if (inputX == facing && sel::Gate(*this, PelmMove::ForwardB)) {
-    sel::Start(*this, PelmMove::ForwardB);
-    return true;
-  }
-  const double d = x - Opponent()->x;
-  if (d > -70 && d < 70 && sel::Gate(*this, PelmMove::CloseStandB)) {
-    sel::Start(*this, PelmMove::CloseStandB);
-    return true;
-  }
-  if (sel::Gate(*this, PelmMove::FarStandB)) {
-    sel::Start(*this, PelmMove::FarStandB);
-    return true;
-  }
-  return false;
-}
-
-void PelmCharacter::ButtonC() {
-  if (!sel::Pressed(*this, kC)) return;
-  if (sel::Airborne(*this)) {
-    // A dive that starts stays: the AirC test then fails the connect test.
-    if (inputY == 1 && sel::Gate(*this, PelmMove::DiveC)) {
-      sel::Start(*this, PelmMove::DiveC);
-      return;
-    }
-    if (sel::Gate(*this, PelmMove::AirC)) sel::Start(*this, PelmMove::AirC);
-    return;
-  }
-  if (sel::DownRequested(*this) && sel::Gate(*this, PelmMove::CrouchC)) {
-    sel::Start(*this, PelmMove::CrouchC);
-    return;
-  }
-  if (!sel::StandingAllowed(*this)) return;
-  const CharacterBase* opp = Opponent();
-  const double d = x - opp->x;
-  if (inputX != 0 && d > -30 && d < 30 && opp->y == 0 &&
-      (opp->moveNumber < M::FirstHitReaction || opp->moveNumber > M::AirGuard) &&
-      sel::Gate(*this, PelmMove::Throw)) {
-    sel::Start(*this, PelmMove::Throw);
-    return;
-  }
-  if (inputX == facing && sel::Gate(*this, PelmMove::ForwardC)) {
-    sel::Start(*this, PelmMove::ForwardC);
-    return;
-  }
-  if (sel::Gate(*this, PelmMove::StandC)) sel::Start(*this, PelmMove::StandC);
+  if (sel::TryDash(*this, kDashRules)) return;
+  sel::RunButtons(*this, kButtons);
 }

@@ -67,7 +67,7 @@ void PelmCharacter::RisingShotMove(MoveTick& t, bool boosted) {
     if (boosted) {
       PayBoostCost();
       t.spawn.sound = 11;
-      Effect(t, 33, fs::Trunc(x) + 20 * facing, fs::Trunc(y) - 50, DrawMode::Additive, 1);
+      EffectAt(t, 33, fs::Trunc(x) + 20 * facing, fs::Trunc(y) - 50, DrawMode::Additive, 1);
       hitsRemaining = 2;
     } else {
       hitsRemaining = 1;
@@ -77,9 +77,9 @@ void PelmCharacter::RisingShotMove(MoveTick& t, bool boosted) {
     if (y == 0) {
       t.spawn.mirror = facing == -1 ? 1 : 0;
       if (boosted) {
-        Effect(t, 31, fs::Trunc(x), fs::Trunc(y), DrawMode::Plain, 0);
+        EffectAt(t, 31, fs::Trunc(x), fs::Trunc(y), DrawMode::Plain, 0);
       } else {
-        Effect(t, 31, x, y, DrawMode::Plain, 0);
+        EffectAt(t, 31, x, y, DrawMode::Plain, 0);
       }
     }
     vx = 0.5;
@@ -89,10 +89,10 @@ void PelmCharacter::RisingShotMove(MoveTick& t, bool boosted) {
     superMeter = static_cast<int16_t>(superMeter + 30);
     if (boosted) {
       t.spawn.id = 0;
-      Object(t, PelmObject::StarRise, fs::Trunc(x) + 40 * facing, fs::Trunc(y) - 54, facing,
+      ObjectAt(t, PelmObject::StarRise, fs::Trunc(x) + 40 * facing, fs::Trunc(y) - 54, facing,
              t.spawn.drawMode, 1);
     } else {
-      Object(t, PelmObject::RisingBall, x + 40 * facing, y - 54, facing, t.spawn.drawMode, 1);
+      ObjectAt(t, PelmObject::RisingBall, x + 40 * facing, y - 54, facing, t.spawn.drawMode, 1);
     }
   }
   // The boosted shot tests its landing before the gravity step.
@@ -166,7 +166,7 @@ void PelmCharacter::SpinMove(MoveTick& t) {
 void PelmCharacter::SpinBoostMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 0)) {
     t.spawn.sound = 11;
-    Effect(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
+    EffectAt(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
     vx = 0;
     PayBoostCost();
     vy = 0;
@@ -178,10 +178,10 @@ void PelmCharacter::SpinBoostMove(MoveTick& t) {
     // Dust on both sides; the offsets do not follow facing.
     if (frame == 3) {
       t.spawn.mirror = 1;
-      Effect(t, 31, x + 10, 0, DrawMode::Plain, 1);
+      EffectAt(t, 31, x + 10, 0, DrawMode::Plain, 1);
     } else if (frame == 5) {
       t.spawn.mirror = 0;
-      Effect(t, 31, x - 10, 0, DrawMode::Plain, 1);
+      EffectAt(t, 31, x - 10, 0, DrawMode::Plain, 1);
     }
   }
   vy += ay;
@@ -244,7 +244,7 @@ void PelmCharacter::RushMove(MoveTick& t, bool boosted) {
   if (fs::FirstTickOf(*this, 0)) {
     if (boosted) {
       t.spawn.sound = 11;
-      Effect(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
+      EffectAt(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
       StartAfterimage(3);
       PayBoostCost();
     }
@@ -257,7 +257,7 @@ void PelmCharacter::RushMove(MoveTick& t, bool boosted) {
     vx = boosted || moveNumber == PelmMove::RushB ? 2.3 : 1.7;
     if (boosted || moveVar0 == 0) {
       t.spawn.mirror = facing == -1 ? 1 : 0;
-      Effect(t, 31, fs::Trunc(x), fs::Trunc(y), DrawMode::Plain, 0);
+      EffectAt(t, 31, fs::Trunc(x), fs::Trunc(y), DrawMode::Plain, 0);
     }
   }
   if (fs::FirstTickOf(*this, 6) && moveVar0 == 0) {
@@ -279,7 +279,7 @@ void PelmCharacter::RushStrikeMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 3)) {
     hitsRemaining = 1;
     ShakeScreen(3, 0);
-    Effect(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
+    EffectAt(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
     soundRequest = 7;
   }
   vx -= 0.03;

@@ -92,7 +92,7 @@ void PelmCharacter::ShotSuperStartAndShots(MoveTick& t, int level, bool air) {
       vy = -1.5;
     }
     t.spawn.id = 1;
-    Object(t, level == 1 ? PelmObject::ShotWave1 : PelmObject::ShotWave2,
+    ObjectAt(t, level == 1 ? PelmObject::ShotWave1 : PelmObject::ShotWave2,
            fs::Trunc(x) + 15 * facing, fs::Trunc(y) - 42, facing, DrawMode::Additive, 1);
     return;
   }
@@ -104,7 +104,7 @@ void PelmCharacter::ShotSuperStartAndShots(MoveTick& t, int level, bool air) {
     }
     shotSpeed = r.speed[air ? 1 : 0];
     t.spawn.id = 1;
-    Object(t, PelmObject::ShotWave3, fs::Trunc(x) + 15 * facing, fs::Trunc(y) + r.dy, facing,
+    ObjectAt(t, PelmObject::ShotWave3, fs::Trunc(x) + 15 * facing, fs::Trunc(y) + r.dy, facing,
            DrawMode::Additive, 1);
   }
 }
@@ -159,8 +159,8 @@ void PelmCharacter::ShockwaveSuperMove(MoveTick& t) {
     if (r.move != moveNumber || !fs::FirstTickOf(*this, r.frame)) continue;
     ShakeScreen(r.shake, r.hold);
     t.spawn.id = 0;
-    Object(t, r.object, x + r.d * facing + r.e, y, facing, DrawMode::Additive, 1);
-    Object(t, r.object, x - r.d * facing + r.e, y, static_cast<int8_t>(-facing),
+    ObjectAt(t, r.object, x + r.d * facing + r.e, y, facing, DrawMode::Additive, 1);
+    ObjectAt(t, r.object, x - r.d * facing + r.e, y, static_cast<int8_t>(-facing),
            DrawMode::Additive, 1);
     soundRequest = 18;
     if (r.hits >= 0) hitsRemaining = r.hits;
@@ -196,7 +196,7 @@ void PelmCharacter::ChargeSuperMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 6)) {
     t.spawn.id = 1;
     t.spawn.sound = kNoSound;
-    Object(t, PelmObject::ChargeStrike, x + 68 * facing, y - 63, facing, DrawMode::Additive, 1);
+    ObjectAt(t, PelmObject::ChargeStrike, x + 68 * facing, y - 63, facing, DrawMode::Additive, 1);
     vx = level == 1 ? 3.8 : 4.5;
     ax = -0.06;
   }
@@ -204,7 +204,7 @@ void PelmCharacter::ChargeSuperMove(MoveTick& t) {
     // A second, shorter lunge.
     hitsRemaining = 1;
     ShakeScreen(3, 0);
-    Effect(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
+    EffectAt(t, 3, fs::Trunc(x), fs::Trunc(y), DrawMode::Additive, 0);
     soundRequest = 7;
     vx = 2.0;
     ax = -0.03;
@@ -252,7 +252,7 @@ void PelmCharacter::FinalSuperMove(MoveTick& t) {
     t.spawn.id = 1;
     t.spawn.sound = kNoSound;
     t.spawn.movesDuringFreeze = 1;
-    Object(t, PelmObject::FinalAura, x - 4 * facing, y - 45, facing, DrawMode::Additive, 0);
+    ObjectAt(t, PelmObject::FinalAura, x - 4 * facing, y - 45, facing, DrawMode::Additive, 0);
   }
   if (fs::FirstTickOf(*this, 5)) {
     voiceRequest = 5;
@@ -261,7 +261,7 @@ void PelmCharacter::FinalSuperMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 7)) {
     t.spawn.id = 0;
     t.spawn.sound = kNoSound;
-    Object(t, PelmObject::FinalStrike, x, y - 45, facing, DrawMode::Additive, 1);
+    ObjectAt(t, PelmObject::FinalStrike, x, y - 45, facing, DrawMode::Additive, 1);
   }
   if (frame > 3) SetCameraBiasY(50, 3);
   if (frame == 15 || frame == 16) {
@@ -270,7 +270,7 @@ void PelmCharacter::FinalSuperMove(MoveTick& t) {
     if (static_cast<double>(r) > 20 + 7.3 * moveVar0) {
       const bool second = Random(0, 100) > 50;
       const double sy = Random(0, 320) - 320;
-      Object(t, second ? PelmObject::Shower2 : PelmObject::Shower, x - 300 * facing, sy, facing,
+      ObjectAt(t, second ? PelmObject::Shower2 : PelmObject::Shower, x - 300 * facing, sy, facing,
              DrawMode::Additive, second ? 0 : 1);
     }
   }
@@ -278,7 +278,7 @@ void PelmCharacter::FinalSuperMove(MoveTick& t) {
   if (moveVar0 > 12) {
     moveNumber = M::Fall;
     t.spawn.sound = kNoSound;
-    Object(t, PelmObject::FinalStrike, x, y - 45, facing, DrawMode::Additive, 1);
+    ObjectAt(t, PelmObject::FinalStrike, x, y - 45, facing, DrawMode::Additive, 1);
     ay = 0.015;
     FaceOpponent();
     ResetMoveState();

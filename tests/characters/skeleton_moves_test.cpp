@@ -1,5 +1,5 @@
-// The common move skeleton played out on a probe fighter with animations
-// built in code.
+// The common move skeleton, with the common values, played out on a probe
+// fighter with animations built in code.
 #include <gtest/gtest.h>
 
 #include "tests/characters/skeleton_fixture.h"
@@ -56,15 +56,15 @@ TEST(SkeletonJump, ShortAnimationFallsWithTheJumpsMotionAndLands) {
   a.Frames(M::Land, 2, 2);
   a.Frames(M::StandUp, 1, 2);
   a.Start(M::JumpForward);
-  a.Tick(6);
-  EXPECT_EQ(a.me().vy, 0);  // take-off is on the first tick of frame 2
+  a.Tick(9);
+  EXPECT_EQ(a.me().vy, 0);  // take-off is on the first tick of frame 3
   a.Tick();
-  EXPECT_DOUBLE_EQ(a.me().vy, -3.2 + 0.048);
-  EXPECT_DOUBLE_EQ(a.me().vx, 0.9);
-  a.Tick(5);
+  EXPECT_DOUBLE_EQ(a.me().vy, -2.7 + 0.042);
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.7);
+  a.Tick(2);
   EXPECT_EQ(a.me().moveNumber, M::Fall);
-  EXPECT_DOUBLE_EQ(a.me().vx, 0.9);
-  EXPECT_DOUBLE_EQ(a.me().ay, 0.048);
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.7);
+  EXPECT_DOUBLE_EQ(a.me().ay, 0.042);
   double top = 0;
   while (a.me().moveNumber == M::Fall) {
     a.Tick();
@@ -73,9 +73,10 @@ TEST(SkeletonJump, ShortAnimationFallsWithTheJumpsMotionAndLands) {
   EXPECT_EQ(a.me().moveNumber, M::Land);
   EXPECT_EQ(a.me().soundRequest, 9);
   EXPECT_EQ(a.me().y, 0);
-  EXPECT_EQ(a.me().vx, 0);
-  EXPECT_LT(top, -100);  // about vy^2 / 2ay = 106 high
+  EXPECT_DOUBLE_EQ(a.me().vx, 0.7);  // Fall lands without stopping; Land stops
+  EXPECT_LT(top, -80);  // about vy^2 / 2ay = 87 high
   EXPECT_EQ(TicksIn(a, M::Land), 4);
+  EXPECT_EQ(a.me().vx, 0);
   EXPECT_EQ(a.me().moveNumber, M::StandUp);
   a.me().inputY = 1;
   a.Start(M::Land);
@@ -85,9 +86,9 @@ TEST(SkeletonJump, ShortAnimationFallsWithTheJumpsMotionAndLands) {
 
 TEST(SkeletonJump, NoLandingUntilPastFrameL) {
   Arena a;
-  a.Sequence(M::JumpUp, {1, 1, 400, 1});
+  a.Sequence(M::JumpUp, {1, 1, 1, 400, 1});
   a.Start(M::JumpUp);
-  a.Tick(200);  // back at the ground while frame 2 still runs
+  a.Tick(200);  // back at the ground while frame 3 still runs
   EXPECT_EQ(a.me().moveNumber, M::JumpUp);
   EXPECT_EQ(a.me().y, 0);
   TicksIn(a, M::JumpUp);
@@ -116,11 +117,14 @@ TEST(SkeletonReactions, AirHitKnockDownAndWakeUpTiming) {
   EXPECT_EQ(a.me().soundRequest, 7);
   TicksIn(a, M::KnockdownLand);
   ASSERT_EQ(a.me().moveNumber, M::Down);
-  EXPECT_EQ(TicksIn(a, M::Down), 100);  // alive: up after 100 ticks on frame 0
+  // Alive: the test comes before the count, so it gets up in the 101st tick
+  // and GetUp's frame step runs in that same tick.
+  EXPECT_EQ(TicksIn(a, M::Down), 101);
   EXPECT_EQ(a.me().moveNumber, M::GetUp);
+  EXPECT_EQ(a.me().frameTimer, 1);
   a.me().facing = -1;  // the get-up turns toward the opponent on its last frame
   TicksIn(a, M::GetUp);
-  EXPECT_EQ(a.me().moveNumber, M::Stand);
+  EXPECT_EQ(a.me().moveNumber, M::StandUp);
   EXPECT_EQ(a.me().facing, 1);
 
   a.me().life = 0;  // knocked out: the whole first frame
@@ -137,7 +141,8 @@ TEST(SkeletonReactions, LaunchBounds) {
       {M::AirHit, -3, -1, -2},       // -3.25 cut to -2
       {M::AirHit, 0, 2, -0.5},       // always pops up a little
       {M::AirHit2, -3, -1, -3.25},
-      {M::AirHit4, -3, -1, -3.25},   // unbounded
+      {M::AirHit4, -3, -1, -3.25},   // no lower bound
+      {M::AirHit4, 0, 1, -0.5},      // but pops up like 59
       {M::AirHitDirect, -3, 1.5, 1.5},
   };
   for (const Row& r : rows) {
@@ -284,8 +289,7 @@ TEST(SkeletonBoost, AirCancelHangsThenFallsWithTheKeptMotion) {
   a.me().vx = 0.5;
   a.me().vy = -1.234;
   a.Start(M::AirBoostCancel);
-  // The first end after 8 ticks, then seven loops of the last two frames.
-  EXPECT_EQ(TicksIn(a, M::AirBoostCancel), 8 + 7 * 4);
+  EXPECT_EQ(TicksIn(a, M::AirBoostCancel), 8);  // one run of the animation
   EXPECT_EQ(a.me().moveNumber, M::Fall);
   EXPECT_DOUBLE_EQ(a.me().y, -80 - 1.23);  // hung still until this tick's fall
   EXPECT_DOUBLE_EQ(a.me().vx, 0.5);
@@ -305,6 +309,8 @@ TEST(SkeletonBoost, AirCancelHangsThenFallsWithTheKeptMotion) {
 
 TEST(SkeletonHeld, ThrowerWritesAFrameBeyondTheSequence) {
   Arena a;
+  a.me().params.frozenHeldPoses = 1ull << (M::Grabbed - M::FirstHeld);
+  a.other().life = kFullLife;
   a.Frames(M::Grabbed, 2, 3);
   a.Frames(101, 2, 1);
   a.me().moveNumber = M::Grabbed;
@@ -385,13 +391,9 @@ TEST(SkeletonDash, DashStopBrakesAndJumpsWithMomentum) {
   EXPECT_EQ(a.me().dashMomentum, 1);  // carried into the jump
 }
 
-TEST(SkeletonDash, MomentumJumpOfAClassThatCarriesIt) {
+TEST(SkeletonDash, JumpForwardTakesTheDashSpeed) {
   Arena a;
-  SkeletonParams& p = a.me().params;
-  p.jumpMomentum = true;
-  p.momentumJumps[1] = true;
-  p.momentumVx[1] = 1.1;
-  p.jumpTakeoffFrame[1] = 0;
+  a.me().params.jumpTakeoffFrame[1] = 0;
   a.Frames(M::JumpForward, 4, 10);
   a.me().dashMomentum = 1;
   a.me().facing = -1;  // the first tick keeps the facing while momentum is set

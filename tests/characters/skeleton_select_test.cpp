@@ -81,7 +81,7 @@ TEST(SelectionDash, AirDashLimitsAndHeight) {
   MakeCancellable(f, M::Fall);
   MakeCancellable(f, M::AirDash);
   MakeCancellable(f, M::AirBackDash);
-  const selection::DashRules rules;
+  const selection::DashRules rules{.airDashLimit = 2};
   f.moveNumber = M::Fall;
   f.y = -60;
   f.command = CommandCode::DoubleTapRight;  // the opponent stands to the right

@@ -1,0 +1,366 @@
+#pragma once
+// What the common move skeleton lets a class choose: SkeletonParams (moves
+// 0..199), the parameters of the shared dash shapes and the rows of the
+// shared normal-attack interpreter. Every default is the common skeleton's
+// own value; a class sets what differs in its constructor (or returns other
+// values from CommonFighterT::Skeleton() when they change at run time).
+#include <cstdint>
+#include <limits>
+
+#include "core/move_number.h"
+#include "core/spawn_record.h"
+
+// A move that ends in `move`, or in Crouch while down is held.
+struct EndMove {
+  uint16_t move = MoveNumber::Stand;
+  bool crouchOnDown = true;
+};
+
+// Where the skeleton sets `dashMomentum` to 0 (bits of
+// SkeletonParams::momentumClears; every tick unless noted).
+namespace MomentumClear {
+constexpr uint32_t Default = 1u << 0;  // default handling (Stand, held poses, ...)
+constexpr uint32_t Walk = 1u << 1;  // 1, 2
+constexpr uint32_t Crouch = 1u << 2;  // 3, 7, 8
+constexpr uint32_t Fall = 1u << 3;  // 9
+constexpr uint32_t Land = 1u << 4;  // 13
+constexpr uint32_t GroundHit = 1u << 5;  // 50..58
+constexpr uint32_t Stagger = 1u << 6;  // 72..77
+constexpr uint32_t Guard = 1u << 7;  // 150..155, first tick
+constexpr uint32_t Recover = 1u << 8;  // 157, 158
+constexpr uint32_t JustGuardStand = 1u << 9;  // 168, first tick
+constexpr uint32_t BoostCancel = 1u << 10;  // 167, first tick
+constexpr uint32_t Down = 1u << 11;  // 99, at the wake-up
+constexpr uint32_t JustGuardCrouch = 1u << 12;  // 169, first tick
+constexpr uint32_t JustGuardAir = 1u << 13;  // 170, first tick
+constexpr uint32_t AirBoostCancel = 1u << 14;  // 171, first tick
+constexpr uint32_t AirJump = 1u << 15;  // 14..16, after the take-off values
+constexpr uint32_t DownEveryTick = 1u << 16;  // 99, every tick
+constexpr uint32_t DashStop = 1u << 17;  // 178, once its speed is used up
+constexpr uint32_t JustGuard = JustGuardStand | JustGuardCrouch | JustGuardAir;
+// The common skeleton's own clears.
+constexpr uint32_t Skeleton = Default | Walk | Crouch | Fall | Land | GroundHit | Stagger | Guard |
+                              Recover | JustGuardStand | JustGuardCrouch | BoostCancel | Down |
+                              DashStop;
+}  // namespace MomentumClear
+
+// The wake-up of 99 Down once `frameTimer` passes downWakeTicks.
+enum class DownWake : uint8_t {
+  CountThenTest,  // count, then the test; GetUp starts next tick with timer 0
+  TestThenStep,  // the test, then the frame step runs on GetUp (its timer 1)
+  TestThenStop,  // the test; GetUp, nothing more this tick
+};
+
+// Whether a jump turns toward the opponent on its first tick.
+enum class JumpTurn : uint8_t { Always, UnlessMomentum, Never };
+
+// When 96 GetUp turns toward the opponent.
+enum class GetUpTurn : uint8_t { LastFrameStart, End };
+
+// What a jump does with `dashMomentum` 1 at its take-off.
+struct JumpMomentum {
+  bool consumes = false;  // dashMomentum = 0
+  bool setsVx = false;  // vx = vx (else the jump's own vx stays)
+  double vx = 0;
+};
+
+// --- the shared dash shapes ---
+
+// A ground run toward the opponent that turns into 178 DashStop after a
+// number of ticks (forward held / not held).
+struct RunDash {
+  uint8_t afterimage = 3;  // first tick, 0 = none
+  bool stopsAtStart = true;  // first tick StopMotion (else vy = ay = 0 only)
+  bool jumpOut = true;  // up held after frame 0 jumps (4, 5, 6)
+  double speed = 2.0;
+  uint8_t speedFrom = 3;  // vx = speed while speedFrom <= frame < speedBelow
+  uint16_t speedBelow = 5;
+  uint8_t countFrom = 0;  // moveVar0 and moveVar1 count the ticks from this frame on
+  uint16_t wrapAt = 5;  // an advance to wrapAt goes back to wrapTo (0xFFFF: none)
+  uint16_t wrapTo = 3;
+  uint8_t endBack = 0;  // at N: 0 ends in Stand; k steps back k frames
+  bool endEndsTick = true;  // the stop test waits for the next tick after the end rule
+  uint16_t heldLimit = 120;  // moveVar1, forward held
+  uint16_t releasedLimit = 60;  // moveVar0, forward not held
+  uint16_t stopBelow = 5;  // the stop tests need frame < stopBelow
+};
+
+// A hop along the ground (either way): take-off, flight with its own
+// gravity, an optional air loop, a touch-down and the end.
+struct HopDash {
+  enum class Start : uint8_t { Zero, Stop };  // first tick vx = vy = 0, or StopMotion
+  enum class Gravity : uint8_t { Frames, Airborne };  // while in [from, to], or while y < 0
+  enum class TouchDown : uint8_t { None, ToFrame, IntoMove };
+  uint8_t afterimage = 0;  // image count, 0 = none
+  bool afterimageEveryTick = false;
+  bool clearsMomentum = false;  // dashMomentum = 0 every tick
+  Start start = Start::Zero;
+  uint8_t takeoffFrame = 2;
+  bool takeoffOnEnter = false;  // on entering the frame, else at its first tick
+  double vx = -1.6;
+  double vy = -1.0;
+  bool setsAy = true;
+  double ay = 0.04;
+  uint8_t sound = kNoSound;
+  uint8_t voice = kNoSound;
+  double brake = 0;  // added to vx toward 0 every tick from brakeFrom on
+  uint8_t brakeFrom = 0;
+  Gravity gravity = Gravity::Frames;
+  double gravityStep = 0;  // 0: vy += ay, else vy += this
+  uint8_t gravityFrom = 2;
+  uint8_t gravityTo = 255;
+  bool touchDownFirst = false;  // the touch-down test before the gravity step
+  TouchDown touchDown = TouchDown::ToFrame;
+  bool touchStrict = false;  // y + vy > 0, else >= 0
+  uint8_t touchFrom = 3;  // frames in which a touch-down counts
+  uint8_t touchTo = 255;
+  bool touchOnce = true;  // moveVar0 marks it
+  enum class TouchStop : uint8_t { Motion, Velocity, Vertical };  // StopMotion; vx = vy = ax = 0; vy = 0
+  TouchStop touchStop = TouchStop::Velocity;
+  uint8_t touchSound = 9;
+  uint16_t touchTarget = 5;  // the frame, or the move
+  bool touchEndsTick = false;
+  uint16_t airLoopAt = 0xFFFF;  // an advance to this frame while airborne goes back to
+  uint16_t airLoopTo = 0;  // airLoopTo (0xFFFF: none)
+  enum class End : uint8_t { Move, Hold, Back };
+  End end = End::Move;
+  EndMove endMove = {MoveNumber::Stand, false};
+  bool endFaces = true;  // FaceOpponent before the end move
+  bool endFallsWhenAirborne = true;  // an end in the air starts Fall (velocities kept)
+  uint8_t endBack = 0;  // End::Back
+};
+
+// A short flight that leaves the ground after a start-up (a hovering
+// flight, or a rising glide with no gravity) and ends in Fall.
+struct FlightDash {
+  enum class Takeoff : uint8_t {
+    AfterCount,  // frame == takeoffFrame and frameTimer == takeoffTick after this tick's count
+    FrameStart,  // at the first tick of takeoffFrame, before the gravity step
+    OnEnter,  // on entering takeoffFrame
+  };
+  int8_t direction = 1;  // +1 toward the facing side, -1 away (held = that way)
+  uint8_t afterimage = 3;  // first tick, 0 = none
+  Takeoff takeoff = Takeoff::AfterCount;
+  uint8_t takeoffFrame = 0;
+  uint16_t takeoffTick = 12;
+  bool takeoffNeedsGround = false;
+  double vx = 1.8;
+  double vy = -1.3;
+  double ay = 0.01;
+  uint8_t sound = 17;
+  bool effect = true;  // effect 31, mirrored against the direction
+  int16_t dust[2] = {0, 0};  // objects of the dust table (0: none), from frame 1 on
+  uint16_t heldLimit = 120;  // moveVar1
+  bool heldLimitNeedsHold = true;
+  uint16_t releasedLimit = 39;  // moveVar0
+  bool holdResetsReleased = false;  // holding zeroes moveVar0
+  double fallVx = 0.5;
+  bool fallSetsVy = false;
+  double fallVy = 0;
+  double fallAy = 0.03;
+};
+
+// A ground slide away from the opponent, slowing to a stop.
+struct SlideDash {
+  uint8_t afterimage = 3;  // every tick
+  bool clearsMomentum = true;  // dashMomentum = 0 every tick
+  double startVx = -3.1;  // first tick, once
+  double recovery = 0.04;  // vx += this; at 0 or more: Stand
+  uint8_t sound = 17;
+  double fastBound = -2.2;  // an advance to frame 2 while vx < this goes back to 0
+  bool fastLoop = true;
+  uint16_t endFrame = 2;  // at N: frame = endFrame
+};
+
+// An air dash: start velocities, per-tick acceleration, two end limits
+// (held / released), and a fall that keeps its direction on the stage.
+struct AirDash {
+  enum class Once : uint8_t { Counter, Var2 };  // set-up guard: moveVar0 == 0, or moveVar2
+  enum class Held : uint8_t { DashDirection, Forward };
+  enum class Exit : uint8_t { None, Held, Released };
+  int8_t direction = 1;  // 165 +1, 166 -1
+  Once once = Once::Counter;
+  bool setUpEveryLoop = false;  // the set-up also at every return to frame 0's first tick
+  bool soundEveryLoop = false;
+  double vx = 2.0;  // along facing
+  double vy = 0;
+  bool setsAy = true;
+  double ay = 0;
+  bool setsAx = false;
+  double ax = 0;
+  uint8_t afterimage = 3;
+  uint8_t sound = 17;
+  double tickVx = 0;  // added every tick (0: nothing)
+  double tickVy = 0;
+  double minSpeed = 0;  // |vx| kept at least this along the direction (0: none)
+  double minVy = -std::numeric_limits<double>::infinity();
+  int16_t dust[2] = {0, 0};  // objects of the dust table (0: none), every frame
+  bool loopsToStart = false;  // at N frame 0, else the last two frames
+  Held held = Held::DashDirection;
+  uint16_t heldLimit = 120;  // moveVar1
+  uint16_t releasedLimit = 40;  // moveVar0
+  double fallVx = 1.3;
+  double fallAy = 0.03;
+};
+
+constexpr AirDash CommonAirBackDash() {
+  AirDash d;
+  d.direction = -1;
+  d.vx = -2.0;
+  d.fallVx = -0.9;
+  return d;
+}
+
+struct SkeletonParams {
+  // 1 WalkForward, 2 WalkBack.
+  double walkSpeed[2] = {0.8, -0.8};
+  uint8_t walkLoopFrame[2] = {0, 0};  // the frame the walk loops back to
+  uint8_t walkVoice = kNoSound;  // requested on the first tick of walkVoiceFrames
+  uint8_t walkVoiceFrames[2] = {2, 6};
+
+  // 4 JumpUp, 5 JumpForward, 6 JumpBack (index 0..2).
+  uint8_t jumpTakeoffFrame[3] = {3, 3, 2};  // take-off on the first tick of this frame
+  uint8_t jumpGravityFrame[3] = {3, 3, 3};  // vy += ay while frame >= this
+  int8_t jumpLandAfter[3] = {3, 3, 3};  // the landing counts while frame > this
+  double jumpVy = -2.7;
+  double jumpAy = 0.042;
+  double jumpVx[3] = {0, 0.7, -0.7};
+  uint8_t jumpEndBack[3] = {0, 0, 0};  // at N: 0 Fall, k steps back k frames
+  JumpTurn jumpTurn = JumpTurn::UnlessMomentum;
+  JumpMomentum jumpMomentum[3] = {{true, true, 0.4}, {true, true, 1.1}, {}};
+  uint8_t jumpVoice = kNoSound;  // requested at the take-off
+
+  // 14 AirJumpUp, 15 AirJumpForward, 16 AirJumpBack: ay every tick, the
+  // rest on the first tick.
+  double airJumpVy = -2.7;
+  double airJumpAy = 0.042;
+  double airJumpVx[3] = {0, 0.7, -0.7};
+  uint8_t airJumpGravityFrame[3] = {0, 0, 0};
+  int8_t airJumpLandAfter[3] = {3, 3, 3};  // -1: at any frame
+  uint8_t airJumpEndBack[3] = {0, 0, 0};
+  JumpMomentum airJumpMomentum[3] = {};
+
+  // 9 Fall, 13 Land.
+  bool fallStopsMotion = false;
+  bool fallFacesOnLanding = false;
+  bool landStopsMotion = false;  // else vx = vy = 0 only
+  uint16_t landEnd = MoveNumber::StandUp;  // or Crouch while down is held
+
+  // 96 GetUp, 99 Down.
+  uint16_t getUpEnd = MoveNumber::StandUp;  // or Crouch while down is held
+  GetUpTurn getUpTurn = GetUpTurn::LastFrameStart;
+  DownWake downWake = DownWake::TestThenStep;
+  bool downWakeFrame0Only = true;
+  uint16_t downWakeTicks = 99;  // wakes once frameTimer is above this
+
+  // Default handling (Stand, held poses, numbers without a case) also sets
+  // drawMode 0.
+  bool defaultClearsDrawMode = false;
+
+  // Held poses that return at once (no velocity change, no frame step):
+  // bit (m - 100) for m in 100..149. The others get the default handling.
+  uint64_t frozenHeldPoses = 0;
+
+  // 47 ResultDropIn: first-tick drift and gravity.
+  double dropInVx = 0;
+  double dropInAy = 0.035;
+
+  // Reactions.
+  EndMove groundHitEnd[9] = {{MoveNumber::Stand, true},  {MoveNumber::Stand, true},
+                             {MoveNumber::Stand, true},  {MoveNumber::Stand, true},
+                             {MoveNumber::Stand, true},  {MoveNumber::Stand, true},
+                             {MoveNumber::Crouch, false}, {MoveNumber::Crouch, false},
+                             {MoveNumber::Crouch, false}};  // 50..58
+  double groundHitCornerAirFactor = 0.8;  // cornerPushback = vx x this while the opponent is airborne
+  bool airHitCapsUnbounded = true;  // 62 and 66 launch at -0.5 at most
+  bool airReactionPinsFrames = true;  // frame 1 while rising, 2 from the top
+  bool blownAwayPoseByDirection = false;  // 68/69: frame 1 while vy^2 > vx^2 on frame 0
+  bool debrisSpawnEveryLoop = true;  // 86 spawns its spawner at each return to its first tick
+  uint8_t hopHitLandAfter = 4;  // 82 lands while frame > this
+
+  // Guards and recoveries.
+  bool airGuardVxEveryTick = false;  // 156 sets vx = -1.2 every tick, else on its first
+  uint8_t airRecoverEndBack = 0;  // 157/158 at N: 0 Fall, k steps back k frames
+  bool justGuardAirFacesAtEnd = false;  // 170 turns before its Fall
+
+  // 167 BoostCancel, 171 AirBoostCancel.
+  uint8_t boostCancelAfterimage = 0;  // images started on the first tick (0: none)
+  int16_t boostCancelDimStage = -1;  // 167: DimStage(this) on the first tick (-1: none)
+  // 171 plays `airBoostRuns` times before its fall; each repeat goes back to
+  // the last two frames or restarts at frame 0. The sound and effect 1 come
+  // on the first tick of airBoostSoundFrame, effect 4 on that of
+  // airBoostEffect4Frame (255 = none), only in the first run.
+  uint8_t airBoostRuns = 1;
+  bool airBoostRestarts = false;
+  uint8_t airBoostSoundFrame = 1;
+  uint8_t airBoostEffect4Frame = 2;
+  bool airBoostKeepsGravity = false;  // the fall keeps ay unless it is 0 (else 0.035)
+  bool airBoostFacesAtEnd = false;  // FaceOpponent at the fall, vx not negated
+
+  // Where the skeleton clears `dashMomentum`; momentumExempt is one move
+  // whose group clears it but it does not.
+  uint32_t momentumClears = MomentumClear::Skeleton;
+  uint16_t momentumExempt = 0xFFFF;
+
+  // 178 DashStop.
+  double dashStopBrake = 0.03;
+  bool dashStopJumps = true;  // up held after frame 0 jumps
+  EndMove dashStopEnd = {MoveNumber::Stand, false};
+
+  // 163..166 in the skeleton.
+  RunDash dash;
+  SlideDash backDash;
+  AirDash airDash[2] = {AirDash{}, CommonAirBackDash()};
+};
+
+// --- the shared normal-attack interpreter ---
+
+struct NormalRow {
+  enum class Stop : uint8_t {
+    None,
+    EveryTick,  // vx = vy = 0 before the cancel test
+    Frame0Before,  // vx = vy = 0 at the first tick, before the cancel test
+    Frame0After,  // vx = vy = 0 at the first tick, after the cancel test
+    DashSlide,  // without dashMomentum a stop; with it the dash speed slides out by `slide`
+  };
+  enum class Cancel : uint8_t {
+    None,
+    JumpOnConnect,  // up after frame 0 with attackResult >= 2
+    JumpOnHit,  // ... == 3
+    JumpOnHitOrMore,  // ... >= 3
+    AirJump,  // air jump with attackResult >= 2 while airJumpUsed is 0
+  };
+  enum class ReArm : uint8_t { Below, Always, WhileHits, Never };
+  enum class Exit : uint8_t { Stand, StandOrCrouch, StandUpOrCrouch, Fall, StandNoTurn, CrouchNoTurn };
+
+  uint16_t move = 0;
+  Stop stop = Stop::None;
+  double slide = 0;
+  bool air = false;  // vy += ay first; lands into Land before the frame step
+  Cancel cancel = Cancel::None;
+  uint8_t armFrame = 1;  // at its first tick: meter, sound, hitsRemaining
+  int16_t meter = 0;
+  uint8_t sound = kNoSound;
+  int16_t hits = 1;
+  ReArm reArm = ReArm::Below;
+  uint8_t reArmBelow = 3;  // ReArm::Below: attackResult = 0 at new frames below this
+  // A step forward: vx at the first tick of stepFrame, then slowing by
+  // stepBrake a tick (to 0) from the next frame on (stepFrame 0: none).
+  uint8_t stepFrame = 0;
+  double stepVx = 0;
+  double stepBrake = 0;
+  // An effect at the first tick of effectFrame, or on entering it.
+  struct Effect {
+    uint8_t frame = 0;  // 0: none
+    bool onEnter = false;
+    int16_t type = 0;
+    int16_t dx = 0;  // times facing
+    int16_t dy = 0;
+    uint8_t mode = 2;
+    uint8_t layer = 1;
+    uint8_t voice = kNoSound;
+    uint8_t spawnSound = kNoSound;  // the record's sound
+  };
+  Effect effect = {};
+  Exit exit = Exit::Stand;
+};
