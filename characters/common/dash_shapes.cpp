@@ -49,7 +49,7 @@ void CommonFighterT<S>::RunDashMove(MoveTick& t, const RunDash& d) {
 
 template <typename S>
 void CommonFighterT<S>::HopTakeoff(const HopDash& h) {
-  vx = h.vx;
+  if (h.setsVx) vx = h.vx;
   vy = h.vy;
   if (h.setsAy) ay = h.ay;
   if (h.sound != kNoSound) soundRequest = h.sound;
@@ -104,18 +104,21 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
     if ((h.brake > 0 && vx > 0) || (h.brake < 0 && vx < 0)) vx = 0;
   }
   const bool intoMove = h.touchDown == HopDash::TouchDown::IntoMove;
-  if (h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
+  const bool anyTick = !h.touchOnAdvance;
+  if (anyTick && h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
   const bool gravity = h.gravity == HopDash::Gravity::Airborne
                            ? y < 0
                            : frame >= h.gravityFrom && frame <= h.gravityTo;
   if (gravity) vy += h.gravityStep != 0 ? h.gravityStep : ay;
-  if (!h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
+  if (anyTick && !h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
   ++frameTimer;
   if (frameTimer < t.duration) return;
   frameTimer = 0;
   ++frame;
   if (h.takeoffOnEnter && frame == h.takeoffFrame) HopTakeoff(h);
   if (frame == h.airLoopAt) frame = h.airLoopTo;
+  if (h.touchOnAdvance && HopTouchDown(h) && intoMove) return;
+  if (h.facesAtLastFrame && frame + 1 == t.frameCount) FaceOpponent();
   if (frame < t.frameCount) return;
   switch (h.end) {
     case HopDash::End::Hold:

@@ -621,6 +621,7 @@ void CommonFighterT<S>::DownMove(MoveTick& t) {
 template <typename S>
 void CommonFighterT<S>::GetUpMove(MoveTick& t) {
   const SkeletonParams& p = Skeleton();
+  if (p.getUpHops) return HopDashMove(t, p.getUpHop);
   ++frameTimer;
   if (frameTimer < t.duration) return;
   frameTimer = 0;

@@ -85,8 +85,8 @@ struct RunDash {
   uint16_t stopBelow = 5;  // the stop tests need frame < stopBelow
 };
 
-// A hop along the ground (either way): take-off, flight with its own
-// gravity, an optional air loop, a touch-down and the end.
+// A hop (a dash along the ground either way, or a get-up): take-off,
+// flight with its own gravity, an optional air loop, a touch-down and the end.
 struct HopDash {
   enum class Start : uint8_t { Zero, Stop };  // first tick vx = vy = 0, or StopMotion
   enum class Gravity : uint8_t { Frames, Airborne };  // while in [from, to], or while y < 0
@@ -97,6 +97,7 @@ struct HopDash {
   Start start = Start::Zero;
   uint8_t takeoffFrame = 2;
   bool takeoffOnEnter = false;  // on entering the frame, else at its first tick
+  bool setsVx = true;
   double vx = -1.6;
   double vy = -1.0;
   bool setsAy = true;
@@ -115,6 +116,7 @@ struct HopDash {
   uint8_t touchFrom = 3;  // frames in which a touch-down counts
   uint8_t touchTo = 255;
   bool touchOnce = true;  // moveVar0 marks it
+  bool touchOnAdvance = false;  // tested only at a frame advance (after the air loop)
   enum class TouchStop : uint8_t { Motion, Velocity, Vertical };  // StopMotion; vx = vy = ax = 0; vy = 0
   TouchStop touchStop = TouchStop::Velocity;
   uint8_t touchSound = 9;
@@ -126,6 +128,7 @@ struct HopDash {
   End end = End::Move;
   EndMove endMove = {MoveNumber::Stand, false};
   bool endFaces = true;  // FaceOpponent before the end move
+  bool facesAtLastFrame = false;  // FaceOpponent on entering the last frame
   bool endFallsWhenAirborne = true;  // an end in the air starts Fall (velocities kept)
   uint8_t endBack = 0;  // End::Back
 };
@@ -249,6 +252,8 @@ struct SkeletonParams {
   // 96 GetUp, 99 Down.
   uint16_t getUpEnd = MoveNumber::StandUp;  // or Crouch while down is held
   GetUpTurn getUpTurn = GetUpTurn::LastFrameStart;
+  bool getUpHops = false;  // 96 is getUpHop instead (its end move and turn its own)
+  HopDash getUpHop;
   DownWake downWake = DownWake::TestThenStep;
   bool downWakeFrame0Only = true;
   uint16_t downWakeTicks = 99;  // wakes once frameTimer is above this

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "characters/common/fighter_common.h"
+#include "characters/roster_character.h"
 #include "tests/support/headless_pair.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
@@ -42,12 +43,18 @@ class Arena : public HeadlessPair {
     for (int8_t side = 0; side < 2; ++side) {
       fighter[side] = new Probe(&fighter[1 - side], game.get(), &graphics, &input, &sound, side);
     }
-    me().x = 200;
-    other().x = 400;
-    other().facing = -1;
+    Place();
+  }
+  // Side 0 is a placeholder class of the roster (the common values).
+  explicit Arena(RosterClass cls) {
+    fighter[0] = new RosterCharacter(cls, &fighter[1], game.get(), &graphics, &input, &sound, 0);
+    fighter[1] = new Probe(&fighter[0], game.get(), &graphics, &input, &sound, 1);
+    Place();
   }
 
+  // Side 0 as a Probe (the default arena) or as any class of the layer.
   Probe& me() { return *static_cast<Probe*>(fighter[0]); }
+  CommonFighter& f() { return *static_cast<CommonFighter*>(fighter[0]); }
   Probe& other() { return *static_cast<Probe*>(fighter[1]); }
 
   // Move `move` of side 0 gets one frame per duration.
@@ -64,16 +71,24 @@ class Arena : public HeadlessPair {
     for (int i = 0; i < count; ++i) e.frames[i].duration = static_cast<int16_t>(duration);
   }
   void Start(uint16_t move) {
-    me().moveNumber = move;
-    me().ResetMoveState();
+    fighter[0]->moveNumber = move;
+    fighter[0]->ResetMoveState();
   }
   // UpdateMove then the position as the battle applies it.
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
-      me().soundRequest = kNoSound;
-      me().UpdateMove();
-      me().UpdatePosition();
+      fighter[0]->soundRequest = kNoSound;
+      fighter[0]->UpdateMove();
+      fighter[0]->UpdatePosition();
     }
+  }
+
+ private:
+  void Place() {
+    fighter[0]->x = 200;
+    fighter[1]->x = 400;
+    fighter[1]->facing = -1;
+    fighter[1]->life = kFullLife;  // a holder with life left keeps what it holds
   }
 };
 

@@ -310,7 +310,6 @@ TEST(SkeletonBoost, AirCancelHangsThenFallsWithTheKeptMotion) {
 TEST(SkeletonHeld, ThrowerWritesAFrameBeyondTheSequence) {
   Arena a;
   a.me().params.frozenHeldPoses = 1ull << (M::Grabbed - M::FirstHeld);
-  a.other().life = kFullLife;
   a.Frames(M::Grabbed, 2, 3);
   a.Frames(101, 2, 1);
   a.me().moveNumber = M::Grabbed;
