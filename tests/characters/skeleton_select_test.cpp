@@ -140,3 +140,177 @@ TEST(SelectionAirJump, DirectionPicksTheMove) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace sel = selection;
+
+TEST(SelectionBoost, EachClassRuleOnTheAttackResult) {
+  struct Case {
+    sel::BoostRule rule;
+    double gauge;
+    uint8_t active;
+    int32_t result;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {sel::BoostRule::Pelm, 500, 0, AttackResult::Guarded, true},
+      {sel::BoostRule::Pelm, 500, 0, AttackResult::Countered, false},
+      {sel::BoostRule::Pelm, 0, 1, AttackResult::Countered, true},
+      {sel::BoostRule::Common, 499, 0, AttackResult::Hit, false},
+      {sel::BoostRule::Common, 0, 1, AttackResult::Countered, false},
+      {sel::BoostRule::Common, 0, 1, AttackResult::Hit, true},
+      {sel::BoostRule::Kesh, 500, 0, AttackResult::Countered, true},
+      {sel::BoostRule::Kesh, 0, 1, AttackResult::Countered, false},
+      {sel::BoostRule::Kesh, 500, 0, AttackResult::None, false},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.moveNumber = 250;
+    MakeCancellable(f, 250);
+    f.command = CommandCode::DownDownC;
+    f.boostGauge = c.gauge;
+    f.boostActive = c.active;
+    f.attackResult = c.result;
+    const sel::CommandRow row = sel::BoostCancelRow(c.rule);
+    EXPECT_EQ(sel::TryRow(f, row), c.allowed) << static_cast<int>(c.rule) << " " << c.gauge
+                                              << " " << int{c.active} << " " << c.result;
+  }
+}
+
+TEST(SelectionRows, AirStartFrameLevelBonusAlternativeAndAfterStart) {
+  Arena a;
+  CharacterBase& f = a.me();
+  MakeCancellable(f, 250);
+  f.moveNumber = 250;
+  f.attackResult = AttackResult::Hit;
+  f.patternTable[250].cancelLevel = 3;
+  f.patternTable[303].level = 2;
+  sel::CommandRow row;
+  row.lo = row.hi = 40;
+  row.ground = 303;
+  row.airStartFrame = 3;
+  f.command = 40;
+  EXPECT_FALSE(sel::TryRow(f, row));  // level 2 below cancel level 3
+  row.levelBonus = [](const CharacterBase&) { return 1; };
+  f.y = -50;
+  EXPECT_TRUE(sel::TryRow(f, row));
+  EXPECT_EQ(f.moveNumber, 303);
+  EXPECT_EQ(f.frame, 3);  // started in the air
+
+  f.moveNumber = 250;
+  f.frame = 0;
+  f.attackResult = AttackResult::Hit;
+  f.y = 0;
+  row.levelBonus = nullptr;
+  row.levelAlternative = [](const CharacterBase& g) { return g.attackResult == AttackResult::Hit; };
+  row.afterStart = [](CharacterBase& g) { g.hitsRemaining = 7; };
+  EXPECT_TRUE(sel::TryRow(f, row));
+  EXPECT_EQ(f.frame, 0);  // on the ground from frame 0
+  EXPECT_EQ(f.hitsRemaining, 7);
+}
+
+TEST(SelectionDash, ClassRulesOfTheDashEntry) {
+  Arena a;
+  CharacterBase& f = a.me();
+  for (uint16_t m : {M::Fall, M::JustGuardAir, M::AirDash, M::Stand, uint16_t{253}}) {
+    MakeCancellable(f, m);
+  }
+  f.attackResult = AttackResult::Hit;
+  f.command = CommandCode::DoubleTapRight;
+  f.y = -60;
+  f.moveNumber = 253;
+  EXPECT_FALSE(sel::TryDash(f, {.towardRefusedFrom = 253}));
+  f.moveNumber = M::JustGuardAir;
+  EXPECT_TRUE(sel::TryDash(f, {.refuseFromAirJustGuard = false}));
+  // A class whose air dash restarts when tapped again.
+  f.frame = 2;
+  f.airDashUsed = 0;
+  EXPECT_TRUE(sel::TryDash(f, {.airDashRestarts = true}));
+  EXPECT_EQ(f.frame, 0);
+  f.frame = 2;
+  f.airDashUsed = 0;
+  EXPECT_TRUE(sel::TryDash(f, {}));
+  EXPECT_EQ(f.frame, 2);  // the same dash keeps running
+
+  // On the ground: which dashes add to dashMomentum, saturating at 255.
+  f.y = 0;
+  f.moveNumber = M::Stand;
+  f.dashMomentum = 255;
+  EXPECT_TRUE(sel::TryDash(f, {}));
+  EXPECT_EQ(f.dashMomentum, 255);
+  f.moveNumber = M::Stand;
+  f.dashMomentum = 0;
+  EXPECT_TRUE(sel::TryDash(f, {.dashMomentum = false}));
+  EXPECT_EQ(f.dashMomentum, 0);
+}
+
+TEST(SelectionAirJump, ClassMayTurnFirst) {
+  Arena a;
+  CharacterBase& f = a.me();
+  MakeCancellable(f, M::Fall);
+  f.moveNumber = M::Fall;
+  f.y = -20;
+  f.facing = -1;  // the opponent stands to the right
+  f.inputX = 1;
+  f.command = CommandCode::UpTap;
+  ASSERT_TRUE(sel::TryAirJump(f, 1, true));
+  EXPECT_EQ(f.facing, 1);
+  EXPECT_EQ(f.moveNumber, M::AirJumpForward);  // forward after the turn
+}
+
+// The shared button rules, with a class's distances and its own case.
+sel::ButtonOutcome ForwardCHook(CharacterBase& f, int button, sel::ButtonStage stage) {
+  if (stage != sel::ButtonStage::AfterThrow || button != 2 || f.inputX != f.facing) {
+    return sel::ButtonOutcome::Pass;
+  }
+  sel::Start(f, 210);
+  return sel::ButtonOutcome::Started;
+}
+
+TEST(SelectionButtons, SharedRulesWithClassDistancesAndHook) {
+  struct Case {
+    const char* name;
+    uint16_t move;
+    double y, gap, opponentY;
+    uint16_t opponentMove;
+    int8_t stickX, stickY;
+    uint8_t buttons;  // bit b: button b pressed
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {"dash attack", M::Dash, 0, 100, 0, 0, 0, 0, 0b010, 231},
+      {"dash attack with down", M::Dash, 0, 100, 0, 0, 0, 1, 0b001, 233},
+      {"no dash attack holding back", M::Dash, 0, 100, 0, 0, -1, 0, 0b001, 200},
+      {"air A ends the call", M::Fall, -40, 100, 0, 0, 0, 0, 0b011, 207},
+      {"crouching B", M::Stand, 0, 100, 0, 0, 0, 1, 0b010, 205},
+      {"close B at 69", M::Stand, 0, 69, 0, 0, 0, 0, 0b010, 201},
+      {"far B at 70", M::Stand, 0, 70, 0, 0, 0, 0, 0b010, 202},
+      {"throw at 29", M::Stand, 0, 29, 0, 0, -1, 0, 0b100, 220},
+      {"no throw at 30", M::Stand, 0, 30, 0, 0, -1, 0, 0b100, 203},
+      {"no throw of a guarding opponent", M::Stand, 0, 20, 0, M::StandGuardLight, -1, 0, 0b100,
+       203},
+      {"no throw of an airborne one", M::Stand, 0, 20, -10, 0, -1, 0, 0b100, 203},
+      {"the class's forward C", M::Stand, 0, 100, 0, 0, 1, 0, 0b100, 210},
+  };
+  const sel::ButtonRules rules{.throwNeedsGroundedOpponent = true, .hook = ForwardCHook};
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    for (uint16_t m : {M::Stand, M::Fall, M::Dash}) MakeCancellable(f, m);
+    f.moveNumber = c.move;
+    f.y = c.y;
+    f.x = 300;
+    a.other().x = 300 + c.gap;
+    a.other().y = c.opponentY;
+    a.other().moveNumber = c.opponentMove;
+    f.inputX = c.stickX;
+    f.inputY = c.stickY;
+    for (int b = 0; b < 3; ++b) f.buttonPressed[b] = (c.buttons >> b) & 1;
+    sel::RunButtons(f, rules);
+    EXPECT_EQ(f.moveNumber, c.expected) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The shared normal-attack interpreter's columns that pelm does not use,
+// and the gauge beside the life bar.
+#include <gtest/gtest.h>
+
+#include "tests/characters/skeleton_fixture.h"
+
+namespace {
+
+using skeleton_fixture::Arena;
+using skeleton_fixture::Probe;
+namespace M = MoveNumber;
+
+// A probe whose move 200 is one row of the interpreter.
+class RowProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool ClassMove(MoveTick& t) override {
+    if (moveNumber != row.move) return false;
+    RunNormalRow(t, row);
+    return true;
+  }
+  NormalRow row;
+};
+
+class RowArena : public Arena {
+ public:
+  explicit RowArena(const NormalRow& row) {
+    delete fighter[0];
+    auto* p = new RowProbe(&fighter[1], game.get(), &graphics, &input, &sound, 0);
+    p->row = row;
+    p->row.move = 200;
+    fighter[0] = p;
+    fighter[0]->x = 200;
+    Frames(200, 6, 3);
+    Frames(M::JumpUp, 4, 3);
+    Start(200);
+  }
+  RowProbe& r() { return *static_cast<RowProbe*>(fighter[0]); }
+};
+
+TEST(NormalRows, DashSlideKeepsTheDashSpeedUntilItIsSpent) {
+  NormalRow row;
+  row.stop = NormalRow::Stop::DashSlide;
+  row.slide = 0.06;
+  RowArena a(row);
+  a.r().vx = 1.0;
+  a.r().dashMomentum = 1;
+  a.Tick();
+  EXPECT_DOUBLE_EQ(a.r().vx, 0.94);
+  a.r().vx = 0.01;
+  a.Tick(2);
+  EXPECT_EQ(a.r().vx, 0);
+  EXPECT_EQ(a.r().dashMomentum, 0);
+
+  RowArena b(row);  // without dash momentum: a standstill
+  b.r().vx = 1.0;
+  b.Tick();
+  EXPECT_EQ(b.r().vx, 0);
+}
+
+TEST(NormalRows, JumpCancelRules) {
+  struct Case {
+    NormalRow::Cancel cancel;
+    int32_t result;
+    bool jumps;
+  };
+  const Case cases[] = {
+      {NormalRow::Cancel::JumpOnConnect, AttackResult::Guarded, true},
+      {NormalRow::Cancel::JumpOnHit, AttackResult::Guarded, false},
+      {NormalRow::Cancel::JumpOnHit, AttackResult::Hit, true},
+      {NormalRow::Cancel::JumpOnHitOrMore, AttackResult::Hit, true},
+      {NormalRow::Cancel::JumpOnHitOrMore, AttackResult::Clashed, true},
+      {NormalRow::Cancel::JumpOnHit, AttackResult::Clashed, false},
+  };
+  for (const Case& c : cases) {
+    NormalRow row;
+    row.cancel = c.cancel;
+    row.reArm = NormalRow::ReArm::Never;
+    RowArena a(row);
+    a.r().frame = 1;
+    a.r().attackResult = c.result;
+    a.r().inputY = -1;
+    a.Tick();
+    EXPECT_EQ(a.r().moveNumber == M::JumpUp, c.jumps) << static_cast<int>(c.cancel) << " "
+                                                      << c.result;
+  }
+}
+
+TEST(NormalRows, HitsAndReArmingRules) {
+  struct Case {
+    NormalRow::ReArm reArm;
+    int16_t hitsLeft;
+    int32_t resultAfter;
+  };
+  const Case cases[] = {
+      {NormalRow::ReArm::Always, 0, AttackResult::None},
+      {NormalRow::ReArm::Never, 5, AttackResult::Hit},
+      {NormalRow::ReArm::WhileHits, 0, AttackResult::Hit},
+      {NormalRow::ReArm::WhileHits, 2, AttackResult::None},
+      {NormalRow::ReArm::Below, 5, AttackResult::Hit},  // frame 4 is not below 3
+  };
+  for (const Case& c : cases) {
+    NormalRow row;
+    row.armFrame = 0;
+    row.hits = 5;
+    row.reArm = c.reArm;
+    RowArena a(row);
+    a.Tick();
+    EXPECT_EQ(a.r().hitsRemaining, 5);  // armed with five hits
+    a.r().frame = 3;
+    a.r().frameTimer = 2;
+    a.r().hitsRemaining = c.hitsLeft;
+    a.r().attackResult = AttackResult::Hit;
+    a.Tick();  // the advance to frame 4
+    EXPECT_EQ(a.r().attackResult, c.resultAfter) << static_cast<int>(c.reArm);
+  }
+}
+
+TEST(NormalRows, EffectOnEnteringAFrameOrAtItsFirstTick) {
+  for (bool onEnter : {true, false}) {
+    NormalRow row;
+    row.effect.frame = 2;
+    row.effect.onEnter = onEnter;
+    row.effect.voice = 4;
+    RowArena a(row);
+    a.r().voiceRequest = kNoSound;
+    a.Tick(6);  // the advance to frame 2 happens in tick 6
+    EXPECT_EQ(a.r().voiceRequest, onEnter ? 4 : kNoSound);
+    a.Tick();
+    EXPECT_EQ(a.r().voiceRequest, 4);
+  }
+}
+
+TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
+  for (int8_t side : {int8_t{0}, int8_t{1}}) {
+    Arena a;
+    CommonFighter& f = *static_cast<CommonFighter*>(a.fighter[side]);
+    f.lastSprite = 0;
+    f.sprites = std::make_unique<SurfacePtr[]>(1);
+    f.sprites[0] = Surface::Create(20, 4);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 20; ++x) f.sprites[0]->Row(y)[x] = static_cast<uint8_t>(100 + x);
+    }
+    f.transparentIndex = 0;
+    a.Sequence(46, {1}, side);
+    SpriteFrame& sf = f.sequenceTable[46].frames[0];
+    sf.anchorX = 2;
+    sf.anchorY = 3;
+    sf.width = 20;
+    sf.height = 4;
+    Surface* back = a.graphics.BackBuffer();
+    ASSERT_NE(back, nullptr);
+    a.graphics.FillRect(MakeRect(0, 0, 320, 240), 0);
+    f.DrawGaugePiece(46, 500, 1000);  // half: 10 columns
+    const int left = side == 0 ? 10 - 2 : 310 + 2 - 10;
+    for (int x = 0; x < 320; ++x) {
+      const bool inside = x >= left && x < left + 10;
+      EXPECT_EQ(back->Row(43)[x] != 0, inside) << int{side} << " column " << x;
+    }
+    EXPECT_EQ(back->Row(43)[left], 100);  // the picture's own left columns on both sides
+    EXPECT_EQ(back->Row(42)[left], 0);
+    EXPECT_EQ(back->Row(46)[left], 100);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The computer players' common frame: how many replay-recorded draws it
+// makes, in which order, and where it ends the tick, in the common form and
+// in pelm's.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/common/cpu_helpers.h"
+#include "platform/crandom.h"
+#include "tests/characters/skeleton_fixture.h"
+
+namespace {
+
+using skeleton_fixture::Arena;
+namespace M = MoveNumber;
+
+constexpr uint32_t kSeed = 20240611;
+
+// The generator's first values after kSeed.
+std::vector<int> Sequence(int n) {
+  SeedCRand(kSeed);
+  std::vector<int> v;
+  for (int i = 0; i < n; ++i) v.push_back(CRand());
+  return v;
+}
+
+// Random(lo, hi) as the fighter computes it from a generator value.
+int R(int v, int lo, int hi) { return lo + (hi - lo) * v / 32768; }
+
+struct FrameRun {
+  cpu::Frame frame;
+  int draws;
+};
+
+// Runs the frame from kSeed and counts the draws by the next value.
+FrameRun RunFrame(CharacterBase& f, const cpu::FrameRule& rule) {
+  const std::vector<int> v = Sequence(16);
+  SeedCRand(kSeed);
+  FrameRun r{cpu::CommonFrame(f, rule), 0};
+  const int next = CRand();
+  while (r.draws < 16 && v[r.draws] != next) ++r.draws;
+  return r;
+}
+
+void FirstReactionTick(Arena& a) {
+  CharacterBase& f = a.me();
+  f.moveNumber = M::StandHitMedium;
+  f.frameTimer = 0;
+  f.cpuLevel = 4;
+  a.other().x = f.x + 150;  // fwd 150
+}
+
+TEST(CpuFrame, ReactionTickDrawsInOrderInBothForms) {
+  const std::vector<int> v = Sequence(8);
+  for (bool pelm : {false, true}) {
+    Arena a;
+    FirstReactionTick(a);
+    cpu::FrameRule rule;
+    rule.reactionDrawsTwice = pelm;
+    const FrameRun r = RunFrame(a.me(), rule);
+    EXPECT_TRUE(r.frame.ended);
+    EXPECT_EQ(r.draws, pelm ? 7 : 6);  // three guard draws, chance, stick, (R(240)), R(320)
+    const CharacterBase& f = a.me();
+    EXPECT_EQ(f.cpuPlan, 8 * 4 > R(v[3], 0, 100) ? 3 : 0);
+    EXPECT_EQ(f.inputX, R(v[4], 0, 100) < 50 ? -1 : 1);
+    EXPECT_EQ(f.buttonPressed[3], R(v[pelm ? 6 : 5], 0, 320) < 150 ? 1 : 0);
+    EXPECT_DOUBLE_EQ(r.frame.fwd, 150);
+  }
+}
+
+TEST(CpuFrame, GuardDrawsComeFirstAndTheFactorWhileGuarding) {
+  // The second guard draw, R(0, 2000) < 8 x lvl x factor while guarding.
+  const std::vector<int> v = Sequence(8);
+  const int second = R(v[1], 0, 2000);
+  for (double factor : {3.0, 2001.0}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.moveNumber = M::StandGuardMedium;
+    f.frameTimer = 5;  // not the first tick: no reaction draws
+    f.cpuLevel = 1;
+    cpu::FrameRule rule;
+    rule.arm = {0, 0, 0, 0, 8, factor, 0};  // only the second draw can arm
+    const FrameRun r = RunFrame(f, rule);
+    EXPECT_EQ(r.draws, 3);
+    EXPECT_FALSE(r.frame.ended);
+    EXPECT_EQ(f.backInputTimer, second < 8 * factor ? 60 : 0) << factor;
+  }
+}
+
+TEST(CpuFrame, StepsThatEndTheTick) {
+  struct Case {
+    const char* name;
+    void (*set)(Arena& a);
+    bool waitsIn264;
+    bool ended;
+    int draws;
+  };
+  const Case cases[] = {
+      {"waiting on a just-guarded attack", [](Arena& a) {
+         a.me().wasJustGuarded = 1;
+         a.me().cpuPlan = 2;
+       }, true, true, 3},
+      {"the opponent gets up", [](Arena& a) { a.other().moveNumber = M::GetUp; }, true, true, 3},
+      {"a jump still on the ground", [](Arena& a) { a.me().moveNumber = M::JumpForward; }, true,
+       true, 3},
+      {"264 with hits left", [](Arena& a) {
+         a.me().moveNumber = 264;
+         a.me().hitsRemaining = 2;
+         a.other().moveNumber = M::StandHitLight;
+       }, true, true, 3},
+      {"264 in a class without the rule", [](Arena& a) {
+         a.me().moveNumber = 264;
+         a.me().hitsRemaining = 2;
+         a.other().moveNumber = M::StandHitLight;
+       }, false, false, 3},
+      {"free to think", [](Arena&) {}, true, false, 3},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    c.set(a);
+    cpu::FrameRule rule;
+    rule.waitsIn264 = c.waitsIn264;
+    const FrameRun r = RunFrame(a.me(), rule);
+    EXPECT_EQ(r.frame.ended, c.ended) << c.name;
+    EXPECT_EQ(r.draws, c.draws) << c.name;
+    EXPECT_EQ(a.me().command, CommandCode::None) << c.name;
+  }
+}
+
+TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
+  const std::vector<int> v = Sequence(8);
+  Arena a;
+  CharacterBase& f = a.me();
+  cpu::WalkRule rule;
+  rule.backChance = 100;  // the first draw always passes
+  rule.backRange = 1000;
+  rule.forwardChance = 100;
+  rule.backBase = 45;
+  SeedCRand(kSeed);
+  cpu::WalkStep(f, rule);
+  EXPECT_EQ(f.cpuWalkLeftTimer, R(v[1], 0, 200) + 45);  // back (facing +1)
+  EXPECT_EQ(f.cpuWalkRightTimer, R(v[3], 0, 200) + 30);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The shared dash shapes: the skeleton's own dashes (the common values) on
+// a placeholder class, and the other shapes with class values.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/roster.h"
+#include "tests/characters/skeleton_fixture.h"
+
+namespace {
+
+using skeleton_fixture::Arena;
+using skeleton_fixture::Probe;
+namespace M = MoveNumber;
+
+// Ticks until side 0 leaves `move` (bounded).
+int TicksIn(Arena& a, uint16_t move, int limit = 5000) {
+  int n = 0;
+  while (a.fighter[0]->moveNumber == move && n < limit) {
+    a.Tick();
+    ++n;
+  }
+  return n;
+}
+
+TEST(DashShapes, GroundRunStopsAfter60TicksOr120WithForwardHeld) {
+  for (int8_t stick : {int8_t{0}, int8_t{1}}) {
+    Arena a(RosterClass::Gorvane);
+    CharacterBase& f = a.f();
+    a.Frames(M::Dash, 6, 4);
+    a.Frames(M::DashStop, 3, 10);
+    f.inputX = stick;  // facing +1: 1 is forward
+    a.Start(M::Dash);
+    a.Tick(12);
+    EXPECT_EQ(f.vx, 0);  // frames 0-2 are a start-up
+    EXPECT_EQ(f.afterimage.count, 3);
+    a.Tick();
+    EXPECT_DOUBLE_EQ(f.vx, 2.0);
+    EXPECT_EQ(f.dashMomentum, 1);
+    EXPECT_EQ(TicksIn(a, M::Dash), (stick == 1 ? 120 : 60) - 13);
+    EXPECT_EQ(f.moveNumber, M::DashStop);
+    EXPECT_GE(f.frame, 0);
+  }
+}
+
+TEST(DashShapes, GroundRunLoopsItsRunningFramesAndJumpsOutWithItsSpeed) {
+  Arena a(RosterClass::Gorvane);
+  CharacterBase& f = a.f();
+  a.Frames(M::Dash, 6, 2);
+  a.Frames(M::JumpForward, 6, 3);
+  f.inputX = 1;
+  a.Start(M::Dash);
+  uint16_t highest = 0;
+  for (int i = 0; i < 100; ++i) {
+    a.Tick();
+    highest = std::max(highest, f.frame);
+  }
+  EXPECT_EQ(highest, 4);  // an advance to 5 goes back to 3
+  f.inputY = -1;
+  a.Tick();
+  EXPECT_EQ(f.moveNumber, M::JumpForward);
+  a.Tick(10);
+  EXPECT_DOUBLE_EQ(f.vx, 1.1);  // the take-off used the dash momentum
+  EXPECT_EQ(f.dashMomentum, 0);
+}
+
+TEST(DashShapes, BackSlideEndsInIts78thTick) {
+  Arena a(RosterClass::Gorvane);
+  CharacterBase& f = a.f();
+  a.Frames(M::BackDash, 4, 3);
+  f.dashMomentum = 1;
+  a.Start(M::BackDash);
+  a.Tick();
+  EXPECT_EQ(f.soundRequest, 17);
+  EXPECT_DOUBLE_EQ(f.vx, -3.1 + 0.04);
+  EXPECT_EQ(f.dashMomentum, 0);
+  a.Tick(5);
+  EXPECT_EQ(f.frame, 0);  // fast: the advance to frame 2 went back to 0
+  EXPECT_EQ(TicksIn(a, M::BackDash), 78 - 6);
+  EXPECT_EQ(f.moveNumber, M::Stand);
+  EXPECT_EQ(f.vx, 0);
+}
+
+// A probe whose dashes are the shapes given to it, recording the exits of
+// its air dash.
+class ShapeProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool ClassMove(MoveTick& t) override {
+    switch (moveNumber) {
+      case M::Dash:
+        if (useHop) {
+          HopDashMove(t, hop);
+        } else {
+          FlightDashMove(t, flight);
+        }
+        return true;
+      case M::AirDash:
+        exits.push_back(AirDashMove(t, air));
+        return true;
+      default:
+        return false;
+    }
+  }
+  bool useHop = false;
+  HopDash hop;
+  FlightDash flight;
+  AirDash air;
+  std::vector<AirDash::Exit> exits;
+};
+
+class ShapeArena : public Arena {
+ public:
+  ShapeArena() {
+    delete fighter[0];
+    fighter[0] = new ShapeProbe(&fighter[1], game.get(), &graphics, &input, &sound, 0);
+    fighter[0]->x = 200;
+  }
+  ShapeProbe& s() { return *static_cast<ShapeProbe*>(fighter[0]); }
+};
+
+TEST(DashShapes, AirDashReportsItsExitAndKeepsItsDirectionOverTheStage) {
+  for (int8_t stick : {int8_t{0}, int8_t{1}}) {
+    ShapeArena a;
+    ShapeProbe& f = a.s();
+    a.Frames(M::AirDash, 3, 4);
+    f.y = -200;
+    f.inputX = stick;
+    a.other().x = 619;  // far enough not to be crossed
+    a.Start(M::AirDash);
+    EXPECT_EQ(TicksIn(a, M::AirDash), stick == 1 ? 120 : 40);
+    EXPECT_EQ(f.exits.back(), stick == 1 ? AirDash::Exit::Held : AirDash::Exit::Released);
+    EXPECT_EQ(f.moveNumber, M::Fall);
+    EXPECT_DOUBLE_EQ(f.vx, 1.3);
+    EXPECT_DOUBLE_EQ(f.ay, 0.03);
+  }
+  // Past the opponent the fighter turns, and the fall keeps going the same way.
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  a.Frames(M::AirDash, 3, 4);
+  f.y = -200;
+  f.air.heldLimit = 1;  // "held" means forward, and forward is held at once
+  f.air.held = AirDash::Held::Forward;
+  f.inputX = 1;
+  a.other().x = 150;
+  a.Start(M::AirDash);
+  a.Tick();
+  EXPECT_EQ(f.exits.back(), AirDash::Exit::Held);
+  EXPECT_EQ(f.facing, -1);
+  EXPECT_DOUBLE_EQ(f.vx, -1.3);
+}
+
+TEST(DashShapes, AirDashAccelerationsAndClamps) {
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  AirDash& d = f.air;  // a dip: down first, then climbing, never slower than 0.5
+  d.vx = 1.9;
+  d.vy = 1.3;
+  d.setsAy = true;
+  d.ay = -0.038;
+  d.setsAx = true;
+  d.ax = -0.015;
+  d.tickVx = -0.015;
+  d.tickVy = -0.038;
+  d.minSpeed = 0.5;
+  d.minVy = -1.5;
+  d.releasedLimit = 200;
+  a.Frames(M::AirDash, 3, 4);
+  f.y = -300;
+  a.Start(M::AirDash);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(f.vx, 1.9 - 0.015);
+  EXPECT_DOUBLE_EQ(f.vy, 1.3 - 0.038);
+  EXPECT_DOUBLE_EQ(f.ay, -0.038);
+  a.Tick(150);
+  EXPECT_DOUBLE_EQ(f.vx, 0.5);
+  EXPECT_DOUBLE_EQ(f.vy, -1.5);
+}
+
+// A hop toward the opponent that loops frames 3-4 in the air, touches down
+// into frame 5 and ends in Crouch.
+HopDash ForwardHop() {
+  HopDash h;
+  h.afterimage = 3;
+  h.vx = 2.5;
+  h.vy = -0.3;
+  h.ay = 0.02;
+  h.gravityFrom = 3;
+  h.touchFrom = 3;
+  h.touchTo = 4;
+  h.touchOnce = false;
+  h.touchStop = HopDash::TouchStop::Motion;
+  h.touchSound = kNoSound;
+  h.airLoopAt = 5;
+  h.airLoopTo = 3;
+  h.endMove = {M::Crouch, false};
+  return h;
+}
+
+TEST(DashShapes, HopLoopsInTheAirTouchesDownAndEnds) {
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  f.useHop = true;
+  f.hop = ForwardHop();
+  a.Frames(M::Dash, 7, 3);
+  a.Start(M::Dash);
+  a.Tick(6);
+  EXPECT_EQ(f.vx, 0);
+  a.Tick();  // the first tick of frame 2: take-off
+  EXPECT_DOUBLE_EQ(f.vx, 2.5);
+  EXPECT_LT(f.y, 0);
+  int airborneFrameMax = 0;
+  while (f.y < 0 && f.moveNumber == M::Dash) {
+    a.Tick();
+    if (f.y < 0) airborneFrameMax = std::max<int>(airborneFrameMax, f.frame);
+  }
+  EXPECT_EQ(airborneFrameMax, 4);  // frames 3-4 while in the air
+  EXPECT_EQ(f.frame, 5);
+  EXPECT_EQ(f.vx, 0);
+  TicksIn(a, M::Dash);
+  EXPECT_EQ(f.moveNumber, M::Crouch);
+}
+
+TEST(DashShapes, HopWhoseAnimationEndsInTheAirFallsOn) {
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  f.useHop = true;
+  f.hop = ForwardHop();
+  f.hop.touchDown = HopDash::TouchDown::None;
+  f.hop.airLoopAt = 0xFFFF;
+  a.Frames(M::Dash, 4, 3);
+  a.Start(M::Dash);
+  TicksIn(a, M::Dash);
+  EXPECT_EQ(f.moveNumber, M::Fall);  // not Crouch in mid-air
+  EXPECT_LT(f.y, 0);
+  EXPECT_DOUBLE_EQ(f.vx, 2.5);
+}
+
+TEST(DashShapes, RisingGlideHasNoGravityAndFallsWithItsOwnSpeed) {
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  FlightDash& g = f.flight;
+  g.takeoff = FlightDash::Takeoff::OnEnter;
+  g.takeoffFrame = 3;
+  g.vx = 1.5;
+  g.vy = -0.75;
+  g.ay = 0;
+  g.releasedLimit = 60;
+  g.fallSetsVy = true;
+  g.fallVy = -0.7;
+  a.Frames(M::Dash, 5, 4);
+  a.Start(M::Dash);
+  a.Tick(12);  // entering frame 3
+  EXPECT_EQ(f.soundRequest, 17);
+  EXPECT_DOUBLE_EQ(f.vy, -0.75);
+  a.Tick(20);
+  EXPECT_DOUBLE_EQ(f.vy, -0.75);
+  EXPECT_EQ(TicksIn(a, M::Dash), 60 - 32);
+  EXPECT_EQ(f.moveNumber, M::Fall);
+  EXPECT_DOUBLE_EQ(f.vx, 0.5);
+  EXPECT_DOUBLE_EQ(f.vy, -0.7);
+  EXPECT_DOUBLE_EQ(f.ay, 0.03);
+}
+
+TEST(DashShapes, HoveringFlightTakesOffOnlyFromTheGround) {
+  for (double startY : {0.0, -30.0}) {
+    ShapeArena a;
+    ShapeProbe& f = a.s();
+    f.flight.takeoff = FlightDash::Takeoff::FrameStart;
+    f.flight.takeoffFrame = 3;
+    f.flight.takeoffNeedsGround = true;
+    a.Frames(M::Dash, 5, 3);
+    f.y = startY;
+    a.Start(M::Dash);
+    a.Tick(10);  // the first tick of frame 3
+    EXPECT_DOUBLE_EQ(f.vx, startY == 0 ? 1.8 : 0) << startY;
+  }
+}
+
+}  // namespace

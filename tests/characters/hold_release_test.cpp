@@ -1,0 +1,104 @@
+// A held fighter whose holder was hit or knocked out before letting go
+// leaves the pose instead of floating in it; a hold left early gives back
+// the knock-out delay it set.
+#include <gtest/gtest.h>
+
+#include "tests/characters/pelm_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
+
+namespace {
+
+using skeleton_fixture::Arena;
+namespace M = MoveNumber;
+
+TEST(HeldPose, LeftWhenTheHolderIsHitOrOut) {
+  struct Case {
+    const char* name;
+    uint16_t holderMove;
+    int32_t holderLife;
+    double y;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {"holder holding", 221, kFullLife, -40, M::Grabbed},
+      {"holder hit, held in the air", M::StandHitMedium, kFullLife, -40, M::Fall},
+      {"holder knocked down, held on the ground", M::Down, kFullLife, 0, M::Stand},
+      {"holder out of life", 221, 0, -40, M::Fall},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    a.me().params.frozenHeldPoses = 1ull << (M::Grabbed - M::FirstHeld);
+    a.Frames(M::Grabbed, 2, 5);
+    a.Frames(M::Fall, 2, 5);
+    a.other().moveNumber = c.holderMove;
+    a.other().life = c.holderLife;
+    a.me().moveNumber = M::Grabbed;
+    a.me().y = c.y;
+    a.me().vy = 0;
+    a.me().ay = 0;  // the throw stopped all motion
+    a.Tick();
+    EXPECT_EQ(a.me().moveNumber, c.expected) << c.name;
+    if (c.expected == M::Fall) {
+      EXPECT_DOUBLE_EQ(a.me().ay, 0.035) << c.name;  // it comes down
+      for (int i = 0; i < 200 && a.me().moveNumber == M::Fall; ++i) a.Tick();
+      EXPECT_EQ(a.me().moveNumber, M::Land) << c.name;
+    }
+  }
+}
+
+TEST(HeldPose, ReleaseHoldGivesBackTheKnockOutDelay) {
+  Arena a;
+  a.other().moveNumber = 121;
+  a.other().y = -50;
+  a.other().koDelayTimer = 20000;
+  a.me().ReleaseHold();
+  EXPECT_EQ(a.other().koDelayTimer, 0);
+  EXPECT_EQ(a.other().moveNumber, M::Fall);
+  EXPECT_DOUBLE_EQ(a.other().ay, 0.035);
+
+  // An opponent no longer held keeps its move.
+  a.other().moveNumber = M::AirHit;
+  a.other().koDelayTimer = 20000;
+  a.me().ReleaseHold();
+  EXPECT_EQ(a.other().koDelayTimer, 0);
+  EXPECT_EQ(a.other().moveNumber, M::AirHit);
+}
+
+class PelmThrowCut : public pelm_fixture::PelmTest {};
+
+// pelm's throw carries the opponent through held poses in the air; a hit
+// that knocks pelm out of it (a projectile still on its way, say) lets the
+// opponent fall and get up instead of hanging there.
+TEST_F(PelmThrowCut, TheThrownFighterFallsAndGetsUp) {
+  pelm_fixture::BattleSetup setup;
+  setup.characterId[0] = 1;
+  setup.characterId[1] = 13;
+  pelm_fixture::PelmBattle b(setup, Folder());
+  ASSERT_TRUE(b.Ok());
+  b.RunToFight();
+  b.Place(20);
+  PelmCharacter& p = *b.pelm[0];
+  PelmCharacter& o = *b.pelm[1];
+  b.Play(0, {button::Left | button::C});
+  for (int i = 0; i < 120 && !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld &&
+                               o.y < 0);
+       ++i) {
+    b.h->Run(1);
+  }
+  ASSERT_EQ(p.moveNumber, PelmMove::ThrowHold);
+  ASSERT_LT(o.y, 0);
+  p.moveNumber = M::StandHitMedium;  // hit out of the throw
+  p.ResetMoveState();
+  bool heldAgain = false;
+  bool stood = false;
+  b.h->OnEveryTick([&](pelm_fixture::BattleHarness&, uint32_t) {
+    heldAgain = heldAgain || (o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+    stood = stood || (o.moveNumber <= M::Crouch && o.y == 0);
+  });
+  b.h->Run(200);
+  EXPECT_FALSE(heldAgain);
+  EXPECT_TRUE(stood);
+  EXPECT_EQ(o.y, 0);
+}
+
+}  // namespace
