@@ -117,13 +117,7 @@ void CommonFighterT<S>::FallKeepingDirection(MoveTick& t, double fallVx, double 
 template <typename S>
 bool CommonFighterT<S>::JumpFromDash() {
   if (inputY != -1 || frame == 0) return false;
-  uint16_t m = M::JumpUp;
-  if (inputX == facing) {
-    m = M::JumpForward;
-  } else if (inputX == -facing) {
-    m = M::JumpBack;
-  }
-  moveNumber = m;
+  moveNumber = fs::ByStick(*this, M::JumpUp);
   attackResult = AttackResult::None;
   ResetMoveState();
   return true;
@@ -250,13 +244,7 @@ bool CommonFighterT<S>::AirJumpCancel() {
     return false;
   }
   ++airJumpUsed;
-  uint16_t m = M::AirJumpUp;
-  if (inputX == facing) {
-    m = M::AirJumpForward;
-  } else if (inputX == -facing) {
-    m = M::AirJumpBack;
-  }
-  moveNumber = m;
+  moveNumber = fs::ByStick(*this, M::AirJumpUp);
   attackResult = AttackResult::None;
   ResetMoveState();
   return true;

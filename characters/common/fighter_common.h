@@ -196,6 +196,9 @@ class CommonFighterT : public CharacterBase {
   void WalkMove(MoveTick& t, int index);
   void CrouchMove(MoveTick& t);  // 3, 7, 8
   void JumpMove(MoveTick& t, int index);
+  // A jump's dash momentum at its take-off; its end rule and landing test.
+  void UseMomentum(const JumpMomentum& m);
+  void EndOfJump(MoveTick& t, uint8_t endBack, int8_t landAfter);
   void FallMove(MoveTick& t);
   void LandMove(MoveTick& t);
   void AirJumpMove(MoveTick& t, int index);

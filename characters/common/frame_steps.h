@@ -93,6 +93,13 @@ inline bool HoldingForward(const CharacterBase& f) { return f.inputX == f.facing
 inline bool HoldingBack(const CharacterBase& f) { return f.inputX == -f.facing; }
 inline bool HoldingDown(const CharacterBase& f) { return f.inputY == 1; }
 inline bool HoldingUp(const CharacterBase& f) { return f.inputY == -1; }
+// `up`, or the next number with forward held, the one after with back
+// held: 4/5/6 for the jumps, 14/15/16 for the air jumps.
+inline uint16_t ByStick(const CharacterBase& f, uint16_t up) {
+  if (HoldingForward(f)) return static_cast<uint16_t>(up + 1);
+  if (HoldingBack(f)) return static_cast<uint16_t>(up + 2);
+  return up;
+}
 
 // Truncation toward zero of a position for spawn records.
 inline double Trunc(double v) { return std::trunc(v); }

@@ -1,5 +1,6 @@
 #include "characters/common/move_select.h"
 
+#include "characters/common/frame_steps.h"
 #include "core/frame_access.h"
 
 namespace selection {
@@ -138,13 +139,7 @@ bool TryAirJump(CharacterBase& f, uint8_t limit, bool turn) {
   if (f.command != CommandCode::UpTap || !Airborne(f) || f.airJumpUsed >= limit) return false;
   if (!Gate(f, MoveNumber::AirJumpUp)) return false;
   if (turn) f.FaceOpponent();
-  uint16_t m = MoveNumber::AirJumpUp;
-  if (f.inputX == f.facing) {
-    m = MoveNumber::AirJumpForward;
-  } else if (f.inputX == -f.facing) {
-    m = MoveNumber::AirJumpBack;
-  }
-  Start(f, m);
+  Start(f, frame_steps::ByStick(f, MoveNumber::AirJumpUp));
   ++f.airJumpUsed;
   return true;
 }

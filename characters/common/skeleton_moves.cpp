@@ -206,22 +206,30 @@ void CommonFighterT<S>::JumpMove(MoveTick& t, int i) {
     ay = arc.ay;
     vy = arc.vy;
     vx = p.jumpVx[i];
-    const JumpMomentum& mo = p.jumpMomentum[i];
-    if (mo.consumes && dashMomentum == 1) {
-      if (mo.setsVx) vx = mo.vx;
-      dashMomentum = 0;
-    }
+    UseMomentum(p.jumpMomentum[i]);
     if (p.jumpVoice != kNoSound) voiceRequest = p.jumpVoice;
   }
   if (frame >= p.jumpGravityFrame[i]) vy += ay;
+  EndOfJump(t, p.jumpEndBack[i], p.jumpLandAfter[i]);
+}
+
+template <typename S>
+void CommonFighterT<S>::UseMomentum(const JumpMomentum& m) {
+  if (!m.consumes || dashMomentum != 1) return;
+  if (m.setsVx) vx = m.vx;
+  dashMomentum = 0;
+}
+
+template <typename S>
+void CommonFighterT<S>::EndOfJump(MoveTick& t, uint8_t endBack, int8_t landAfter) {
   if (fs::Step(*this, t) == Stepped::End) {
-    if (p.jumpEndBack[i] != 0) {
-      fs::StepBack(*this, p.jumpEndBack[i]);
+    if (endBack != 0) {
+      fs::StepBack(*this, endBack);
     } else {
       StartMove(M::Fall);
     }
   }
-  if (Landing(*this) && static_cast<int>(frame) > p.jumpLandAfter[i]) LandFromAir();
+  if (Landing(*this) && static_cast<int>(frame) > landAfter) LandFromAir();
 }
 
 template <typename S>
@@ -261,22 +269,11 @@ void CommonFighterT<S>::AirJumpMove(MoveTick& t, int i) {
   if (FirstTick(*this)) {
     vy = arc.vy;
     vx = p.airJumpVx[i];
-    const JumpMomentum& mo = p.airJumpMomentum[i];
-    if (mo.consumes && dashMomentum == 1) {
-      if (mo.setsVx) vx = mo.vx;
-      dashMomentum = 0;
-    }
+    UseMomentum(p.airJumpMomentum[i]);
   }
   ClearMomentum(MC::AirJump);
   if (frame >= p.airJumpGravityFrame[i]) vy += ay;
-  if (fs::Step(*this, t) == Stepped::End) {
-    if (p.airJumpEndBack[i] != 0) {
-      fs::StepBack(*this, p.airJumpEndBack[i]);
-    } else {
-      StartMove(M::Fall);
-    }
-  }
-  if (Landing(*this) && static_cast<int>(frame) > p.airJumpLandAfter[i]) LandFromAir();
+  EndOfJump(t, p.airJumpEndBack[i], p.airJumpLandAfter[i]);
 }
 
 template <typename S>
@@ -869,6 +866,8 @@ void CommonFighterT<S>::DashStopMove(MoveTick& t) {
   template void CommonFighterT<S>::WalkMove(MoveTick&, int);                        \
   template void CommonFighterT<S>::CrouchMove(MoveTick&);                           \
   template void CommonFighterT<S>::JumpMove(MoveTick&, int);                        \
+  template void CommonFighterT<S>::UseMomentum(const JumpMomentum&);                \
+  template void CommonFighterT<S>::EndOfJump(MoveTick&, uint8_t, int8_t);           \
   template void CommonFighterT<S>::FallMove(MoveTick&);                             \
   template void CommonFighterT<S>::LandMove(MoveTick&);                             \
   template void CommonFighterT<S>::AirJumpMove(MoveTick&, int);                     \

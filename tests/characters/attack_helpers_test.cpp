@@ -25,12 +25,9 @@ class RowProbe : public Probe {
 class RowArena : public Arena {
  public:
   explicit RowArena(const NormalRow& row) {
-    delete fighter[0];
-    auto* p = new RowProbe(&fighter[1], game.get(), &graphics, &input, &sound, 0);
-    p->row = row;
-    p->row.move = 200;
-    fighter[0] = p;
-    fighter[0]->x = 200;
+    RowProbe& p = Replace<RowProbe>();
+    p.row = row;
+    p.row.move = 200;
     Frames(200, 6, 3);
     Frames(M::JumpUp, 4, 3);
     Start(200);

@@ -13,16 +13,6 @@ using skeleton_fixture::Arena;
 using skeleton_fixture::Probe;
 namespace M = MoveNumber;
 
-// Ticks until side 0 leaves `move` (bounded).
-int TicksIn(Arena& a, uint16_t move, int limit = 5000) {
-  int n = 0;
-  while (a.fighter[0]->moveNumber == move && n < limit) {
-    a.Tick();
-    ++n;
-  }
-  return n;
-}
-
 TEST(DashShapes, GroundRunStopsAfter60TicksOr120WithForwardHeld) {
   for (int8_t stick : {int8_t{0}, int8_t{1}}) {
     Arena a(RosterClass::Gorvane);
@@ -37,7 +27,7 @@ TEST(DashShapes, GroundRunStopsAfter60TicksOr120WithForwardHeld) {
     a.Tick();
     EXPECT_DOUBLE_EQ(f.vx, 2.0);
     EXPECT_EQ(f.dashMomentum, 1);
-    EXPECT_EQ(TicksIn(a, M::Dash), (stick == 1 ? 120 : 60) - 13);
+    EXPECT_EQ(a.TicksIn(M::Dash), (stick == 1 ? 120 : 60) - 13);
     EXPECT_EQ(f.moveNumber, M::DashStop);
     EXPECT_GE(f.frame, 0);
   }
@@ -76,7 +66,7 @@ TEST(DashShapes, BackSlideEndsInIts78thTick) {
   EXPECT_EQ(f.dashMomentum, 0);
   a.Tick(5);
   EXPECT_EQ(f.frame, 0);  // fast: the advance to frame 2 went back to 0
-  EXPECT_EQ(TicksIn(a, M::BackDash), 78 - 6);
+  EXPECT_EQ(a.TicksIn(M::BackDash), 78 - 6);
   EXPECT_EQ(f.moveNumber, M::Stand);
   EXPECT_EQ(f.vx, 0);
 }
@@ -111,11 +101,7 @@ class ShapeProbe : public Probe {
 
 class ShapeArena : public Arena {
  public:
-  ShapeArena() {
-    delete fighter[0];
-    fighter[0] = new ShapeProbe(&fighter[1], game.get(), &graphics, &input, &sound, 0);
-    fighter[0]->x = 200;
-  }
+  ShapeArena() { Replace<ShapeProbe>(); }
   ShapeProbe& s() { return *static_cast<ShapeProbe*>(fighter[0]); }
 };
 
@@ -128,7 +114,7 @@ TEST(DashShapes, AirDashReportsItsExitAndKeepsItsDirectionOverTheStage) {
     f.inputX = stick;
     a.other().x = 619;  // far enough not to be crossed
     a.Start(M::AirDash);
-    EXPECT_EQ(TicksIn(a, M::AirDash), stick == 1 ? 120 : 40);
+    EXPECT_EQ(a.TicksIn(M::AirDash), stick == 1 ? 120 : 40);
     EXPECT_EQ(f.exits.back(), stick == 1 ? AirDash::Exit::Held : AirDash::Exit::Released);
     EXPECT_EQ(f.moveNumber, M::Fall);
     EXPECT_DOUBLE_EQ(f.vx, 1.3);
@@ -217,7 +203,7 @@ TEST(DashShapes, HopLoopsInTheAirTouchesDownAndEnds) {
   EXPECT_EQ(airborneFrameMax, 4);  // frames 3-4 while in the air
   EXPECT_EQ(f.frame, 5);
   EXPECT_EQ(f.vx, 0);
-  TicksIn(a, M::Dash);
+  a.TicksIn(M::Dash);
   EXPECT_EQ(f.moveNumber, M::Crouch);
 }
 
@@ -230,7 +216,7 @@ TEST(DashShapes, HopWhoseAnimationEndsInTheAirFallsOn) {
   f.hop.airLoopAt = 0xFFFF;
   a.Frames(M::Dash, 4, 3);
   a.Start(M::Dash);
-  TicksIn(a, M::Dash);
+  a.TicksIn(M::Dash);
   EXPECT_EQ(f.moveNumber, M::Fall);  // not Crouch in mid-air
   EXPECT_LT(f.y, 0);
   EXPECT_DOUBLE_EQ(f.vx, 2.5);
@@ -255,7 +241,7 @@ TEST(DashShapes, RisingGlideHasNoGravityAndFallsWithItsOwnSpeed) {
   EXPECT_DOUBLE_EQ(f.vy, -0.75);
   a.Tick(20);
   EXPECT_DOUBLE_EQ(f.vy, -0.75);
-  EXPECT_EQ(TicksIn(a, M::Dash), 60 - 32);
+  EXPECT_EQ(a.TicksIn(M::Dash), 60 - 32);
   EXPECT_EQ(f.moveNumber, M::Fall);
   EXPECT_DOUBLE_EQ(f.vx, 0.5);
   EXPECT_DOUBLE_EQ(f.vy, -0.7);

@@ -74,6 +74,24 @@ class Arena : public HeadlessPair {
     fighter[0]->moveNumber = move;
     fighter[0]->ResetMoveState();
   }
+  // Side 0 becomes a fighter of class T (on the layer) in the same place.
+  template <typename T>
+  T& Replace() {
+    auto* t = new T(&fighter[1], game.get(), &graphics, &input, &sound, 0);
+    t->x = fighter[0]->x;
+    delete fighter[0];
+    fighter[0] = t;
+    return *t;
+  }
+  // Ticks until side 0 leaves `move` (bounded).
+  int TicksIn(uint16_t move, int limit = 5000) {
+    int n = 0;
+    while (fighter[0]->moveNumber == move && n < limit) {
+      Tick();
+      ++n;
+    }
+    return n;
+  }
   // UpdateMove then the position as the battle applies it.
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {

@@ -9,16 +9,6 @@ namespace {
 using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 
-// Ticks until side 0 leaves `move` (bounded).
-int TicksIn(Arena& a, uint16_t move, int limit = 5000) {
-  int n = 0;
-  while (a.me().moveNumber == move && n < limit) {
-    a.Tick();
-    ++n;
-  }
-  return n;
-}
-
 TEST(SkeletonFrame, HitstopAndFreezeStopEverything) {
   Arena a;
   a.Frames(M::WalkForward, 8, 2);
@@ -75,12 +65,12 @@ TEST(SkeletonJump, ShortAnimationFallsWithTheJumpsMotionAndLands) {
   EXPECT_EQ(a.me().y, 0);
   EXPECT_DOUBLE_EQ(a.me().vx, 0.7);  // Fall lands without stopping; Land stops
   EXPECT_LT(top, -80);  // about vy^2 / 2ay = 87 high
-  EXPECT_EQ(TicksIn(a, M::Land), 4);
+  EXPECT_EQ(a.TicksIn(M::Land), 4);
   EXPECT_EQ(a.me().vx, 0);
   EXPECT_EQ(a.me().moveNumber, M::StandUp);
   a.me().inputY = 1;
   a.Start(M::Land);
-  TicksIn(a, M::Land);
+  a.TicksIn(M::Land);
   EXPECT_EQ(a.me().moveNumber, M::Crouch);
 }
 
@@ -91,7 +81,7 @@ TEST(SkeletonJump, NoLandingUntilPastFrameL) {
   a.Tick(200);  // back at the ground while frame 3 still runs
   EXPECT_EQ(a.me().moveNumber, M::JumpUp);
   EXPECT_EQ(a.me().y, 0);
-  TicksIn(a, M::JumpUp);
+  a.TicksIn(M::JumpUp);
   EXPECT_EQ(a.me().moveNumber, M::Land);
 }
 
@@ -110,26 +100,26 @@ TEST(SkeletonReactions, AirHitKnockDownAndWakeUpTiming) {
   EXPECT_DOUBLE_EQ(a.me().vy, -2 + 0.032);  // 0.75 * 0 - 3 cut to -2
   EXPECT_EQ(a.me().frame, 1);  // held while rising
   EXPECT_EQ(a.me().superMeter, 30);
-  TicksIn(a, M::AirHit);
+  a.TicksIn(M::AirHit);
   EXPECT_EQ(a.me().moveNumber, M::KnockdownLand);
   EXPECT_EQ(a.me().y, 0);
   a.Tick();
   EXPECT_EQ(a.me().soundRequest, 7);
-  TicksIn(a, M::KnockdownLand);
+  a.TicksIn(M::KnockdownLand);
   ASSERT_EQ(a.me().moveNumber, M::Down);
   // Alive: the test comes before the count, so it gets up in the 101st tick
   // and GetUp's frame step runs in that same tick.
-  EXPECT_EQ(TicksIn(a, M::Down), 101);
+  EXPECT_EQ(a.TicksIn(M::Down), 101);
   EXPECT_EQ(a.me().moveNumber, M::GetUp);
   EXPECT_EQ(a.me().frameTimer, 1);
   a.me().facing = -1;  // the get-up turns toward the opponent on its last frame
-  TicksIn(a, M::GetUp);
+  a.TicksIn(M::GetUp);
   EXPECT_EQ(a.me().moveNumber, M::StandUp);
   EXPECT_EQ(a.me().facing, 1);
 
   a.me().life = 0;  // knocked out: the whole first frame
   a.Start(M::Down);
-  EXPECT_EQ(TicksIn(a, M::Down), 600);
+  EXPECT_EQ(a.TicksIn(M::Down), 600);
 }
 
 TEST(SkeletonReactions, LaunchBounds) {
@@ -199,7 +189,7 @@ TEST(SkeletonGuard, PushBackEdgeAndEnding) {
   EXPECT_DOUBLE_EQ(b.me().cornerPushback, -2.3 + 0.06);
   b.me().facing = -1;
   b.me().inputY = 1;
-  TicksIn(b, M::StandGuardHeavy);
+  b.TicksIn(M::StandGuardHeavy);
   EXPECT_EQ(b.me().moveNumber, M::Crouch);
   EXPECT_EQ(b.me().facing, 1);  // turned just before the next move
 }
@@ -211,7 +201,7 @@ TEST(SkeletonGuard, JustGuards) {
   a.Start(M::JustGuardStand);
   a.Tick();
   EXPECT_EQ(a.me().backInputTimer, 0);
-  TicksIn(a, M::JustGuardStand);
+  a.TicksIn(M::JustGuardStand);
   EXPECT_EQ(a.me().moveNumber, M::Stand);
 
   // In the air: hangs while the attacker is frozen, then goes on.
@@ -231,14 +221,14 @@ TEST(SkeletonGuard, JustGuards) {
   b.Tick();
   EXPECT_DOUBLE_EQ(b.me().vx, 0.5);
   EXPECT_DOUBLE_EQ(b.me().vy, -1.0 + 0.035);
-  TicksIn(b, M::JustGuardAir);
+  b.TicksIn(M::JustGuardAir);
   EXPECT_EQ(b.me().moveNumber, M::JustGuardCrouch);
   EXPECT_EQ(b.me().y, 0);
   const uint16_t frame = b.me().frame;
   EXPECT_GE(frame, 1);  // kept from the air guard, past the crouching one's end
   // The lookup stays inside the two-frame crouching sequence.
   EXPECT_EQ(&b.me().CurrentSpriteFrame(), &b.me().sequenceTable[M::JustGuardCrouch].frames[1]);
-  TicksIn(b, M::JustGuardCrouch);
+  b.TicksIn(M::JustGuardCrouch);
   EXPECT_EQ(b.me().moveNumber, M::Crouch);
 }
 
@@ -250,7 +240,7 @@ TEST(SkeletonRecovery, AirRecoveryLeapsAndLands) {
   a.Tick();
   EXPECT_DOUBLE_EQ(a.me().vy, -2.3);
   EXPECT_DOUBLE_EQ(a.me().vx, -1.0);
-  TicksIn(a, M::AirRecoverBack);
+  a.TicksIn(M::AirRecoverBack);
   EXPECT_EQ(a.me().moveNumber, M::Land);
   EXPECT_EQ(a.me().soundRequest, 9);
 }
@@ -289,7 +279,7 @@ TEST(SkeletonBoost, AirCancelHangsThenFallsWithTheKeptMotion) {
   a.me().vx = 0.5;
   a.me().vy = -1.234;
   a.Start(M::AirBoostCancel);
-  EXPECT_EQ(TicksIn(a, M::AirBoostCancel), 8);  // one run of the animation
+  EXPECT_EQ(a.TicksIn(M::AirBoostCancel), 8);  // one run of the animation
   EXPECT_EQ(a.me().moveNumber, M::Fall);
   EXPECT_DOUBLE_EQ(a.me().y, -80 - 1.23);  // hung still until this tick's fall
   EXPECT_DOUBLE_EQ(a.me().vx, 0.5);
@@ -303,7 +293,7 @@ TEST(SkeletonBoost, AirCancelHangsThenFallsWithTheKeptMotion) {
   b.me().y = -80;
   b.me().boostGauge = 700;
   b.Start(M::AirBoostCancel);
-  EXPECT_EQ(TicksIn(b, M::AirBoostCancel), 5 * 8);
+  EXPECT_EQ(b.TicksIn(M::AirBoostCancel), 5 * 8);
   EXPECT_EQ(b.me().boostGauge, 0);
 }
 

@@ -186,16 +186,10 @@ void GetUpHop(SkeletonParams& p) {
   h.endMove = {M::Stand, true};
 }
 
-void TakeoffAt0(CharacterBase& f) { f.facing = -1; }
-void AirMomentum(CharacterBase& f) {
-  f.y = -80;
-  f.dashMomentum = 1;
-}
 void AirMomentum2(CharacterBase& f) {
   f.y = -80;
   f.dashMomentum = 2;
 }
-void HighAir(CharacterBase& f) { f.y = -200; }
 void LandWithGravity(CharacterBase& f) { f.ay = 0.3; }
 void HoldingDown(CharacterBase& f) { f.inputY = 1; }
 void AliveFrame1(CharacterBase& f) {
@@ -231,16 +225,16 @@ const Row kKnobs[] = {
     {"take-off frame and arc", EarlyHighJump, M::JumpUp, 6, 3, nullptr, 4, Vy, -3.0},
     {"gravity frame", LateGravity, M::JumpUp, 6, 3, nullptr, 10, Vy, -2.7},
     {"a jump's end loops back", JumpLoops, M::JumpForward, 4, 2, High, 8, Move, M::JumpForward},
-    {"a jump that never turns", NoJumpTurn, M::JumpUp, 6, 3, TakeoffAt0, 1, Facing, -1},
+    {"a jump that never turns", NoJumpTurn, M::JumpUp, 6, 3, FacingAway, 1, Facing, -1},
     {"JumpBack with dash momentum", BackJumpMomentum, M::JumpBack, 6, 3, Momentum1, 1, Vx, -1.5},
     {"jump voice", JumpVoice, M::JumpUp, 6, 3, nullptr, 1, Voice, 3},
     {"air jump arc", FloatyAirJump, M::AirJumpUp, 6, 3, Airborne, 1, Vy, -2.0 + 0.02},
-    {"air jump with dash momentum", AirJumpMomentum, M::AirJumpForward, 6, 3, AirMomentum, 1,
+    {"air jump with dash momentum", AirJumpMomentum, M::AirJumpForward, 6, 3, AirborneMomentum1, 1,
      Vx, 1.1},
     {"air jump clears dash momentum", AirJumpClears, M::AirJumpUp, 6, 3, AirMomentum2, 1,
      Momentum, 0},
     {"air jump gravity frame", AirJumpLateGravity, M::AirJumpUp, 6, 3, Airborne, 1, Vy, -2.7},
-    {"an air jump's end loops back", AirJumpLoops, M::AirJumpUp, 4, 1, HighAir, 4, Move,
+    {"an air jump's end loops back", AirJumpLoops, M::AirJumpUp, 4, 1, High, 4, Move,
      M::AirJumpUp},
     {"Fall stops on landing", FallStops, M::Fall, 2, 5, AboutToLand, 1, Vx, 0},
     {"Fall turns on landing", FallFaces, M::Fall, 2, 5, AboutToLand, 1, Facing, 1},
@@ -363,11 +357,7 @@ class Hooked : public skeleton_fixture::Probe {
 
 class HookArena : public Arena {
  public:
-  HookArena() {
-    delete fighter[0];
-    fighter[0] = new Hooked(&fighter[1], game.get(), &graphics, &input, &sound, 0);
-    fighter[0]->x = 200;
-  }
+  HookArena() { Replace<Hooked>(); }
   Hooked& h() { return *static_cast<Hooked*>(fighter[0]); }
 };
 
