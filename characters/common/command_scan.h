@@ -143,6 +143,26 @@ constexpr Scan Motion(uint8_t window, std::initializer_list<Dir> dirs, int16_t b
   return s;
 }
 
+// The button sequence of the top supers: A, an empty entry, A, `dir`, B,
+// then C, within 135 entries, counted only while superMeter is exactly
+// `meter`. B, C or D out of turn ends the scan (A too while waiting for B);
+// an entry that holds the awaited button advances even with others.
+constexpr Scan ButtonSequence(int16_t code, Dir dir, int16_t meter = 3000) {
+  Scan s;
+  s.window = 135;
+  s.stepCount = 6;
+  s.steps[0] = Btn(kA);
+  s.steps[1] = Empty(kB | kC | kD);
+  s.steps[2] = Btn(kA, kB | kC | kD, true);
+  s.steps[3] = D(dir);
+  s.steps[4] = Btn(kB, kA | kC | kD);
+  s.steps[5] = Btn(kC);
+  s.gate = Gate::MeterExactly;
+  s.gateValue = meter;
+  s.code = s.laterCode = code;
+  return s;
+}
+
 // neutral, down, neutral, down, then `button` on a later entry.
 constexpr Scan DownDown(int16_t code, uint8_t button) {
   Scan s;

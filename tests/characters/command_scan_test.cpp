@@ -138,6 +138,21 @@ TEST(ScanEngine, DualCodesAndTwoStepEntries) {
   EXPECT_EQ(scan::RunScan(f, two), -1);
 }
 
+TEST(ScanEngine, ButtonSequenceTakesItsDirection) {
+  Arena arena;
+  CharacterBase& f = arena.me();
+  f.superMeter = 3000;
+  const scan::Scan forward = scan::ButtonSequence(90, scan::Dir::Forward);
+  Type(f, "A 5 A 6 B C");
+  EXPECT_EQ(scan::RunScan(f, forward), 90);
+  Type(f, "5*140 A 5 A 4 B C");
+  EXPECT_EQ(scan::RunScan(f, forward), -1);
+  f.facing = -1;  // forward follows facing
+  EXPECT_EQ(scan::RunScan(f, forward), 90);
+  f.superMeter = 2999;
+  EXPECT_EQ(scan::RunScan(f, forward), -1);
+}
+
 bool Flagged(const CharacterBase& f) { return f.paletteNumber == 1; }
 
 TEST(ScanEngine, FirstStepConditionsAreReadAtScanTime) {
