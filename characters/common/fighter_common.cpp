@@ -309,6 +309,17 @@ void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
 }
 
 template <typename S>
+void CommonFighterT<S>::SlideOutDash(double slide) {
+  if (dashMomentum == 0) vx = vy = 0;
+  if (vx > 0 && dashMomentum == 1) {
+    vx -= slide;
+  } else {
+    vx = 0;
+    dashMomentum = 0;
+  }
+}
+
+template <typename S>
 void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   using Stop = NormalRow::Stop;
   switch (r.stop) {
@@ -319,13 +330,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       if (fs::FirstTickOf(*this, 0)) vx = vy = 0;
       break;
     case Stop::DashSlide:
-      if (dashMomentum == 0) vx = vy = 0;
-      if (vx > 0 && dashMomentum == 1) {
-        vx -= r.slide;
-      } else {
-        vx = 0;
-        dashMomentum = 0;
-      }
+      SlideOutDash(r.slide);
       break;
     default:
       break;

@@ -159,6 +159,10 @@ class CommonFighterT : public CharacterBase {
   void ExitCrouchOrStand();
   void ExitStandUpOrCrouch();
   void ExitFall();
+  // The dash carry of a ground attack: without dashMomentum vx = vy = 0;
+  // with it the dash speed slides out by `slide` a tick, and once it is used
+  // up vx and dashMomentum go to 0.
+  void SlideOutDash(double slide);
   // The shared normal-attack interpreter: one tick of `row`.
   void RunNormalRow(MoveTick& t, const NormalRow& row);
   static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);
