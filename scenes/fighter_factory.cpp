@@ -5,6 +5,7 @@
 
 #include "characters/korrin/korrin.h"
 #include "characters/pelm/pelm.h"
+#include "characters/rivosh/rivosh.h"
 #include "characters/roster_character.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
@@ -35,6 +36,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Pelm:
       return new PelmCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                scene.sound, side);
+    case RosterClass::Rivosh:
+      return new RivoshCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                 scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

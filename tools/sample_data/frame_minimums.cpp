@@ -79,6 +79,40 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"pelm", 421, 10, 0},
       {"pelm", 416, 15, 0},  // shower pieces start on a random frame 0..14
       {"pelm", 417, 15, 0},
+      // rivosh
+      {"rivosh", 164, 14, 0},  // BackDash: the hop lands in frames 3-12, then frame 13
+      {"rivosh", 203, 11, 0},  // StandC repeats frames 7-9 from frame 10
+      {"rivosh", 235, 20, 0},  // DashDownC rises from frame 3, lands into frame 19
+      {"rivosh", 253, 9, 0},   // rising attacks land only after frame 7 (255: 22)
+      {"rivosh", 254, 9, 0},
+      {"rivosh", 255, 24, 0},
+      {"rivosh", 256, 7, 0},   // jumping attacks repeat frames 6-N until they land
+      {"rivosh", 257, 7, 0},
+      {"rivosh", 258, 7, 0},
+      {"rivosh", 259, 7, 0},
+      {"rivosh", 260, 7, 0},
+      {"rivosh", 261, 7, 0},
+      {"rivosh", 268, 7, 0},   // AirThrow slams at frame 6
+      {"rivosh", 271, 15, 0},  // air dives: dive frames 6-13, the second touch goes to 14
+      {"rivosh", 272, 15, 0},
+      {"rivosh", 273, 15, 0},
+      {"rivosh", 300, 16, 0},  // orb supers repeat frames 7-14, orb at 15
+      {"rivosh", 301, 16, 0},
+      {"rivosh", 302, 16, 0},
+      {"rivosh", 303, 9, 0},   // wave supers repeat frames 4-7
+      {"rivosh", 304, 9, 0},
+      {"rivosh", 305, 9, 0},
+      {"rivosh", 306, 11, 0},  // figure supers hold frames 6-9
+      {"rivosh", 307, 11, 0},
+      {"rivosh", 308, 11, 0},
+      {"rivosh", 309, 9, 0},   // RushGrab holds frames 5-7
+      {"rivosh", 405, 4, 10},  // an orb lives until it is high enough to become a bolt
+      {"rivosh", 410, 7, 0},   // the tumble lands into frame 6
+      {"rivosh", 412, 26, 0},  // the wave repeats frames 10-24
+      {"rivosh", 413, 4, 0},   // the retreat leaps at frame 3
+      {"rivosh", 417, 22, 0},  // the figures' routines and leaps
+      {"rivosh", 418, 29, 0},
+      {"rivosh", 419, 24, 0},
   };
   return kTable;
 }
@@ -126,6 +160,20 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"pelm", 316, 6, 15, 0},
       {"pelm", 317, 6, 28, 0},
       {"pelm", 318, 1, 0, 0},
+      // rivosh
+      {"rivosh", 220, 1, 1, 0x40},  // the throw catches only on the first tick of frame 1
+      {"rivosh", 221, 0, 0, 0},    // the held opponent is hit in frame 0
+      {"rivosh", 267, 2, 2, 0},    // AirGrab catches in frame 2
+      {"rivosh", 300, 1, 0, 0},    // the orb, wave and figure supers hit with their objects
+      {"rivosh", 301, 1, 0, 0},
+      {"rivosh", 302, 1, 0, 0},
+      {"rivosh", 303, 1, 0, 0},
+      {"rivosh", 304, 1, 0, 0},
+      {"rivosh", 305, 1, 0, 0},
+      {"rivosh", 306, 1, 0, 0},
+      {"rivosh", 307, 1, 0, 0},
+      {"rivosh", 308, 1, 0, 0},
+      {"rivosh", 309, 1, 2, 0},    // the rush catches in frames 1-2
   };
   return kTable;
 }
@@ -144,6 +192,16 @@ const std::vector<FrameDuration>& FrameDurations() {
       {nullptr, 84, 0, 26},
       // pelm
       {"pelm", 318, 2, 31},  // FinalSuper acts at ticks 6 and 92 of frame 2
+      // rivosh
+      {"rivosh", 252, 0, 10},  // SummonRunner spawns at tick 29 of frame 0
+      {"rivosh", 262, 3, 50},  // air shots fall from frame 3 on until they land
+      {"rivosh", 263, 3, 50},
+      {"rivosh", 264, 3, 50},
+      {"rivosh", 267, 3, 40},  // AirGrab falls in frames 0-3 until it lands
+      {"rivosh", 268, 4, 60},  // AirThrow: frame 4 lasts the fall
+      {"rivosh", 406, 0, 45},  // bolts fall in frame 0 from above the stage
+      {"rivosh", 407, 0, 45},
+      {"rivosh", 408, 0, 45},
   };
   return kTable;
 }
@@ -165,6 +223,9 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"pelm", 408, 410, 2, false},  // StarRise, StarFall, StarBurst
       {"pelm", 414, 417, 3, false},  // FinalAura, FinalStrike, Shower, Shower2
       {"pelm", 418, 418, 2, false},  // ChargeStrike
+      // rivosh: the dropped piece and the hold marker only decorate.
+      {"rivosh", 411, 411, 0, true},  // Piece
+      {"rivosh", 420, 420, 0, true},  // HoldMarker
   };
   return kTable;
 }

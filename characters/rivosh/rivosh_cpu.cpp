@@ -1,0 +1,516 @@
+// rivosh's computer opponent. The order of the Random draws is part of the
+// replay format: every draw below is made exactly where it stands, and a
+// draw behind a test only when every test before it passed.
+#include "characters/common/cpu_helpers.h"
+#include "characters/rivosh/rivosh.h"
+
+namespace M = MoveNumber;
+namespace R = RivoshMove;
+
+namespace {
+
+constexpr int kA = 0, kB = 1, kC = 2;
+
+struct Cpu {
+  RivoshCharacter& f;
+  const CharacterBase& opp;
+  double b;  // the opponent's distance ahead
+  double w;  // the height difference
+
+  bool Chance(double k) { return cpu::Chance(f, k); }
+  int R(int n) { return cpu::R(f, 0, n); }
+  bool Command(int code) {
+    f.command = static_cast<int16_t>(code);
+    return true;
+  }
+  // Presses `button` with the stick's vertical at `y`.
+  bool Press(int button, int8_t y) {
+    f.buttonPressed[button] = 1;
+    f.inputY = y;
+    return true;
+  }
+  bool Press(int button) {
+    f.buttonPressed[button] = 1;
+    return true;
+  }
+  bool Dash() { return Command(cpu::TapForward(f)); }
+  bool Jump(int8_t x) {
+    f.inputY = -1;
+    f.inputX = x;
+    return true;
+  }
+  bool PlanJump() {
+    f.cpuPlan = 4;
+    return Jump(static_cast<int8_t>(R(2) - 1));
+  }
+  bool Plan(int plan) {
+    f.cpuPlan = plan;
+    return true;
+  }
+  bool Grounded() const { return f.y == 0; }
+  bool Airborne() const { return f.y < 0; }
+  bool OppAirborne() const { return opp.y < 0; }
+  bool BoostOver500() const { return f.boostGauge > 500; }
+  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
+  // command 40 + R(3), then by R(100) < 20 command 30 + R(3).
+  bool SpecialRoll() {
+    Command(40 + R(3));
+    if (R(100) < 20) Command(30 + R(3));
+    return true;
+  }
+  // Every draw is made; a later hit overrides an earlier one.
+  void PlanListA() {
+    if (R(2) == 0) Plan(6);
+    if (R(4) == 0) Plan(8);
+    if (R(3) == 0) Plan(10);
+    if (R(4) == 0) Plan(12);
+    if (R(4) == 0) Plan(14);
+  }
+  // Plan 20 after a close attack, by R(2).
+  void CloseCrouchA() {
+    if (b < 50 && R(2) == 0) Plan(20);
+  }
+
+  bool StandingJustGuard();
+  bool JustGuardReply();
+  bool AirJustGuard();
+  bool ReplyToJustGuard();
+  bool SpecialFollowUp();
+  void MoveOnPlan();
+  bool Plans();
+  bool FollowUp(int p);
+  bool Neutral(int p);
+  bool Movement();
+};
+
+bool Cpu::StandingJustGuard() {
+  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  const uint16_t om = opp.moveNumber;
+  const bool idle = opp.y == 0 && opp.hitsRemaining == 0;
+  if (om != 200 && om != 204 && om < 250 && idle) {
+    if (b < 35 && Chance(3)) return Press(kA, 0);
+    if (b < 50 && Chance(2)) return Press(kA, 1);
+  }
+  if ((om == 201 || om == 202 || om == 205) && idle && b > 60 && b < 80 && Chance(1)) {
+    f.inputX = 0;
+    return Press(kB, 0);
+  }
+  return false;
+}
+
+bool Cpu::JustGuardReply() {
+  if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
+  if (b < 90) {
+    if (Chance(3) && BoostOver500()) return Command(20);
+    if (Chance(2) && BoostOver500()) return Command(22);
+    if (Chance(2)) return Command(11);
+    if (b < 40 && Chance(2)) return Press(kA, 0);
+    if (b < 60 && Chance(1)) return Press(kA, 1);
+    if (Chance(1) && f.superMeter == 2000) return Command(121);
+    if (Chance(1) && b < 30 && f.superMeter == 3000) return Command(90);
+  }
+  if (b > 90 && b < 130) {
+    if (Chance(2) && BoostOver500()) return Command(12);
+    if (Chance(1) && BoostOver500()) return Command(22);
+    if (b < 110 && Chance(1)) {
+      f.inputY = 0;
+      return true;
+    }
+    if (Chance(2)) return Command(42);
+    if (Chance(3)) return Command(11);
+  }
+  if (b > 130) {
+    if (Chance(1)) return Command(42);
+    if (Chance(3)) return Command(11);
+  }
+  return false;
+}
+
+bool Cpu::AirJustGuard() {
+  if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
+  const double h = f.y - opp.y;
+  if (Chance(5)) return Plan(3);
+  if (h > -40 && h < 0 && b < 80 && Chance(5)) return Press(kA);
+  if (h > -50 && h < 50 && b < 80 && Chance(5)) return Press(kB);
+  if (h > -30 && h < 90 && b < 120 && Chance(5)) {
+    f.inputX = f.facing;
+    return Press(kC, 0);
+  }
+  if (Chance(2)) return Command(42);
+  return false;
+}
+
+bool Cpu::ReplyToJustGuard() {
+  const uint16_t om = opp.moveNumber;
+  if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
+  if (!Grounded() && !Airborne()) return false;
+  if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
+  const int p = f.cpuRoll = R(100);
+  if (Grounded()) {
+    if (p < 2 && BoostOver500()) return Command(22);
+    if ((p == 3 || p == 4) && BoostOver500()) return Command(20);
+    if (p == 6 || p == 7) return Command(10);
+    if (p >= 9 && p <= 11 && b < 50) return Command(42);
+  } else if (p < 2) {
+    return Command(42);
+  }
+  if (p > 65) return Plan(2);
+  return false;
+}
+
+// The C follow-ups of the jumping attacks 256..261.
+bool Cpu::SpecialFollowUp() {
+  if (f.moveNumber < R::LeapA || f.moveNumber > R::LungeC) return false;
+  if (!(10 * f.cpuLevel < R(100))) return false;
+  if (w / 2 > b) return Press(kC);
+  if (b < 30 && w < 50) {
+    f.inputX = static_cast<int8_t>(-f.facing);
+    return Press(kC);
+  }
+  if (b < 20 && w > 80) return Press(kC, 1);
+  if (b > 120 && w < b) return Command(11 + R(2));
+  return false;
+}
+
+// A plan moves on once the move it asked for has begun: 4 ends in the air
+// dash, 5 in the dash, the dash plans 6..16 become their attack plans in
+// the dash, the attack plans end on the moves their presses start, and 20
+// ends on the crouching A.
+void Cpu::MoveOnPlan() {
+  const uint16_t m = f.moveNumber;
+  switch (f.cpuPlan) {
+    case 4:
+      if (m == M::AirDash) Plan(0);
+      break;
+    case 5:
+      if (m == M::Dash) Plan(0);
+      break;
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 14:
+    case 16:
+      if (m == M::Dash) Plan(f.cpuPlan + 1);
+      break;
+    case 7:
+    case 9:
+    case 11:
+      if (m == R::DashA + (f.cpuPlan - 7) / 2) Plan(0);
+      break;
+    case 13:
+    case 15:
+    case 17:
+      if (m == R::DashDownA + (f.cpuPlan - 13) / 2) Plan(0);
+      break;
+    case 20:
+      if (m == R::CrouchA) Plan(0);
+      break;
+    default:
+      break;
+  }
+}
+
+bool Cpu::Plans() {
+  MoveOnPlan();
+  const int plan = f.cpuPlan;
+  const uint16_t m = f.moveNumber;
+  if (plan == 4) {
+    Jump(static_cast<int8_t>(R(2) - 1));
+    if (m >= M::JumpUp && m <= M::JumpBack) {
+      // An air dash out of the ground jump.
+      f.inputX = 0;
+      f.inputY = 0;
+      return Dash();
+    }
+    return false;  // on to the follow-ups with these inputs
+  }
+  const bool free = m < M::FirstHitReaction;
+  if ((plan == 5 || plan == 6 || plan == 8 || plan == 10 || plan == 12 || plan == 14 ||
+       plan == 16) &&
+      free) {
+    return Dash();
+  }
+  if ((plan == 7 || plan == 9 || plan == 11) && m == M::Dash) return Press((plan - 7) / 2);
+  if ((plan == 13 || plan == 15 || plan == 17) && m == M::Dash) return Press((plan - 13) / 2, 1);
+  if (plan == 20 && free) return Press(kA, 1);
+  return false;
+}
+
+// The combo follow-ups of the move that connected; false goes on to the
+// neutral play.
+bool Cpu::FollowUp(int p) {
+  const bool air = OppAirborne();
+  const uint16_t m = f.moveNumber;
+  switch (m) {
+    case R::StandA:
+      if (air && p < 300) return Press(kB, 0);
+      if (b < 60 && p > 0 && p < 300) return Press(kA, 1);
+      if (b < 80 && p > 0 && p < 400) return Press(kB, 1);
+      if (b < 70 && p > 400 && p < 700) return Press(kB, 0);
+      if (p > 970) return PlanJump();
+      if (p > 600) {
+        Plan(1);
+        if (R(3) == 0) Plan(6);
+        if (R(3) == 0) Plan(8);
+        if (R(3) == 0) Plan(8);
+        if (R(3) == 0) Plan(12);
+        CloseCrouchA();
+        return true;
+      }
+      return false;
+    case R::CloseStandB:
+      if (air && p < 300 && f.attackResult == AttackResult::Hit) return Command(20 + R(2));
+      if (air && p > 300 && p < 550) return SpecialRoll();
+      if (air && p > 600 && p < 750) return Jump(f.facing);
+      if (p < 100) return Press(kC, 1);
+      if (p > 100 && p < 350 && b < 110) return Press(kB, 0);
+      if (p > 350 && p < 600) return SpecialRoll();
+      if (p > 950) return PlanJump();
+      if (p > 750) {
+        Plan(1);
+        if (R(3) == 0) Plan(6);
+        if (R(4) == 0) Plan(8);
+        if (R(4) == 0) Plan(10);
+        if (R(3) == 0) Plan(12);
+        CloseCrouchA();
+        return true;
+      }
+      return false;
+    case R::FarStandB:
+      if (air && p > 0 && p < 300) return Command(11);
+      if (air && p > 300 && p < 500) {
+        SpecialRoll();
+        return false;  // the neutral play may still overwrite it
+      }
+      if (p > 500 && p < 600) return Press(kC, 1);
+      if (p > 600) {
+        Plan(1);
+        if (R(2) == 0) Plan(12);
+        if (R(2) == 0) Plan(14);
+        if (R(3) == 0) Plan(16);
+        return true;
+      }
+      return false;
+    case R::StandC:
+      if (p > 0 && p < 300) return Command(11);
+      if (p > 350 && p < 600) return SpecialRoll();
+      if (p > 900) return Plan(1);
+      return false;
+    case R::CrouchA:
+      if (air && p < 300) return Press(kB, 0);
+      if (p > 600 && p < 650) return SpecialRoll();
+      if (b < 70 && p > 0 && p < 200) return Press(kB, 0);
+      if (b < 80 && p > 200 && p < 600) return Press(kB, 1);
+      if (p > 970) return PlanJump();
+      if (p > 700) {
+        Plan(1);
+        if (R(2) == 0) Plan(6);
+        if (R(4) == 0) Plan(8);
+        if (R(3) == 0) Plan(12);
+        CloseCrouchA();
+        return true;
+      }
+      return false;
+    case R::CrouchB:
+      if (p < 100) return Press(kC, 1);
+      if (p > 100 && p < 250 && b < 110) return Press(kB, 0);
+      if (air && p > 250 && p < 450 && b < 100) return Press(kC);
+      if (p > 450 && p < 550) return Command(11);
+      if (p > 550 && p < 650) return SpecialRoll();
+      if (p > 950) return PlanJump();
+      if (p > 800) return Plan(1);
+      return false;
+    case R::CrouchC:
+      if (p > 0 && p < 400) return SpecialRoll();
+      if (p > 400 && p < 600) return Command(11);
+      if (p > 800 && p < 850 && f.superMeter >= 1000) return Command(110 + R(3));
+      if (p > 900) return Plan(1);
+      return false;
+    case R::AirA:
+      if (air && p < 300) return Press(kB);
+      if (b < 60 && p < 400) return Press(kA);
+      if (b < 125 && p > 399 && p < 700) return Press(kC, 0);
+      if (p > 699) {
+        Plan(1);
+        if (R(4) == 0) Plan(3);
+        return true;
+      }
+      return false;
+    case R::AirB:
+      if (p > 80 && p < 300) {
+        f.inputX = R(2) == 0 ? f.facing : 0;
+        return Press(kC);
+      }
+      if (p > 950) {
+        f.inputX = static_cast<int8_t>(R(2) - 1);
+        return true;
+      }
+      if (p > 649) return Plan(3);
+      return false;
+    case R::AirC:
+      if (p < 200) return Command(42);
+      if (p > 950) {
+        f.inputX = static_cast<int8_t>(R(2) - 1);
+        return true;
+      }
+      if (p > 649) return Plan(3);
+      return false;
+    case R::DashA:
+    case R::DashB:
+    case R::DashC:
+    case R::DashDownA:
+    case R::DashDownB:
+      if (p < 450) return SpecialRoll();
+      if (p > 450 && p < 650) return Command(11);
+      if (p > 699) {
+        Plan(1);
+        PlanListA();
+        CloseCrouchA();
+        return true;
+      }
+      return false;
+    case R::Dive:
+    case R::DashDownC:
+      if (p > 600 && Grounded()) return Plan(b < 50 ? 20 : 1);
+      return false;
+    case R::SummonWalker:
+      if (p > 699) {
+        PlanListA();
+        if (R(3) == 0) Plan(16);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool Cpu::Neutral(int p) {
+  const uint16_t om = opp.moveNumber;
+  const bool u = om >= M::FirstHitReaction && om <= M::CrouchGuardHeavy;
+  if (Grounded() && opp.y == 0) {
+    if (om == M::Down) return false;
+    if (b < 40 && p < 5) {
+      f.inputX = static_cast<int8_t>(-f.facing);
+      return Press(kC, 0);
+    }
+    if (b < 40 && p < (u ? 90 : 65)) return Press(kA, 0);
+    if (b < 55 && p > 90 && p < (u ? 165 : 140)) return Press(kA, 1);
+    if (b > 80 && b < 100 && p > 140 && p < 160) return Press(kB, 1);
+    const double near = u ? 0 : 70;
+    if (b < 100 && b > near && p > 160 && p < (u ? 240 : 200)) return Plan(8);
+    if (b < 100 && b > near && p > 240 && p < (u ? 320 : 280)) return Plan(12);
+    if (b > 60 && b < 120 && p > 320 && p < 360) return Press(kB, 0);
+    if (b > 80 && b < 120 && p > 360 && p < 380) return Press(kB, 0);
+    if (b > 100 && b < 150 && p > 380 && p < 430) return Plan(14);
+    if (b < 130 && b > (u ? 0 : 90) && p > 430 && p < 470) return Plan(10);
+    if (b > 90 && b < 150 && p > 470 && p < 530) return Plan(10);
+    if (b > 180 && p > 550 && p < 560) return Command(10);
+    if (b < 100 && p > 560 && p < 570) return Command(101 + R(3));
+    if (b > 100 && p > 570 && p < 590) return Command(10);
+    if (b > 100 && p > 590 && p < 610) return Command(11);
+    if (b > 100 && u && p > 700 && p < 750) return Plan(5);
+    return false;
+  }
+  if (Grounded() && OppAirborne()) {
+    if (opp.vy < 0) {
+      if (b < 80 && w < 120 && p < 10) return Jump(static_cast<int8_t>(-f.facing));
+      return false;
+    }
+    if (opp.vy > 0) {
+      if (b < 80 && w < 90 && p < 6 && BoostReady()) return Command(22);
+      if (b < 80 && w < 90 && p < (BoostReady() ? 18 : 10)) return Command(20);
+      if (b < 60 && p > 300 && p < 310 && w > 100 && f.superMeter == 3000) return Command(102);
+      if (b < 60 && p > 310 && p < 320 && w > 200 && f.superMeter >= 1000) {
+        return Command(100 + R(2));
+      }
+    }
+    return false;
+  }
+  if (!Airborne() || f.cpuPlan == 3) return false;
+  if (opp.y == 0) {
+    if (b < 80 && w < 100 && p < 100) return Press(kA);
+    if (b > 80 && b < 110 && w > 100 && w < 130 && p > 180 && p < 240) return Press(kC);
+    return false;
+  }
+  const bool above = f.y < opp.y;
+  if (b < 80 && w < 100 && above && p < 20) return Press(kA);
+  if (b > 20 && b < 90 && w > 90 && p > 20 && p < 40) return Press(kB);
+  if (b > 80 && b < 100 && w > 70 && w < 100 && above && p > 40 && p < 50) return Press(kC);
+  if (b > 90 && b < 130 && w > 40 && w < 120 && f.y > opp.y && p > 50 && p < 65) {
+    f.inputX = f.facing;
+    return Press(kC);
+  }
+  return false;
+}
+
+bool Cpu::Movement() {
+  if (R(1000) < 2 && b > 90) return Plan(4);
+  if (R(100) < 4) {
+    Plan(Chance(8) ? 3 : 0);
+    if (b > 180 && Grounded() && R(100) < 2) return Jump(0);
+    if (b > 140 && b < 170 && Grounded() && opp.moveNumber < M::FirstHitReaction) {
+      return Jump(f.facing);
+    }
+  }
+  return false;
+}
+
+// A back walk first (R(200) + 30 when close), then forward or back for
+// R(200) + 60.
+constexpr cpu::WalkRule kWalk{.backChance = 40,
+                              .backRange = 120,
+                              .forwardChance = 70,
+                              .timerSpan = 200,
+                              .timerBase = 60,
+                              .backBase = 30};
+
+}  // namespace
+
+void RivoshCharacter::CpuThink() {
+  const cpu::Frame frame = cpu::CommonFrame(*this);
+  if (frame.ended) return;
+  const CharacterBase& opp = *Opponent();
+  Cpu c{*this, opp, frame.fwd, frame.vert};
+  if (c.StandingJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
+  if (c.ReplyToJustGuard()) return;
+  // A boost cancel of the specials the opponent guards.
+  const uint16_t m = moveNumber;
+  const bool cancellable = m == R::RisingA || m == R::RisingB || m == R::RisingBoost ||
+                           m == R::AirDiveA || m == R::AirDiveB || m == R::AirDiveBoost ||
+                           (m == R::Dive && y < -110);
+  if (c.BoostReady() && c.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
+      opp.moveNumber <= M::AirGuard && cancellable) {
+    command = CommandCode::DownDownC;
+    return;
+  }
+  if (c.SpecialFollowUp()) return;
+  // Plan upkeep.
+  if (cpuPlan > 0 && moveNumber >= M::FirstHitReaction && moveNumber <= M::AirRecoverForward) {
+    cpuPlan = 0;
+  }
+  if (cpuPlan == 1 && moveNumber < M::FirstAttack) cpuPlan = 0;
+  if (cpuPlan == 2) {
+    cpuPlan = 0;
+    return;
+  }
+  if (c.Plans()) return;
+  if (attackResult > 1 && hitstop == 0 && c.Chance(25) && cpuPlan != 1 && cpuPlan != 2) {
+    const int p = cpuRoll = c.R(1000);
+    if (c.FollowUp(p)) return;
+  }
+  if (c.Chance(25)) {
+    const int p = cpuRoll = c.R(1000);
+    if (c.Neutral(p)) return;
+  }
+  if (moveNumber < M::FirstHitReaction && y == 0 &&
+      ((opp.moveNumber >= M::StandGuardLight && opp.moveNumber <= M::CrouchGuardHeavy) ||
+       (opp.moveNumber >= M::StandHitLight && opp.moveNumber <= M::CrouchHitHeavy)) &&
+      c.Chance(5) && c.b > 120) {
+    c.Dash();
+    return;
+  }
+  if (c.Movement()) return;
+  cpu::WalkStep(*this, kWalk);
+}
