@@ -72,6 +72,7 @@ RivoshCharacter::RivoshCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.momentumClears = MC::Default | MC::Walk | MC::DownEveryTick | MC::BoostCancel |
                      MC::JustGuardStand | MC::DashStop | MC::AirJump;
   p.dash = Dash();
+  p.airDash[0].releasedLimit = 48;
 }
 
 void RivoshCharacter::ResetForMatch() {

@@ -469,7 +469,9 @@ constexpr cpu::WalkRule kWalk{.backChance = 40,
 }  // namespace
 
 void RivoshCharacter::CpuThink() {
-  const cpu::Frame frame = cpu::CommonFrame(*this);
+  cpu::FrameRule rule;
+  rule.reactionDrawsTwice = true;  // R(240) is drawn and thrown away before D's R(320)
+  const cpu::Frame frame = cpu::CommonFrame(*this, rule);
   if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
   Cpu c{*this, opp, frame.fwd, frame.vert};

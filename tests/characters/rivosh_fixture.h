@@ -51,10 +51,10 @@ class RivoshArena : public skeleton_fixture::Arena {
     r.life = kFullLife;
   }
   // Object `k` in a fresh slot of side 0 at (ox, oy), with `frames` frames
-  // of `duration` ticks.
+  // of `duration` ticks (0 frames: the animation it has).
   CharacterObject& Object(int16_t k, double ox, double oy, int frames, int duration,
                           int8_t dir = 1) {
-    Frames(static_cast<uint16_t>(k), frames, duration);
+    if (frames > 0) Frames(static_cast<uint16_t>(k), frames, duration);
     SpawnRecord s;
     s.moveNumber = k;
     s.x = ox;
