@@ -1,10 +1,11 @@
-// The battle's frames, ticks and drawing allocate nothing: two computer pelms
-// fight for a while with every allocation of the process counted.
+// The battle's frames, ticks and drawing allocate nothing: two computer
+// fighters of a class fight for a while with every allocation of the process
+// counted.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#include "tests/characters/pelm_fixture.h"
+#include "tests/characters/class_fixture.h"
 
 // The replacements below pair malloc with free; g++ cannot see that through
 // the inlined standard-library calls.
@@ -35,16 +36,20 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using namespace pelm_fixture;
+using class_fixture::ClassBattle;
+using battle_harness::BattleHarness;
+using battle_harness::BattleSetup;
 
-TEST(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
+class BattleAllocation : public ::testing::TestWithParam<uint8_t> {};
+
+TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   ScopedTempDir data(false);
   std::string error;
   ASSERT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
   BattleSetup setup;
-  setup.characterId[0] = setup.characterId[1] = 1;
+  setup.characterId[0] = setup.characterId[1] = GetParam();
   setup.cpu[0] = setup.cpu[1] = true;
-  PelmBattle b(setup, data.Path().string(), 3);
+  ClassBattle b(setup, data.Path().string(), 3);
   ASSERT_TRUE(b.Ok());
   b.h->Reserve(20000, 20000);
   b.RunToFight();
@@ -56,5 +61,8 @@ TEST(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   EXPECT_GT(frames, 300u);
   EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
 }
+
+// pelm (1) and rivosh (4).
+INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation, ::testing::Values(1, 4));
 
 }  // namespace

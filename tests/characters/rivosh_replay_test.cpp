@@ -1,0 +1,177 @@
+// A human-against-human rivosh match with the rushing grab and the three orb
+// supers (whose orbs and bolts draw replayed random numbers), summons and
+// jumping attacks, recorded and played back under another process seed and
+// effect detail: the same state hash on every tick and every word of the
+// file consumed. And an F6 restart in the middle of it.
+#include "platform/file_system.h"
+#include "scenes/battle_scene.h"
+#include "tests/characters/rivosh_fixture.h"
+
+namespace {
+
+using namespace rivosh_fixture;
+using battle_harness::ReplaySetup;
+namespace btn = button;
+namespace Rm = RivoshMove;
+
+constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
+constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
+
+// Frames (after the round call) at which player 1 gets the meter of a super
+// and types it; before 200 the round is called.
+struct SuperCue {
+  uint64_t frame;
+  int16_t meter;
+  uint8_t input[6];
+};
+constexpr SuperCue kSupers[] = {
+    {0, 3000, {A, 0, A, F, B, C}},
+    {600, 3000, {D, D | F, F, D, D | F, F | C}},
+    {1200, 1500, {D, D | F, F, D, D | F, F | A}},
+    {1800, 2500, {D, D | F, F, D, D | F, F | B}},
+};
+
+// Player 1 types the supers and mashes specials between them; player 2
+// jumps, guards, summons and pokes.
+uint8_t Script(int side, uint64_t frame) {
+  static const uint8_t kMotions[] = {D, D | F, F | A, 0, D, D | Bk, Bk | B, 0, 0, 0, 0, 0, 0,
+                                     C, 0,      F,     D, D | F | A, 0, U,  0,  0,  0, B};
+  static const uint8_t kPokes[] = {Bk, Bk, D | A, 0, U, 0, 0, C, D, D | F, F | B, 0, F, F, 0, B};
+  if (frame < 200) return 0;
+  const uint64_t f = frame - 200;
+  for (const SuperCue& s : kSupers) {
+    // Both settle before a super, which player 1 then types and plays out.
+    if (f + 150 >= s.frame && f < s.frame) return 0;
+    if (side == 1) continue;
+    if (f >= s.frame && f < s.frame + 6) return s.input[f - s.frame];
+    if (f >= s.frame && f < s.frame + 400) return 0;
+  }
+  if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
+  return kMotions[(f / 2) % sizeof kMotions];
+}
+
+struct MatchRun {
+  std::vector<uint64_t> hashes;
+  std::vector<uint16_t> sounds;
+  std::set<uint16_t> supers;
+  int bolts = 0;
+  battle_harness::ReplayEndWatch end;
+};
+
+BattleSetup Pair(ReplaySetup mode) {
+  BattleSetup setup = RivoshPair();
+  setup.replay = mode;
+  return setup;
+}
+
+MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+  RivoshBattle b(Pair(mode), folder);
+  EXPECT_TRUE(b.Ok());
+  MatchRun r;
+  if (!b.Ok()) return r;
+  b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
+    const RivoshCharacter& p = *b.rivosh[0];
+    if (p.moveNumber >= Rm::OrbSuper1) r.supers.insert(p.moveNumber);
+    for (int i = 0; i < kObjectSlots; ++i) {
+      const CharacterObject& o = p.objects[i];
+      if (p.objectActive[i] && o.moveNumber >= RivoshObject::BoltNear &&
+          o.moveNumber <= RivoshObject::BoltFar && o.frame == 0 && o.frameTimer == 0) {
+        ++r.bolts;
+      }
+    }
+    r.end.OnTick(h.Game());
+  });
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+    // The meters at fixed frames, the same in both runs.
+    for (const SuperCue& s : kSupers) {
+      if (frame + 1 == 200 + s.frame) b.rivosh[0]->superMeter = s.meter;
+    }
+    if (!recording) return;
+    h.HoldButtons(0, Script(0, frame));
+    h.HoldButtons(1, Script(1, frame));
+    h.HoldKey(kKeyEsc, frame + 1 == frames);
+  });
+  r.hashes = b.h->TickHashes();
+  r.sounds = b.h->Sounds();
+  return r;
+}
+
+class RivoshReplay : public RivoshTest {};
+
+TEST_F(RivoshReplay, PlaybackMatchesTheRecordingOnEveryTick) {
+  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2600);
+  EXPECT_EQ(rec.supers.count(Rm::RushGrab), 1u) << "the script should start the rushing grab";
+  for (uint16_t m : {Rm::OrbSuper1, Rm::OrbSuper2, Rm::OrbSuper3}) {
+    EXPECT_EQ(rec.supers.count(m), 1u) << "the script should start " << m;
+  }
+  EXPECT_GT(rec.bolts, 10) << "the orbs should turn into bolts";
+  ASSERT_GT(rec.hashes.size(), 3000u);
+
+  const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  EXPECT_EQ(play.sounds, rec.sounds);
+  EXPECT_EQ(play.bolts, rec.bolts);
+  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
+  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+}
+
+// F6 while a summon is out and player 1 holds C: the restarted recording
+// starts from fresh rivoshes (no projectile in play, body points and move
+// scratch as constructed), as its playback does.
+struct RestartRun {
+  std::vector<uint64_t> hashes;
+  int restarts = 0;
+  int16_t bodyPointX0 = 0;
+  int32_t projectileState = -1;
+};
+
+RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
+  RivoshBattle b(Pair(mode), folder);
+  EXPECT_TRUE(b.Ok());
+  RestartRun r;
+  if (!b.Ok()) return r;
+  constexpr uint64_t kRestart = 500, kEnd = 900;
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
+    // The fighters are replaced at the restart: read them from the slots.
+    CharacterBase** slots = h.Prog().fighterSlots;
+    if (frame == kRestart + 1 && recording) {
+      r.bodyPointX0 = slots[0]->bodyPointX[0];
+      r.projectileState = static_cast<RivoshCharacter*>(slots[0])->projectileState;
+    }
+    if (!recording) return;
+    if (frame == kRestart - 1) {
+      // State a fresh fighter does not have, to be wiped by the restart.
+      for (int side = 0; side < 2; ++side) {
+        auto* f = static_cast<RivoshCharacter*>(slots[side]);
+        f->projectileState = 1;
+        f->moveVar0 = 5;
+        f->objectVarA[3] = 7;
+        f->bodyPointX[0] = 99;
+      }
+    }
+    const bool around = frame + 4 >= kRestart && frame <= kRestart + 4;
+    h.HoldButtons(0, around ? C : Script(0, frame + 300));
+    h.HoldButtons(1, Script(1, frame + 300));
+    h.HoldKey(kKeyF6, frame == kRestart);
+    h.HoldKey(kKeyEsc, frame == kEnd);
+  });
+  r.hashes = b.h->TickHashes();
+  r.restarts = b.h->Restarts();
+  return r;
+}
+
+TEST_F(RivoshReplay, RestartMidMatchPlaysBackOnEveryTick) {
+  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  EXPECT_EQ(rec.restarts, 1);
+  EXPECT_EQ(rec.bodyPointX0, -8) << "rivosh's body points after the restart";
+  EXPECT_EQ(rec.projectileState, 0);
+  ASSERT_GT(rec.hashes.size(), 1000u);
+
+  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
+  EXPECT_EQ(play.restarts, 0);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+}
+
+}  // namespace
