@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,21 @@ class ClassBattle {
     });
     h->HoldButtons(side, 0);
     return run;
+  }
+
+  // A recorded match: while `recording`, both players hold script(side,
+  // frame) and Esc ends the battle on frame `frames` - 1 (a playback reads
+  // the file instead). `each` runs first on every frame of both runs, for
+  // what a test sets alike in both. At most `frames` + 5 frames.
+  void RunScripted(bool recording, uint64_t frames, uint8_t (*script)(int side, uint64_t frame),
+                   const std::function<void(uint64_t frame)>& each = {}) {
+    h->Run(frames + 5, [&](BattleHarness& b, uint64_t frame) {
+      if (each) each(frame);
+      if (!recording) return;
+      b.HoldButtons(0, script(0, frame));
+      b.HoldButtons(1, script(1, frame));
+      b.HoldKey(kKeyEsc, frame + 1 == frames);
+    });
   }
 
   // Places the two fighters on the ground, `gap` apart around x 320.

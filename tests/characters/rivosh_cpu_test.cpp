@@ -1,11 +1,14 @@
 // The computer plays rivosh at every strength through whole matches to a
 // decision, against a computer pelm and against a computer rivosh of the
 // default strength.
+#include "tests/characters/cpu_match.h"
 #include "tests/characters/rivosh_fixture.h"
 
 namespace {
 
 using namespace rivosh_fixture;
+
+constexpr uint8_t kPelmId = 1;
 
 struct Match {
   float level;
@@ -16,33 +19,8 @@ class RivoshCpu : public RivoshTest, public ::testing::WithParamInterface<Match>
 
 TEST_P(RivoshCpu, PlaysAWholeMatchToADecision) {
   const Match m = GetParam();
-  BattleSetup setup;
-  setup.characterId[0] = kRivoshId;
-  setup.characterId[1] = m.opponentId;
-  setup.cpu[0] = setup.cpu[1] = true;
-  setup.drawEveryFrame = false;
-  RivoshBattle b(setup, Folder(), m.level);
-  ASSERT_TRUE(b.Ok());
-  b.fighter[1]->cpuLevel = 2;
-  int32_t lowestLife = kFullLife;
-  bool attacked = false;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    lowestLife = std::min(lowestLife, b.fighter[1]->life);
-    attacked = attacked || b.fighter[0]->moveNumber >= MoveNumber::FirstAttack;
-  });
-  // A decided match fades out and hands over to the result scene.
-  b.h->Run(60000);
-  EXPECT_EQ(b.h->CurrentScene(), SceneId::Result) << "level " << m.level;
-  if (m.level >= 1) {
-    EXPECT_TRUE(attacked) << "level " << m.level;
-    EXPECT_LT(lowestLife, kFullLife) << "level " << m.level;
-  } else {
-    // Level 0 never chooses an attack.
-    EXPECT_FALSE(attacked);
-  }
+  cpu_match::ExpectPlayed(cpu_match::Play(kRivoshId, m.opponentId, Folder(), m.level), m.level);
 }
-
-constexpr uint8_t kPelmId = 1;
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, RivoshCpu,

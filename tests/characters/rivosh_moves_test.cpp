@@ -1,43 +1,20 @@
 // rivosh's moves started from scripted input in a real headless battle: the
 // move that starts, the meter it pays at its super start and what it does
 // to the opponent.
-#include <algorithm>
-#include <set>
-
+#include "tests/characters/move_table.h"
 #include "tests/characters/rivosh_fixture.h"
 
 namespace {
 
 using namespace rivosh_fixture;
+using move_table::Reaction;
+using move_table::Row;
 namespace btn = button;
 namespace Rm = RivoshMove;
 
 constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
-
-// Any: whether it strikes depends on the arc or on where the figures come in.
-enum class Reaction { Hit, None, Any };
-
-struct Row {
-  const char* name;
-  double gap;
-  int16_t meter;
-  double boost;
-  std::vector<uint8_t> input;
-  uint16_t move;
-  int16_t meterAfterStart;  // at the super start; -1: the move is no super
-  double boostPaid;  // what the start tick takes from the gauge; -1: not checked
-  Reaction reaction;
-};
-
-struct Seen {
-  std::set<uint16_t> moves;
-  int16_t meterAtStart = -1;
-  int32_t minOpponentLife = kFullLife;
-  bool opponentReacted = false;
-  double boostPaid = -1;
-};
 
 // Some frames of nothing: the jumping attacks take their follow-ups from
 // their 53rd tick on.
@@ -51,62 +28,10 @@ std::vector<uint8_t> Then(std::vector<uint8_t> first, int wait, std::vector<uint
 const std::vector<uint8_t> kJump = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const std::vector<uint8_t> kDash = {F, 0, F, F, F, F};
 
-Seen RunRow(const Row& r, const std::string& folder) {
-  RivoshBattle battle(RivoshPair(), folder);
-  EXPECT_TRUE(battle.Ok());
-  Seen seen;
-  if (!battle.Ok()) return seen;
-  battle.RunToFight();
-  battle.Place(r.gap);
-  RivoshCharacter& p = *battle.rivosh[0];
-  RivoshCharacter& o = *battle.rivosh[1];
-  p.superMeter = r.meter;
-  p.boostGauge = r.boost;
-  int16_t freeze = 0;
-  uint16_t lastMove = p.moveNumber;
-  double lastBoost = p.boostGauge;
-  double boostBefore = -1;
-  int ticksIn = 0;
-  battle.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    seen.moves.insert(p.moveNumber);
-    // A follow-up pays on its first tick of its own, the tick after it is chosen.
-    if (p.moveNumber != lastMove && p.moveNumber == r.move && boostBefore < 0) {
-      boostBefore = lastBoost;
-      ticksIn = 0;
-    }
-    if (boostBefore >= 0 && ++ticksIn == 2) seen.boostPaid = boostBefore - p.boostGauge;
-    lastMove = p.moveNumber;
-    lastBoost = p.boostGauge;
-    if (p.opponentFreeze > freeze && seen.meterAtStart < 0) seen.meterAtStart = p.superMeter;
-    freeze = p.opponentFreeze;
-    seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
-    if (o.moveNumber >= MoveNumber::FirstHitReaction && o.moveNumber <= MoveNumber::LastHeld) {
-      seen.opponentReacted = true;
-    }
-  });
-  battle.Play(0, r.input, 200);
-  battle.h->OnEveryTick({});
-  return seen;
-}
-
 class RivoshMoves : public RivoshTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(RivoshMoves, StartsFromInputWithItsCostAndEffect) {
-  const Row& r = GetParam();
-  const Seen seen = RunRow(r, Folder());
-  EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
-  if (r.meterAfterStart >= 0) {
-    EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
-  }
-  if (r.boostPaid >= 0) {
-    EXPECT_NEAR(seen.boostPaid, r.boostPaid, 2.0) << r.name;  // less two ticks' refill
-  }
-  if (r.reaction == Reaction::Hit) {
-    EXPECT_TRUE(seen.opponentReacted) << r.name;
-    EXPECT_LT(seen.minOpponentLife, kFullLife) << r.name;
-  } else if (r.reaction == Reaction::None) {
-    EXPECT_EQ(seen.minOpponentLife, kFullLife) << r.name;
-  }
+  move_table::ExpectRow(GetParam(), move_table::RunRow(RivoshPair(), Folder(), GetParam(), 200));
 }
 
 const Row kRows[] = {
@@ -175,7 +100,6 @@ const Row kRows[] = {
     {"NoMeterNoSuper", 40, 999, 0, {D, DF, F, D, DF, F | A}, Rm::RisingA, -1, -1, Reaction::Hit},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, RivoshMoves, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, RivoshMoves, ::testing::ValuesIn(kRows), move_table::RowName);
 
 }  // namespace

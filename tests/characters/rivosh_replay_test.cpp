@@ -81,16 +81,11 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
     // The meters at fixed frames, the same in both runs.
     for (const SuperCue& s : kSupers) {
       if (frame + 1 == 200 + s.frame) b.rivosh[0]->superMeter = s.meter;
     }
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
   });
   r.hashes = b.h->TickHashes();
   r.sounds = b.h->Sounds();

@@ -1,0 +1,51 @@
+#pragma once
+// A whole match between two computer players in a headless battle: the
+// class under test at `level` as player 1 against a player 2 of strength 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/characters/class_fixture.h"
+
+namespace cpu_match {
+
+struct Result {
+  bool decided = false;  // the result scene followed
+  bool attacked = false;  // player 1 started a move of 200 or above
+  int32_t lowestLife = kFullLife;  // of player 2
+};
+
+inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level) {
+  battle_harness::BattleSetup setup;
+  setup.characterId[0] = id;
+  setup.characterId[1] = opponentId;
+  setup.cpu[0] = setup.cpu[1] = true;
+  setup.drawEveryFrame = false;
+  class_fixture::ClassBattle b(setup, folder, level);
+  EXPECT_TRUE(b.Ok());
+  Result r;
+  if (!b.Ok()) return r;
+  b.fighter[1]->cpuLevel = 2;
+  b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
+    r.lowestLife = std::min(r.lowestLife, b.fighter[1]->life);
+    r.attacked = r.attacked || b.fighter[0]->moveNumber >= MoveNumber::FirstAttack;
+  });
+  // A decided match fades out and hands over to the result scene.
+  b.h->Run(60000);
+  r.decided = b.h->CurrentScene() == SceneId::Result;
+  return r;
+}
+
+inline void ExpectPlayed(const Result& r, float level) {
+  EXPECT_TRUE(r.decided) << "level " << level;
+  if (level >= 1) {
+    EXPECT_TRUE(r.attacked) << "level " << level;
+    EXPECT_LT(r.lowestLife, kFullLife) << "level " << level;
+  } else {
+    // Level 0 never chooses an attack.
+    EXPECT_FALSE(r.attacked);
+  }
+}
+
+}  // namespace cpu_match

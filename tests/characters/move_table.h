@@ -1,0 +1,102 @@
+#pragma once
+// A class's moves started from scripted input in a real headless battle, as
+// a table: the move that starts, the meter it pays at its super start, the
+// boost gauge it takes and what it does to the opponent. Player 1 of the
+// battle types each row's input against an idle player 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/characters/class_fixture.h"
+
+namespace move_table {
+
+using battle_harness::BattleHarness;
+using battle_harness::BattleSetup;
+
+// Any: whether it strikes depends on the arc or on where the objects go.
+enum class Reaction { Hit, None, Any };
+
+struct Row {
+  const char* name;
+  double gap;  // between the fighters, facing each other
+  int16_t meter;
+  double boost;
+  std::vector<uint8_t> input;  // player 1's masks, one per frame
+  uint16_t move;
+  int16_t meterAfterStart;  // at the super start; -1: the move is no super
+  double boostPaid;  // what its start takes from the gauge; -1: not checked
+  Reaction reaction;
+};
+
+struct Seen {
+  std::set<uint16_t> moves;
+  int16_t meterAtStart = -1;
+  int32_t minOpponentLife = kFullLife;
+  bool opponentReacted = false;
+  double boostPaid = -1;
+};
+
+// Plays the row's input and then `extra` frames more.
+inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Row& r,
+                   uint64_t extra) {
+  class_fixture::ClassBattle battle(setup, folder);
+  EXPECT_TRUE(battle.Ok());
+  Seen seen;
+  if (!battle.Ok()) return seen;
+  battle.RunToFight();
+  battle.Place(r.gap);
+  CharacterBase& p = *battle.fighter[0];
+  CharacterBase& o = *battle.fighter[1];
+  p.superMeter = r.meter;
+  p.boostGauge = r.boost;
+  int16_t freeze = 0;
+  uint16_t lastMove = p.moveNumber;
+  double lastBoost = p.boostGauge;
+  double boostBefore = -1;
+  int ticksIn = 0;
+  battle.h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    seen.moves.insert(p.moveNumber);
+    // A move chosen by another move's code pays on its own first tick, the
+    // tick after: the gauge is read two ticks into the move.
+    if (p.moveNumber != lastMove && p.moveNumber == r.move && boostBefore < 0) {
+      boostBefore = lastBoost;
+      ticksIn = 0;
+    }
+    if (boostBefore >= 0 && ++ticksIn == 2) seen.boostPaid = boostBefore - p.boostGauge;
+    lastMove = p.moveNumber;
+    lastBoost = p.boostGauge;
+    if (p.opponentFreeze > freeze && seen.meterAtStart < 0) seen.meterAtStart = p.superMeter;
+    freeze = p.opponentFreeze;
+    seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
+    if (o.moveNumber >= MoveNumber::FirstHitReaction && o.moveNumber <= MoveNumber::LastHeld) {
+      seen.opponentReacted = true;
+    }
+  });
+  battle.Play(0, r.input, extra);
+  battle.h->OnEveryTick({});
+  return seen;
+}
+
+inline void ExpectRow(const Row& r, const Seen& seen) {
+  EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
+  if (r.meterAfterStart >= 0) {
+    EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
+  }
+  if (r.boostPaid >= 0) {
+    EXPECT_NEAR(seen.boostPaid, r.boostPaid, 2.0) << r.name;  // less two ticks' refill
+  }
+  if (r.reaction == Reaction::Hit) {
+    EXPECT_TRUE(seen.opponentReacted) << r.name;
+    EXPECT_LT(seen.minOpponentLife, kFullLife) << r.name;
+  } else if (r.reaction == Reaction::None) {
+    EXPECT_EQ(seen.minOpponentLife, kFullLife) << r.name;
+  }
+}
+
+inline std::string RowName(const ::testing::TestParamInfo<Row>& i) { return i.param.name; }
+
+}  // namespace move_table
