@@ -1,7 +1,8 @@
 #pragma once
 // A class's moves started from scripted input in a real headless battle, as
 // a table: the move that starts, the meter it pays at its super start, the
-// boost gauge it takes and what it does to the opponent. Player 1 of the
+// boost gauge it takes and what it does to the opponent; and that no move
+// ends in the air into a ground pose. Player 1 of the
 // battle types each row's input against an idle player 2.
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ struct Seen {
   int32_t minOpponentLife = kFullLife;
   bool opponentReacted = false;
   double boostPaid = -1;
+  // Player 1 stood, crouched or landed in mid-air: a move's animation ended
+  // before its flight did.
+  bool groundMoveInTheAir = false;
 };
 
 // Plays the row's input and then `extra` frames more.
@@ -60,6 +64,12 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
   int ticksIn = 0;
   battle.h->OnEveryTick([&](BattleHarness&, uint32_t) {
     seen.moves.insert(p.moveNumber);
+    const uint16_t m = p.moveNumber;
+    if (p.y < 0 && (m == MoveNumber::Stand || m == MoveNumber::Crouch ||
+                    m == MoveNumber::StandUp || m == MoveNumber::CrouchDown ||
+                    m == MoveNumber::Land)) {
+      seen.groundMoveInTheAir = true;
+    }
     // A move chosen by another move's code pays on its own first tick, the
     // tick after: the gauge is read two ticks into the move.
     if (p.moveNumber != lastMove && p.moveNumber == r.move && boostBefore < 0) {
@@ -83,6 +93,7 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
 
 inline void ExpectRow(const Row& r, const Seen& seen) {
   EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
+  EXPECT_FALSE(seen.groundMoveInTheAir) << r.name;
   if (r.meterAfterStart >= 0) {
     EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
   }

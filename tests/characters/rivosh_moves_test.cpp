@@ -35,6 +35,13 @@ TEST_P(RivoshMoves, StartsFromInputWithItsCostAndEffect) {
 }
 
 const Row kRows[] = {
+    {"Dash", 200, 0, 0, {F, 0, F}, MoveNumber::Dash, -1, -1, Reaction::None},
+    {"BackDash", 100, 0, 0, {Bk, 0, Bk}, MoveNumber::BackDash, -1, -1, Reaction::None},
+    {"AirDash", 200, 0, 0, Then(kJump, 4, {F, 0, F}), MoveNumber::AirDash, -1, -1,
+     Reaction::None},
+    {"AirBackDash", 100, 0, 0, Then(kJump, 0, {Bk, 0, Bk}), MoveNumber::AirBackDash, -1, -1,
+     Reaction::None},
+    {"AirJump", 100, 0, 0, Then(kJump, 0, {U}), MoveNumber::AirJumpUp, -1, -1, Reaction::None},
     {"StandA", 40, 0, 0, {A}, Rm::StandA, -1, -1, Reaction::Hit},
     {"CloseStandB", 40, 0, 0, {B}, Rm::CloseStandB, -1, -1, Reaction::Hit},
     {"FarStandB", 90, 0, 0, {B}, Rm::FarStandB, -1, -1, Reaction::None},
