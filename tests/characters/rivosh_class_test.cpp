@@ -1,0 +1,64 @@
+// The rivosh class frame: the factories' class for ids 4 and 16, its
+// constants, and the fields it keeps, resets and hashes.
+#include <gtest/gtest.h>
+
+#include "core/state_hash.h"
+#include "tests/characters/rivosh_fixture.h"
+
+namespace {
+
+using namespace rivosh_fixture;
+
+uint64_t Hash(const CharacterBase& f) {
+  StateHash h;
+  f.HashClassState(h);
+  return h.Value();
+}
+
+class RivoshClass : public RivoshTest {};
+
+TEST_F(RivoshClass, IdsFourAndSixteenAreRivoshWithItsConstants) {
+  RivoshBattle b(RivoshPair(), Folder());
+  ASSERT_TRUE(b.Ok());
+  for (CharacterBase* f : b.fighter) {
+    ASSERT_NE(dynamic_cast<RivoshCharacter*>(f), nullptr);
+    EXPECT_STREQ(f->dataName, "rivosh");
+    EXPECT_EQ(f->lastSprite, 554);
+    EXPECT_EQ(f->bodyPointX[0], -8);
+    EXPECT_EQ(f->bodyPointY[0], -53);
+    EXPECT_EQ(f->bodyPointX[1], 21);
+    EXPECT_EQ(f->bodyPointY[1], 0);
+    EXPECT_EQ(f->winQuoteCount, 4);
+    const uint8_t quotes[6] = {2, 11, 1, 18, 4, 255};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f->winQuoteOpponents[i], quotes[i]) << i;
+  }
+}
+
+TEST(RivoshFields, ResetsAndTheHashCoverTheClassFields) {
+  RivoshArena a;
+  RivoshCharacter& f = a.r;
+  const uint64_t fresh = Hash(f);
+  f.projectileState = 2;
+  EXPECT_NE(Hash(f), fresh);
+
+  // A new move keeps it; a new object starts with its variables at 0.
+  f.moveVar1 = 4;
+  f.ResetMoveState();
+  EXPECT_EQ(f.projectileState, 2);
+  EXPECT_EQ(f.moveVar1, 0);
+  f.objectVarA[0] = f.objectVarB[0] = f.objectVarC[0] = 9;
+  f.objectNext = 0;
+  a.Object(RivoshObject::Orb, 300, -100, 4, 4);
+  EXPECT_EQ(a.slot, 0);
+  EXPECT_EQ(f.objectVarA[0] + f.objectVarB[0] + f.objectVarC[0], 0);
+
+  // A match starts with nothing in play and the body points written again.
+  f.bodyPointX[1] = 99;
+  f.debrisActive = 1;
+  f.ResetForMatch();
+  EXPECT_EQ(f.projectileState, 0);
+  EXPECT_EQ(f.debrisActive, 0);
+  EXPECT_EQ(f.bodyPointX[1], 21);
+}
+
+}  // namespace
