@@ -110,3 +110,33 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Table, RivoshMoves, ::testing::ValuesIn(kRows), move_table::RowName);
 
 }  // namespace
+
+namespace {
+
+// The rushing grab arms one hit: a guarded rush uses it up and runs its
+// passes out without a catch.
+TEST_F(RivoshTest, GuardedRushGrabCatchesNothing) {
+  RivoshBattle b(RivoshPair(), Folder());
+  ASSERT_TRUE(b.Ok());
+  b.RunToFight();
+  b.Place(40);
+  RivoshCharacter& p = *b.rivosh[0];
+  const RivoshCharacter& o = *b.rivosh[1];
+  p.superMeter = 3000;
+  bool guarded = false, caught = false, rearmed = false;
+  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    if (p.moveNumber != Rm::RushGrab) return;
+    if (p.attackResult == AttackResult::Guarded) guarded = true;
+    if (guarded && p.hitsRemaining > 0) rearmed = true;
+    if (o.moveNumber == MoveNumber::Grabbed || o.moveNumber == MoveNumber::Down) caught = true;
+  });
+  // Player 2 holds back (right, facing left) the whole time.
+  b.h->HoldButtons(1, btn::Right);
+  b.Play(0, {A, 0, A, F, B, C}, 250);
+  EXPECT_TRUE(guarded);
+  EXPECT_FALSE(rearmed);
+  EXPECT_FALSE(caught);
+  EXPECT_NE(p.moveNumber, Rm::RushGrab);
+}
+
+}  // namespace
