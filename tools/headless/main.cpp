@@ -51,7 +51,10 @@ namespace {
 
 constexpr uint8_t kReplayPlaying = 1;
 constexpr uint8_t kReplayRecording = 2;
-constexpr uint64_t kDefaultFrames = 3600;
+// A minute of the whole program; a battle gets ten, enough for two computer
+// players to decide a match (it stops as soon as the battle leaves).
+constexpr uint64_t kDefaultGameFrames = 3600;
+constexpr uint64_t kDefaultBattleFrames = 36000;
 
 const char* const kUsage =
     "usage: vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2] [--cpu none|1|2|both]\n"
@@ -72,7 +75,7 @@ struct Options {
   bool palGiven = false;
   int level = -1;
   uint32_t seed = 1;
-  uint64_t frames = kDefaultFrames;
+  uint64_t frames = 0;  // 0: the mode's default
   std::string input, record, play, png, hashes, trace, keys, pads;
 };
 
@@ -458,7 +461,8 @@ int RunGame(const Options& o) {
   std::vector<uint64_t> hashes;
   uint64_t hash = GameHash(p);
   int mode = p.gameSystem->gameMode;
-  while (frame < o.frames && p.Running()) {
+  const uint64_t limit = o.frames != 0 ? o.frames : kDefaultGameFrames;
+  while (frame < limit && p.Running()) {
     if (p.RunFrames(1) != 1) break;
     ++frame;
     if (!p.Running()) break;
@@ -564,7 +568,8 @@ int main(int argc, char** argv) {
   if (p.currentScene != static_cast<uint8_t>(SceneId::Battle)) {
     return Fail("the loading scene refused the battle set-up", 3);
   }
-  while (battleFrames < o.frames && p.Running() &&
+  const uint64_t limit = o.frames != 0 ? o.frames : kDefaultBattleFrames;
+  while (battleFrames < limit && p.Running() &&
          p.currentScene == static_cast<uint8_t>(SceneId::Battle)) {
     if (p.RunFrames(1) != 1) break;
     ++battleFrames;
