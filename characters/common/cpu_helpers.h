@@ -77,4 +77,13 @@ Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 
+// The plan upkeep every computer player runs after its replies to just
+// guards, in this order: every plan ends in a hit reaction or guard
+// (50..157); plan 1 ends once the fighter is out of its attack (below 200);
+// plan 2 ends and with it the tick; plan 4 holds up with left or neutral
+// (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the forward
+// double tap with the stick released instead, ending the tick. True when
+// the tick ends.
+bool PlanUpkeep(CharacterBase& f);
+
 }  // namespace cpu

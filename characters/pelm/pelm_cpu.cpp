@@ -359,24 +359,7 @@ void PelmCharacter::CpuThink() {
         break;
     }
   }
-  // Plan upkeep.
-  if (cpuPlan > 0 && moveNumber >= 50 && moveNumber <= 157) cpuPlan = 0;
-  if (cpuPlan == 1 && moveNumber < M::FirstAttack) cpuPlan = 0;
-  if (cpuPlan == 2) {
-    cpuPlan = 0;
-    return;
-  }
-  if (cpuPlan == 4) {
-    c.Up();
-    inputX = static_cast<int8_t>(c.R(0, 2) - 1);
-    if (moveNumber >= 4 && moveNumber <= 6) {
-      // The double tap toward the facing direction: an air dash.
-      command = c.TapForward();
-      inputX = 0;
-      inputY = 0;
-      return;
-    }
-  }
+  if (cpu::PlanUpkeep(*this)) return;
   if (cpuPlan == 5 && moveNumber < 50) {
     cpuPlan = 6;
     return;
