@@ -3,57 +3,17 @@
 // to the command written.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "characters/common/command_scan.h"
 #include "characters/pelm/pelm_scans.h"
+#include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
 
 namespace {
 
+using history_typing::Type;
 using skeleton_fixture::Arena;
-
-// "3A" = down-forward (facing right) with A new; "C" = neutral with C new.
-uint8_t Entry(const std::string& token) {
-  uint8_t e = 0;
-  for (char c : token) {
-    switch (c) {
-      case '1': e |= scan::kDown | scan::kLeft; break;
-      case '2': e |= scan::kDown; break;
-      case '3': e |= scan::kDown | scan::kRight; break;
-      case '4': e |= scan::kLeft; break;
-      case '6': e |= scan::kRight; break;
-      case '7': e |= scan::kUp | scan::kLeft; break;
-      case '8': e |= scan::kUp; break;
-      case '9': e |= scan::kUp | scan::kRight; break;
-      case 'A': e |= scan::kA; break;
-      case 'B': e |= scan::kB; break;
-      case 'C': e |= scan::kC; break;
-      case 'D': e |= scan::kD; break;
-      default: break;  // '5' neutral
-    }
-  }
-  return e;
-}
-
-// Writes the tokens as ReadInput would, oldest first; "5*52" repeats.
-void Type(CharacterBase& f, const std::string& history) {
-  std::istringstream in(history);
-  std::string token;
-  while (in >> token) {
-    int repeat = 1;
-    const size_t star = token.find('*');
-    if (star != std::string::npos) {
-      repeat = std::stoi(token.substr(star + 1));
-      token = token.substr(0, star);
-    }
-    for (int i = 0; i < repeat; ++i) {
-      f.inputHistory[f.historyPos] = Entry(token);
-      f.historyPos = static_cast<int16_t>((f.historyPos + 1) % kInputHistorySize);
-    }
-  }
-}
 
 struct Case {
   const char* history;

@@ -230,6 +230,7 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"gorvane", 301, 13, 100},
       {"gorvane", 302, 13, 100},
       {"gorvane", 309, 13, 30},  // the leap before the final slam
+      {"gorvane", 313, 2, 60},   // the stance waits past the flash's freeze of the opponent
       {"gorvane", 411, 0, 60},  // shards: the flight, then the bounce
       {"gorvane", 411, 1, 25},
       {"gorvane", 413, 0, 60},
