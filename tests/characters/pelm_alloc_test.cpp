@@ -1,5 +1,6 @@
-// The battle's frames, ticks and drawing allocate nothing: two computer pelms
-// fight for a while with every allocation of the process counted.
+// The battle's frames, ticks and drawing allocate nothing: two computer
+// fighters of a class fight for a while with every allocation of the process
+// counted.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -37,24 +38,31 @@ namespace {
 
 using namespace pelm_fixture;
 
-TEST(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
+// Two computer fighters of the class of character id GetParam().
+class BattleAllocation : public ::testing::TestWithParam<uint8_t> {};
+
+TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   ScopedTempDir data(false);
   std::string error;
   ASSERT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
   BattleSetup setup;
-  setup.characterId[0] = setup.characterId[1] = 1;
+  setup.characterId[0] = setup.characterId[1] = GetParam();
   setup.cpu[0] = setup.cpu[1] = true;
-  PelmBattle b(setup, data.Path().string(), 3);
+  class_fixture::ClassBattle b(setup, data.Path().string(), 3);
   ASSERT_TRUE(b.Ok());
   b.h->Reserve(20000, 20000);
   b.RunToFight();
   b.h->Run(60);  // effects and objects of the first exchanges exist once
 
+  allocations = 0;
   counting = true;
   const uint64_t frames = b.h->Run(1500);
   counting = false;
   EXPECT_GT(frames, 300u);
   EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
 }
+
+INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
+                         ::testing::Values(uint8_t{1}, uint8_t{7}));  // pelm, gorvane
 
 }  // namespace
