@@ -19,28 +19,19 @@ constexpr uint16_t kStandA = 200, kCloseB = 201, kFarB = 202, kStandC = 203, kCr
                    kDashB = 231, kDashC = 232, kDashDownA = 233, kDashDownB = 234,
                    kDashDownC = 235, kLeapA = 250, kLeapB = 251;
 
-struct Cpu {
-  CharacterBase& f;
-  const CharacterBase& opp;
-  double dx;
-  double dy;
-  double rel;
-
-  bool Chance(double k) { return cpu::Chance(f, k); }
-  int R(int lo, int hi) { return cpu::R(f, lo, hi); }
-  bool OneIn(int n) { return R(0, n) == 0; }
-  // Button b new; +down / +neutral write the stick's vertical too.
-  bool Press(int b) {
-    f.buttonPressed[b] = 1;
+struct Cpu : cpu::Context {
+  // The rules' actions; each ends the tick (true).
+  bool Btn(int b) {
+    Press(b);
     return true;
   }
-  bool PressDown(int b) {
-    f.inputY = 1;
-    return Press(b);
+  bool BtnDown(int b) {
+    Down();
+    return Btn(b);
   }
-  bool PressNeutral(int b) {
+  bool BtnNeutral(int b) {
     f.inputY = 0;
-    return Press(b);
+    return Btn(b);
   }
   bool Command(int c) {
     f.command = static_cast<int16_t>(c);
@@ -50,19 +41,12 @@ struct Cpu {
     f.cpuPlan = p;
     return true;
   }
-  bool Grounded() const { return f.y == 0; }
-  bool OppAirborne() const { return opp.y < 0; }
-  bool Boost500() const { return f.boostGauge > 500; }
-  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
-  bool OppBusy() const { return opp.moveNumber >= 50 && opp.moveNumber <= 155; }
-  static bool Between(double v, double lo, double hi) { return v > lo && v < hi; }
-
   bool JumpPlan() {
-    f.cpuPlan = 4;
-    f.inputY = -1;
-    f.inputX = static_cast<int8_t>(R(0, 2) - 1);
+    PlanJump();
     return true;
   }
+  bool OppBusy() const { return opp.moveNumber >= 50 && opp.moveNumber <= 155; }
+  static bool Between(double v, double lo, double hi) { return v > lo && v < hi; }
   // Plan 1, overridden by each later hit: 6, 8, 12, 14, then 20 up close.
   bool PlanDraw(int a, int b, int c, int d, bool crouchJab = true) {
     f.cpuPlan = 1;
@@ -95,12 +79,12 @@ bool Cpu::JustGuardCounter() {
   const uint16_t om = opp.moveNumber;
   const bool recovering = opp.y == 0 && opp.hitsRemaining == 0;
   if (om != kStandA && om != kCrouchA && om < 250 && recovering) {
-    if (dx < 45 && Chance(2)) return PressDown(0);
-    if (dx < 60 && Chance(1)) return PressNeutral(0);
+    if (dx < 45 && Chance(2)) return BtnDown(0);
+    if (dx < 60 && Chance(1)) return BtnNeutral(0);
   }
   if ((om == kCloseB || om == kFarB || om == kCrouchB) && recovering && Between(dx, 60, 80) &&
       Chance(1)) {
-    PressDown(1);
+    BtnDown(1);
     f.inputX = 0;
     return true;
   }
@@ -111,18 +95,18 @@ bool Cpu::JustGuardCounter() {
 bool Cpu::JustGuardSpecials() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   if (dx < 100) {
-    if (Chance(4) && Boost500()) return Command(32);
-    if (Chance(2) && Boost500()) return Command(12);
-    if (dx < 60 && Chance(1)) return PressNeutral(0);
+    if (Chance(4) && BoostOver500()) return Command(32);
+    if (Chance(2) && BoostOver500()) return Command(12);
+    if (dx < 60 && Chance(1)) return BtnNeutral(0);
     if (Chance(1) && f.superMeter == 3000) return Command(92);
     if (Chance(3) && dx < 80 && f.superMeter >= 2000) return Command(101 + R(0, 2));
   } else if (Between(dx, 100, 150)) {
-    if (Chance(3) && Boost500()) return Command(12);
+    if (Chance(3) && BoostOver500()) return Command(12);
     if (dx < 120 && Chance(1)) return true;  // no input
-    if (Chance(1)) return PressDown(2);
+    if (Chance(1)) return BtnDown(2);
     if (Chance(1) && f.superMeter == 3000 && opp.moveNumber < 220) return Command(92);
   } else if (dx > 150) {
-    if (Chance(1) && Boost500()) return Command(30 + R(0, 2));
+    if (Chance(1) && BoostOver500()) return Command(30 + R(0, 2));
     if (Chance(1)) return Command(11 + R(0, 2));
   }
   return false;
@@ -132,8 +116,8 @@ bool Cpu::JustGuardSpecials() {
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return Plan(3);
-  if (Between(rel, -40, 0) && dx < 80 && Chance(5)) return Press(0);
-  if (Between(rel, -100, -50) && dx < 80 && Chance(5)) return Press(1);
+  if (Between(h, -40, 0) && dx < 80 && Chance(5)) return Btn(0);
+  if (Between(h, -100, -50) && dx < 80 && Chance(5)) return Btn(1);
   if (dy < 50 && dx < 100 && Chance(2)) return Command(31 + R(0, 2));
   return false;
 }
@@ -142,17 +126,17 @@ bool Cpu::AirJustGuard() {
 bool Cpu::ReplyToJustGuard() {
   const uint16_t om = opp.moveNumber;
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
-  const bool air = f.y < 0;
+  const bool air = Airborne();
   if (!Grounded() && !air) return false;
   if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
   const int roll = f.cpuRoll = R(0, 100);
   if (air) {
-    if (roll < 2 && Boost500()) return Command(32);
+    if (roll < 2 && BoostOver500()) return Command(32);
     if (roll > 58) return Plan(2);
     return false;
   }
-  if (roll < 3 && Boost500()) return Command(32);
-  if (roll < 5 && Boost500()) return Command(12);
+  if (roll < 3 && BoostOver500()) return Command(32);
+  if (roll < 5 && BoostOver500()) return Command(12);
   if (Between(roll, 12, 17) && f.superMeter >= 1000) return Command(100 + R(0, 3));
   if (roll > 65) return Plan(2);
   return false;
@@ -180,7 +164,7 @@ bool Cpu::Plans() {
   if ((p == 5 || p == 6 || p == 8 || p == 10 || p == 12 || p == 14) && free) {
     return Command(cpu::TapForward(f));
   }
-  if (p == 20 && free) return PressDown(0);
+  if (p == 20 && free) return BtnDown(0);
   return false;
 }
 
@@ -195,10 +179,10 @@ bool Cpu::FollowUp() {
   const bool air = OppAirborne();
   switch (f.moveNumber) {
     case kStandA:
-      if (air && r < 300) return PressNeutral(1);
+      if (air && r < 300) return BtnNeutral(1);
       if (air && dx < 90 && Between(r, 300, 600)) return Plan(6);
-      if (dx < 80 && Between(r, 0, 300)) return PressDown(1);
-      if (dx < 70 && Between(r, 300, 600)) return PressNeutral(1);
+      if (dx < 80 && Between(r, 0, 300)) return BtnDown(1);
+      if (dx < 70 && Between(r, 300, 600)) return BtnNeutral(1);
       if (r > 970) return JumpPlan();
       if (r > 600) return PlanDraw(3, 3, 3, 3);
       return false;
@@ -211,39 +195,39 @@ bool Cpu::FollowUp() {
         f.inputY = -1;
         return true;
       }
-      if (r < 100) return PressDown(2);
-      if (Between(r, 100, 350) && dx < 110) return PressNeutral(1);
-      if (air && Between(r, 450, 600) && dx < 80) return Press(2);
+      if (r < 100) return BtnDown(2);
+      if (Between(r, 100, 350) && dx < 110) return BtnNeutral(1);
+      if (air && Between(r, 450, 600) && dx < 80) return Btn(2);
       if (r > 950) return JumpPlan();
       if (r > 600) return PlanDraw(2, 2, 3, 3);
       return false;
     case kFarB:
       if (air && Between(r, 0, 150)) return Command(31);
       if (air && Between(r, 150, 200) && f.superMeter >= 1000) return Command(100 + R(0, 3));
-      if (Between(r, 200, 400)) return PressDown(2);
+      if (Between(r, 200, 400)) return BtnDown(2);
       if (r > 500) return PlanDraw(2, 2, 3, 3, false);
       return false;
     case kStandC:
       if (air && r < 300 && aR == 3) return Command(30 + R(0, 3));
       if (Between(r, 0, 300)) return Command(10);
       if (Between(r, 350, 600)) return Command(30);
-      if (Between(r, 600, 650) && Boost500()) return Command(31);
+      if (Between(r, 600, 650) && BoostOver500()) return Command(31);
       if (r > 900) return Plan(1);
       return false;
     case kCrouchA:
-      if (air && r < 300) return PressNeutral(1);
+      if (air && r < 300) return BtnNeutral(1);
       if (air && dx < 90 && Between(r, 300, 600)) return Plan(6);
-      if (dx < 70 && Between(r, 0, 200)) return PressNeutral(1);
-      if (dx < 80 && Between(r, 200, 600)) return PressDown(1);
+      if (dx < 70 && Between(r, 0, 200)) return BtnNeutral(1);
+      if (dx < 80 && Between(r, 200, 600)) return BtnDown(1);
       if (r > 970) return JumpPlan();
       if (r > 800) return PlanDraw(2, 2, 4, 4);
       return false;
     case kCrouchB:
       if (air && Between(r, 300, 550)) return Command(31);
       if (air && Between(r, 550, 600) && f.superMeter >= 1000) return Command(100 + R(0, 3));
-      if (r < 100) return PressDown(2);
-      if (Between(r, 100, 350) && dx < 110) return PressNeutral(1);
-      if (air && Between(r, 350, 550) && dx < 90) return Press(2);
+      if (r < 100) return BtnDown(2);
+      if (Between(r, 100, 350) && dx < 110) return BtnNeutral(1);
+      if (air && Between(r, 350, 550) && dx < 90) return Btn(2);
       if (Between(r, 550, 630) && aR == 2) return Command(30);
       if (r > 950) return JumpPlan();
       if (r > 500) return PlanDraw(2, 2, 4, 4);
@@ -251,13 +235,13 @@ bool Cpu::FollowUp() {
     case kCrouchC:
       if (Between(r, 0, 600)) return Command(10);
       if (Between(r, 650, 800)) return Command(30);
-      if (Between(r, 800, 850) && Boost500()) return Command(31);
+      if (Between(r, 800, 850) && BoostOver500()) return Command(31);
       if (r > 900) return Plan(1);
       return false;
     case kAirA:
-      if (air && r < 300) return Press(1);
-      if (dx < 60 && r < 400) return Press(0);
-      if (dx < 125 && Between(r, 399, 700)) return PressNeutral(2);
+      if (air && r < 300) return Btn(1);
+      if (dx < 60 && r < 400) return Btn(0);
+      if (dx < 125 && Between(r, 399, 700)) return BtnNeutral(2);
       if (r > 699) {
         f.cpuPlan = 1;
         if (OneIn(4)) f.cpuPlan = 3;
@@ -266,7 +250,7 @@ bool Cpu::FollowUp() {
       return false;
     case kAirB:
       if (Between(r, 20, 60) && aR == 3 && air) return Command(10);
-      if (Between(r, 80, 300)) return Press(2);
+      if (Between(r, 80, 300)) return Btn(2);
       if (r > 950) {
         f.inputX = static_cast<int8_t>(R(0, 2) - 1);
         return true;
@@ -284,7 +268,7 @@ bool Cpu::FollowUp() {
     case kDashB:
       if (Between(r, 0, 400)) return Command(10);
       if (Between(r, 450, 600)) return Command(30);
-      if (Between(r, 600, 650) && Boost500()) return Command(31);
+      if (Between(r, 600, 650) && BoostOver500()) return Command(31);
       if (r > 699) return PlanDraw(2, 2, 4, 4);
       return false;
     case kLeapA:
@@ -297,7 +281,7 @@ bool Cpu::FollowUp() {
       if (Between(r, 0, 400) && aR == 3) return Command(20);
       if (Between(r, 0, 400)) return Command(10);
       if (Between(r, 450, 600)) return Command(30);
-      if (Between(r, 600, 650) && Boost500()) return Command(31);
+      if (Between(r, 600, 650) && BoostOver500()) return Command(31);
       if (r > 700) return PlanDraw(2, 2, 4, 4);
       return false;
     case kDashDownC:
@@ -331,17 +315,17 @@ bool Cpu::GroundNeutral(int r) {
     f.inputY = 0;
     return true;
   }
-  if (dx < 50 && r < 15 + 15 * b) return PressDown(0);
-  if (dx < 65 && r < 20 + 15 * b) return PressNeutral(0);
-  if (Between(dx, 60, 90) && Between(r, 30, 35 + 15 * b)) return PressDown(1);
+  if (dx < 50 && r < 15 + 15 * b) return BtnDown(0);
+  if (dx < 65 && r < 20 + 15 * b) return BtnNeutral(0);
+  if (Between(dx, 60, 90) && Between(r, 30, 35 + 15 * b)) return BtnDown(1);
   if (Between(dx, 70 * (1 - b), 100) && Between(r, 80, 84 + 2 * b)) return Plan(12);
   if (Between(dx, 70 * (1 - b), 120) && Between(r, 120, 128 + 15 * b)) return Plan(8);
-  if (Between(dx, 120, 150) && Between(r, 120, 126)) return PressDown(2);
-  if (Between(dx, 70, 120) && Between(r, 130, 145)) return PressNeutral(2);
+  if (Between(dx, 120, 150) && Between(r, 120, 126)) return BtnDown(2);
+  if (Between(dx, 70, 120) && Between(r, 130, 145)) return BtnNeutral(2);
   if (Between(dx, 80 * (1 - b), 130) && Between(r, 145, 155 + 15 * b)) return Plan(14);
   if (Between(dx, 90 * (1 - b), 140) && Between(r, 165, 180 + 15 * b)) return Plan(10);
   if (Between(dx, 110, 160) && Between(r, 200, 205)) return Plan(10);
-  if (dx < 80 && Between(r, 220, 235) && Boost500() && attacking) return Command(32);
+  if (dx < 80 && Between(r, 220, 235) && BoostOver500() && attacking) return Command(32);
   if (dx < 80 && Between(r, 235, 240) && f.superMeter >= 2000 && attacking) {
     return Command(101 + R(0, 3));
   }
@@ -349,7 +333,7 @@ bool Cpu::GroundNeutral(int r) {
   if (Between(dx, 100, 130) && Between(r, 300, 310)) return Command(10);
   if (Between(dx, 130, 180) && Between(r, 310, 315)) return Command(11);
   if (Between(dx, 90, 140) && Between(r, 320, 330)) return Command(30);
-  if (Between(dx, 90, 140) && Between(r, 330, 340) && Boost500()) return Command(31);
+  if (Between(dx, 90, 140) && Between(r, 330, 340) && BoostOver500()) return Command(31);
   if (Between(r, 700, 750) && b == 1 && dx > 100) return Plan(5);
   return false;
 }
@@ -362,10 +346,10 @@ bool Cpu::AntiAir(int r) {
   }
   if (opp.vy <= 0) return false;
   if (dx < 90 && Between(dy, 80, 140) && r < 6 && BoostReady()) return Command(22);
-  if (dx < 80 && Between(dy, 100, 140) && Between(r, 10, 45)) return PressNeutral(1);
-  if (dx < 90 && Between(dy, 150, 170) && Between(r, 45, 80)) return PressNeutral(2);
+  if (dx < 80 && Between(dy, 100, 140) && Between(r, 10, 45)) return BtnNeutral(1);
+  if (dx < 90 && Between(dy, 150, 170) && Between(r, 45, 80)) return BtnNeutral(2);
   if (Between(dx, 120, 140) && Between(dy, 120, 150) && Between(r, 80, 110)) {
-    return PressNeutral(1);
+    return BtnNeutral(1);
   }
   if (dx < 70 && Between(r, 200, 210) && opp.y < -50 && dy < 90 && f.superMeter >= 2000) {
     return Command(101 + R(0, 2));
@@ -378,16 +362,16 @@ bool Cpu::AntiAir(int r) {
 
 bool Cpu::AirNeutral(int r) {
   if (!OppAirborne()) {
-    if (dx < 80 && dy < 100 && r < 100) return Press(0);
-    if (Between(dx, 80, 110) && Between(dy, 0, 70) && Between(r, 180, 240)) return Press(2);
+    if (dx < 80 && dy < 100 && r < 100) return Btn(0);
+    if (Between(dx, 80, 110) && Between(dy, 0, 70) && Between(r, 180, 240)) return Btn(2);
     if (dx < 80 && r == 241 && dy > 80) return Command(110 + R(0, 3));
     return false;
   }
-  if (dx < 80 && dy < 100 && r < 20) return Press(0);
+  if (dx < 80 && dy < 100 && r < 20) return Btn(0);
   if (Between(dx, 20, 90) && Between(dy, 90, 120) && opp.y < f.y && Between(r, 20, 40)) {
-    return Press(1);
+    return Btn(1);
   }
-  if (Between(dx, 80, 110) && Between(dy, 0, 50) && Between(r, 40, 50)) return Press(2);
+  if (Between(dx, 80, 110) && Between(dy, 0, 50) && Between(r, 40, 50)) return Btn(2);
   return false;
 }
 
@@ -435,7 +419,7 @@ void CpuThink(CharacterBase& f) {
   rule.reactionDrawsTwice = true;  // an unused R(0, 240) before the D draw
   const cpu::Frame frame = cpu::CommonFrame(f, rule);
   if (frame.ended) return;
-  Cpu c{f, *f.Opponent(), frame.fwd, frame.vert, cpu::H(f)};
+  Cpu c{{f, *f.Opponent(), frame.fwd, frame.vert, cpu::H(f)}};
   if (c.JustGuardCounter() || c.JustGuardSpecials() || c.AirJustGuard() ||
       c.ReplyToJustGuard() || c.BoostCancel() || c.Plans() || c.FollowUp() || c.Neutral() ||
       c.DashIn() || c.Jumps()) {
