@@ -108,6 +108,7 @@ class GorvaneCharacter : public RosterCharacter {
   void LeapMove(MoveTick& t);
   void LeapBoostMove(MoveTick& t);
   void LeapFallMove(MoveTick& t);
+  void EnterLeapFall();
   void ShotMove(MoveTick& t);
   void AirCatchMove(MoveTick& t);
   void BoostCatchMove(MoveTick& t);

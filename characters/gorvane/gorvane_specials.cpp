@@ -92,10 +92,7 @@ void GorvaneCharacter::LeapMove(MoveTick& t) {
   if (frame > 6 && fs::LandingStrict(*this)) {
     vy = 0;
     y = 0;
-    moveNumber = G::LeapFall;
-    frame = 0;
-    frameTimer = 0;
-    moveVar0 = 0;
+    EnterLeapFall();
     return;
   }
   if (fs::Roll(*this, t) == Stepped::Same) return;
@@ -145,7 +142,12 @@ void GorvaneCharacter::LeapBoostMove(MoveTick& t) {
   vy += ay;
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
   if (frame == 13) frame = 7;
-  if (frame < t.frameCount) return;
+  if (frame >= t.frameCount) EnterLeapFall();
+}
+
+// The leaps' hand-over to 253: no reset, so the attack result and the
+// other scratch values stay.
+void GorvaneCharacter::EnterLeapFall() {
   moveNumber = G::LeapFall;
   frame = 0;
   frameTimer = 0;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game_system.h"
 #include "platform/input_device.h"
+#include "scenes/battle_scene.h"
 #include "scenes/fighter_factory.h"
 #include "tests/support/battle_harness.h"
 #include "tests/support/temp_dir.h"
@@ -86,6 +88,23 @@ class ClassBattle {
   bool ok_ = false;
   uint64_t frame_ = 0;
 };
+
+// A recording of a match between two players, or its playback (as the
+// battle's setup says): `everyFrame` runs first in every frame of both runs
+// (what must happen alike in both, such as meters set at a fixed frame);
+// a recording holds `script`'s input for each side and leaves with Esc
+// after `frames` frames. Runs five frames more than that.
+inline void RecordOrPlay(ClassBattle& b, bool recording, uint64_t frames,
+                         uint8_t (*script)(int side, uint64_t frame),
+                         const std::function<void(uint64_t frame)>& everyFrame) {
+  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+    everyFrame(frame);
+    if (!recording) return;
+    h.HoldButtons(0, script(0, frame));
+    h.HoldButtons(1, script(1, frame));
+    h.HoldKey(kKeyEsc, frame + 1 == frames);
+  });
+}
 
 // One sample data folder per test binary.
 class ClassTest : public ::testing::Test {

@@ -15,30 +15,19 @@
 
 namespace {
 
-using history_typing::Type;
 using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 namespace G = GorvaneMove;
 
-struct ScanCase {
-  const char* history;
-  int16_t meter;
-  int8_t facing;
-  int16_t expected;
-};
+using history_typing::ScanCase;
 
 class GorvaneScans : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(GorvaneScans, GiveTheCommand) {
   Arena arena;
-  CharacterBase& f = arena.me();
   const ScanCase& c = GetParam();
-  f.superMeter = c.meter;
-  f.facing = c.facing;
-  f.historyPos = 150;  // the scans wrap around the ring
-  Type(f, c.history);
-  gorvane::RecognizeCommand(f);
-  EXPECT_EQ(f.command, c.expected) << c.history << " meter " << c.meter;
+  EXPECT_EQ(history_typing::CommandFor(arena.me(), c, gorvane::RecognizeCommand), c.expected)
+      << c.history << " meter " << c.meter;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
 void MakeCancellable(CharacterBase& f, uint16_t move) {
   f.patternTable[move].AllocFrames(1);
   f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
+}
+
+// Side 0 of the arena as a gorvane in move `from`, which may be cancelled.
+GorvaneCharacter& InMove(Arena& a, uint16_t from) {
+  GorvaneCharacter& f = a.Replace<GorvaneCharacter>();
+  MakeCancellable(f, from);
+  f.moveNumber = from;
+  return f;
 }
 
 TEST(GorvaneSelection, CommandsStartTheirMovesByMeterBoostAndHeight) {
@@ -120,9 +117,7 @@ TEST(GorvaneSelection, CommandsStartTheirMovesByMeterBoostAndHeight) {
   };
   for (const Case& c : cases) {
     Arena a;
-    GorvaneCharacter& f = a.Replace<GorvaneCharacter>();
-    MakeCancellable(f, c.from);
-    f.moveNumber = c.from;
+    GorvaneCharacter& f = InMove(a, c.from);
     f.attackResult = c.result;
     f.command = c.command;
     f.superMeter = c.meter;
@@ -156,9 +151,7 @@ TEST(GorvaneSelection, AirDashRulesAndTheAirJumpAfterThem) {
   };
   for (const Case& c : cases) {
     Arena a;
-    GorvaneCharacter& f = a.Replace<GorvaneCharacter>();
-    MakeCancellable(f, c.from);
-    f.moveNumber = c.from;
+    GorvaneCharacter& f = InMove(a, c.from);
     if (c.from == G::LeapFall) f.attackResult = AttackResult::Guarded;
     f.command = c.command;
     f.y = c.y;
@@ -168,10 +161,8 @@ TEST(GorvaneSelection, AirDashRulesAndTheAirJumpAfterThem) {
   }
   // After an air dash the up tap finds the air jump used.
   Arena a;
-  GorvaneCharacter& f = a.Replace<GorvaneCharacter>();
+  GorvaneCharacter& f = InMove(a, M::Fall);
   MakeCancellable(f, M::AirDash);
-  f.moveNumber = M::Fall;
-  MakeCancellable(f, M::Fall);
   f.y = -80;
   f.command = 1;
   f.StartMoveFromInput();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/characters/gorvane_fixture.h"
+#include "tests/characters/move_rows.h"
 
 namespace {
 
@@ -19,84 +20,16 @@ constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
-// Any: whether the strike reaches depends on the arc or the objects' flight.
-enum class Reaction { Hit, None, Any };
-
-struct Row {
-  const char* name;
-  double gap;
-  int16_t meter;
-  double boost;
-  std::vector<uint8_t> input;
-  uint16_t move;
-  int16_t meterAfterStart;  // when the super's flash starts; -1: no super
-  double boostAfter;  // right after the start; -1: not checked
-  Reaction reaction;
-};
-
-struct Seen {
-  std::set<uint16_t> moves;
-  int16_t meterAtFlash = -1;
-  double boostAfterStart = -1;
-  int32_t minOpponentLife = kFullLife;
-  bool opponentReacted = false;
-  bool standingInTheAir = false;
-};
-
-Seen RunRow(const Row& r, const std::string& folder) {
-  GorvaneBattle b(GorvaneSetup(), folder);
-  EXPECT_TRUE(b.Ok());
-  Seen seen;
-  if (!b.Ok()) return seen;
-  b.RunToFight();
-  b.Place(r.gap);
-  GorvaneCharacter& g = *b.g;
-  CharacterBase& o = *b.fighter[1];
-  g.superMeter = r.meter;
-  g.boostGauge = r.boost;
-  int16_t freeze = 0;
-  uint16_t last = g.moveNumber;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    seen.moves.insert(g.moveNumber);
-    if (g.moveNumber != last && g.moveNumber == r.move && seen.boostAfterStart < 0) {
-      seen.boostAfterStart = g.boostGauge;
-    }
-    last = g.moveNumber;
-    if (g.opponentFreeze > freeze && seen.meterAtFlash < 0) seen.meterAtFlash = g.superMeter;
-    freeze = g.opponentFreeze;
-    seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
-    if (o.moveNumber >= M::FirstHitReaction && o.moveNumber <= M::LastHeld) {
-      seen.opponentReacted = true;
-    }
-    const uint16_t m = g.moveNumber;
-    if ((m == M::Stand || m == M::Crouch || m == M::StandUp || m == M::CrouchDown) && g.y < 0) {
-      seen.standingInTheAir = true;
-    }
-  });
-  b.Play(0, r.input, 400);
-  b.h->OnEveryTick({});
-  return seen;
-}
+using move_rows::Reaction;
+using move_rows::Row;
 
 class GorvaneMoves : public GorvaneTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(GorvaneMoves, StartsFromInputWithItsCostAndEffect) {
   const Row& r = GetParam();
-  const Seen seen = RunRow(r, Folder());
-  EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
-  EXPECT_FALSE(seen.standingInTheAir) << r.name << " ended in the air";
-  if (r.meterAfterStart >= 0) {
-    EXPECT_EQ(seen.meterAtFlash, r.meterAfterStart) << r.name;
-  }
-  if (r.boostAfter >= 0) {
-    EXPECT_NEAR(seen.boostAfterStart, r.boostAfter, 1.5) << r.name;
-  }
-  if (r.reaction == Reaction::Hit) {
-    EXPECT_TRUE(seen.opponentReacted) << r.name;
-    EXPECT_LT(seen.minOpponentLife, kFullLife) << r.name;
-  } else if (r.reaction == Reaction::None) {
-    EXPECT_EQ(seen.minOpponentLife, kFullLife) << r.name;
-  }
+  GorvaneBattle b(GorvaneSetup(), Folder());
+  ASSERT_TRUE(b.Ok());
+  move_rows::ExpectRow(r, move_rows::RunRow(b, r, 400));
 }
 
 // A jump first: the motion is done on the way up.
@@ -168,7 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Table, GorvaneMoves, ::testing::ValuesIn(kRows),
 
 // --- the catches and the throw, seen through ---
 
-using GorvaneCatches = GorvaneTest;
+// A gorvane against a gorvane, the round call over, `gap` apart.
+class GorvaneCatches : public GorvaneTest {
+ protected:
+  void Start(double gap) {
+    battle = std::make_unique<GorvaneBattle>(GorvaneSetup(), Folder());
+    ASSERT_TRUE(battle->Ok());
+    battle->RunToFight();
+    battle->Place(gap);
+  }
+  std::unique_ptr<GorvaneBattle> battle;
+};
 
 // Runs `frames` frames with `script` given the frame number from now on
 // (the harness counts from the battle's start).
@@ -190,10 +133,8 @@ void HangOpponent(GorvaneBattle& b, double dx, double dy) {
 }
 
 TEST_F(GorvaneCatches, ThrowCarriesTheOpponentAndDealsItsDamageAtFrame4) {
-  GorvaneBattle b(GorvaneSetup(), Folder());
-  ASSERT_TRUE(b.Ok());
-  b.RunToFight();
-  b.Place(20);
+  ASSERT_NO_FATAL_FAILURE(Start(20));
+  GorvaneBattle& b = *battle;
   GorvaneCharacter& g = *b.g;
   CharacterBase& o = *b.fighter[1];
   std::vector<uint16_t> poses;
@@ -222,10 +163,8 @@ TEST_F(GorvaneCatches, ThrowCarriesTheOpponentAndDealsItsDamageAtFrame4) {
 }
 
 TEST_F(GorvaneCatches, AirCatchTakesAnAirborneOpponentAndThrowsItDown) {
-  GorvaneBattle b(GorvaneSetup(), Folder());
-  ASSERT_TRUE(b.Ok());
-  b.RunToFight();
-  b.Place(40);
+  ASSERT_NO_FATAL_FAILURE(Start(40));
+  GorvaneBattle& b = *battle;
   GorvaneCharacter& g = *b.g;
   CharacterBase& o = *b.fighter[1];
   int16_t combo = -1;
@@ -262,10 +201,8 @@ TEST_F(GorvaneCatches, AirCatchTakesAnAirborneOpponentAndThrowsItDown) {
 }
 
 TEST_F(GorvaneCatches, BoostCatchSlamsThreeTimesAndLaunches) {
-  GorvaneBattle b(GorvaneSetup(), Folder());
-  ASSERT_TRUE(b.Ok());
-  b.RunToFight();
-  b.Place(30);
+  ASSERT_NO_FATAL_FAILURE(Start(30));
+  GorvaneBattle& b = *battle;
   GorvaneCharacter& g = *b.g;
   CharacterBase& o = *b.fighter[1];
   g.boostGauge = 600;
@@ -291,10 +228,8 @@ TEST_F(GorvaneCatches, BoostCatchSlamsThreeTimesAndLaunches) {
 // 306 and 307 catch only a grounded opponent; 308 any.
 TEST_F(GorvaneCatches, RushCatchesAnAirborneOpponentOnlyAtLevel3) {
   for (int level : {1, 3}) {
-    GorvaneBattle b(GorvaneSetup(), Folder());
-    ASSERT_TRUE(b.Ok());
-    b.RunToFight();
-    b.Place(60);
+    ASSERT_NO_FATAL_FAILURE(Start(60));
+    GorvaneBattle& b = *battle;
     GorvaneCharacter& g = *b.g;
     CharacterBase& o = *b.fighter[1];
     g.superMeter = static_cast<int16_t>(1000 * level);
@@ -321,10 +256,8 @@ TEST_F(GorvaneCatches, RushCatchesAnAirborneOpponentOnlyAtLevel3) {
 }
 
 TEST_F(GorvaneCatches, ShardSuperThrowsOneShardAPass) {
-  GorvaneBattle b(GorvaneSetup(), Folder());
-  ASSERT_TRUE(b.Ok());
-  b.RunToFight();
-  b.Place(100);
+  ASSERT_NO_FATAL_FAILURE(Start(100));
+  GorvaneBattle& b = *battle;
   GorvaneCharacter& g = *b.g;
   g.superMeter = 1000;
   int shards = 0;
@@ -345,10 +278,8 @@ TEST_F(GorvaneCatches, ShardSuperThrowsOneShardAPass) {
 // The stance's frame 2 outlasts the flash's freeze: the opponent's punch
 // after it is caught and answered by the counter attack.
 TEST_F(GorvaneCatches, CounterStanceCountersAnAttackIntoTheCounterAttack) {
-  GorvaneBattle b(GorvaneSetup(), Folder());
-  ASSERT_TRUE(b.Ok());
-  b.RunToFight();
-  b.Place(40);
+  ASSERT_NO_FATAL_FAILURE(Start(40));
+  GorvaneBattle& b = *battle;
   GorvaneCharacter& g = *b.g;
   CharacterBase& o = *b.fighter[1];
   g.superMeter = 3000;

@@ -83,18 +83,13 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+  class_fixture::RecordOrPlay(b, mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
     // The meter of each super at a fixed frame, and lives kept up so that
     // no round ends between the supers: the same in both runs.
     for (const Super& s : kSupers) {
       if (frame + 1 == s.frame) g.superMeter = s.meter;
     }
     if (frame % 60 == 0) g.life = b.fighter[1]->life = kFullLife;
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
   });
   r.hashes = b.h->TickHashes();
   r.sounds = b.h->Sounds();

@@ -51,4 +51,24 @@ inline void Type(CharacterBase& f, const std::string& history) {
   }
 }
 
+// A history, the meter and facing it is read with, and the command due.
+struct ScanCase {
+  const char* history;
+  int16_t meter;
+  int8_t facing;
+  int16_t expected;
+};
+
+// The command `recognize` writes for the case, its history typed so that the
+// scans wrap around the ring.
+inline int16_t CommandFor(CharacterBase& f, const ScanCase& c,
+                          void (*recognize)(CharacterBase& f)) {
+  f.superMeter = c.meter;
+  f.facing = c.facing;
+  f.historyPos = 170;
+  Type(f, c.history);
+  recognize(f);
+  return f.command;
+}
+
 }  // namespace history_typing

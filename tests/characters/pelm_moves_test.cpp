@@ -1,8 +1,6 @@
 // pelm's moves started from scripted input in a real headless battle: the
 // move that starts, what it costs and what it does to the opponent.
-#include <algorithm>
-#include <set>
-
+#include "tests/characters/move_rows.h"
 #include "tests/characters/pelm_fixture.h"
 
 namespace {
@@ -14,81 +12,19 @@ constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
-// Any: where the sample boxes put the strike depends on the jump arc.
-enum class Reaction { Hit, None, Any };
-
-struct Row {
-  const char* name;
-  double gap;
-  int16_t meter;
-  double boost;
-  std::vector<uint8_t> input;
-  uint16_t move;
-  int16_t meterAfterStart;  // at the super start; -1: the move is no super
-  double boostAfter;  // -1: not checked
-  Reaction reaction;
-};
-
-struct Seen {
-  std::set<uint16_t> moves;
-  int16_t meterAtStart = -1;
-  int32_t minOpponentLife = kFullLife;
-  bool opponentReacted = false;
-  double boostAfterStart = -1;
-};
-
-Seen RunRow(const Row& r, const std::string& folder) {
-  BattleSetup setup;
-  setup.characterId[0] = 1;
-  setup.characterId[1] = 13;
-  PelmBattle battle(setup, folder);
-  EXPECT_TRUE(battle.Ok());
-  Seen seen;
-  if (!battle.Ok()) return seen;
-  battle.RunToFight();
-  battle.Place(r.gap);
-  PelmCharacter& p = *battle.pelm[0];
-  PelmCharacter& o = *battle.pelm[1];
-  p.superMeter = r.meter;
-  p.boostGauge = r.boost;
-  int16_t freeze = 0;
-  uint16_t lastMove = p.moveNumber;
-  battle.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    seen.moves.insert(p.moveNumber);
-    if (p.moveNumber != lastMove && p.moveNumber == r.move && seen.boostAfterStart < 0) {
-      seen.boostAfterStart = p.boostGauge;
-    }
-    lastMove = p.moveNumber;
-    if (p.opponentFreeze > freeze && seen.meterAtStart < 0) seen.meterAtStart = p.superMeter;
-    freeze = p.opponentFreeze;
-    seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
-    if (o.moveNumber >= MoveNumber::FirstHitReaction && o.moveNumber <= MoveNumber::LastHeld) {
-      seen.opponentReacted = true;
-    }
-  });
-  battle.Play(0, r.input, 150);
-  battle.h->OnEveryTick({});
-  return seen;
-}
+using move_rows::Reaction;
+using move_rows::Row;
 
 class PelmMoves : public PelmTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(PelmMoves, StartsFromInputWithItsCostAndEffect) {
   const Row& r = GetParam();
-  const Seen seen = RunRow(r, Folder());
-  EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
-  if (r.meterAfterStart >= 0) {
-    EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
-  }
-  if (r.boostAfter >= 0) {
-    EXPECT_NEAR(seen.boostAfterStart, r.boostAfter, 1.5) << r.name;
-  }
-  if (r.reaction == Reaction::Hit) {
-    EXPECT_TRUE(seen.opponentReacted) << r.name;
-    EXPECT_LT(seen.minOpponentLife, kFullLife) << r.name;
-  } else if (r.reaction == Reaction::None) {
-    EXPECT_EQ(seen.minOpponentLife, kFullLife) << r.name;
-  }
+  BattleSetup setup;
+  setup.characterId[0] = 1;
+  setup.characterId[1] = 13;
+  PelmBattle battle(setup, Folder());
+  ASSERT_TRUE(battle.Ok());
+  move_rows::ExpectRow(r, move_rows::RunRow(battle, r, 150));
 }
 
 const Row kRows[] = {

@@ -64,14 +64,9 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.finalSuper = r.finalSuper || b.pelm[0]->moveNumber == PelmMove::FinalSuper;
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+  class_fixture::RecordOrPlay(b, mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
     // Full meters at a fixed frame, the same in both runs.
     if (frame == 199) b.pelm[0]->superMeter = b.pelm[1]->superMeter = 3000;
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
   });
   r.hashes = b.h->TickHashes();
   r.sounds = b.h->Sounds();
