@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
 #include "characters/pelm/pelm.h"
 #include "characters/rivosh/rivosh.h"
@@ -39,6 +40,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Rivosh:
       return new RivoshCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
+    case RosterClass::Gorvane:
+      return new GorvaneCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -69,6 +69,27 @@ void WalkStep(CharacterBase& f, const WalkRule& rule) {
   }
 }
 
+bool PlanUpkeep(CharacterBase& f) {
+  if (f.cpuPlan > 0 && f.moveNumber >= MoveNumber::FirstHitReaction &&
+      f.moveNumber <= MoveNumber::AirRecoverBack) {
+    f.cpuPlan = 0;
+  }
+  if (f.cpuPlan == 1 && f.moveNumber < MoveNumber::FirstAttack) f.cpuPlan = 0;
+  if (f.cpuPlan == 2) {
+    f.cpuPlan = 0;
+    return true;
+  }
+  if (f.cpuPlan != 4) return false;
+  f.inputY = -1;
+  f.inputX = static_cast<int8_t>(R(f, 0, 2) - 1);
+  if (f.moveNumber < MoveNumber::JumpUp || f.moveNumber > MoveNumber::JumpBack) return false;
+  // The double tap toward the facing direction: an air dash.
+  f.command = TapForward(f);
+  f.inputX = 0;
+  f.inputY = 0;
+  return true;
+}
+
 Frame CommonFrame(CharacterBase& f, const FrameRule& rule) {
   ResetInput(f);
   ArmJustGuard(f, rule.arm);

@@ -77,4 +77,42 @@ Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 
+// What a class's own stages work with: the fighter, its opponent, the
+// distances of the common frame and the small steps its rules are made of.
+struct Context {
+  CharacterBase& f;
+  const CharacterBase& opp;
+  double dx;  // Frame::fwd
+  double dy;  // Frame::vert
+  double h;  // y - opponent y
+
+  bool Chance(double k) { return cpu::Chance(f, k); }
+  int R(int lo, int hi) { return cpu::R(f, lo, hi); }
+  bool OneIn(int n) { return R(0, n) == 0; }
+  void Press(int b) { f.buttonPressed[b] = 1; }
+  void Down() { f.inputY = 1; }
+  void Up() { f.inputY = -1; }
+  bool Grounded() const { return f.y == 0; }
+  bool Airborne() const { return f.y < 0; }
+  bool OppAirborne() const { return opp.y < 0; }
+  bool BoostOver500() const { return f.boostGauge > 500; }
+  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
+  int16_t TapForward() const { return cpu::TapForward(f); }
+  // Plan 4 with up held and left or neutral: one draw, R(0, 2) - 1.
+  void PlanJump() {
+    f.cpuPlan = 4;
+    Up();
+    f.inputX = static_cast<int8_t>(R(0, 2) - 1);
+  }
+};
+
+// The plan upkeep every computer player runs after its replies to just
+// guards, in this order: every plan ends in a hit reaction or guard
+// (50..157); plan 1 ends once the fighter is out of its attack (below 200);
+// plan 2 ends and with it the tick; plan 4 holds up with left or neutral
+// (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the forward
+// double tap with the stick released instead, ending the tick. True when
+// the tick ends.
+bool PlanUpkeep(CharacterBase& f);
+
 }  // namespace cpu

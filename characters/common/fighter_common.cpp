@@ -351,6 +351,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   if (r.effect.frame != 0 && !r.effect.onEnter && fs::FirstTickOf(*this, r.effect.frame)) {
     RowEffect(t, r.effect);
   }
+  NormalRowHook(t, RowStage::Extras);
   if (r.air && fs::Landing(*this)) {
     y = 0;
     StartMove(M::Land);
@@ -372,7 +373,8 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       break;
   }
   if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
-  if (s != Stepped::End) return;
+  NormalRowHook(t, RowStage::Advanced);
+  if (frame < t.frameCount) return;
   switch (r.exit) {
     case NormalRow::Exit::Stand:
       ExitStand();

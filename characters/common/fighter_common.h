@@ -86,6 +86,15 @@ class CommonFighterT : public CharacterBase {
     RecoverLanding,  // 157/158 landed and started Land
   };
   virtual void SkeletonExit(Exit exit) { (void)exit; }
+  // The class's own steps inside a row of the normal-attack interpreter:
+  // Extras every tick after the arming (before the air landing and the frame
+  // step), Advanced after each frame advance (after the re-arming, before the
+  // end test, which reads `frame` again). Nothing when the row ended the tick.
+  enum class RowStage : uint8_t { Extras, Advanced };
+  virtual void NormalRowHook(MoveTick& t, RowStage stage) {
+    (void)t;
+    (void)stage;
+  }
 
   // --- the skeleton, callable from class cases ---
   // Runs the skeleton's case of `moveNumber` (default handling when none).

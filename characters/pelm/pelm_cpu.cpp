@@ -8,30 +8,7 @@ namespace M = MoveNumber;
 
 namespace {
 
-struct Cpu {
-  PelmCharacter& f;
-  const CharacterBase& opp;
-  double dx;
-  double dy;
-  double h;
-
-  bool Chance(double k) { return cpu::Chance(f, k); }
-  int R(int lo, int hi) { return cpu::R(f, lo, hi); }
-  void Press(int b) { f.buttonPressed[b] = 1; }
-  void Down() { f.inputY = 1; }
-  void Up() { f.inputY = -1; }
-  bool Grounded() const { return f.y == 0; }
-  bool Airborne() const { return f.y < 0; }
-  bool OppAirborne() const { return opp.y < 0; }
-  bool BoostOver500() const { return f.boostGauge > 500; }
-  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
-  int16_t TapForward() const { return cpu::TapForward(f); }
-  void PlanJump() {
-    f.cpuPlan = 4;
-    Up();
-    f.inputX = static_cast<int8_t>(R(0, 2) - 1);
-  }
-
+struct Cpu : cpu::Context {
   bool EarlyJustGuard();
   bool JustGuardReply();
   bool AirJustGuard();
@@ -345,7 +322,7 @@ void PelmCharacter::CpuThink() {
   const cpu::Frame frame = cpu::CommonFrame(*this, rule);
   if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
-  Cpu c{*this, opp, frame.fwd, frame.vert, cpu::H(*this)};
+  Cpu c{{*this, opp, frame.fwd, frame.vert, cpu::H(*this)}};
   if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.ReplyToJustGuard()) return;
   if (c.BoostReady() && c.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
@@ -359,24 +336,7 @@ void PelmCharacter::CpuThink() {
         break;
     }
   }
-  // Plan upkeep.
-  if (cpuPlan > 0 && moveNumber >= 50 && moveNumber <= 157) cpuPlan = 0;
-  if (cpuPlan == 1 && moveNumber < M::FirstAttack) cpuPlan = 0;
-  if (cpuPlan == 2) {
-    cpuPlan = 0;
-    return;
-  }
-  if (cpuPlan == 4) {
-    c.Up();
-    inputX = static_cast<int8_t>(c.R(0, 2) - 1);
-    if (moveNumber >= 4 && moveNumber <= 6) {
-      // The double tap toward the facing direction: an air dash.
-      command = c.TapForward();
-      inputX = 0;
-      inputY = 0;
-      return;
-    }
-  }
+  if (cpu::PlanUpkeep(*this)) return;
   if (cpuPlan == 5 && moveNumber < 50) {
     cpuPlan = 6;
     return;

@@ -35,6 +35,36 @@ class RowArena : public Arena {
   RowProbe& r() { return *static_cast<RowProbe*>(fighter[0]); }
 };
 
+// A row whose class hook counts the extras ticks and sends the first
+// advance to frame 4 back to frame 2.
+class HookProbe : public RowProbe {
+ public:
+  using RowProbe::RowProbe;
+  void NormalRowHook(MoveTick& t, RowStage stage) override {
+    (void)t;
+    if (stage == RowStage::Extras) {
+      ++extras;
+    } else if (frame == 4 && loops++ == 0) {
+      frame = 2;
+    }
+  }
+  int extras = 0;
+  int loops = 0;
+};
+
+TEST(NormalRows, ClassHookRunsEveryTickAndItsFrameDecidesTheEnd) {
+  Arena a;
+  HookProbe& p = a.Replace<HookProbe>();
+  p.row.move = 200;
+  a.Frames(200, 4, 3);
+  a.Start(200);
+  // Frames 0-3, then 2-3 again: the advance to 4 (the frame count) is
+  // rewritten once before the end test reads it.
+  EXPECT_EQ(a.TicksIn(200), 18);
+  EXPECT_EQ(p.extras, 18);
+  EXPECT_EQ(p.moveNumber, M::Stand);
+}
+
 TEST(NormalRows, DashSlideKeepsTheDashSpeedUntilItIsSpent) {
   NormalRow row;
   row.stop = NormalRow::Stop::DashSlide;

@@ -13,6 +13,7 @@
 
 #include "core/game_system.h"
 #include "platform/input_device.h"
+#include "scenes/battle_scene.h"
 #include "scenes/fighter_factory.h"
 #include "tests/support/battle_harness.h"
 #include "tests/support/temp_dir.h"

@@ -3,7 +3,6 @@
 // to the command written.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "characters/common/command_scan.h"
@@ -13,28 +12,20 @@
 
 namespace {
 
-using skeleton_fixture::Arena;
 using history_typing::Type;
+using skeleton_fixture::Arena;
 
-struct Case {
-  const char* history;
-  int16_t meter;
-  int8_t facing;
-  int16_t expected;
-};
+using Case = history_typing::ScanCase;
 
 class PelmScans : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PelmScans, GiveTheCommand) {
   Arena arena;
-  CharacterBase& f = arena.me();
   const Case& c = GetParam();
-  f.superMeter = c.meter;
-  f.facing = c.facing;
-  f.historyPos = 170;  // the scans wrap around the ring
-  Type(f, c.history);
-  scan::RunScans(f, pelm::kScans, pelm::kScanCount);
-  EXPECT_EQ(f.command, c.expected) << c.history;
+  const auto recognize = [](CharacterBase& f) {
+    scan::RunScans(f, pelm::kScans, pelm::kScanCount);
+  };
+  EXPECT_EQ(history_typing::CommandFor(arena.me(), c, recognize), c.expected) << c.history;
 }
 
 INSTANTIATE_TEST_SUITE_P(

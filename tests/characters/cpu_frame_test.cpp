@@ -127,6 +127,45 @@ TEST(CpuFrame, StepsThatEndTheTick) {
   }
 }
 
+TEST(CpuPlans, UpkeepEndsPlansAndTurnsPlan4IntoAnAirDash) {
+  struct Case {
+    const char* name;
+    int32_t plan;
+    uint16_t move;
+    bool ended;
+    int32_t planAfter;
+    int draws;
+    int16_t command;
+  };
+  const Case cases[] = {
+      {"a plan ends in a reaction", 5, M::AirHit, false, 0, 0, CommandCode::None},
+      {"and in a guard", 4, M::AirRecoverBack, false, 0, 0, CommandCode::None},
+      {"but not in a dash", 5, M::Dash, false, 5, 0, CommandCode::None},
+      {"plan 1 ends out of the attack", 1, M::Stand, false, 0, 0, CommandCode::None},
+      {"and lasts in it", 1, 200, false, 1, 0, CommandCode::None},
+      {"plan 2 ends the tick", 2, M::Stand, true, 0, 0, CommandCode::None},
+      {"plan 4 holds up", 4, M::Stand, false, 4, 1, CommandCode::None},
+      {"plan 4 dashes out of a jump", 4, M::JumpBack, true, 4, 1, CommandCode::DoubleTapRight},
+  };
+  const std::vector<int> v = Sequence(2);
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.command = CommandCode::None;
+    f.cpuPlan = c.plan;
+    f.moveNumber = c.move;
+    SeedCRand(kSeed);
+    EXPECT_EQ(cpu::PlanUpkeep(f), c.ended) << c.name;
+    EXPECT_EQ(CRand(), v[c.draws]) << c.name;
+    EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
+    EXPECT_EQ(f.command, c.command) << c.name;
+    if (c.planAfter == 4 && !c.ended) {
+      EXPECT_EQ(f.inputY, -1);
+      EXPECT_EQ(f.inputX, R(v[0], 0, 2) - 1);
+    }
+  }
+}
+
 TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
   const std::vector<int> v = Sequence(8);
   Arena a;

@@ -2,6 +2,7 @@
 // Input histories typed as ReadInput writes them, for recognizer tests:
 // numpad directions (facing right: 6 forward, 4 back) with the letters of
 // the buttons newly pressed, "5" neutral, "5*52" a repeat.
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,29 @@ inline void Type(CharacterBase& f, const std::string& history) {
       f.historyPos = static_cast<int16_t>((f.historyPos + 1) % kInputHistorySize);
     }
   }
+}
+
+// A history, the meter and facing it is read with, and the command due.
+struct ScanCase {
+  const char* history;
+  int16_t meter;
+  int8_t facing;
+  int16_t expected;
+};
+
+// Where a case's history starts: five entries before the end of the ring,
+// so that even a short history wraps around it.
+constexpr int16_t kCaseStart = kInputHistorySize - 5;
+
+// The command `recognize` writes for the case.
+inline int16_t CommandFor(CharacterBase& f, const ScanCase& c,
+                          void (*recognize)(CharacterBase& f)) {
+  f.superMeter = c.meter;
+  f.facing = c.facing;
+  f.historyPos = kCaseStart;
+  Type(f, c.history);
+  recognize(f);
+  return f.command;
 }
 
 }  // namespace history_typing

@@ -93,7 +93,7 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
 
 inline void ExpectRow(const Row& r, const Seen& seen) {
   EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
-  EXPECT_FALSE(seen.groundMoveInTheAir) << r.name;
+  EXPECT_FALSE(seen.groundMoveInTheAir) << r.name << " ended in the air in a ground pose";
   if (r.meterAfterStart >= 0) {
     EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
   }

@@ -40,6 +40,7 @@ using class_fixture::ClassBattle;
 using battle_harness::BattleHarness;
 using battle_harness::BattleSetup;
 
+// Two computer fighters of the class of character id GetParam().
 class BattleAllocation : public ::testing::TestWithParam<uint8_t> {};
 
 TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
@@ -55,6 +56,7 @@ TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   b.RunToFight();
   b.h->Run(60);  // effects and objects of the first exchanges exist once
 
+  allocations = 0;
   counting = true;
   const uint64_t frames = b.h->Run(1500);
   counting = false;
@@ -62,7 +64,8 @@ TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
 }
 
-// pelm (1) and rivosh (4).
-INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation, ::testing::Values(1, 4));
+// pelm (1), rivosh (4) and gorvane (7).
+INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
+                         ::testing::Values(uint8_t{1}, uint8_t{4}, uint8_t{7}));
 
 }  // namespace

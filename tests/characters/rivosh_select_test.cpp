@@ -7,29 +7,18 @@
 
 namespace {
 
-using history_typing::Type;
+using history_typing::ScanCase;
 using rivosh_fixture::RivoshArena;
 namespace M = MoveNumber;
 namespace R = RivoshMove;
-
-struct ScanCase {
-  const char* history;
-  int16_t meter;
-  int8_t facing;
-  int16_t expected;
-};
 
 class RivoshScans : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(RivoshScans, GiveTheCommand) {
   RivoshArena a;
   const ScanCase& c = GetParam();
-  a.r.superMeter = c.meter;
-  a.r.facing = c.facing;
-  a.r.historyPos = 175;  // the scans wrap around the ring
-  Type(a.r, c.history);
-  a.r.RecognizeCommand();
-  EXPECT_EQ(a.r.command, c.expected) << c.history;
+  const auto recognize = [](CharacterBase& f) { f.RecognizeCommand(); };
+  EXPECT_EQ(history_typing::CommandFor(a.r, c, recognize), c.expected) << c.history;
 }
 
 INSTANTIATE_TEST_SUITE_P(

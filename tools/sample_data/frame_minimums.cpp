@@ -113,6 +113,37 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"rivosh", 417, 22, 0},  // the figures' routines and leaps
       {"rivosh", 418, 29, 0},
       {"rivosh", 419, 24, 0},
+      // gorvane
+      {"gorvane", 203, 9, 0},   // frames 5-7 loop before frame 8
+      {"gorvane", 206, 6, 0},   // the slide repeats frames 3-4 until frame 5
+      {"gorvane", 221, 5, 0},   // the carry drops the opponent at frame 4
+      {"gorvane", 235, 16, 3},  // the hop is in the air from frame 3 to its landing frame 15
+      {"gorvane", 250, 15, 0},  // leap at 6, frames 7-12 loop, dive 13-14
+      {"gorvane", 251, 15, 0},
+      {"gorvane", 252, 19, 0},  // second leap at frame 18
+      {"gorvane", 253, 3, 0},   // frames 0-1 falling, 2 the touch-down
+      {"gorvane", 257, 14, 0},  // carry through frames 7-13
+      {"gorvane", 259, 7, 0},   // slams at frame 3, the launch from frame 6
+      {"gorvane", 300, 14, 0},  // flash at 7, rise at 9, frames 10-12 loop, 13 the fall
+      {"gorvane", 301, 14, 0},
+      {"gorvane", 302, 14, 0},
+      {"gorvane", 303, 12, 0},  // frames 4-10 loop, a shard at 9
+      {"gorvane", 304, 12, 0},
+      {"gorvane", 305, 12, 0},
+      {"gorvane", 306, 9, 0},   // frames 5-7 pull and loop
+      {"gorvane", 307, 9, 0},
+      {"gorvane", 308, 9, 0},
+      {"gorvane", 309, 15, 0},  // leap at 9, the final slam at 14
+      {"gorvane", 310, 33, 0},  // launch at 10, leaps at 16 and 27, frames 29-32 loop
+      {"gorvane", 311, 17, 0},  // frames 3-7 loop, the finish at 16
+      {"gorvane", 312, 13, 0},  // second part from frame 6, skipped to 12
+      {"gorvane", 313, 5, 0},   // frame 3 only after a counter
+      {"gorvane", 406, 16, 0},  // projectiles fly 16 frames and burst into 410 on the frame reached
+      {"gorvane", 407, 16, 0},
+      {"gorvane", 410, 16, 0},
+      {"gorvane", 412, 4, 6},   // fragments hop for about 60 ticks
+      {"gorvane", 414, 4, 6},
+      {"gorvane", 416, 4, 6},
   };
   return kTable;
 }
@@ -174,13 +205,61 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"rivosh", 307, 1, 0, 0},
       {"rivosh", 308, 1, 0, 0},
       {"rivosh", 309, 1, 2, 0},    // the rush catches in frames 1-2
+      // gorvane: each strike starts on the frame whose first tick arms it.
+      {"gorvane", 200, 2, 3, 0},
+      {"gorvane", 201, 3, 4, 0},
+      {"gorvane", 202, 4, 5, 0},
+      {"gorvane", 203, 4, 5, 0},
+      {"gorvane", 204, 1, 2, 0},
+      {"gorvane", 205, 2, 3, 0},
+      {"gorvane", 206, 3, 4, 0},  // the slide
+      {"gorvane", 207, 2, 3, 0},
+      {"gorvane", 208, 2, 3, 0},
+      {"gorvane", 209, 1, 2, 0},
+      {"gorvane", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"gorvane", 221, 1, 0, 0},
+      {"gorvane", 230, 2, 3, 0},
+      {"gorvane", 231, 2, 3, 0},
+      {"gorvane", 232, 3, 4, 0},
+      {"gorvane", 233, 1, 2, 0},
+      {"gorvane", 234, 2, 3, 0},
+      {"gorvane", 235, 7, 9, 0},
+      {"gorvane", 250, 2, 6, 0},  // the rising strike, then the dive
+      {"gorvane", 250, 13, 14, 0},
+      {"gorvane", 251, 2, 6, 0},
+      {"gorvane", 251, 13, 14, 0},
+      {"gorvane", 252, 2, 8, 0},  // the rising strike, then the second leap
+      {"gorvane", 252, 18, 18, 0},
+      {"gorvane", 253, 1, 0, 0},
+      {"gorvane", 254, 1, 0, 0},  // the throws hit with their objects
+      {"gorvane", 255, 1, 0, 0},
+      {"gorvane", 256, 1, 0, 0},
+      {"gorvane", 257, 5, 6, 0},  // the air catch
+      {"gorvane", 258, 4, 4, 0},
+      {"gorvane", 259, 6, 6, 0},  // the launch's hit
+      {"gorvane", 300, 1, 6, 0},  // the rise before the flash; the columns hit
+      {"gorvane", 301, 1, 6, 0},
+      {"gorvane", 302, 1, 6, 0},
+      {"gorvane", 303, 1, 0, 0},  // the shards hit
+      {"gorvane", 304, 1, 0, 0},
+      {"gorvane", 305, 1, 0, 0},
+      {"gorvane", 306, 5, 7, 0},  // the rush's catch
+      {"gorvane", 307, 5, 7, 0},
+      {"gorvane", 308, 5, 7, 0},
+      {"gorvane", 309, 1, 0, 0},  // the beatings deal their damage themselves
+      {"gorvane", 310, 1, 0, 0},
+      {"gorvane", 311, 8, 10, 0},  // after the launch
+      {"gorvane", 312, 2, 10, 0},
+      {"gorvane", 313, 1, 0, 0},  // the stance counters with its frame flags
   };
   return kTable;
 }
 
 const std::vector<FrameFlagRow>& FrameFlagRows() {
-  // e.g. {"gorvane", 313, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
-  static const std::vector<FrameFlagRow> kTable = {};
+  static const std::vector<FrameFlagRow> kTable = {
+      // gorvane: the counter stance meets attacks in frame 2.
+      {"gorvane", 313, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
+  };
   return kTable;
 }
 
@@ -202,6 +281,20 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"rivosh", 406, 0, 45},  // bolts fall in frame 0 from above the stage
       {"rivosh", 407, 0, 45},
       {"rivosh", 408, 0, 45},
+      // gorvane: long enough to come down before the move's last frame.
+      {"gorvane", 250, 14, 20},  // the dive
+      {"gorvane", 251, 14, 20},
+      {"gorvane", 300, 13, 100},  // the fall after the columns
+      {"gorvane", 301, 13, 100},
+      {"gorvane", 302, 13, 100},
+      {"gorvane", 309, 13, 30},  // the leap before the final slam
+      {"gorvane", 313, 2, 60},   // the stance waits past the flash's freeze of the opponent
+      {"gorvane", 411, 0, 60},  // shards: the flight, then the bounce
+      {"gorvane", 411, 1, 25},
+      {"gorvane", 413, 0, 60},
+      {"gorvane", 413, 1, 25},
+      {"gorvane", 415, 0, 60},
+      {"gorvane", 415, 1, 25},
   };
   return kTable;
 }
@@ -226,6 +319,16 @@ const std::vector<ObjectRow>& ObjectRows() {
       // rivosh: the dropped piece and the hold marker only decorate.
       {"rivosh", 411, 411, 0, true},  // Piece
       {"rivosh", 420, 420, 0, true},  // HoldMarker
+      // gorvane: sparks, flares, the burst, the feet of the columns, the
+      // emitter and the shard fragments only show.
+      {"gorvane", 400, 402, 0, true},
+      {"gorvane", 404, 404, 0, true},
+      {"gorvane", 409, 410, 0, true},
+      {"gorvane", 412, 412, 0, true},
+      {"gorvane", 414, 414, 0, true},
+      {"gorvane", 416, 418, 0, true},
+      {"gorvane", 421, 421, 0, true},
+      {"gorvane", 425, 425, 0, true},
   };
   return kTable;
 }

@@ -1,0 +1,61 @@
+#include "characters/gorvane/gorvane.h"
+
+#include "characters/gorvane/gorvane_input.h"
+
+namespace fs = frame_steps;
+namespace M = MoveNumber;
+
+// gorvane plays the skeleton with its common values (SkeletonParams'
+// defaults); its constants and body points come from its roster row.
+GorvaneCharacter::GorvaneCharacter(CharacterBase** opponentSlot, GameSystem* game,
+                                   GraphicsDevice* graphics, InputDevice* input,
+                                   SoundDevice* sound, int8_t playerIndex)
+    : RosterCharacter(RosterClass::Gorvane, opponentSlot, game, graphics, input, sound,
+                      playerIndex) {}
+
+std::unique_ptr<CharacterBase> GorvaneCharacter::CreateFresh() const {
+  return std::make_unique<GorvaneCharacter>(opponentSlot, game, graphicsDevice, inputDevice,
+                                            soundDevice, playerIndex);
+}
+
+void GorvaneCharacter::RecognizeCommand() { gorvane::RecognizeCommand(*this); }
+
+void GorvaneCharacter::CpuThink() { gorvane::CpuThink(*this); }
+
+bool GorvaneCharacter::ClassMove(MoveTick& t) {
+  if (moveNumber < M::FirstAttack) return false;
+  // Numbers without a case get the skeleton's default handling.
+  return NormalMove(t) || SpecialMove(t) || SuperMove(t);
+}
+
+// --- shared steps of the moves ---
+
+void GorvaneCharacter::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
+                                 uint8_t layer) {
+  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
+}
+
+void GorvaneCharacter::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
+                                 uint8_t layer) {
+  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
+}
+
+void GorvaneCharacter::BoostStart(MoveTick& t) {
+  PayBoostCost();
+  t.spawn.sound = 11;
+  EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
+}
+
+void GorvaneCharacter::TakeHold() {
+  CharacterBase* o = Opponent();
+  o->StopMotion();
+  o->ResetMoveState();
+  o->noAirRecovery = 1;
+}
+
+void GorvaneCharacter::Carry(double dx, double oy, uint16_t pose) {
+  CharacterBase* o = Opponent();
+  if (pose != 0) o->moveNumber = pose;
+  o->x = x + dx * facing;
+  o->y = oy;
+}
