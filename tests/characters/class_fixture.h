@@ -104,6 +104,29 @@ class ClassBattle {
   uint64_t frame_ = 0;
 };
 
+// What a scripted match leaves, to compare a playback with its recording:
+// the state hash of every tick, the sounds, and where the playback ended
+// (fed by the test's tick hook, which also sees the game scene leave).
+struct ScriptedRun {
+  std::vector<uint64_t> hashes;
+  std::vector<uint16_t> sounds;
+  battle_harness::ReplayEndWatch end;
+
+  void Take(BattleHarness& h) {
+    hashes = h.TickHashes();
+    sounds = h.Sounds();
+  }
+};
+
+// The playback went as the recording on every tick, with the same sounds,
+// and ended with the file, every word of it read.
+inline void ExpectPlaybackOf(const ScriptedRun& rec, const ScriptedRun& play) {
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  EXPECT_EQ(play.sounds, rec.sounds);
+  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
+  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+}
+
 // One sample data folder per test binary.
 class ClassTest : public ::testing::Test {
  protected:

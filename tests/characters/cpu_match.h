@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/characters/class_fixture.h"
 
@@ -46,6 +49,28 @@ inline void ExpectPlayed(const Result& r, float level) {
     // Level 0 never chooses an attack.
     EXPECT_FALSE(r.attacked);
   }
+}
+
+// A row of a class's table of matches: its strength and its opponent.
+struct Match {
+  float level;
+  uint8_t opponentId;
+  const char* opponent;  // names the test
+};
+
+// Every strength from 0 to 4 against each opponent (id and name) in turn.
+inline std::vector<Match> EveryLevelAgainst(
+    std::initializer_list<std::pair<uint8_t, const char*>> opponents) {
+  std::vector<Match> v;
+  for (const auto& [id, name] : opponents) {
+    for (int level = 0; level <= 4; ++level) v.push_back({static_cast<float>(level), id, name});
+  }
+  return v;
+}
+
+inline std::string MatchName(const ::testing::TestParamInfo<Match>& i) {
+  return "Level" + std::to_string(static_cast<int>(i.param.level)) + "Against" +
+         i.param.opponent;
 }
 
 }  // namespace cpu_match

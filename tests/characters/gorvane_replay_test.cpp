@@ -57,12 +57,9 @@ uint8_t Script(int side, uint64_t frame) {
   return kPokes[(frame / 3) % sizeof kPokes];
 }
 
-struct MatchRun {
-  std::vector<uint64_t> hashes;
-  std::vector<uint16_t> sounds;
+struct MatchRun : class_fixture::ScriptedRun {
   std::set<uint16_t> supers;
   int shards = 0;
-  battle_harness::ReplayEndWatch end;
 };
 
 MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
@@ -91,8 +88,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     if (frame % 60 == 0) g.life = b.fighter[1]->life = kFullLife;
   });
-  r.hashes = b.h->TickHashes();
-  r.sounds = b.h->Sounds();
+  r.Take(*b.h);
   return r;
 }
 
@@ -107,11 +103,8 @@ TEST_F(GorvaneReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  EXPECT_EQ(play.sounds, rec.sounds);
+  class_fixture::ExpectPlaybackOf(rec, play);
   EXPECT_EQ(play.shards, rec.shards);
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
 }  // namespace

@@ -32,12 +32,9 @@ uint8_t Script(int side, uint64_t frame) {
   return kPokes[(f / 3) % sizeof kPokes];
 }
 
-struct MatchRun {
-  std::vector<uint64_t> hashes;
-  std::vector<uint16_t> sounds;
+struct MatchRun : class_fixture::ScriptedRun {
   bool finalSuper = false;
   bool showerSeen = false;
-  battle_harness::ReplayEndWatch end;
 };
 
 // Pelm (id 1) against pelm (id 13), recording or playing slot 1-1.
@@ -68,8 +65,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     // Full meters at a fixed frame, the same in both runs.
     if (frame == 199) b.pelm[0]->superMeter = b.pelm[1]->superMeter = 3000;
   });
-  r.hashes = b.h->TickHashes();
-  r.sounds = b.h->Sounds();
+  r.Take(*b.h);
   return r;
 }
 
@@ -82,10 +78,7 @@ TEST_F(PelmReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  EXPECT_EQ(play.sounds, rec.sounds);
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+  class_fixture::ExpectPlaybackOf(rec, play);
 }
 
 // F6 in the middle of the match, with player 1 holding C across it and

@@ -7,13 +7,9 @@
 namespace {
 
 using namespace rivosh_fixture;
+using cpu_match::Match;
 
 constexpr uint8_t kPelmId = 1;
-
-struct Match {
-  float level;
-  uint8_t opponentId;
-};
 
 class RivoshCpu : public RivoshTest, public ::testing::WithParamInterface<Match> {};
 
@@ -22,15 +18,9 @@ TEST_P(RivoshCpu, PlaysAWholeMatchToADecision) {
   cpu_match::ExpectPlayed(cpu_match::Play(kRivoshId, m.opponentId, Folder(), m.level), m.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, RivoshCpu,
-    ::testing::Values(Match{0, kPelmId}, Match{1, kPelmId}, Match{2, kPelmId}, Match{3, kPelmId},
-                      Match{4, kPelmId}, Match{0, kRivoshReplayId}, Match{1, kRivoshReplayId},
-                      Match{2, kRivoshReplayId}, Match{3, kRivoshReplayId},
-                      Match{4, kRivoshReplayId}),
-    [](const ::testing::TestParamInfo<Match>& i) {
-      return std::string(i.param.opponentId == kPelmId ? "Pelm" : "Rivosh") + "Level" +
-             std::to_string(static_cast<int>(i.param.level));
-    });
+INSTANTIATE_TEST_SUITE_P(Levels, RivoshCpu,
+                         ::testing::ValuesIn(cpu_match::EveryLevelAgainst(
+                             {{kPelmId, "Pelm"}, {kRivoshReplayId, "Rivosh"}})),
+                         cpu_match::MatchName);
 
 }  // namespace

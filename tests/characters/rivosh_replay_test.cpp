@@ -50,12 +50,9 @@ uint8_t Script(int side, uint64_t frame) {
   return kMotions[(f / 2) % sizeof kMotions];
 }
 
-struct MatchRun {
-  std::vector<uint64_t> hashes;
-  std::vector<uint16_t> sounds;
+struct MatchRun : class_fixture::ScriptedRun {
   std::set<uint16_t> supers;
   int bolts = 0;
-  battle_harness::ReplayEndWatch end;
 };
 
 BattleSetup Pair(ReplaySetup mode) {
@@ -87,8 +84,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
       if (frame + 1 == 200 + s.frame) b.rivosh[0]->superMeter = s.meter;
     }
   });
-  r.hashes = b.h->TickHashes();
-  r.sounds = b.h->Sounds();
+  r.Take(*b.h);
   return r;
 }
 
@@ -104,11 +100,8 @@ TEST_F(RivoshReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  EXPECT_EQ(play.sounds, rec.sounds);
+  class_fixture::ExpectPlaybackOf(rec, play);
   EXPECT_EQ(play.bolts, rec.bolts);
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
 // F6 while a summon is out and player 1 holds C: the restarted recording
