@@ -371,8 +371,12 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::ReArm::Never:
       break;
   }
+  if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
+    frame = r.repeatTo;
+    ++moveVar0;
+  }
   if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
-  if (s != Stepped::End) return;
+  if (s != Stepped::End || frame < t.frameCount) return;
   switch (r.exit) {
     case NormalRow::Exit::Stand:
       ExitStand();
