@@ -7,6 +7,7 @@
 #include "characters/pelm/pelm.h"
 #include "characters/rivosh/rivosh.h"
 #include "characters/roster_character.h"
+#include "characters/torvesk/torvesk.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
@@ -39,6 +40,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Rivosh:
       return new RivoshCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
+    case RosterClass::Torvesk:
+      return new TorveskCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
