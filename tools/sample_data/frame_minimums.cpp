@@ -315,6 +315,7 @@ const std::vector<FrameDuration>& FrameDurations() {
       // torvesk: the rising strikes come down in their touch-down frame
       {"torvesk", 250, 6, 30},
       {"torvesk", 251, 10, 30},
+      {"torvesk", 221, 5, 10},  // the hold's wait for the next blow: room for a race
   };
   return kTable;
 }
