@@ -45,9 +45,10 @@ class TorveskArena : public skeleton_fixture::Arena {
   TorveskCharacter& t() { return *static_cast<TorveskCharacter*>(fighter[0]); }
 
   // Spawns object `move` at (ox, oy) facing +1; returns its slot.
-  int Spawn(int16_t move, double ox, double oy, int32_t id = 0) {
+  int Spawn(int16_t move, double ox, double oy, int32_t id = 0, int32_t duringFreeze = 0) {
     SpawnRecord r;
     r.id = id;
+    r.movesDuringFreeze = duringFreeze;
     r.moveNumber = move;
     r.x = ox;
     r.y = oy;
