@@ -38,6 +38,7 @@ struct Seen {
   double boostAfterStart = -1;
   int32_t minOpponentLife = kFullLife;
   bool opponentReacted = false;
+  bool standingInTheAir = false;  // a move ended before its fighter came down
 };
 
 Seen RunRow(const Row& r, const std::string& folder) {
@@ -58,6 +59,10 @@ Seen RunRow(const Row& r, const std::string& folder) {
       seen.boostAfterStart = t.boostGauge;
     }
     last = t.moveNumber;
+    const uint16_t m = t.moveNumber;
+    if (t.y < 0 && (m == M::Stand || m == M::Crouch || m == M::StandUp || m == M::Land)) {
+      seen.standingInTheAir = true;
+    }
     seen.lowestMeter = std::min(seen.lowestMeter, t.superMeter);
     seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
     if (o.moveNumber >= M::FirstHitReaction && o.moveNumber <= M::LastHeld) {
@@ -75,6 +80,7 @@ TEST_P(TorveskMoves, StartsFromInputWithItsCostAndEffect) {
   const Row& r = GetParam();
   const Seen seen = RunRow(r, Folder());
   EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
+  EXPECT_FALSE(seen.standingInTheAir) << r.name;
   if (r.lowestMeter >= 0) {
     EXPECT_EQ(seen.lowestMeter, r.lowestMeter) << r.name;
   }
@@ -122,6 +128,11 @@ const Row kRows[] = {
     {"RisingA", 40, 0, 0, {F, D, DF | A}, TM::RisingA, -1, -1, Reaction::Hit},
     {"RisingB", 40, 0, 0, {F, D, DF | B}, TM::RisingB, -1, -1, Reaction::Hit},
     {"RisingBoost", 40, 0, 600, {F, D, DF | C}, TM::RisingBoost, -1, 100, Reaction::Hit},
+    // From the top of an air jump: the longest fall of the rising strikes.
+    {"RisingAFromAirJump", 40, 0, 0, Jump({U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, F, D, DF | A}),
+     TM::RisingA, -1, -1, Reaction::Any},
+    {"RisingBFromAirJump", 40, 0, 0, Jump({U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, F, D, DF | B}),
+     TM::RisingB, -1, -1, Reaction::Any},
     {"MineA", 100, 100, 0, {D, DB, Bk | A}, TM::MineA, 50, -1, Reaction::Any},
     {"MineB", 100, 100, 0, {D, DB, Bk | B}, TM::MineB, 50, -1, Reaction::Any},
     {"MineC", 100, 100, 0, {D, DB, Bk | C}, TM::MineC, 50, -1, Reaction::Any},

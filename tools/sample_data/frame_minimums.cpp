@@ -312,9 +312,10 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"rivosh", 406, 0, 45},  // bolts fall in frame 0 from above the stage
       {"rivosh", 407, 0, 45},
       {"rivosh", 408, 0, 45},
-      // torvesk: the rising strikes come down in their touch-down frame
-      {"torvesk", 250, 6, 30},
-      {"torvesk", 251, 10, 30},
+      // torvesk: the rising strikes come down in their touch-down frame,
+      // also when started at the top of an air jump
+      {"torvesk", 250, 6, 60},
+      {"torvesk", 251, 10, 60},
       {"torvesk", 221, 5, 10},  // the hold's wait for the next blow: room for a race
   };
   return kTable;
