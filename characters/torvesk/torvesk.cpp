@@ -172,6 +172,47 @@ void TorveskCharacter::BoostStart(MoveTick& t, int dx, int dy) {
   EffectOff(t, 33, dx, dy, DrawMode::Additive, 1);
 }
 
+// --- the holds ---
+
+void TorveskCharacter::Grip(int16_t koDelay) {
+  CharacterBase* opp = Opponent();
+  opp->koDelayTimer = koDelay;
+  holdOpen = 1;
+  hitsRemaining = 1;
+  opp->moveNumber = 104;
+  opp->x = x + 35 * facing;
+  opp->y = -35;
+  attackResult = AttackResult::None;
+}
+
+void TorveskCharacter::SetDown() {
+  CharacterBase* opp = Opponent();
+  opp->moveNumber = 113;
+  opp->y = 0;
+  opp->x = x;
+}
+
+void TorveskCharacter::StepBackFromHeld() {
+  const CharacterBase* opp = Opponent();
+  x = opp->x - (opp->bodyPointX[1] + 17) * facing;
+}
+
+void TorveskCharacter::Blow(MoveTick& t, int dy, uint8_t sound, int32_t damage, double rate) {
+  Opponent()->hitstop = 30;
+  t.spawn.sound = sound;
+  EffectOff(t, 0, 0, dy, DrawMode::Additive, 1);
+  DealDamage(damage, rate);
+}
+
+bool TorveskCharacter::HopLanded() {
+  vy += ay;
+  if (y + vy <= 0) return false;
+  y = 0;
+  StartMove(M::Land);
+  StopMotion();
+  return true;
+}
+
 // --- the move state machine ---
 
 bool TorveskCharacter::ClassMove(MoveTick& t) {

@@ -133,6 +133,16 @@ class TorveskCharacter : public RosterCharacter {
   // Effect 33 with sound 11 of the boosted specials, and their payment.
   void BoostStart(MoveTick& t, int dx, int dy);
 
+  // The holds (221, 303..305): the grip that lifts the opponent in front
+  // and keeps it from a knock-out, setting it down at the fighter's x, the
+  // step back by its second body point, a blow, and the hop's landing.
+  void Grip(int16_t koDelay);
+  void SetDown();
+  void StepBackFromHeld();
+  void Blow(MoveTick& t, int dy, uint8_t sound, int32_t damage, double rate);
+  // vy += ay; true when the fighter came down (it is in Land).
+  bool HopLanded();
+
   // Normals (torvesk_normals.cpp).
   bool NormalMove(MoveTick& t);
   void ForwardBMove(MoveTick& t);

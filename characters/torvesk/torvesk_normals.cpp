@@ -184,15 +184,7 @@ void TorveskCharacter::ThrowMove(MoveTick& t) {
 
 void TorveskCharacter::ThrowHoldMove(MoveTick& t) {
   CharacterBase* opp = Opponent();
-  if (frame == 0 && frameTimer == 1) {
-    opp->koDelayTimer = 10000;
-    holdOpen = 1;
-    hitsRemaining = 1;
-    opp->moveNumber = 104;
-    opp->x = x + 35 * facing;
-    opp->y = -35;
-    attackResult = AttackResult::None;
-  }
+  if (frame == 0 && frameTimer == 1) Grip(10000);
   if (moveVar0 > 600 && frame == 5) {
     frame = 7;
     frameTimer = 0;
@@ -214,41 +206,25 @@ void TorveskCharacter::ThrowHoldMove(MoveTick& t) {
     frameTimer = 0;
   }
   if (fs::FirstTickOf(*this, 6)) {
-    opp->hitstop = 30;
     moveVar1 = 0;
-    t.spawn.sound = 2;
-    EffectOff(t, 0, 0, -24, DrawMode::Additive, 1);
-    DealDamage(90, 1000);
+    Blow(t, -24, 2, 90, 1000);
   }
   if (fs::FirstTickOf(*this, 10)) {
-    opp->hitstop = 30;
-    t.spawn.sound = 2;
-    EffectOff(t, 0, 0, -24, DrawMode::Additive, 1);
     opp->koDelayTimer = 0;
     holdOpen = 0;
-    DealDamage(450, 1000);
+    Blow(t, -24, 2, 450, 1000);
     opp->moveNumber = M::KnockdownLandVariant;
     opp->ResetMoveState();
   }
-  if (frame > 14) {
-    vy += ay;
-    if (y + vy > 0) {
-      y = 0;
-      StartMove(M::Land);
-      StopMotion();
-      return;
-    }
-  }
+  if (frame > 14 && HopLanded()) return;
   const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
   if (s == Stepped::Same) return;
   switch (frame) {
     case 1:
-      opp->moveNumber = 113;
-      opp->y = 0;
-      opp->x = x;
+      SetDown();
       break;
     case 2:
-      x = opp->x - (opp->bodyPointX[1] + 17) * facing;
+      StepBackFromHeld();
       break;
     case 7:
       frame = 5;
@@ -298,12 +274,6 @@ void TorveskCharacter::DashHopKickMove(MoveTick& t) {
     superMeter = static_cast<int16_t>(superMeter + 25);
     soundRequest = 20;
   }
-  vy += ay;
-  if (y + vy > 0) {
-    y = 0;
-    StartMove(M::Land);
-    StopMotion();
-    return;
-  }
+  if (HopLanded()) return;
   if (fs::StepFresh(*this, t, 9) == Stepped::End) ExitFall();
 }

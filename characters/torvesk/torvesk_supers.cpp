@@ -116,20 +116,12 @@ void TorveskCharacter::RushHoldMove(MoveTick& t) {
   // Frame 1: the opponent set down at the fighter's x (kept off the left
   // edge when facing right).
   const auto setDown = [&] {
-    opp->moveNumber = 113;
     if (facing == 1 && x < 40) x = 40;
-    opp->y = 0;
-    opp->x = x;
+    SetDown();
   };
   if (level == 2 && game != nullptr) game->DimStage(15);
   if (frame == 0) {
-    opp->koDelayTimer = 24464;
-    holdOpen = 1;
-    hitsRemaining = 1;
-    opp->moveNumber = 104;
-    opp->x = x + 35 * facing;
-    opp->y = -35;
-    attackResult = AttackResult::None;
+    Grip(24464);
     moveVar0 = 8;
   }
   if (frame == 1) setDown();
@@ -140,19 +132,13 @@ void TorveskCharacter::RushHoldMove(MoveTick& t) {
     vx = 0;
   }
   for (int i = 0; i < h.blowCount; ++i) {
-    if (!fs::FirstTickOf(*this, h.blows[i])) continue;
-    opp->hitstop = 30;
-    t.spawn.sound = 2;
-    EffectOff(t, 0, 0, 0, DrawMode::Additive, 1);
-    DealDamage(h.damage[i], h.rate);
+    if (fs::FirstTickOf(*this, h.blows[i])) Blow(t, 0, 2, h.damage[i], h.rate);
   }
   if (fs::FirstTickOf(*this, h.lastBlow)) {
     ShakeScreen(10, 10);
-    t.spawn.sound = 22;
-    EffectOff(t, 0, 0, 0, DrawMode::Additive, 1);
     opp->koDelayTimer = 0;
     holdOpen = 0;
-    DealDamage(h.lastDamage, 800);
+    Blow(t, 0, 22, h.lastDamage, 800);
     opp->moveNumber = M::KnockdownLand;
     opp->ResetMoveState();
     opp->hitstop = 180;
@@ -163,21 +149,13 @@ void TorveskCharacter::RushHoldMove(MoveTick& t) {
     opp->frame = 0;
     opp->frameTimer = 0;
   }
-  if (frame > h.hopFrame) {
-    vy += ay;
-    if (y + vy > 0) {
-      y = 0;
-      StartMove(M::Land);
-      StopMotion();
-      return;
-    }
-  }
+  if (frame > h.hopFrame && HopLanded()) return;
   const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
   if (s == Stepped::Same) return;
   // The entering rules in this order: a rule that moves the frame is not
   // taken again by an earlier one.
   if (frame == 1) setDown();
-  if (frame == 2) x = opp->x - (opp->bodyPointX[1] + 17) * facing;
+  if (frame == 2) StepBackFromHeld();
   if (frame == 6 && moveVar0 == 0) frame = 7;
   if (frame == 7) {
     if (moveVar0 > 0) {
