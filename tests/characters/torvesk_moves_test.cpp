@@ -1,9 +1,6 @@
 // torvesk's attacks started from scripted input in a real headless battle:
-// the move that starts, its meter and what it does to the opponent; the
-// throw's button race and the blows of the rushing grab's holds.
-#include <algorithm>
-#include <set>
-
+// the move that starts, its meter and what it does to the opponent.
+#include "tests/characters/move_table.h"
 #include "tests/characters/torvesk_fixture.h"
 
 namespace {
@@ -17,80 +14,14 @@ constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
-// Any: where the sample boxes put the strike depends on the arc.
-enum class Reaction { Hit, Any };
-
-struct Row {
-  const char* name;
-  double gap;
-  int16_t meter;
-  double boost;
-  std::vector<uint8_t> input;
-  uint16_t move;
-  int16_t lowestMeter;  // -1: not checked
-  double boostAfter;  // -1: not checked
-  Reaction reaction;
-};
-
-struct Seen {
-  std::set<uint16_t> moves;
-  int16_t lowestMeter = 3000;
-  double boostAfterStart = -1;
-  int32_t minOpponentLife = kFullLife;
-  bool opponentReacted = false;
-  bool standingInTheAir = false;  // a move ended before its fighter came down
-};
-
-Seen RunRow(const Row& r, const std::string& folder) {
-  TorveskBattle b(folder);
-  EXPECT_TRUE(b.Ok());
-  Seen seen;
-  if (!b.Ok()) return seen;
-  b.RunToFight();
-  b.Place(r.gap);
-  TorveskCharacter& t = *b.me;
-  CharacterBase& o = *b.fighter[1];
-  t.superMeter = r.meter;
-  t.boostGauge = r.boost;
-  uint16_t last = t.moveNumber;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    seen.moves.insert(t.moveNumber);
-    if (t.moveNumber != last && t.moveNumber == r.move && seen.boostAfterStart < 0) {
-      seen.boostAfterStart = t.boostGauge;
-    }
-    last = t.moveNumber;
-    const uint16_t m = t.moveNumber;
-    if (t.y < 0 && (m == M::Stand || m == M::Crouch || m == M::StandUp || m == M::Land)) {
-      seen.standingInTheAir = true;
-    }
-    seen.lowestMeter = std::min(seen.lowestMeter, t.superMeter);
-    seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
-    if (o.moveNumber >= M::FirstHitReaction && o.moveNumber <= M::LastHeld) {
-      seen.opponentReacted = true;
-    }
-  });
-  b.Play(0, r.input, 200);
-  b.h->OnEveryTick({});
-  return seen;
-}
+using move_table::Reaction;
+using move_table::Row;
 
 class TorveskMoves : public TorveskTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(TorveskMoves, StartsFromInputWithItsCostAndEffect) {
   const Row& r = GetParam();
-  const Seen seen = RunRow(r, Folder());
-  EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
-  EXPECT_FALSE(seen.standingInTheAir) << r.name;
-  if (r.lowestMeter >= 0) {
-    EXPECT_EQ(seen.lowestMeter, r.lowestMeter) << r.name;
-  }
-  if (r.boostAfter >= 0) {
-    EXPECT_NEAR(seen.boostAfterStart, r.boostAfter, 1.5) << r.name;
-  }
-  if (r.reaction == Reaction::Hit) {
-    EXPECT_TRUE(seen.opponentReacted) << r.name;
-    EXPECT_LT(seen.minOpponentLife, kFullLife) << r.name;
-  }
+  move_table::ExpectRow(r, move_table::RunRow(TorveskBattle::Pair(), Folder(), r, 200));
 }
 
 constexpr uint8_t kDashIn[] = {0, F, 0, F, F};
@@ -127,22 +58,22 @@ const Row kRows[] = {
     {"DashDownC", 120, 0, 0, Dash(D | C), TM::DashDownC, -1, -1, Reaction::Any},
     {"RisingA", 40, 0, 0, {F, D, DF | A}, TM::RisingA, -1, -1, Reaction::Hit},
     {"RisingB", 40, 0, 0, {F, D, DF | B}, TM::RisingB, -1, -1, Reaction::Hit},
-    {"RisingBoost", 40, 0, 600, {F, D, DF | C}, TM::RisingBoost, -1, 100, Reaction::Hit},
+    {"RisingBoost", 40, 0, 600, {F, D, DF | C}, TM::RisingBoost, -1, 500, Reaction::Hit},
     // From the top of an air jump: the longest fall of the rising strikes.
     {"RisingAFromAirJump", 40, 0, 0, Jump({U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, F, D, DF | A}),
      TM::RisingA, -1, -1, Reaction::Any},
     {"RisingBFromAirJump", 40, 0, 0, Jump({U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, F, D, DF | B}),
      TM::RisingB, -1, -1, Reaction::Any},
-    {"MineA", 100, 100, 0, {D, DB, Bk | A}, TM::MineA, 50, -1, Reaction::Any},
-    {"MineB", 100, 100, 0, {D, DB, Bk | B}, TM::MineB, 50, -1, Reaction::Any},
-    {"MineC", 100, 100, 0, {D, DB, Bk | C}, TM::MineC, 50, -1, Reaction::Any},
-    {"AirMineC", 100, 100, 0, Jump({D, DB, Bk | C}), TM::AirMineC, 50, -1, Reaction::Any},
+    {"MineA", 100, 100, 0, {D, DB, Bk | A}, TM::MineA, -1, -1, Reaction::Any, 50},
+    {"MineB", 100, 100, 0, {D, DB, Bk | B}, TM::MineB, -1, -1, Reaction::Any, 50},
+    {"MineC", 100, 100, 0, {D, DB, Bk | C}, TM::MineC, -1, -1, Reaction::Any, 50},
+    {"AirMineC", 100, 100, 0, Jump({D, DB, Bk | C}), TM::AirMineC, -1, -1, Reaction::Any, 50},
     {"SummonA", 100, 0, 0, {D, DF, F | A}, TM::SummonA, -1, -1, Reaction::Hit},
     {"SummonB", 100, 0, 0, {D, DF, F | B}, TM::SummonB, -1, -1, Reaction::Any},
-    {"SummonBoost", 100, 0, 700, {D, DF, F | C}, TM::SummonBoost, -1, 200, Reaction::Any},
+    {"SummonBoost", 100, 0, 700, {D, DF, F | C}, TM::SummonBoost, -1, 500, Reaction::Any},
     {"LeapA", 60, 0, 0, {Bk, DB, DF | A}, TM::LeapA, -1, -1, Reaction::Hit},
     {"LeapB", 60, 0, 0, {Bk, DB, DF | B}, TM::LeapB, -1, -1, Reaction::Hit},
-    {"LeapBoost", 60, 0, 600, {Bk, DB, DF | C}, TM::LeapBoost, -1, 100, Reaction::Hit},
+    {"LeapBoost", 60, 0, 600, {Bk, DB, DF | C}, TM::LeapBoost, -1, 500, Reaction::Hit},
     {"Rush1", 60, 1000, 0, {D, DF, F, D, DF, F | A}, TM::RushHold1, 0, -1, Reaction::Hit},
     {"Rush2", 60, 2500, 0, {D, DF, F, D, DF, F | C}, TM::RushHold2, 500, -1, Reaction::Hit},
     {"Rush3", 60, 3000, 0, {D, DF, F, D, DF, F | C}, TM::RushHold3, 0, -1, Reaction::Hit},
@@ -156,9 +87,6 @@ const Row kRows[] = {
     {"NoMeterNoRush", 40, 999, 0, {D, DF, F, D, DF, F | A}, TM::RisingA, -1, -1, Reaction::Hit},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TorveskMoves, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, TorveskMoves, ::testing::ValuesIn(kRows), move_table::RowName);
 
 }  // namespace
