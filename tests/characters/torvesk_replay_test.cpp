@@ -75,15 +75,10 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.hold = r.hold || (t.moveNumber >= TM::RushHold1 && t.moveNumber <= TM::RushHold3);
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
     // Meters at fixed frames, the same in both runs.
     if (frame == 199) b.me->superMeter = b.other->superMeter = 3000;
     if (frame >= 900 && frame % 150 == 0) b.me->superMeter = 1000;
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
   });
   r.hashes = b.h->TickHashes();
   r.sounds = b.h->Sounds();
