@@ -372,6 +372,10 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::ReArm::Never:
       break;
   }
+  if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
+    frame = r.repeatTo;
+    ++moveVar0;
+  }
   if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
   NormalRowHook(t, RowStage::Advanced);
   if (frame < t.frameCount) return;

@@ -118,4 +118,12 @@ inline bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed =
   return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }
 
+// The same tests and end action for an object.
+inline bool FirstTickOf(const CharacterObject& o, int k) {
+  return o.frame == k && o.frameTimer == 0;
+}
+inline void LastTwo(CharacterObject& o) {
+  o.frame = static_cast<int16_t>(o.frame >= 2 ? o.frame - 2 : 0);
+}
+
 }  // namespace frame_steps

@@ -218,7 +218,10 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
     if (Hook(f, rules, b, ButtonStage::Air) == ButtonOutcome::Pass) TryStart(f, 207 + offset);
     return true;
   }
-  if (DownRequested(f) && TryStart(f, 204 + offset)) return true;
+  if (DownRequested(f)) {
+    if (Hook(f, rules, b, ButtonStage::Crouching) != ButtonOutcome::Pass) return true;
+    if (TryStart(f, 204 + offset)) return true;
+  }
   if (!StandingAllowed(f)) return false;
   if (Hook(f, rules, b, ButtonStage::Standing) != ButtonOutcome::Pass) return true;
   const CharacterBase* opp = f.Opponent();

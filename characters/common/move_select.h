@@ -135,6 +135,7 @@ bool TryDash(CharacterBase& f, const DashRules& rules);
 // Where a class's own case of a button is asked.
 enum class ButtonStage : uint8_t {
   Air,  // airborne, before the air attack 207 + button
+  Crouching,  // on the ground with down requested, before the crouching attack 204 + button
   Standing,  // on the ground, before the standing rows (after the crouching one)
   AfterThrow,  // C on the ground, after the throw test, before 203
 };

@@ -367,5 +367,10 @@ struct NormalRow {
     uint8_t spawnSound = kNoSound;  // the record's sound
   };
   Effect effect = {};
+  // Entering repeatFrame while moveVar0 < repeats: back to repeatTo, and
+  // moveVar0 += 1 (before the end test; repeatFrame 0: none).
+  uint8_t repeatFrame = 0;
+  uint8_t repeatTo = 0;
+  uint8_t repeats = 0;
   Exit exit = Exit::Stand;
 };

@@ -158,6 +158,21 @@ TEST(NormalRows, EffectOnEnteringAFrameOrAtItsFirstTick) {
   }
 }
 
+// Frames 2 and 3 play four times; a repeat at the animation's end comes
+// before the end.
+TEST(NormalRows, RepeatedFramesBeforeTheEnd) {
+  for (int frames : {6, 4}) {
+    NormalRow row;
+    row.repeatFrame = 4;
+    row.repeatTo = 2;
+    row.repeats = 3;
+    RowArena a(row);
+    a.Frames(200, frames, 3);
+    EXPECT_EQ(a.TicksIn(200), 3 * frames + 3 * 2 * 3) << frames;
+    EXPECT_EQ(a.r().moveNumber, M::Stand);
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

@@ -31,6 +31,8 @@ struct Row {
   int16_t meterAfterStart;  // at the super start; -1: the move is no super
   double boostPaid;  // what its start takes from the gauge; -1: not checked
   Reaction reaction;
+  // The lowest meter of the run (a cost paid without a freeze); -1: not checked.
+  int16_t lowestMeter = -1;
 };
 
 struct Seen {
@@ -39,6 +41,7 @@ struct Seen {
   int32_t minOpponentLife = kFullLife;
   bool opponentReacted = false;
   double boostPaid = -1;
+  int16_t lowestMeter = 3000;
   // Player 1 stood, crouched or landed in mid-air: a move's animation ended
   // before its flight did.
   bool groundMoveInTheAir = false;
@@ -80,6 +83,7 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
     lastMove = p.moveNumber;
     lastBoost = p.boostGauge;
     if (p.opponentFreeze > freeze && seen.meterAtStart < 0) seen.meterAtStart = p.superMeter;
+    seen.lowestMeter = std::min(seen.lowestMeter, p.superMeter);
     freeze = p.opponentFreeze;
     seen.minOpponentLife = std::min(seen.minOpponentLife, o.life);
     if (o.moveNumber >= MoveNumber::FirstHitReaction && o.moveNumber <= MoveNumber::LastHeld) {
@@ -96,6 +100,9 @@ inline void ExpectRow(const Row& r, const Seen& seen) {
   EXPECT_FALSE(seen.groundMoveInTheAir) << r.name << " ended in the air in a ground pose";
   if (r.meterAfterStart >= 0) {
     EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
+  }
+  if (r.lowestMeter >= 0) {
+    EXPECT_EQ(seen.lowestMeter, r.lowestMeter) << r.name;
   }
   if (r.boostPaid >= 0) {
     EXPECT_NEAR(seen.boostPaid, r.boostPaid, 2.0) << r.name;  // less two ticks' refill

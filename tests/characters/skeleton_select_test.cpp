@@ -260,12 +260,17 @@ TEST(SelectionAirJump, ClassMayTurnFirst) {
   EXPECT_EQ(f.moveNumber, M::AirJumpForward);  // forward after the turn
 }
 
-// The shared button rules, with a class's distances and its own case.
+// The shared button rules, with a class's distances and its own cases:
+// forward C standing (210) and crouching (215).
 sel::ButtonOutcome ForwardCHook(CharacterBase& f, int button, sel::ButtonStage stage) {
-  if (stage != sel::ButtonStage::AfterThrow || button != 2 || f.inputX != f.facing) {
+  if (button != 2 || f.inputX != f.facing) return sel::ButtonOutcome::Pass;
+  if (stage == sel::ButtonStage::AfterThrow) {
+    sel::Start(f, 210);
+  } else if (stage == sel::ButtonStage::Crouching) {
+    sel::Start(f, 215);
+  } else {
     return sel::ButtonOutcome::Pass;
   }
-  sel::Start(f, 210);
   return sel::ButtonOutcome::Started;
 }
 
@@ -293,6 +298,8 @@ TEST(SelectionButtons, SharedRulesWithClassDistancesAndHook) {
        203},
       {"no throw of an airborne one", M::Stand, 0, 20, -10, 0, -1, 0, 0b100, 203},
       {"the class's forward C", M::Stand, 0, 100, 0, 0, 1, 0, 0b100, 210},
+      {"the class's crouching forward C", M::Stand, 0, 100, 0, 0, 1, 1, 0b100, 215},
+      {"crouching C", M::Stand, 0, 100, 0, 0, 0, 1, 0b100, 206},
   };
   const sel::ButtonRules rules{.throwNeedsGroundedOpponent = true, .hook = ForwardCHook};
   for (const Case& c : cases) {

@@ -29,7 +29,7 @@ constexpr uint8_t Second(int s) { return static_cast<uint8_t>(20 + s); }     // 
 constexpr uint8_t Accent(int s) { return static_cast<uint8_t>(30 + s); }     // 0..9
 constexpr uint8_t kStrike = 40 + kWhite;  // shared white: the striking fist or foot
 
-enum class Shape { Upright, Crouched, Air, Lying, Flying, Badge, Marker, Ball, Debris };
+enum class Shape { Upright, Crouched, Air, Lying, Flying, Badge, Marker, Ball, Debris, Gauge, Bar };
 
 struct Pose {
   Shape shape = Shape::Upright;
@@ -64,7 +64,7 @@ const AttackKind kKinds[6] = {
 enum PoseId {
   kStand, kWalk1, kWalk2, kCrouch, kJump, kHit, kHitCrouch, kAirHit, kDown, kGuard,
   kGuardCrouch, kDash, kBadge, kMarker, kAttackFirst = 14,  // 6 kinds x 3 phases
-  kBallFirst = kAttackFirst + 18, kDebris = kBallFirst + 4, kPoseCount
+  kBallFirst = kAttackFirst + 18, kDebris = kBallFirst + 4, kGaugeFrame, kGaugeBar, kPoseCount
 };
 
 Pose MakePose(int id) {
@@ -127,6 +127,14 @@ Pose MakePose(int id) {
     case kDebris:
       p.shape = Shape::Debris; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 8;
       p.body = B(4, 4, 12, 12); break;
+    // A class's gauge beside the life bar: the bar sits inside the frame,
+    // 2 px from its edges, whichever side it is drawn on.
+    case kGaugeFrame:
+      p.shape = Shape::Gauge; p.width = 104; p.height = 12; p.anchorX = 2; p.anchorY = 2;
+      p.body = B(0, 0, 104, 12); break;
+    case kGaugeBar:
+      p.shape = Shape::Bar; p.width = 100; p.height = 8; p.anchorX = 0; p.anchorY = 0;
+      p.body = B(0, 0, 100, 8); break;
     default:  // ball frames
       // The body box (what clashes) is the whole picture, well past the
       // attack box, so two balls clash before either can hit the other.
@@ -160,6 +168,14 @@ Picture DrawPose(const Pose& p, const std::string& initials) {
     case Shape::Debris:
       s.Fill(4, 4, 8, 8, Second(4));
       s.Frame(4, 4, 8, 8, kOutline);
+      return s;
+    case Shape::Gauge:
+      s.Frame(0, 0, p.width, p.height, kOutline);
+      s.Frame(1, 1, p.width - 2, p.height - 2, Accent(8));
+      return s;
+    case Shape::Bar:
+      // Light to dark from the left, so a shortened bar shows its left part.
+      for (int x = 0; x < p.width; ++x) s.Fill(x, 0, 1, p.height, Accent(9 - x * 6 / p.width));
       return s;
     case Shape::Ball:
       s.Disc(16, 16, 11, Accent(3 + p.step));
@@ -241,6 +257,8 @@ int PoseFor(int move, int frame, int frames) {
     return kJump;
   }
   if (move == 47) return frame + 1 < frames ? kJump : kStand;
+  if (move == 45) return kGaugeFrame;
+  if (move == 46) return kGaugeBar;
   if (move == 48) return kBadge;
   if (move == 49) return kMarker;
   if ((move >= 50 && move <= 55) || (move >= 72 && move <= 77) || (move >= 100 && move <= 149)) {
@@ -283,7 +301,10 @@ struct MoveShape {
 // The default frame count, raised by every row that names a frame of the move.
 MoveShape ShapeFor(const char* dir, int move, const PatternRows& rows) {
   MoveShape m{move >= 200 && move < 400 ? 6 : 4, 0};
-  if (move == MoveNumber::HudBadge || move == MoveNumber::OffscreenMarker) m.frames = 1;
+  if (move == 45 || move == 46 || move == MoveNumber::HudBadge ||
+      move == MoveNumber::OffscreenMarker) {
+    m.frames = 1;  // pictures of the heads-up display
+  }
   auto atLeast = [&](int frames) { m.frames = std::max(m.frames, frames); };
   for (const FrameMinimum& r : *rows.minimums) {
     if (r.move != move || !RowOf(r.dir, dir)) continue;

@@ -144,6 +144,73 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"gorvane", 412, 4, 6},   // fragments hop for about 60 ticks
       {"gorvane", 414, 4, 6},
       {"gorvane", 416, 4, 6},
+      // torvesk
+      {"torvesk", 4, 5, 0},    // jumps and air jumps land after frame 3
+      {"torvesk", 5, 5, 0},
+      {"torvesk", 6, 5, 0},
+      {"torvesk", 14, 5, 0},
+      {"torvesk", 15, 5, 0},
+      {"torvesk", 16, 5, 0},
+      {"torvesk", 164, 12, 0},  // the back dash touches down into frame 11
+      {"torvesk", 206, 7, 0},   // up to six hits, re-armed at each frame
+      {"torvesk", 207, 5, 0},   // frames 2-3 four times before frame 4
+      {"torvesk", 215, 7, 0},   // frames 3-4 in the air, 5 the touch-down
+      {"torvesk", 221, 16, 0},  // blows at 6 and 10, the hop at 14
+      {"torvesk", 234, 10, 0},
+      {"torvesk", 235, 7, 0},
+      {"torvesk", 250, 8, 0},   // touch-down in frame 6, landing frame 7
+      {"torvesk", 251, 12, 0},  // rises at 2 and 5, touch-down in 10
+      {"torvesk", 252, 23, 0},  // frames 20-21 until the touch-down
+      {"torvesk", 267, 6, 0},   // the companion leaves at frame 4 or 5
+      {"torvesk", 268, 6, 0},
+      {"torvesk", 269, 6, 0},
+      {"torvesk", 270, 9, 0},   // frames 4-5 until the touch-down into 6
+      {"torvesk", 271, 9, 0},
+      {"torvesk", 272, 9, 0},
+      {"torvesk", 300, 14, 0},  // the rush brakes from frame 11
+      {"torvesk", 301, 22, 0},  // ... from frame 19
+      {"torvesk", 302, 22, 0},
+      {"torvesk", 303, 16, 0},  // hop at 14
+      {"torvesk", 304, 21, 0},  // hop at 19
+      {"torvesk", 305, 26, 0},  // hop at 24
+      {"torvesk", 312, 11, 0},  // frames 8-9 loop until frame 10
+      {"torvesk", 405, 15, 1},  // bursts hit from frame 14
+      {"torvesk", 416, 15, 1},
+      {"torvesk", 410, 7, 0},   // the split at frame 6
+      {"torvesk", 414, 6, 0},
+      {"torvesk", 411, 2, 0},   // companions loop their last two frames
+      {"torvesk", 412, 2, 0},
+      {"torvesk", 413, 2, 0},
+      {"torvesk", 447, 41, 0},  // the show piece releases 312 at frames 25 and 40
+      {"torvesk", 418, 1, 181},  // cut-ins: a frame outlasts t3 (540 ticks)
+      {"torvesk", 419, 1, 181},
+      {"torvesk", 420, 1, 181},
+      {"torvesk", 421, 1, 181},
+      {"torvesk", 422, 1, 181},
+      {"torvesk", 423, 1, 181},
+      {"torvesk", 424, 1, 181},
+      {"torvesk", 425, 1, 181},
+      {"torvesk", 426, 1, 181},
+      {"torvesk", 427, 1, 181},
+      {"torvesk", 428, 1, 181},
+      {"torvesk", 429, 1, 181},
+      {"torvesk", 430, 1, 181},
+      {"torvesk", 431, 1, 181},
+      {"torvesk", 432, 1, 181},
+      {"torvesk", 433, 1, 181},
+      {"torvesk", 434, 1, 181},
+      {"torvesk", 435, 1, 181},
+      {"torvesk", 436, 1, 181},
+      {"torvesk", 437, 1, 181},
+      {"torvesk", 438, 1, 181},
+      {"torvesk", 439, 1, 181},
+      {"torvesk", 440, 1, 181},
+      {"torvesk", 441, 1, 181},
+      {"torvesk", 442, 1, 181},
+      {"torvesk", 443, 1, 181},
+      {"torvesk", 444, 1, 181},
+      {"torvesk", 445, 1, 181},
+      {"torvesk", 446, 1, 181},
   };
   return kTable;
 }
@@ -251,6 +318,49 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"gorvane", 311, 8, 10, 0},  // after the launch
       {"gorvane", 312, 2, 10, 0},
       {"gorvane", 313, 1, 0, 0},  // the stance counters with its frame flags
+      // torvesk: windows where the code arms the strike; the moves whose
+      // objects or scripted blows hit never strike themselves.
+      {"torvesk", 205, 3, 4, 0},
+      {"torvesk", 206, 1, 5, 0},
+      {"torvesk", 207, 2, 3, 0},
+      {"torvesk", 208, 2, 3, 0},
+      {"torvesk", 209, 2, 3, 0},
+      {"torvesk", 215, 3, 4, 0},
+      {"torvesk", 216, 3, 4, 0},
+      {"torvesk", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"torvesk", 221, 1, 0, 0},
+      {"torvesk", 234, 3, 7, 0},
+      {"torvesk", 235, 3, 5, 0},
+      {"torvesk", 250, 2, 5, 0},
+      {"torvesk", 251, 2, 9, 0},
+      {"torvesk", 252, 2, 19, 0},
+      {"torvesk", 255, 1, 0, 0},
+      {"torvesk", 256, 1, 0, 0},
+      {"torvesk", 257, 1, 0, 0},
+      {"torvesk", 260, 1, 0, 0},
+      {"torvesk", 261, 1, 0, 0},
+      {"torvesk", 262, 1, 0, 0},
+      {"torvesk", 267, 1, 0, 0},
+      {"torvesk", 268, 1, 0, 0},
+      {"torvesk", 269, 1, 0, 0},
+      {"torvesk", 270, 3, 5, 0},
+      {"torvesk", 271, 3, 5, 0},
+      {"torvesk", 272, 3, 7, 0},  // a second hit after the touch-down
+      {"torvesk", 273, 1, 0, 0},
+      {"torvesk", 274, 1, 0, 0},
+      {"torvesk", 300, 3, 10, 0},  // the rush catches from frame 3 until it brakes
+      {"torvesk", 301, 3, 18, 0},
+      {"torvesk", 302, 3, 18, 0},
+      {"torvesk", 303, 1, 0, 0},
+      {"torvesk", 304, 1, 0, 0},
+      {"torvesk", 305, 1, 0, 0},
+      {"torvesk", 306, 1, 0, 0},
+      {"torvesk", 307, 1, 0, 0},
+      {"torvesk", 308, 1, 0, 0},
+      {"torvesk", 309, 1, 0, 0},
+      {"torvesk", 310, 1, 0, 0},
+      {"torvesk", 311, 1, 0, 0},
+      {"torvesk", 312, 1, 0, 0},
   };
   return kTable;
 }
@@ -295,6 +405,11 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"gorvane", 413, 1, 25},
       {"gorvane", 415, 0, 60},
       {"gorvane", 415, 1, 25},
+      // torvesk: the rising strikes come down in their touch-down frame,
+      // also when started at the top of an air jump
+      {"torvesk", 250, 6, 60},
+      {"torvesk", 251, 10, 60},
+      {"torvesk", 221, 5, 10},  // the hold's wait for the next blow: room for a race
   };
   return kTable;
 }
@@ -329,6 +444,12 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"gorvane", 416, 418, 0, true},
       {"gorvane", 421, 421, 0, true},
       {"gorvane", 425, 425, 0, true},
+      // torvesk: the flashes, the freeze keeper, the cut-ins and the show
+      // piece decorate; mines, bursts and companions have boxes.
+      {"torvesk", 404, 404, 0, true},
+      {"torvesk", 410, 410, 0, true},
+      {"torvesk", 414, 414, 0, true},
+      {"torvesk", 417, 448, 0, true},
   };
   return kTable;
 }
