@@ -151,7 +151,8 @@ class CommonFighterT : public CharacterBase {
   void ReleaseHold();
 
   // --- attack helpers ---
-  // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining = hits.
+  // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining =
+  // hits (left alone for a negative `hits`).
   void Swing(int meter, uint8_t sound, int16_t hits = 1);
   // The jump cancel of a ground attack whose result passes `rule`.
   bool JumpCancel(NormalRow::Cancel rule);
