@@ -473,6 +473,9 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
     } else {
       e.level = 0; e.cancelLevel = 9;
     }
+    for (const CancelLevelRow& r : *rows.cancelLevels) {
+      if (r.move == move && RowOf(r.dir, dir)) e.cancelLevel = r.cancelLevel;
+    }
     const MoveShape shape = ShapeFor(dir, move, rows);
     for (int j = 0; j < shape.frames; ++j) {
       int poseId = PoseFor(move, j, shape.frames);
