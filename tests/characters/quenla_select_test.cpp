@@ -2,6 +2,8 @@
 // states to the move that starts.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "characters/common/command_scan.h"
 #include "characters/quenla/quenla.h"
 #include "characters/quenla/quenla_scans.h"
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"5 2 5 2 C", 0, 1, 52}, ScanCase{"5 2 5 2 B", 0, 1, 51},
         // double taps are absolute and exact
         ScanCase{"5 6 5 6", 0, -1, 1}, ScanCase{"5 3 5 6", 0, 1, 99},
-        ScanCase{"5", 0, 1, 99}));
+        ScanCase{"5", 0, 1, 99}),
+    [](const ::testing::TestParamInfo<ScanCase>& i) { return std::to_string(i.index); });
 
 // The meter is read when the scan runs: a motion begun below 1000 is a 172
 // once the meter has filled by the tick that completes it.
@@ -280,7 +283,10 @@ TEST_P(QuenlaSelect, StartsTheMove) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, QuenlaSelect, ::testing::ValuesIn(kSelect));
+INSTANTIATE_TEST_SUITE_P(Table, QuenlaSelect, ::testing::ValuesIn(kSelect),
+                         [](const ::testing::TestParamInfo<SelectCase>& i) {
+                           return std::to_string(i.index);
+                         });
 
 TEST(QuenlaSelection, DoubleTapWhileDashingKeepsTheFrameAndTurns) {
   Arena arena;
