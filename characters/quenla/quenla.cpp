@@ -193,8 +193,7 @@ void QuenlaCharacter::DashMove(MoveTick& t) {
   }
   vy += ay;
   if (frame == 6) {
-    vx -= 0.05;
-    if (vx < 0.5) vx = 0.5;
+    Brake(0.05, 0.5);
   }
   if (fs::FirstTickOf(*this, 2)) {
     vx = 2.5;

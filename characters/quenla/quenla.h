@@ -110,6 +110,24 @@ class QuenlaCharacter : public CommonFighter {
   // The final slam: the delay is the slam's own business from here on.
   void DisarmHold() { holdArmed = 0; }
 
+  // vx slows by `by` a tick, down to `floor`.
+  void Brake(double by, double floor = 0) {
+    vx -= by;
+    if (vx < floor) vx = floor;
+  }
+  // On the ground at `toFrame`, falling no more (vx kept).
+  void TouchDownAt(uint16_t toFrame) {
+    frame = toFrame;
+    frameTimer = 0;
+    y = vy = ay = 0;
+  }
+  // The end of a move in Crouch, turned to the opponent.
+  void CrouchFacing() {
+    moveNumber = MoveNumber::Crouch;
+    ResetMoveState();
+    FaceOpponent();
+  }
+
   // Common moves (quenla.cpp).
   void DashMove(MoveTick& t);
 

@@ -113,8 +113,7 @@ void QuenlaCharacter::RisingCatchMove(MoveTick& t) {
     return;
   }
   if (frame > 6) {
-    vx -= 0.025;
-    if (vx < 0) vx = 0;
+    Brake(0.025);
   }
   hitsRemaining = catching && o->y < 0 ? 1 : 0;
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
@@ -131,9 +130,7 @@ void QuenlaCharacter::RisingCatchMove(MoveTick& t) {
   if (frame == 6) vy = 0.5 * vy;
   if (frame == 12) frame = 8;  // still airborne
   if (frame < t.frameCount) return;
-  moveNumber = M::Crouch;
-  FaceOpponent();
-  ResetMoveState();
+  CrouchFacing();
 }
 
 // 311 spins down (frames 5-12 repeating) into one slam, hops back and
@@ -190,8 +187,7 @@ void QuenlaCharacter::SpinThrowMove(MoveTick& t) {
     }
   }
   if (frame < 13) {
-    vx -= 0.025;
-    if (vx < 0) vx = 0;
+    Brake(0.025);
   }
   if (!single && frame > 14 && frame < 25) {
     vx += 0.025;
@@ -235,7 +231,5 @@ void QuenlaCharacter::SpinThrowMove(MoveTick& t) {
     o->moveNumber = M::AirHit;
   }
   if (frame < t.frameCount) return;
-  ResetMoveState();
-  FaceOpponent();
-  moveNumber = M::Crouch;
+  CrouchFacing();
 }

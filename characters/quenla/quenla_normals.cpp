@@ -95,8 +95,7 @@ void QuenlaCharacter::SlideMove(MoveTick& t) {
     vx = 3.0;
   }
   if (frame > 1) {
-    vx -= 0.07;
-    if (vx < 0) vx = 0;
+    Brake(0.07);
     if (vx == 0) hitsRemaining = 0;
   }
   const Stepped s = fs::Step(*this, t);

@@ -104,8 +104,7 @@ void QuenlaCharacter::GrabRushMove(MoveTick& t) {
   }
   if (rushing) hitsRemaining = o->y == 0 ? 1 : 0;
   if (frame > 7) {
-    vx -= 0.035;
-    if (vx < 0) vx = 0;
+    Brake(0.035);
   }
   const Stepped s = fs::Step(*this, t);
   if (s == Stepped::Same) return;
@@ -116,9 +115,7 @@ void QuenlaCharacter::GrabRushMove(MoveTick& t) {
   }
   if (frame == 6 && moveVar0 > r.loopLimit) frame = 8;
   if (frame < t.frameCount) return;
-  ResetMoveState();
-  moveNumber = M::Crouch;
-  FaceOpponent();
+  CrouchFacing();
 }
 
 // 253, 254: the opponent dragged until it meets a stage limit, lifted,
@@ -127,8 +124,7 @@ void QuenlaCharacter::RushThrowMove(MoveTick& t) {
   const ThrowRow& r = kThrows[moveNumber - Q::RushThrow];
   CharacterBase* o = Opponent();
   if (frame < 3) {
-    vx -= 0.035;
-    if (vx < 0) vx = 0;
+    Brake(0.035);
     if (o->CheckEdge() != 0) {
       StopMotion();
       o->StopMotion();
@@ -186,12 +182,10 @@ void QuenlaCharacter::LeapMove(MoveTick& t) {
   const bool airFrames = frame > 5 && frame < 10;
   if (hop) {
     if (frame > 11 && frame < 16) {
-      vx -= 0.03;
-      if (vx < 0.5) vx = 0.5;
+      Brake(0.03, 0.5);
     }
     if (frame > 19) {
-      vx -= 0.02;
-      if (vx < 0) vx = 0;
+      Brake(0.02);
     }
     if (airFrames && fs::LandingStrict(*this)) {
       hitsRemaining = 4;
@@ -203,15 +197,10 @@ void QuenlaCharacter::LeapMove(MoveTick& t) {
     }
   } else {
     if (frame > 13) {
-      vx -= 0.03;
-      if (vx < 0) vx = 0;
+      Brake(0.03);
     }
     if (airFrames && fs::LandingStrict(*this)) {
-      frame = 14;
-      frameTimer = 0;
-      y = 0;
-      vy = 0;
-      ay = 0;
+      TouchDownAt(14);  // vx stays: it slides on
       return;
     }
   }
@@ -234,9 +223,7 @@ void QuenlaCharacter::LeapMove(MoveTick& t) {
     ++moveVar0;
   }
   if (frame < t.frameCount) return;
-  moveNumber = M::Crouch;
-  ResetMoveState();
-  FaceOpponent();
+  CrouchFacing();
 }
 
 // 261: a level flight 25 px up, five passes of frames 2-5, rebounding
@@ -251,8 +238,7 @@ void QuenlaCharacter::LeapBoostMove(MoveTick& t) {
   }
   vy += ay;
   if (frame > 9) {
-    vx -= 0.03;
-    if (vx < 0) vx = 0;
+    Brake(0.03);
   }
   if (attackResult >= AttackResult::Guarded && frame > 1 && frame < 6) {
     frame = 6;
@@ -263,11 +249,7 @@ void QuenlaCharacter::LeapBoostMove(MoveTick& t) {
     return;
   }
   if (frame > 5 && frame < 10 && fs::LandingStrict(*this)) {
-    frame = 10;
-    frameTimer = 0;
-    y = 0;
-    vy = 0;
-    ay = 0;
+    TouchDownAt(10);
     return;
   }
   if (fs::Step(*this, t) == Stepped::Same) return;
@@ -283,9 +265,7 @@ void QuenlaCharacter::LeapBoostMove(MoveTick& t) {
   }
   if (frame == 10) frame = 6;  // the rebound's frames 6-9 repeat until it lands
   if (frame < t.frameCount) return;
-  moveNumber = M::Crouch;
-  ResetMoveState();
-  FaceOpponent();
+  CrouchFacing();
 }
 
 // 266, 267 land only in frame 7 and end in Stand; 268 repeats its last four
@@ -339,7 +319,5 @@ void QuenlaCharacter::RisingMove(MoveTick& t) {
     fs::StepBack(*this, 4);
     return;
   }
-  moveNumber = M::Stand;
-  FaceOpponent();
-  ResetMoveState();
+  ExitStand();
 }

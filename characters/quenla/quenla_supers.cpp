@@ -50,11 +50,6 @@ constexpr QuenlaCarryRow kSuplexCarry[7] = {
     {104, -7, -8, -1}, {104, -4, -6, -1},  {104, -4, -6, -1},
 };
 
-void Slow(double& vx, double by) {
-  vx -= by;
-  if (vx < 0) vx = 0;
-}
-
 }  // namespace
 
 bool QuenlaCharacter::SuperMove(MoveTick& t) {
@@ -106,7 +101,7 @@ void QuenlaCharacter::RushSuperMove(MoveTick& t) {
   }
   if (leaps && frame > 20 && frame < 28) {
     vy += ay;
-    Slow(vx, 0.04);
+    Brake(0.04);
     if (fs::LandingStrict(*this)) {
       frame = 28;
       frameTimer = 0;
@@ -116,8 +111,8 @@ void QuenlaCharacter::RushSuperMove(MoveTick& t) {
     }
   }
   if (top) {
-    if (frame > 18 && frame < 23) Slow(vx, 0.04);
-    if ((frame > 20 && frame < 23) || frame > 28) Slow(vx, 0.04);
+    if (frame > 18 && frame < 23) Brake(0.04);
+    if ((frame > 20 && frame < 23) || frame > 28) Brake(0.04);
   }
   if (fs::Step(*this, t) == Stepped::Same) return;
   if (hitsRemaining > 0 || (top && frame >= 28 && frame <= 33)) {
@@ -175,9 +170,7 @@ void QuenlaCharacter::LeapingCatchMove(MoveTick& t) {
     ay = 0.045;
   }
   if (frame < t.frameCount) return;
-  moveNumber = M::Stand;
-  FaceOpponent();
-  ResetMoveState();
+  ExitStand();
 }
 
 // 304: the close catch in frame 4 freezes the opponent for the hold 306.
@@ -200,9 +193,7 @@ void QuenlaCharacter::CloseCatchMove(MoveTick& t) {
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
   hitsRemaining = frame == 4 && !(o->y < 0) ? 1 : 0;
   if (frame < t.frameCount) return;
-  moveNumber = M::Stand;
-  FaceOpponent();
-  ResetMoveState();
+  ExitStand();
 }
 
 void QuenlaCharacter::CatchHoldMove(MoveTick& t) {
@@ -340,9 +331,7 @@ void QuenlaCharacter::FinaleMove(MoveTick& t) {
     moveVar1 += 1;
   }
   if (frame < t.frameCount) return;
-  ResetMoveState();
-  moveNumber = M::Stand;
-  FaceOpponent();
+  ExitStand();
 }
 
 void QuenlaCharacter::LeapTowardCentre() {

@@ -111,9 +111,7 @@ void QuenlaCharacter::WallJumpMove(MoveTick& t) {
   if (grab && frame == 19) frame = 18;  // held until the catch or the landing
   if (!grab && frame == 20) frame = 16;  // still airborne
   if (frame < t.frameCount) return;
-  moveNumber = M::Crouch;
-  ResetMoveState();
-  FaceOpponent();
+  CrouchFacing();
 }
 
 // 269, 270: a dive at constant speed from frame 3 into 265 on the ground.

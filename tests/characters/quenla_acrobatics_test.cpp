@@ -28,15 +28,32 @@ class QuenlaAcrobatics : public QuenlaTest {
     q.ResetMoveState();
     q.moveNumber = move;
   }
+  // Quenla at x facing the opponent at oppX, with a full meter, in `move`.
+  std::unique_ptr<QuenlaBattle> Started(uint16_t move, double x, double oppX) {
+    auto b = Battle();
+    if (!b->Ok()) return b;
+    b->q().x = x;
+    b->opp().x = oppX;
+    b->q().facing = oppX > x ? 1 : -1;
+    b->opp().facing = static_cast<int8_t>(-b->q().facing);
+    b->q().superMeter = 3000;
+    Start(b->q(), move);
+    return b;
+  }
+  // The opponent floats where it is, as if caught in the air at the top of
+  // a jump, until the rising catch takes it.
+  static void FloatWhileIn(const QuenlaCharacter& q, uint16_t move, CharacterBase& o) {
+    if (q.moveNumber != move) return;
+    o.moveNumber = M::Fall;
+    o.y = -70;
+    o.vy = o.ay = 0;
+  }
 };
 
 TEST_F(QuenlaAcrobatics, ClingStaysAtTheScreenEdgeBehindAsTheCameraMoves) {
-  auto b = Battle();
+  auto b = Started(Q::WallJumpA, 400, 600);
   ASSERT_TRUE(b->Ok());
   QuenlaCharacter& q = b->q();
-  q.x = 400;
-  b->opp().x = 600;
-  Start(q, Q::WallJumpA);
   int clingTicks = 0;
   std::set<int32_t> edges;
   b->h->OnEveryTick([&](BattleHarness& h, uint32_t) {
@@ -53,12 +70,9 @@ TEST_F(QuenlaAcrobatics, ClingStaysAtTheScreenEdgeBehindAsTheCameraMoves) {
 }
 
 TEST_F(QuenlaAcrobatics, ForwardWallJumpTurnsAtTheWallAndJumpsBackFromIt) {
-  auto b = Battle();
+  auto b = Started(Q::WallJumpC, 420, 460);
   ASSERT_TRUE(b->Ok());
   QuenlaCharacter& q = b->q();
-  q.x = 420;
-  b->opp().x = 460;
-  Start(q, Q::WallJumpC);
   int8_t facingAtCling = 0;
   double xAtJumpOff = 0, minXAfter = 1000;
   b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
@@ -81,12 +95,9 @@ TEST_F(QuenlaAcrobatics, DiveButtonsInOrderAThenBThenC) {
     uint16_t dive;
   };
   for (const Case& c : {Case{A | B | C, Q::DiveA}, Case{B | C, Q::DiveB}, Case{C, Q::BounceDive}}) {
-    auto b = Battle();
+    auto b = Started(Q::WallJumpA, 300, 500);
     ASSERT_TRUE(b->Ok());
     QuenlaCharacter& q = b->q();
-    q.x = 300;
-    b->opp().x = 500;
-    Start(q, Q::WallJumpA);
     uint16_t started = 0;
     bool pressed = false;
     b->h->Run(300, [&](BattleHarness& h, uint64_t) {
@@ -137,26 +148,15 @@ TEST_F(QuenlaAcrobatics, RisingCatchPassesGrowWithTheLevel) {
 // to face it.
 TEST_F(QuenlaAcrobatics, SpinningThrowsStayInsideTheStage) {
   for (uint16_t move : {Q::RisingCatch1, Q::RisingCatch2, Q::RisingCatch3}) {
-    auto b = Battle();
+    auto b = Started(move, 560, 590);
     ASSERT_TRUE(b->Ok());
     QuenlaCharacter& q = b->q();
     CharacterBase& o = b->opp();
-    q.x = 560;
-    q.facing = 1;
-    o.x = 590;
-    o.facing = -1;
-    q.superMeter = 3000;
-    Start(q, move);
     const uint16_t spin = static_cast<uint16_t>(move + 3);
     bool spun = false, slammedInFront = false;
     double maxX = 0, minX = 1000;
     b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
-      // The opponent floats at the height of the catch until caught.
-      if (q.moveNumber == move) {
-        o.moveNumber = M::Fall;
-        o.y = -70;
-        o.vy = o.ay = 0;
-      }
+      FloatWhileIn(q, move, o);
       if (q.moveNumber != spin) return;
       spun = true;
       const int holdFrames = spin == Q::SpinThrow1 ? 14 : 25;
@@ -232,7 +232,9 @@ bool IsBouncer(int16_t m) { return m >= QO::HighBouncer && m <= QO::LeapingBounc
 
 int LiveBouncers(const QuenlaCharacter& q) {
   int n = 0;
-  for (int i = 0; i < kObjectSlots; ++i) n += q.objectActive[i] && IsBouncer(q.objects[i].moveNumber);
+  for (int i = 0; i < kObjectSlots; ++i) {
+    n += q.objectActive[i] && IsBouncer(q.objects[i].moveNumber);
+  }
   return n;
 }
 
@@ -311,23 +313,14 @@ TEST_F(QuenlaAcrobatics, WalkerLeavesWhenTheLeapersSignalIsLost) {
 // Hit out of a spinning throw between its slams: the first slam's knock-out
 // delay goes back to 0.
 TEST_F(QuenlaAcrobatics, HitBetweenTheSlamsReleasesTheOpponent) {
-  auto b = Battle();
+  auto b = Started(Q::RisingCatch2, 300, 330);
   ASSERT_TRUE(b->Ok());
   QuenlaCharacter& q = b->q();
   CharacterBase& o = b->opp();
-  q.x = 300;
-  o.x = 330;
-  q.superMeter = 3000;
-  q.ResetMoveState();
-  q.moveNumber = Q::RisingCatch2;
   bool interrupted = false;
   int16_t delayBefore = 0, delayAfter = -1;
   b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    if (q.moveNumber == Q::RisingCatch2) {
-      o.moveNumber = M::Fall;
-      o.y = -70;
-      o.vy = o.ay = 0;
-    }
+    FloatWhileIn(q, Q::RisingCatch2, o);
     if (!interrupted && q.moveNumber == Q::SpinThrow2 && q.frame == 15) {
       delayBefore = o.koDelayTimer;
       q.moveNumber = M::StandHitLight;

@@ -106,6 +106,18 @@ void Top(QuenlaCharacter& f) {
   f.superMeter = 3000;
 }
 
+// A connected standing A whose cancel level the crouching B (level 0)
+// misses and the far standing B (level 1) reaches, down held with B.
+void DownBWithCrouchBRefused(QuenlaCharacter& f) {
+  f.moveNumber = Q::StandA;
+  Cancellable(f, Q::StandA);
+  f.attackResult = AttackResult::Hit;
+  f.patternTable[Q::StandA].cancelLevel = 1;
+  f.patternTable[Q::FarStandB].level = 1;
+  f.inputY = 1;
+  f.buttonPressed[1] = 1;
+}
+
 const SelectCase kSelect[] = {
     {"98 at 59.9 px: the close catch",
      [](QuenlaCharacter& f) {
@@ -209,26 +221,11 @@ const SelectCase kSelect[] = {
        Cancellable(f, M::Fall);
      },
      M::AirBackDash, -1},
-    {"down with B, the crouching B refused: the standing B",
-     [](QuenlaCharacter& f) {
-       f.moveNumber = Q::StandA;
-       Cancellable(f, Q::StandA);
-       f.attackResult = AttackResult::Hit;
-       f.patternTable[Q::StandA].cancelLevel = 1;
-       f.patternTable[Q::FarStandB].level = 1;
-       f.inputY = 1;
-       f.buttonPressed[1] = 1;
-     },
+    {"down with B, the crouching B refused: the standing B", DownBWithCrouchBRefused,
      Q::FarStandB, -1},
     {"... with down buffered twice: nothing",
      [](QuenlaCharacter& f) {
-       f.moveNumber = Q::StandA;
-       Cancellable(f, Q::StandA);
-       f.attackResult = AttackResult::Hit;
-       f.patternTable[Q::StandA].cancelLevel = 1;
-       f.patternTable[Q::FarStandB].level = 1;
-       f.inputY = 1;
-       f.buttonPressed[1] = 1;
+       DownBWithCrouchBRefused(f);
        f.bufferedAttackInput = f.bufferedDashInput = 0x04;
        f.bufferedDashTimer = 5;
      },
