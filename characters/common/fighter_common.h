@@ -176,6 +176,9 @@ class CommonFighterT : public CharacterBase {
   // The shared normal-attack interpreter: one tick of `row`.
   void RunNormalRow(MoveTick& t, const NormalRow& row);
   static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);
+  // One tick of the row of `moveNumber` in the class's table; false when the
+  // table has none.
+  bool RunNormalTable(MoveTick& t, const NormalRow* rows, int count);
 
   // --- the shared dash shapes (one tick each) ---
   void RunDashMove(MoveTick& t, const RunDash& d);
