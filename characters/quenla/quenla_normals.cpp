@@ -80,10 +80,7 @@ bool QuenlaCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 // 206: a slide from frame 3 at 3.0, losing 0.07 a tick; it hits only while
