@@ -528,7 +528,7 @@ const std::vector<FrameDuration>& FrameDurations() {
       // bounces, final leap and hop back, the spinning throws' hop back,
       // the bouncers' first drop and last leap.
       {"quenla", 253, 5, 50},
-      {"quenla", 254, 5, 50},
+      {"quenla", 254, 5, 70},
       {"quenla", 266, 7, 20},
       {"quenla", 267, 7, 20},
       {"quenla", 303, 6, 30},
