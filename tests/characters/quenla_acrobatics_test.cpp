@@ -226,6 +226,26 @@ TEST_F(QuenlaAcrobatics, FinaleBouncesWithoutKnockOutThenTheLastSlamKnocksOut) {
   EXPECT_EQ(q.roundsWon, 1) << "the final slam knocks out";
 }
 
+// Kept as specified: the rush throw takes its hit back off the combo count
+// after DealDamage counted it, so the best-combo record still holds it.
+TEST_F(QuenlaAcrobatics, RushThrowCountsInTheRecordButNotInTheCombo) {
+  auto b = Started(Q::GrabRushA, 280, 340);
+  ASSERT_TRUE(b->Ok());
+  QuenlaCharacter& q = b->q();
+  CharacterBase& o = b->opp();
+  int16_t comboAtThrow = -1;
+  uint32_t recordAtThrow = 0;
+  b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    if (comboAtThrow < 0 && o.moveNumber == M::AirHitDirect) {
+      comboAtThrow = q.comboCount;
+      recordAtThrow = q.maxCombo;
+    }
+  });
+  b->h->Run(200);
+  ASSERT_GE(comboAtThrow, 1) << "the rush should catch and throw";
+  EXPECT_EQ(recordAtThrow, static_cast<uint32_t>(comboAtThrow) + 1);
+}
+
 // --- the mends of the holds and the bouncers ---
 
 bool IsBouncer(int16_t m) { return m >= QO::HighBouncer && m <= QO::LeapingBouncer; }

@@ -1,9 +1,10 @@
 // quenla's own forms of the moves below 200, on built-in animations: the
 // jumps, the dash hop, the air boost cancel, and the back dash and air just
-// guard as mended.
+// guard as mended; and two oddities kept as specified.
 #include <gtest/gtest.h>
 
 #include "characters/quenla/quenla.h"
+#include "platform/crandom.h"
 #include "tests/characters/skeleton_fixture.h"
 
 namespace {
@@ -131,6 +132,50 @@ TEST(QuenlaCommonMoves, AirJustGuardWithoutGravityFalls) {
   a.q.opponentFreeze = 0;  // the freeze has run out
   EXPECT_LT(a.TicksIn(M::JustGuardAir), 10);
   EXPECT_LT(a.TicksIn(M::Fall), 500) << "it comes down";
+}
+
+}  // namespace
+
+namespace {
+
+// Kept as specified: a catch puts the fighter at its body point 0 + 50, 4 px
+// below the ground, until the position step of the same tick clamps it.
+TEST(QuenlaCatches, CatchPlacesTheFighterBelowTheGroundUntilThePositionStep) {
+  QuenlaArena a;
+  a.Frames(QuenlaMove::GrabRushA, 10, 3);
+  a.Start(QuenlaMove::GrabRushA);
+  a.q.frame = 4;
+  a.q.attackResult = AttackResult::Hit;
+  a.q.UpdateMove();
+  EXPECT_EQ(a.q.moveNumber, QuenlaMove::RushThrow);
+  EXPECT_EQ(a.q.y, 4);
+  EXPECT_EQ(a.other().moveNumber, M::Grabbed);
+  a.q.UpdatePosition();
+  EXPECT_EQ(a.q.y, 0);
+}
+
+// Kept as specified: the computer's attack strings need a plan; with plan 0
+// a connected attack is followed up by no button.
+TEST(QuenlaComputer, AttackStringsNeedAPlan) {
+  int pressedWithoutPlan = 0, pressedWithPlan = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (int32_t plan : {0, 1}) {
+      QuenlaArena a;
+      QuenlaCharacter& q = a.q;
+      q.moveNumber = QuenlaMove::StandA;
+      q.attackResult = AttackResult::Hit;
+      q.cpuLevel = 100;  // every chance holds
+      q.cpuPlan = plan;
+      a.other().x = q.x + 30;
+      a.other().moveNumber = M::Down;  // no neutral-game rows against it
+      SeedCRand(seed);
+      q.CpuThink();
+      const bool pressed = q.buttonPressed[0] || q.buttonPressed[1] || q.buttonPressed[2];
+      (plan == 0 ? pressedWithoutPlan : pressedWithPlan) += pressed;
+    }
+  }
+  EXPECT_EQ(pressedWithoutPlan, 0);
+  EXPECT_GT(pressedWithPlan, 10);
 }
 
 }  // namespace
