@@ -66,9 +66,16 @@ const Row kRows[] = {
     {"RisingBoost", 40, 0, 600, {F, D, DF | C}, Q::RisingBoost, -1, 500, Reaction::Hit},
     {"WallJumpA", 100, 0, 0, {D, DB, Bk | A}, Q::WallJumpA, -1, -1, Reaction::Any},
     {"WallJumpC", 100, 0, 0, {D, DB, Bk | C}, Q::WallJumpC, -1, -1, Reaction::Any},
+    {"WallJumpThrow", 100, 0, 0, {D, DB, Bk | B}, Q::WallJumpThrow, -1, -1, Reaction::Any},
     {"RushSuper1", 60, 1500, 0, {D, DB, Bk, DF, F, A}, Q::RushSuper1, 500, -1, Reaction::Hit},
     {"RushSuper2ByC", 60, 2500, 0, {D, DB, Bk, DF, F, C}, Q::RushSuper2, 500, -1, Reaction::Hit},
     {"RushSuper3", 60, 3000, 0, {D, DB, Bk, DF, F, C}, Q::RushSuper3, 0, -1, Reaction::Hit},
+    // The rising catches take only an airborne opponent: against one that
+    // stands they rise, fall and cost their meter all the same.
+    {"RisingCatch1", 60, 1500, 0, {F, Bk, DB, DF | A}, Q::RisingCatch1, 500, -1, Reaction::None},
+    {"RisingCatch2ByC", 60, 2500, 0, {F, Bk, DB, DF | C}, Q::RisingCatch2, 500, -1,
+     Reaction::None},
+    {"RisingCatch3", 60, 3000, 0, {F, Bk, DB, DF | C}, Q::RisingCatch3, 0, -1, Reaction::None},
     {"LeapingCatch", 100, 3000, 0, {Bk, DB, DF, UF, DF | C}, Q::LeapingCatch, 0, -1,
      Reaction::Hit, -1, Q::Finale},
     {"CloseCatch", 40, 3000, 0, {Bk, DB, DF, UF, DF | C}, Q::CloseCatch, 0, -1, Reaction::Hit,
