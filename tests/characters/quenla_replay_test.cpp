@@ -61,18 +61,13 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
     // Full meters and the fighters side by side at a fixed frame, the same
     // in both runs.
     if (frame == 199) {
       b.q().superMeter = b.fighter[1]->superMeter = 3000;
       b.Place(40);
     }
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
   });
   r.hashes = b.h->TickHashes();
   r.sounds = b.h->Sounds();
