@@ -356,7 +356,10 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   }
   if (r.stop == Stop::Frame0After && fs::FirstTickOf(*this, 0)) vx = vy = 0;
   if (r.stepFrame != 0 && fs::FirstTickOf(*this, r.stepFrame)) vx = r.stepVx;
-  if (fs::FirstTickOf(*this, r.armFrame)) Swing(r.meter, r.sound, r.hits);
+  if (fs::FirstTickOf(*this, r.armFrame)) {
+    Swing(r.meter, r.sound, r.hits);
+    if (r.armVoice != kNoSound) voiceRequest = r.armVoice;
+  }
   if (r.stepFrame != 0 && !r.stepBrakeFirst && frame > r.stepFrame) {
     vx -= r.stepBrake;
     if (vx < 0) vx = 0;
@@ -372,6 +375,13 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   }
   const Stepped s = fs::Step(*this, t);
   if (s == Stepped::Same) return;
+  const auto repeat = [&] {
+    if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
+      frame = r.repeatTo;
+      ++moveVar0;
+    }
+  };
+  if (r.repeatBeforeReArm) repeat();
   switch (r.reArm) {
     case NormalRow::ReArm::Below:
       if (frame < r.reArmBelow) attackResult = AttackResult::None;
@@ -385,10 +395,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::ReArm::Never:
       break;
   }
-  if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
-    frame = r.repeatTo;
-    ++moveVar0;
-  }
+  if (!r.repeatBeforeReArm) repeat();
   if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
   NormalRowHook(t, RowStage::Advanced);
   if (frame < t.frameCount) return;

@@ -202,6 +202,31 @@ TEST(NormalRows, StepBrakingFromItsFirstTickAndHitsArmedAtEntry) {
   EXPECT_DOUBLE_EQ(b.r().vx, 1.5);
 }
 
+// A voice at the arming; a repeat before the re-arm rule, which then clears
+// the result on the frame it goes back to.
+TEST(NormalRows, ArmingVoiceAndRepeatBeforeTheReArm) {
+  for (bool before : {true, false}) {
+    NormalRow row;
+    row.armFrame = 1;
+    row.armVoice = 2;
+    row.reArmBelow = 3;
+    row.repeatFrame = 4;
+    row.repeatTo = 2;
+    row.repeats = 1;
+    row.repeatBeforeReArm = before;
+    RowArena a(row);
+    a.Frames(200, 4, 1);  // the repeat frame is the frame count: no end while it repeats
+    a.r().voiceRequest = kNoSound;
+    a.Tick(2);  // 0 -> 1, then the arming on frame 1's first tick
+    EXPECT_EQ(a.r().voiceRequest, 2);
+    a.Tick();  // 2 -> 3
+    a.r().attackResult = AttackResult::Hit;
+    a.Tick();  // 3 -> 4, back to 2
+    EXPECT_EQ(a.r().frame, 2);
+    EXPECT_EQ(a.r().attackResult, before ? AttackResult::None : AttackResult::Hit) << before;
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;
