@@ -105,6 +105,11 @@ class CommonFighterT : public CharacterBase {
   bool SharedObject(int slot, MoveTick& t);
   // From an object's behaviour: the later slots wait for the next tick.
   void EndObjectPass() { objectPassEnded_ = true; }
+  // The life of a bouncing piece (debris, shards) after its start: gravity,
+  // a bounce off the ground line that keeps `bounce` of the speed, fading
+  // once fewer than 10 ticks are left (objectVarB), removed once they are
+  // below 0, else one tick less and the looping frame step.
+  void PieceStep(int slot, MoveTick& t, double gravity, double bounce = 1.0);
 
   // --- helpers of the move code ---
   // moveNumber = m, then ResetMoveState.
