@@ -149,6 +149,9 @@ class DralbeCharacter : public RosterCharacter {
 
   // Specials (dralbe_specials.cpp).
   bool SpecialMove(MoveTick& t);
+  // The first tick of most specials: in the air the motion halves under a
+  // light gravity, on the ground the fighter stops.
+  void SpecialStart(bool air);
   void BurstMove(MoveTick& t);
   void StrikesMove(MoveTick& t);
   void AirCastMove(MoveTick& t);

@@ -10,11 +10,10 @@ namespace M = MoveNumber;
 namespace D = DralbeMove;
 namespace O = DralbeObject;
 using fs::AdvanceObject;
+using fs::FirstTick;
+using fs::FirstTickOf;
 
 namespace {
-
-bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer == 0; }
-bool FirstTickOf(const CharacterObject& o, int k) { return o.frame == k && o.frameTimer == 0; }
 
 // Objects that play once, arming `hits` on every update of frame 0
 // (0: they never hit).
@@ -279,13 +278,5 @@ void DralbeCharacter::ShardObject(int slot, MoveTick& t) {
     o.vx = -0.5 - 1.2 * c[2] + 0.7 * c[3] + 1.7 * c[4];
     o.vy = -1.2 - 0.6 * c[5] + 0.5 * c[6] + 0.8 * c[7];
   }
-  o.vy += 0.05;
-  if (o.y > 0 && o.vy > 0) o.vy = -o.vy;  // bounces at full speed
-  if (objectVarB[slot] < 10) o.drawMode = DrawMode::Average;
-  if (objectVarB[slot] < 0) {
-    RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  objectVarB[slot] -= 1;
-  if (AdvanceObject(o, t)) o.frame = 0;
+  PieceStep(slot, t, 0.05);  // bounces at full speed
 }

@@ -83,6 +83,17 @@ const Row* Find(const Row (&rows)[N], uint16_t move) {
 
 }  // namespace
 
+void DralbeCharacter::SpecialStart(bool air) {
+  if (air) {
+    vx *= 0.5;
+    vy *= 0.5;
+    ay = 0.01;
+  } else {
+    dashMomentum = 0;
+    StopMotion();
+  }
+}
+
 bool DralbeCharacter::SpecialMove(MoveTick& t) {
   if (Find(kBursts, moveNumber)) {
     BurstMove(t);
@@ -104,15 +115,10 @@ void DralbeCharacter::BurstMove(MoveTick& t) {
   const BurstRow& r = *Find(kBursts, moveNumber);
   if (fs::FirstTick(*this)) {
     if (r.boosted) PayBoostWithEffect(t);
-    if (r.air) {
-      vx *= 0.5;
-      vy *= 0.5;
-      ay = 0.01;
-    } else if (r.boosted) {
+    if (r.boosted && !r.air) {
       vx = vy = ax = 0;
     } else {
-      dashMomentum = 0;
-      StopMotion();
+      SpecialStart(r.air);
     }
     superMeter = static_cast<int16_t>(superMeter + r.meter);
     moveVar0 = r.repeats;
@@ -225,15 +231,8 @@ void DralbeCharacter::RearCastMove(MoveTick& t) {
   const RearRow& r = *Find(kRearCasts, moveNumber);
   if (fs::FirstTick(*this)) {
     if (r.boosted) PayBoostWithEffect(t);
-    if (r.air) {
-      vx *= 0.5;
-      vy *= 0.5;
-      ay = 0.01;
-      superMeter = static_cast<int16_t>(superMeter + 45);
-    } else {
-      dashMomentum = 0;
-      StopMotion();
-    }
+    SpecialStart(r.air);
+    if (r.air) superMeter = static_cast<int16_t>(superMeter + 45);
   }
   if (r.air) vy += ay;
   if (fs::FirstTickOf(*this, 2)) SpawnObjectAt(t, O::RearGate, -30, -30, DrawMode::Additive, 1);

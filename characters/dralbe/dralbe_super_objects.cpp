@@ -9,10 +9,9 @@ namespace fs = frame_steps;
 namespace D = DralbeMove;
 namespace O = DralbeObject;
 using fs::AdvanceObject;
+using fs::FirstTick;
 
 namespace {
-
-bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer == 0; }
 
 bool OffStage(const CharacterObject& o) { return o.x < -20 || o.x > 660; }
 
@@ -127,20 +126,12 @@ void DralbeCharacter::SlowShardObject(int slot, MoveTick& t) {
     o.vx = -0.8;
     o.vy = -2.5;
   }
-  o.vy += 0.05;
-  if (o.y > 0 && o.vy > 0) o.vy = -o.vy * 0.5;  // bounces at half speed
   // The game speeds up again: 2 ticks a frame for five updates, then 3.
   if (game != nullptr) {
     if (objectVarB[slot] < 60) game->SetGameSpeed(2);
     if (objectVarB[slot] < 55) game->SetGameSpeed(3);
   }
-  if (objectVarB[slot] < 10) o.drawMode = DrawMode::Average;
-  if (objectVarB[slot] < 0) {
-    RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  objectVarB[slot] -= 1;
-  if (AdvanceObject(o, t)) o.frame = 0;
+  PieceStep(slot, t, 0.05, 0.5);  // bounces at half speed
 }
 
 void DralbeCharacter::PowerAuraObject(int slot, MoveTick& t) {
