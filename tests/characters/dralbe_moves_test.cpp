@@ -83,6 +83,8 @@ const ObjectRow kRows[] = {
     {{"BurstBoost", 60, 0, 600, With(kQcf, C), D::BurstBoost, -1, 500, Reaction::Hit}, O::BoostedBurst},
     {{"BurstNoBoost", 60, 0, 300, With(kQcf, C), D::BurstB, -1, -1, Reaction::Hit}, O::CloseBurst},
     {{"AirBurstA", 60, 0, 0, InAir(With(kQcf, A)), D::AirBurstA, -1, -1, Reaction::Any}, O::AirBurst},
+    {{"AirBurstB", 60, 0, 0, InAir(With(kQcf, B)), D::AirBurstB, -1, -1, Reaction::Any},
+     O::AirBurst},
     {{"AirBurstBoost", 60, 0, 600, InAir(With(kQcf, C)), D::AirBurstBoost, -1, 500, Reaction::Any}, O::BoostedAirBurst},
     {{"StrikesA", 40, 0, 0, {F, Dn, DF | A}, D::StrikesA, -1, -1, Reaction::Hit}, 0},
     {{"StrikesB", 40, 0, 0, {F, Dn, DF | B}, D::StrikesB, -1, -1, Reaction::Hit}, 0},
@@ -98,6 +100,8 @@ const ObjectRow kRows[] = {
     {{"RearCastB", 60, 0, 0, With(kQcb, B), D::RearCastB, -1, -1, Reaction::Any}, O::BlastingFamiliar},
     {{"RearCastBoost", 60, 0, 600, With(kQcb, C), D::RearCastBoost, -1, 500, Reaction::Any}, O::RearGate},
     {{"AirRearCastA", 60, 0, 0, InAir(With(kQcb, A)), D::AirRearCastA, -1, -1, Reaction::Any}, O::DashingFamiliar},
+    {{"AirRearCastB", 60, 0, 0, InAir(With(kQcb, B)), D::AirRearCastB, -1, -1, Reaction::Any},
+     O::BlastingFamiliar},
     {{"AirRearCastBoost", 60, 0, 600, InAir(With(kQcb, C)), D::AirRearCastBoost, -1, 500, Reaction::Any}, O::RearGate},
     // Supers, paid in their flash tick.
     {{"TopSuper", 200, 3000, 0, {Dn, DF, F, Dn, DF, F | B, C}, D::TopSuper, 0, -1, Reaction::Hit}, O::Bolt},
@@ -111,6 +115,9 @@ const ObjectRow kRows[] = {
     {{"Barrage2", 100, 2000, 0, {Dn, DB, Bk, DF, F, B}, D::Barrage2, 0, -1, Reaction::Hit}, O::BarrageShot},
     {{"Barrage3", 100, 3000, 0, {Dn, DB, Bk, DF, F, C}, D::Barrage3, 0, -1, Reaction::Hit}, O::BarrageShot},
     {{"AirBarrage1", 100, 1000, 0, InAir({Dn, DB, Bk, DF, F, A}), D::AirBarrage1, 0, -1, Reaction::Any}, O::BarrageShot},
+    {{"AirBarrage2", 100, 2000, 0, InAir({Dn, DB, Bk, DF, F, B}), D::AirBarrage2, 0, -1,
+      Reaction::Any},
+     O::BarrageShot},
     {{"AirBarrage3", 100, 3000, 0, InAir({Dn, DB, Bk, DF, F, C}), D::AirBarrage3, 0, -1, Reaction::Any}, O::BarrageShot},
     {{"PowerUp", 40, 0, 0, {Dd}, D::PowerUp, -1, -1, Reaction::Any}, O::PowerAura},
     // The button on the forward gives 160 + index, which starts nothing:
