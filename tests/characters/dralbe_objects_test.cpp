@@ -223,6 +223,29 @@ TEST_F(DralbeObjects, PowerAuraDrainsTheGaugeForNineHundredAndTwoUpdates) {
   EXPECT_EQ(Find(d, O::PowerAura), nullptr);
 }
 
+// Each familiar sets the flag on every update; the first to end clears it
+// even while another lives, until that one's next update.
+TEST(DralbeFamiliars, FirstToEndClearsTheFlagWhileAnotherLives) {
+  skeleton_fixture::Arena a;
+  DralbeCharacter& d = a.Replace<DralbeCharacter>();
+  a.Frames(O::DashingFamiliar, 9, 2);
+  for (int i = 0; i < 2; ++i) {
+    SpawnRecord rec;
+    d.InitSpawnRecord(&rec);
+    rec.moveNumber = O::DashingFamiliar;
+    rec.id = 1;
+    d.SpawnObject(&rec);
+  }
+  d.objects[1].frame = 8;  // the later one in the walk is at its last frame
+  d.objects[1].frameTimer = 1;
+  d.UpdateObjects();
+  EXPECT_EQ(d.objectActive[0], 1);
+  EXPECT_EQ(d.objectActive[1], 0);
+  EXPECT_EQ(d.lingeringObjectActive, 0);
+  d.UpdateObjects();
+  EXPECT_EQ(d.lingeringObjectActive, 1);
+}
+
 // The column super draws one replayed number at every frame change, whether
 // its attack has hits left or not.
 TEST(DralbeColumn, DrawsOnceAtEveryFrameChange) {
