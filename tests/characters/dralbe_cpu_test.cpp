@@ -8,6 +8,7 @@
 
 #include "characters/dralbe/dralbe.h"
 #include "platform/crandom.h"
+#include "tests/characters/cpu_match.h"
 #include "tests/characters/dralbe_fixture.h"
 #include "tests/characters/skeleton_fixture.h"
 
@@ -192,26 +193,7 @@ class DralbeMatch : public DralbeTest, public ::testing::WithParamInterface<Matc
 
 TEST_P(DralbeMatch, PlaysAWholeMatchToADecision) {
   const MatchCase c = GetParam();
-  BattleSetup setup = DralbeSetup(c.opponent);
-  setup.cpu[0] = setup.cpu[1] = true;
-  setup.drawEveryFrame = false;
-  DralbeBattle b(setup, Folder(), c.level);
-  ASSERT_TRUE(b.Ok());
-  b.fighter[1]->cpuLevel = 2;
-  int32_t lowestLife = kFullLife;
-  bool attacked = false;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    lowestLife = std::min(lowestLife, b.fighter[1]->life);
-    attacked = attacked || b.fighter[0]->moveNumber >= MoveNumber::FirstAttack;
-  });
-  b.h->Run(60000);
-  EXPECT_EQ(b.h->CurrentScene(), SceneId::Result) << "level " << c.level;
-  if (c.level >= 1) {
-    EXPECT_TRUE(attacked) << "level " << c.level;
-    EXPECT_LT(lowestLife, kFullLife) << "level " << c.level;
-  } else {
-    EXPECT_FALSE(attacked);  // level 0 never chooses an attack
-  }
+  cpu_match::ExpectPlayed(cpu_match::Play(kDralbeId, c.opponent, Folder(), c.level), c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -76,19 +76,11 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.shards = r.shards || CountObjects(d, O::FirstShard) > 0;
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  uint64_t frame = 0;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t) {
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
     // The same meter refills in both runs.
     for (uint64_t at : kRefills) {
       if (frame == at) b.me().superMeter = 3000;
     }
-    if (recording) {
-      h.HoldButtons(0, Script(0, frame));
-      h.HoldButtons(1, Script(1, frame));
-      h.HoldKey(kKeyEsc, frame + 1 == frames);
-    }
-    ++frame;
   });
   r.hashes = b.h->TickHashes();
   r.sounds = b.h->Sounds();
