@@ -256,6 +256,21 @@ void CommonFighterT<S>::PayBoostCost() {
 }
 
 template <typename S>
+bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose) {
+  CharacterBase* opp = Opponent();
+  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
+  if (frame != 1 || attackResult != AttackResult::Hit) return false;
+  vx = vy = 0;
+  cornerPushback = 0;
+  ResetMoveState();
+  opp->ResetMoveState();
+  opp->StopMotion();
+  moveNumber = hold;
+  opp->moveNumber = pose;
+  return true;
+}
+
+template <typename S>
 void CommonFighterT<S>::SuperStart(MoveTick& t, int cost, double fx, double fy) {
   opponentFreeze = 120;
   superMeter = static_cast<int16_t>(superMeter - cost);

@@ -227,6 +227,41 @@ TEST(NormalRows, ArmingVoiceAndRepeatBeforeTheReArm) {
   }
 }
 
+TEST(Throws, CatchArmsOnlyInFrameOnesFirstTickAgainstAGroundedOpponent) {
+  struct Case {
+    uint16_t frame, frameTimer;
+    double opponentY;
+    int16_t hits;
+  };
+  const Case cases[] = {{1, 0, 0, 1}, {1, 1, 0, 0}, {0, 0, 0, 0}, {1, 0, -20, 0}};
+  for (const Case& c : cases) {
+    Arena a;
+    a.me().moveNumber = 220;
+    a.me().frame = c.frame;
+    a.me().frameTimer = c.frameTimer;
+    a.other().y = c.opponentY;
+    EXPECT_FALSE(a.me().ThrowCatch(221, M::Grabbed));
+    EXPECT_EQ(a.me().hitsRemaining, c.hits) << c.frame << " " << c.frameTimer << " " << c.opponentY;
+  }
+  Arena a;
+  a.me().moveNumber = 220;
+  a.me().frame = 1;
+  a.me().frameTimer = 3;
+  a.me().attackResult = AttackResult::Hit;
+  a.me().vx = 1;
+  a.other().vx = -2;
+  a.other().moveNumber = 51;
+  a.other().frame = 2;
+  EXPECT_TRUE(a.me().ThrowCatch(221, M::Grabbed));
+  EXPECT_EQ(a.me().moveNumber, 221);
+  EXPECT_EQ(a.me().frame, 0);
+  EXPECT_EQ(a.me().attackResult, AttackResult::None);
+  EXPECT_EQ(a.me().vx, 0);
+  EXPECT_EQ(a.other().moveNumber, M::Grabbed);
+  EXPECT_EQ(a.other().frame, 0);
+  EXPECT_EQ(a.other().vx, 0);
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;
