@@ -149,20 +149,10 @@ void DralbeCharacter::DashCMove(MoveTick& t) {
 }
 
 void DralbeCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
   vx = vy = 0;
   dashMomentum = 0;
-  // The throw takes hold only in the first tick of frame 1, of an opponent
-  // on the ground.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    vx = vy = 0;
-    cornerPushback = 0;
-    ResetMoveState();
-    opp->ResetMoveState();
-    opp->StopMotion();
-    moveNumber = D::ThrowHold;
-    opp->moveNumber = M::Grabbed;
+  // The opponent stays where it stands.
+  if (ThrowCatch(D::ThrowHold, M::Grabbed)) {
     SpawnEffectAt(t, 0, 37, -42, DrawMode::Additive, 1);
     // The tick goes on: the frame step counts for the hold.
   }
