@@ -291,7 +291,9 @@ bool Cpu::NeutralRows() {
       return false;
     }
     if (opp.y < 0 && opp.vy < 0) {  // rising
-      if (In(0, 9) && dx < 80 && dy < 120) return Up(), f.inputX = static_cast<int8_t>(-f.facing), true;
+      if (In(0, 9) && dx < 80 && dy < 120) {  // jump back
+        return Up(), f.inputX = static_cast<int8_t>(-f.facing), true;
+      }
       if (In(0, 14) && dx < 80 && Meter()) return End(Super120());
       return false;
     }

@@ -96,7 +96,9 @@ Burst RunBurst(const std::string& folder, bool hitDralbe) {
       r.inReaction = d.moveNumber >= MoveNumber::FirstHitReaction &&
                      d.moveNumber <= MoveNumber::LastHitReaction;
       r.lingeringCleared = d.lingeringObjectActive == 0;
-      for (int16_t k = O::FirstShard; k <= O::LastShard; ++k) r.shardKinds += CountObjects(d, k) == 1;
+      for (int16_t k = O::FirstShard; k <= O::LastShard; ++k) {
+        r.shardKinds += CountObjects(d, k) == 1;
+      }
     }
     alive = now;
   });
@@ -160,7 +162,9 @@ std::vector<int> SlowMotion(const std::string& folder, bool guard) {
   return ticks;
 }
 
-int Count(const std::vector<int>& v, int n) { return static_cast<int>(std::count(v.begin(), v.end(), n)); }
+int Count(const std::vector<int>& v, int n) {
+  return static_cast<int>(std::count(v.begin(), v.end(), n));
+}
 
 TEST_F(DralbeObjects, CleanBoltSlowsTheGameThenTheShardSpeedsItUp) {
   const std::vector<int> ticks = SlowMotion(Folder(), false);
