@@ -54,7 +54,7 @@ bool DralbeCharacter::SuperObject(int slot, MoveTick& t) {
         return true;
       }
       if (AdvanceObject(o, t)) {  // its last two frames loop
-        o.frame = static_cast<int16_t>(o.frame >= 2 ? o.frame - 2 : 0);
+        fs::LastTwo(o);
         objectVarA[slot] += 1;
       }
       return true;
