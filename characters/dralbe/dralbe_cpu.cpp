@@ -11,37 +11,20 @@ namespace dralbe {
 
 namespace {
 
-struct Cpu {
-  CharacterBase& f;
-  const CharacterBase& opp;
-  double dx;  // along the facing
-  double dy;  // |height difference|
-  int roll = 0;
+struct Cpu : cpu::Context {
+  int roll = 0;  // the group's roll, also kept in cpuRoll
 
-  bool Chance(double k) { return cpu::Chance(f, k); }
   int R(int n) { return cpu::R(f, 0, n); }
-  void Press(int b) { f.buttonPressed[b] = 1; }
   void Neutral() { f.inputX = 0, f.inputY = 0; }
-  void Down() { f.inputY = 1; }
-  void Up() { f.inputY = -1; }
   bool End(int16_t command) { return f.command = command, true; }
   bool Plan(int32_t plan) { return f.cpuPlan = plan, true; }
-  bool Grounded() const { return f.y == 0; }
-  bool OppAirborne() const { return opp.y < 0; }
-  bool Boost() const { return f.boostGauge > 500; }
   bool Meter() const { return f.superMeter > 999; }
   bool FullMeter() const { return f.superMeter == 3000; }
-  int16_t TapToward() const { return cpu::TapForward(f); }
   int16_t TapAway() const { return f.facing == 1 ? 0 : 1; }
   int16_t Super120() { return static_cast<int16_t>(120 + R(3)); }
   bool In(int lo, int hi) const { return roll >= lo && roll <= hi; }
   // Plan 4 of the follow-ups: up, a random stick, then an air dash.
-  bool JumpPlan() {
-    f.cpuPlan = 4;
-    Up();
-    f.inputX = static_cast<int8_t>(R(2) - 1);
-    return true;
-  }
+  bool JumpPlan() { return PlanJump(), true; }
   // Plan 6 (dash then A), or 8 (dash then B) beyond `far`.
   bool DashPlan(double far) { return Plan(dx > far ? 8 : 6); }
 
@@ -73,17 +56,17 @@ bool Cpu::Answers() {
   }
   if (own == M::JustGuardStand || own == M::JustGuardCrouch) {
     if (dx < 100) {
-      if (Chance(3) && Boost()) return End(22);
-      if (Chance(1) && Boost()) return End(12);
+      if (Chance(3) && BoostOver500()) return End(22);
+      if (Chance(1) && BoostOver500()) return End(12);
       if (Chance(2) && dx < 80 && Meter()) return End(Super120());
       if (Chance(1) && FullMeter()) return End(95);
     }
     if (dx < 220) {
-      if (Chance(3) && Boost()) return End(12);
+      if (Chance(3) && BoostOver500()) return End(12);
       if (Chance(1) && FullMeter()) return End(95);
     }
     if (dx > 220) {
-      if (Chance(1) && Boost()) return End(static_cast<int16_t>(10 + R(3)));
+      if (Chance(1) && BoostOver500()) return End(static_cast<int16_t>(10 + R(3)));
       if (Chance(1) && FullMeter()) return End(95);
     }
   }
@@ -99,8 +82,8 @@ bool Cpu::Answers() {
     const bool grounded = Grounded();
     if (Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0) {
       roll = f.cpuRoll = R(100);  // one roll for the group
-      if (In(0, 2) && Boost()) return End(22);
-      if (grounded && In(0, 3) && Boost()) return End(12);
+      if (In(0, 2) && BoostOver500()) return End(22);
+      if (grounded && In(0, 3) && BoostOver500()) return End(12);
       if (In(13, 16) && Meter()) return End(Super120());
       if (In(86, 99)) return Plan(2);
     }
@@ -115,17 +98,17 @@ bool Cpu::PlanStep() {
     case 4:
       Up();
       f.inputX = static_cast<int8_t>(R(2) - 1);
-      if (m >= M::JumpUp && m <= M::JumpBack) return Neutral(), End(TapToward());
+      if (m >= M::JumpUp && m <= M::JumpBack) return Neutral(), End(TapForward());
       if (m == M::AirDash) return Neutral(), Plan(0);
       return false;  // the up input stays
     case 5:
-      if (m < 50) return End(TapToward());
+      if (m < 50) return End(TapForward());
       if (m == M::Dash) return Plan(0);
       return false;
     case 6:
     case 8:
     case 10:
-      if (m < 50) return End(TapToward());
+      if (m < 50) return End(TapForward());
       if (m == M::Dash) return Plan(f.cpuPlan + 1);
       return false;
     case 7:
@@ -151,7 +134,7 @@ bool Cpu::FollowUpC(bool full) {
   if (In(300, 319) && air && Meter() && dx < 90) return End(Super120());
   if (In(1, 199) && aR == 3) return End(10);
   if (In(201, 249)) return End(static_cast<int16_t>(30 + R(3)));
-  if (In(351, 399) && Boost()) return End(52);
+  if (In(351, 399) && BoostOver500()) return End(52);
   if (full && In(401, 429) && aR == 3 && FullMeter()) return End(95);
   if (In(431, 539) && aR != 3) return End(dx > 120 ? 41 : 40);
   if (full && In(911, 999) && aR == 3) return JumpPlan();
@@ -233,7 +216,7 @@ bool Cpu::FollowUpMove(uint16_t m) {
     case 231:
       if (In(0, 299) && air && aR == 3) return End(static_cast<int16_t>(20 + R(2)));
       if (In(201, 219) && dx < 90 && aR == 3 && Meter()) return End(Super120());
-      if (In(351, 399) && Boost()) return End(52);
+      if (In(351, 399) && BoostOver500()) return End(52);
       if (In(650, 999) && R(2) == 0) {
         f.cpuPlan = dx > 110 ? 8 : 12;
         return false;  // the tick goes on with the neutral rows
@@ -278,7 +261,7 @@ bool Cpu::NeutralRows() {
       if (In(121, 129) && dx > 70 && dx < 90) return Press(2), Down(), true;
       if (In(131, 144) && dx > 70 && dx < 120) return Press(2), Neutral(), true;
       if (In(146, 151) && dx > 100 && dx < 140) return Plan(10);
-      if (In(146, 164) && dx < 80 && Boost() && oppAttacks) return End(22);
+      if (In(146, 164) && dx < 80 && BoostOver500() && oppAttacks) return End(22);
       if (In(166, 169) && dx < 80 && Meter() && oppAttacks) return End(Super120());
       // 130..132: no move of this class answers it.
       if (In(166, 169) && dx > 200 && Meter() && oppAttacks) {
@@ -298,7 +281,7 @@ bool Cpu::NeutralRows() {
       return false;
     }
     if (opp.y < 0 && opp.vy > 0) {  // falling
-      if (In(0, 5) && dx < 90 && dy < 140 && (Boost() || f.boostActive > 0)) return End(22);
+      if (In(0, 5) && dx < 90 && dy < 140 && BoostReady()) return End(22);
       if (In(11, 34) && dx < 90 && dy > 100 && dy < 140) return Press(1), Neutral(), true;
       if (In(36, 59) && dx > 100 && dx < 140 && dy > 140 && dy < 180) {
         return Press(2), Neutral(), true;
@@ -337,7 +320,7 @@ bool Cpu::Movement() {
   const uint16_t om = opp.moveNumber;
   if (m < 50 && ((om >= 150 && om <= 155) || (om >= 50 && om <= 58)) && Grounded() &&
       Chance(3)) {
-    return End(TapToward());
+    return End(TapForward());
   }
   if (m < 50 && om < 50 && dx > 60 && dx < 140 && Chance(2) && f.x > 120 && f.x < 520) {
     return End(TapAway());
@@ -365,7 +348,7 @@ void CpuThink(CharacterBase& f) {
   const cpu::Frame frame = cpu::CommonFrame(f, rule);
   if (frame.ended) return;
   const CharacterBase& opp = *f.Opponent();
-  Cpu c{f, opp, frame.fwd, frame.vert};
+  Cpu c{{f, opp, frame.fwd, frame.vert, cpu::H(f)}};
   if (c.Answers()) return;
   // Boost cancel of a guarded special.
   const uint16_t m = f.moveNumber;
