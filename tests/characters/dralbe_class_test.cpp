@@ -11,7 +11,8 @@
 
 namespace {
 
-using history_typing::Type;
+using history_typing::CommandFor;
+using history_typing::ScanCase;
 using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 namespace D = DralbeMove;
@@ -101,13 +102,6 @@ TEST(DralbeClass, PowerGaugeShowsItsShareOfFourThousandEightHundred) {
 
 // --- the recognizer ---
 
-struct ScanCase {
-  const char* history;
-  int16_t meter;
-  int8_t facing;
-  int16_t expected;
-};
-
 const ScanCase kScanCases[] = {
     // The double quarter circle with B: 101 at full meter (starting nothing),
     // else the forward, down, down-forward scan sees 21.
@@ -144,24 +138,16 @@ const ScanCase kScanCases[] = {
     {"5 4 5 4", 0, 1, 0},
 };
 
+void Virtual(CharacterBase& f) { f.RecognizeCommand(); }
+
 TEST(DralbeScans, HistoriesGiveTheirCommandOnDralbeAndOnAnotherClass) {
   for (const ScanCase& c : kScanCases) {
-    for (bool dralbe : {true, false}) {
-      Arena a;
-      CharacterBase& f = dralbe ? static_cast<CharacterBase&>(a.Replace<DralbeCharacter>())
-                                : a.me();
-      f.superMeter = c.meter;
-      f.facing = c.facing;
-      f.historyPos = 170;  // the scans wrap around the ring
-      Type(f, c.history);
-      f.command = 0;
-      if (dralbe) {
-        f.RecognizeCommand();
-      } else {
-        dralbe::RecognizeCommand(f);
-      }
-      EXPECT_EQ(f.command, c.expected) << c.history << (dralbe ? "" : " (another class)");
-    }
+    Arena onDralbe;
+    EXPECT_EQ(CommandFor(onDralbe.Replace<DralbeCharacter>(), c, Virtual), c.expected)
+        << c.history;
+    Arena onOther;  // a class of the layer that is not dralbe
+    EXPECT_EQ(CommandFor(onOther.me(), c, dralbe::RecognizeCommand), c.expected)
+        << c.history << " (another class)";
   }
 }
 

@@ -4,8 +4,6 @@
 // played back under another process seed and effect detail: the same state
 // hash on every tick and every word of the file consumed. And an F6 restart
 // in the middle of the aura, which must start from fresh dralbes.
-#include <algorithm>
-
 #include "scenes/battle_scene.h"
 #include "tests/characters/dralbe_fixture.h"
 
@@ -35,12 +33,15 @@ const Timed kSupers[] = {
     {900, {U, 0, 0, 0, 0, 0, 0, 0, 0, 0, Dn, DB, Bk, DF, F, btn::B}},  // air barrage
 };
 constexpr uint64_t kRefills[] = {200, 460, 750, 890};
+constexpr uint64_t kRecordFrames = 2400;
+constexpr uint64_t kQuietFrom = kRecordFrames - 120;
 
 uint8_t Script(int side, uint64_t frame) {
   static const uint8_t kMotions[] = {Dn, DF, F | btn::A, 0, F, Dn, DF | btn::C, 0,
                                      Dn, DB, Bk | btn::B, 0, U, 0, btn::B, 0};
   static const uint8_t kPokes[] = {Bk, Bk, Dn | btn::A, 0, U, 0, 0, btn::C, F, F, 0, btn::B};
-  if (frame < 200) return 0;
+  // Both rest before the recording ends, so that its last frames are quiet.
+  if (frame < 200 || frame >= kQuietFrom) return 0;
   if (side == 1) return kPokes[(frame / 3) % sizeof kPokes];
   for (const Timed& t : kSupers) {
     if (frame >= t.at && frame < t.at + t.input.size()) return t.input[frame - t.at];
@@ -49,11 +50,8 @@ uint8_t Script(int side, uint64_t frame) {
   return kMotions[(frame / 2) % sizeof kMotions];
 }
 
-struct MatchRun {
-  std::vector<uint64_t> hashes;
-  std::vector<uint16_t> sounds;
+struct MatchRun : class_fixture::ScriptedRun {
   bool bolt = false, column = false, barrage = false, aura = false, shards = false;
-  battle_harness::ReplayEndWatch end;
 };
 
 BattleSetup Pair(ReplaySetup mode) {
@@ -82,15 +80,14 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
       if (frame == at) b.me().superMeter = 3000;
     }
   });
-  r.hashes = b.h->TickHashes();
-  r.sounds = b.h->Sounds();
+  r.Take(*b.h);
   return r;
 }
 
 class DralbeReplay : public DralbeTest {};
 
 TEST_F(DralbeReplay, PlaybackMatchesTheRecordingOnEveryTick) {
-  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2400);
+  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, kRecordFrames);
   ASSERT_TRUE(rec.bolt) << "the script should fire the top super's bolt";
   ASSERT_TRUE(rec.column) << "the script should raise a column";
   ASSERT_TRUE(rec.barrage) << "the script should fire a barrage";
@@ -99,12 +96,7 @@ TEST_F(DralbeReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  // The playback's two frames past the end may sound too.
-  ASSERT_GE(play.sounds.size(), rec.sounds.size());
-  EXPECT_TRUE(std::equal(rec.sounds.begin(), rec.sounds.end(), play.sounds.begin()));
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+  class_fixture::ExpectPlaybackOf(rec, play);
 }
 
 // F6 while the power aura drains the gauge and a familiar hovers: the
