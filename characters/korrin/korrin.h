@@ -167,6 +167,7 @@ class KorrinCharacter : public CommonFighter {
   void RushMove(MoveTick& t);
   void RisingMove(MoveTick& t);
   void RisingRemainder(MoveTick& t);
+  void RisingEnd();
   void StrikeMove(MoveTick& t);
   void PickUpMove(MoveTick& t);
 

@@ -269,7 +269,8 @@ void KorrinCharacter::ThrowFollowMove(MoveTick& t) {
     DealDamage(1200, 750.0);
   }
   if (s == Stepped::End) {
-    StartMove(M::Stand);
+    // Data too short for the landing ends the hop in the air: fall on.
+    StartMove(y < 0 ? M::Fall : M::Stand);
     FaceOpponent();
   }
 }

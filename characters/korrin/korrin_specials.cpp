@@ -346,10 +346,7 @@ void KorrinCharacter::RisingMove(MoveTick& t) {
   if (frame < 2) attackResult = AttackResult::None;
   // Frames 17 and 18 repeat while korrin is in the air.
   if (frame == 19) frame = 17;
-  if (frame >= t.frameCount) {
-    ResetMoveState();
-    moveNumber = M::Crouch;
-  }
+  if (frame >= t.frameCount) RisingEnd();
 }
 
 // The second set's part of 256..258: fall, land into frame 19, crouch.
@@ -366,10 +363,14 @@ void KorrinCharacter::RisingRemainder(MoveTick& t) {
   if (fs::Roll(*this, t) == Stepped::Same) return;
   attackResult = AttackResult::None;
   if (frame == 19) frame = 17;
-  if (frame >= t.frameCount) {
-    ResetMoveState();
-    moveNumber = M::Crouch;
-  }
+  if (frame >= t.frameCount) RisingEnd();
+}
+
+// Crouching on landing. An animation too short to reach the landing frames
+// ends in the air: korrin falls on rather than hang there.
+void KorrinCharacter::RisingEnd() {
+  ResetMoveState();
+  moveNumber = y < 0 ? M::Fall : M::Crouch;
 }
 
 // 259..261: a strike into the ground whose burst throws up fragments
