@@ -166,7 +166,7 @@ class KorrinCharacter : public CommonFighter {
   void SlamMove(MoveTick& t);
   void RushMove(MoveTick& t);
   void RisingMove(MoveTick& t);
-  void RisingRemainder(MoveTick& t);
+  void RisingFall(MoveTick& t, int reArmBelow);
   void RisingEnd();
   void StrikeMove(MoveTick& t);
   void PickUpMove(MoveTick& t);
@@ -184,7 +184,8 @@ class KorrinCharacter : public CommonFighter {
   void RockFragmentObject(int slot, MoveTick& t);
   void SparklerObject(int slot, MoveTick& t);
   void AuraObject(int slot, MoveTick& t);
-  bool AltObject(int slot, MoveTick& t);
+  // The item's objects of the second machine; false for the others.
+  bool ItemObject(int slot, MoveTick& t);
   void ThrownItemObject(int slot, MoveTick& t);
   void TrailObject(int slot, MoveTick& t);
   void BouncingItemObject(int slot, MoveTick& t);

@@ -193,7 +193,8 @@ bool Cpu::BoostCancels() {
 
 // Step 16: true when the tick ends.
 bool Cpu::PlanUpkeep() {
-  if (f.cpuPlan > 0 && f.moveNumber >= M::FirstHitReaction && f.moveNumber <= M::AirRecoverForward) {
+  const uint16_t m = f.moveNumber;
+  if (f.cpuPlan > 0 && m >= M::FirstHitReaction && m <= M::AirRecoverForward) {
     f.cpuPlan = 0;
   }
   if (f.cpuPlan == 1 && f.moveNumber < M::FirstAttack) f.cpuPlan = 0;

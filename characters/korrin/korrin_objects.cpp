@@ -73,10 +73,11 @@ void KorrinCharacter::ObjectChild(MoveTick& t, int16_t k, double ox, double oy, 
 }
 
 bool KorrinCharacter::ClassObject(int slot, MoveTick& t) {
-  if (objectsAlt_) return AltObject(slot, t);
+  // The item's objects live in the second set; the rest run in both.
+  if (objectsAlt_ && ItemObject(slot, t)) return true;
   CharacterObject& o = objects[slot];
   switch (o.moveNumber) {
-    case O::ThrownItemImpact:
+    case O::ThrownItemImpact:  // in the first set only an animation
     case O::GroundBurst:
     case O::BodyBurst:
       if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
@@ -101,9 +102,8 @@ bool KorrinCharacter::ClassObject(int slot, MoveTick& t) {
   }
 }
 
-bool KorrinCharacter::AltObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  switch (o.moveNumber) {
+bool KorrinCharacter::ItemObject(int slot, MoveTick& t) {
+  switch (objects[slot].moveNumber) {
     case O::ThrownItem:
     case O::ThrownItemSpread:
       ThrownItemObject(slot, t);
@@ -129,18 +129,6 @@ bool KorrinCharacter::AltObject(int slot, MoveTick& t) {
     case O::DroppedItem:
       DroppedItemObject(slot, t);
       return true;
-    case O::Rock:
-    case O::RockB:
-    case O::RockC:
-      RockObject(slot, t);
-      return true;
-    case O::RockFragment:
-      RockFragmentObject(slot, t);
-      return true;
-    case O::GroundBurst:
-    case O::BodyBurst:
-      if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
-      return true;
     case O::SpreadingBurst:
       SpreadingBurstObject(slot, t);
       return true;
@@ -151,12 +139,6 @@ bool KorrinCharacter::AltObject(int slot, MoveTick& t) {
       return true;
     case O::FlyingItemAura:
       FlyingAuraObject(slot, t);
-      return true;
-    case O::Sparkler:
-      SparklerObject(slot, t);
-      return true;
-    case O::PowerUpAura:
-      AuraObject(slot, t);
       return true;
     default:
       return false;

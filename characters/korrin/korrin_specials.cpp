@@ -63,7 +63,7 @@ bool KorrinCharacter::SpecialMove(MoveTick& t) {
   }
   if (m >= K::RisingA && m <= K::RisingBoost) {
     if (alt) {
-      RisingRemainder(t);
+      RisingFall(t, fs::kAlways);
     } else {
       RisingMove(t);
     }
@@ -333,24 +333,14 @@ void KorrinCharacter::RisingMove(MoveTick& t) {
     itemDropped = 1;
     voiceRequest = 3;
   }
-  vy += ay;
-  ++frameTimer;
-  if (frame > 13 && frame < 19 && y + vy > 0) {
-    y = 0;
-    StopMotion();
-    frameTimer = 0;
-    frame = 19;
-    return;
-  }
-  if (fs::Roll(*this, t) == Stepped::Same) return;
-  if (frame < 2) attackResult = AttackResult::None;
-  // Frames 17 and 18 repeat while korrin is in the air.
-  if (frame == 19) frame = 17;
-  if (frame >= t.frameCount) RisingEnd();
+  RisingFall(t, 2);
 }
 
-// The second set's part of 256..258: fall, land into frame 19, crouch.
-void KorrinCharacter::RisingRemainder(MoveTick& t) {
+// The rest of each tick of 256..258 in either set (the second set runs only
+// this): gravity, the landing into frame 19 from frame 14 on, frames 17 and
+// 18 while in the air, crouching at the end. The first set re-arms below
+// frame 2, the second at every frame.
+void KorrinCharacter::RisingFall(MoveTick& t, int reArmBelow) {
   vy += ay;
   ++frameTimer;
   if (frame > 13 && frame < 19 && y + vy > 0) {
@@ -361,7 +351,7 @@ void KorrinCharacter::RisingRemainder(MoveTick& t) {
     return;
   }
   if (fs::Roll(*this, t) == Stepped::Same) return;
-  attackResult = AttackResult::None;
+  if (frame < reArmBelow) attackResult = AttackResult::None;
   if (frame == 19) frame = 17;
   if (frame >= t.frameCount) RisingEnd();
 }

@@ -57,17 +57,13 @@ TEST_F(KorrinInput, ScansGiveTheFirstCommandByItemAndMeter) {
       {"double tap left", true, 0, {0, Bk, 0, Bk}, 0},
   };
   for (const Case& c : cases) {
-    KorrinBattle b(KorrinSetup(), Folder());
-    ASSERT_TRUE(b.Ok());
-    b.RunToFight();
-    b.Place(100);
-    if (!c.held) b.DropItem(600);
-    b.k->superMeter = c.meter;
-    for (uint8_t& e : b.k->inputHistory) e = 0;
-    b.k->historyPos = 0;
-    for (uint8_t e : c.history) b.k->inputHistory[b.k->historyPos++] = e;
-    b.k->RecognizeCommand();
-    EXPECT_EQ(b.k->command, c.command) << c.name;
+    k().itemDropped = c.held ? 0 : 1;
+    k().superMeter = c.meter;
+    for (uint8_t& e : k().inputHistory) e = 0;
+    k().historyPos = 0;
+    for (uint8_t e : c.history) k().inputHistory[k().historyPos++] = e;
+    k().RecognizeCommand();
+    EXPECT_EQ(k().command, c.command) << c.name;
   }
 }
 
