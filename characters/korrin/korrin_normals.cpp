@@ -269,7 +269,9 @@ void KorrinCharacter::ThrowFollowMove(MoveTick& t) {
     DealDamage(1200, 750.0);
   }
   if (s == Stepped::End) {
-    // Data too short for the landing ends the hop in the air: fall on.
+    // Data too short for the landing or the finale ends the hop in the air
+    // (korrin falls on) or with the opponent still held (it is let go).
+    ReleaseHold();
     StartMove(y < 0 ? M::Fall : M::Stand);
     FaceOpponent();
   }

@@ -161,7 +161,11 @@ void KorrinCharacter::GrabHoldMove(MoveTick& t) {
       opp->hitVy = alt ? -2.6 : -5.0;
     }
   }
-  if (s == Stepped::End) StartMove(M::Stand);
+  if (s == Stepped::End) {
+    // Data too short to reach the throw must not leave the opponent held.
+    ReleaseHold();
+    StartMove(M::Stand);
+  }
 }
 
 // 262: strikes the thrown opponent; frames 3 and 4 show only after a hit.

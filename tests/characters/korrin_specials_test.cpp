@@ -73,6 +73,26 @@ TEST_F(KorrinMoveTest, HoldThrowsOffAtFrameFiveBySet) {
   }
 }
 
+// Data too short to reach the throw (frame 5) or the throw's finale
+// (frame 6) must not leave the opponent held in the air.
+TEST_F(KorrinMoveTest, HoldsCutShortByTheirDataLetGo) {
+  for (uint16_t hold : {K::GrabHold, K::ThrowFollow}) {
+    k().sequenceTable[hold].AllocFrames(4);
+    for (int i = 0; i < 4; ++i) k().sequenceTable[hold].frames[i].duration = 3;
+    Put(hold, 0);
+    opp().moveNumber = M::Grabbed;
+    int ticks = 0;
+    while (k().moveNumber == hold && ticks < 100) {
+      k().UpdateMove();
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, 12) << hold;
+    EXPECT_TRUE(opp().moveNumber < M::FirstHeld || opp().moveNumber > M::LastHeld)
+        << hold << " left the opponent in " << opp().moveNumber;
+    k().y = 0;
+  }
+}
+
 TEST_F(KorrinMoveTest, SlamsScaleWithTheOpponentsHeight) {
   struct Case {
     uint16_t move;
