@@ -19,6 +19,19 @@ inline BattleSetup KorrinSetup(uint8_t opponentId = 0) {
   return setup;
 }
 
+// Korrin without its item: the second set current and the item lying at
+// `itemX` (as 404, protected like the real one).
+inline void DropItem(KorrinCharacter& k, double itemX) {
+  k.itemDropped = 1;
+  k.UsePatternSet(1);
+  SpawnRecord r;
+  r.id = 1;
+  r.moveNumber = KorrinObject::DroppedItem;
+  r.x = itemX;
+  r.facing = k.facing;
+  k.SpawnObject(&r);
+}
+
 class KorrinBattle : public ClassBattle {
  public:
   explicit KorrinBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
@@ -30,18 +43,7 @@ class KorrinBattle : public ClassBattle {
     }
   }
 
-  // Korrin without its item: the second set current and the item lying at
-  // `itemX` (as 404, protected like the real one).
-  void DropItem(double itemX) {
-    k->itemDropped = 1;
-    k->UsePatternSet(1);
-    SpawnRecord r;
-    r.id = 1;
-    r.moveNumber = KorrinObject::DroppedItem;
-    r.x = itemX;
-    r.facing = k->facing;
-    k->SpawnObject(&r);
-  }
+  void DropItem(double itemX) { korrin_fixture::DropItem(*k, itemX); }
 
   // The slot of korrin's live object `move`, or -1.
   int FindObject(int16_t move) const {

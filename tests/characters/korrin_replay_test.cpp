@@ -70,13 +70,10 @@ void FixedChanges(KorrinBattle& b, uint64_t frame) {
   }
 }
 
-struct MatchRun {
-  std::vector<uint64_t> hashes;
-  std::vector<uint16_t> sounds;
+struct MatchRun : class_fixture::ScriptedRun {
   std::set<uint16_t> moves;
   std::set<int16_t> objects;
   int pickUps = 0;
-  battle_harness::ReplayEndWatch end;
 };
 
 MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
@@ -95,16 +92,9 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
-    FixedChanges(b, frame);
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
-  });
-  r.hashes = b.h->TickHashes();
-  r.sounds = b.h->Sounds();
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
+                [&](uint64_t frame) { FixedChanges(b, frame); });
+  r.Take(*b.h);
   return r;
 }
 
@@ -124,10 +114,7 @@ TEST_F(KorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  EXPECT_EQ(play.sounds, rec.sounds);
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+  class_fixture::ExpectPlaybackOf(rec, play);
 }
 
 // F6 while the item lies away and the second set is current: the restarted

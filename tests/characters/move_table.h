@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +49,12 @@ struct Seen {
   bool groundMoveInTheAir = false;
 };
 
+// What a class sets up before a row's input (an item already thrown away).
+using Prepare = std::function<void(class_fixture::ClassBattle& battle)>;
+
 // Plays the row's input and then `extra` frames more.
 inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Row& r,
-                   uint64_t extra) {
+                   uint64_t extra, const Prepare& prepare = {}) {
   class_fixture::ClassBattle battle(setup, folder);
   EXPECT_TRUE(battle.Ok());
   Seen seen;
@@ -61,6 +65,7 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
   CharacterBase& o = *battle.fighter[1];
   p.superMeter = r.meter;
   p.boostGauge = r.boost;
+  if (prepare) prepare(battle);
   int16_t freeze = 0;
   uint16_t lastMove = p.moveNumber;
   double lastBoost = p.boostGauge;
