@@ -689,9 +689,12 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"quenla", 402, 3, 50},
       {"quenla", 401, 9, 60},
       {"quenla", 402, 9, 60},
-      // korrin: the throw's hop comes down in frame 4
+      // korrin: the throw's hop comes down in frame 4; the back hop (50
+      // ticks from frame 2) at the end of frame 5
       {"korrin", 221, 4, 32},
       {"korrin2", 221, 4, 32},
+      {"korrin", 164, 5, 2},
+      {"korrin2", 164, 5, 2},
   };
   return kTable;
 }
