@@ -47,8 +47,27 @@ std::vector<uint8_t> Jump(uint8_t then) {
   return v;
 }
 
+// Some frames of nothing between two inputs.
+std::vector<uint8_t> Then(std::vector<uint8_t> first, int wait, std::vector<uint8_t> next) {
+  first.insert(first.end(), static_cast<size_t>(wait), 0);
+  first.insert(first.end(), next.begin(), next.end());
+  return first;
+}
+
+// The dashes and the air jump, the same in both sets.
+#define KORRIN_DASH_ROWS(prefix)                                                               \
+  {prefix "Dash", 200, 0, 0, {F, 0, F}, MoveNumber::Dash, -1, -1, Reaction::None},              \
+      {prefix "BackDash", 100, 0, 0, {Bk, 0, Bk}, MoveNumber::BackDash, -1, -1, Reaction::None}, \
+      {prefix "AirDash", 200, 0, 0, Then(kJump, 3, {F, 0, F}), MoveNumber::AirDash, -1, -1,     \
+       Reaction::None},                                                                          \
+      {prefix "AirBackDash", 100, 0, 0, Then(kJump, 0, {Bk, 0, Bk}), MoveNumber::AirBackDash,   \
+       -1, -1, Reaction::None},                                                                  \
+      {prefix "AirJump", 100, 0, 0, Then(kJump, 0, {U}), MoveNumber::AirJumpUp, -1, -1,          \
+       Reaction::None}
+
 const Row kRows[] = {
     // The first set: the item in hand.
+    KORRIN_DASH_ROWS(""),
     {"StandA", 40, 0, 0, {A}, K::StandA, -1, -1, Reaction::Hit},
     {"CloseStandB", 40, 0, 0, {B}, K::CloseStandB, -1, -1, Reaction::Hit},
     {"FarStandB", 90, 0, 0, {B}, K::FarStandB, -1, -1, Reaction::None},
@@ -92,6 +111,7 @@ const Row kRows[] = {
 };
 
 const Row kRowsWithoutItem[] = {
+    KORRIN_DASH_ROWS("Alt"),
     {"AltStandA", 40, 0, 0, {A}, K::StandA, -1, -1, Reaction::Hit},
     {"AltStandC", 40, 0, 0, {C}, K::StandC, -1, -1, Reaction::Hit},
     {"AltCrouchB", 40, 0, 0, {D | B}, K::CrouchB, -1, -1, Reaction::Hit},
