@@ -275,7 +275,7 @@ void KorrinCharacter::ThrownItemObject(int slot, MoveTick& t) {
   if (static_cast<uint16_t>(o.frameTimer) < t.duration) return;
   o.frameTimer = 0;
   ++o.frame;
-  if (static_cast<uint16_t>(o.frame) >= t.frameCount) o.frame = o.frame >= 2 ? o.frame - 2 : 0;
+  if (static_cast<uint16_t>(o.frame) >= t.frameCount) fs::LastTwo(o);
 }
 
 // 401: flies with the item, sparkling, until it reaches the ground.
