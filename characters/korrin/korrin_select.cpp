@@ -1,7 +1,7 @@
 // korrin's input side: the command scans and the move selection. What it
-// offers depends on the item: the supers 300..302 and 307..310 and the
-// specials 253..264 only with the item held, the supers 303..305 only
-// without it.
+// offers depends on the item: with it in hand the supers 300..302 and
+// 307..310 and the specials 253..264; without it the supers 303..305, and
+// the grab only as 250.
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
 #include "characters/korrin/korrin.h"
