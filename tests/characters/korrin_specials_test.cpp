@@ -35,6 +35,22 @@ class KorrinMoveTest : public KorrinTest {
   std::unique_ptr<KorrinBattle> b_;
 };
 
+// The first set's crouching C moves korrin 50 pixels along its facing as it
+// enters frame 3; the second set's does not.
+TEST_F(KorrinMoveTest, CrouchingCStepsForwardInTheFirstSetOnly) {
+  for (int set = 0; set < 2; ++set) {
+    for (int8_t facing : {int8_t{1}, int8_t{-1}}) {
+      k().UsePatternSet(static_cast<int8_t>(set));
+      k().facing = facing;
+      Put(K::CrouchC, 2, true);
+      const double x0 = k().x;
+      k().UpdateMove();
+      EXPECT_EQ(k().frame, 3);
+      EXPECT_EQ(k().x, x0 + (set == 0 ? 50 * facing : 0)) << set << " " << int{facing};
+    }
+  }
+}
+
 TEST_F(KorrinMoveTest, HoldReadsTheTicksCommandForItsFollowUps) {
   struct Case {
     bool second;
