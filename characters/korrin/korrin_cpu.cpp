@@ -14,20 +14,13 @@ namespace {
 
 constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
 
-struct Cpu {
-  KorrinCharacter& f;
-  const CharacterBase& opp;
-  double fwd;
-  double vert;
-  double dy;  // y - opponent y: negative while korrin is the higher one
+// dx (forward distance), dy (vertical distance) and h (y - opponent y,
+// negative while korrin is the higher one) come from the common frame.
+struct Cpu : cpu::Context {
+  KorrinCharacter& k;
 
-  bool Chance(double k) { return cpu::Chance(f, k); }
-  int R(int lo, int hi) { return cpu::R(f, lo, hi); }
-  // draw(m) < k, without the level.
-  bool Draw(int m, int k) { return R(0, m) < k; }
-  void Press(int b) { f.buttonPressed[b] = 1; }
-  void Down() { f.inputY = 1; }
-  void Up() { f.inputY = -1; }
+  // draw(m) < n, without the level.
+  bool Draw(int m, int n) { return R(0, m) < n; }
   void Level() { f.inputY = 0; }
   void Toward() { f.inputX = f.facing; }
   void Away() { f.inputX = static_cast<int8_t>(-f.facing); }
@@ -35,13 +28,8 @@ struct Cpu {
   void Command(int16_t c) { f.command = c; }
   // X or X + 1, one draw.
   void Pick2(int16_t c) { f.command = static_cast<int16_t>(c + R(0, 2)); }
-  void ForwardDash() { f.command = cpu::TapForward(f); }
+  void ForwardDash() { f.command = TapForward(); }
   void BackDash() { f.command = f.facing == 1 ? C::DoubleTapLeft : C::DoubleTapRight; }
-  void PlanJump() {
-    f.cpuPlan = 4;
-    Up();
-    Stray();
-  }
   // Press C, then down or level by one draw.
   void PressCEitherWay() {
     Press(kC);
@@ -51,14 +39,9 @@ struct Cpu {
       Level();
     }
   }
-  bool Grounded() const { return f.y == 0; }
-  bool Airborne() const { return f.y < 0; }
   bool OppGrounded() const { return opp.y == 0; }
-  bool OppAirborne() const { return opp.y < 0; }
-  bool Boost500() const { return f.boostGauge > 500; }
-  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
-  bool Held() const { return f.itemDropped == 0; }
-  bool Dropped() const { return f.itemDropped == 1; }
+  bool Held() const { return k.itemDropped == 0; }
+  bool Dropped() const { return k.itemDropped == 1; }
   bool Free() const { return f.moveNumber < M::FirstHitReaction; }
 
   bool GrabFollowUps();
@@ -67,7 +50,6 @@ struct Cpu {
   bool AirJustGuard();
   bool ReplyToJustGuard();
   bool BoostCancels();
-  bool PlanUpkeep();
   bool PlanStep();
   // The rows of the move whose attack connected; *goOn when the tick goes
   // on to the attacking turn after a row that holds.
@@ -100,18 +82,18 @@ bool Cpu::EarlyJustGuard() {
   if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
   const uint16_t om = opp.moveNumber;
   if (om < 250 && om != 200 && om != 204 && OppGrounded() && opp.hitsRemaining == 0) {
-    if (fwd < 40 && Chance(3)) return Command(C::HalfCircleForwardA), true;
-    if (fwd < 60 && Chance(3) && Held()) return Press(kA), Level(), true;
-    if (fwd < 60 && Chance(3) && Dropped()) return Press(kA), Down(), true;
+    if (dx < 40 && Chance(3)) return Command(C::HalfCircleForwardA), true;
+    if (dx < 60 && Chance(3) && Held()) return Press(kA), Level(), true;
+    if (dx < 60 && Chance(3) && Dropped()) return Press(kA), Down(), true;
   }
   if ((om == 201 || om == 202 || om == 205) && OppGrounded() && opp.hitsRemaining == 0) {
-    if (fwd > 40 && fwd < 80 && Chance(3)) {
+    if (dx > 40 && dx < 80 && Chance(3)) {
       Press(kB);
       Level();
       f.inputX = 0;
       return true;
     }
-    if (fwd > 60 && fwd < 120 && Chance(3)) return Press(kA), Down(), true;
+    if (dx > 60 && dx < 120 && Chance(3)) return Press(kA), Down(), true;
   }
   return false;
 }
@@ -120,22 +102,22 @@ bool Cpu::EarlyJustGuard() {
 bool Cpu::JustGuardReply() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   const double lvl = f.cpuLevel;
-  const auto levelDraw = [&] { return R(0, 100) < 3 * lvl + (Boost500() ? 2 : 0); };
-  if (fwd < 100) {
-    if (Chance(2) && OppGrounded() && fwd < 40) return Command(C::HalfCircleForwardA), true;
-    if (Chance(3) && Boost500() && Held()) return Command(C::ForwardDownDownForwardA), true;
+  const auto levelDraw = [&] { return R(0, 100) < 3 * lvl + (BoostOver500() ? 2 : 0); };
+  if (dx < 100) {
+    if (Chance(2) && OppGrounded() && dx < 40) return Command(C::HalfCircleForwardA), true;
+    if (Chance(3) && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA), true;
     if (levelDraw() && Held() && OppGrounded()) return Command(C::QuarterCircleForwardC), true;
     if (levelDraw() && Held()) return Pick2(C::QuarterCircleBackB), true;
     if (Chance(3) && f.superMeter >= 1000 && Held() && OppGrounded()) {
       return Command(C::DoubleQuarterCircleBackA), true;
     }
-    if (Chance(3) && fwd < 150 && f.superMeter >= 1000 && Dropped() && OppGrounded()) {
+    if (Chance(3) && dx < 150 && f.superMeter >= 1000 && Dropped() && OppGrounded()) {
       return Command(C::DoubleQuarterCircleForwardA), true;
     }
   }
-  if (fwd < 160 && Chance(3) && Boost500()) return Command(C::QuarterCircleForwardC), true;
-  if (fwd > 160 && fwd < 220 && Chance(1)) return Pick2(C::QuarterCircleForwardA), true;
-  if (fwd > 220 && Chance(1) && Boost500()) return Pick2(C::QuarterCircleForwardA), true;
+  if (dx < 160 && Chance(3) && BoostOver500()) return Command(C::QuarterCircleForwardC), true;
+  if (dx > 160 && dx < 220 && Chance(1)) return Pick2(C::QuarterCircleForwardA), true;
+  if (dx > 220 && Chance(1) && BoostOver500()) return Pick2(C::QuarterCircleForwardA), true;
   return false;
 }
 
@@ -143,9 +125,9 @@ bool Cpu::JustGuardReply() {
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return f.cpuPlan = 3, true;
-  if (dy > -60 && dy < 0 && fwd < 80 && Chance(5)) return Press(kA), true;
-  if (vert < 80 && fwd < 100 && Chance(5) && Held()) return Press(kB), true;
-  if (dy > -60 && dy < 0 && fwd < 80 && Chance(5)) return Press(kC), true;
+  if (h > -60 && h < 0 && dx < 80 && Chance(5)) return Press(kA), true;
+  if (dy < 80 && dx < 100 && Chance(5) && Held()) return Press(kB), true;
+  if (h > -60 && h < 0 && dx < 80 && Chance(5)) return Press(kC), true;
   return false;
 }
 
@@ -156,10 +138,10 @@ bool Cpu::ReplyToJustGuard() {
   if (Grounded()) {
     if (!Chance(15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
     const int roll = f.cpuRoll = R(0, 100);
-    if (roll < 3 && Boost500() && Held()) return Command(C::ForwardDownDownForwardA), true;
-    if (roll < 7 && Boost500() && Held()) return Command(C::QuarterCircleForwardC), true;
-    if (roll < 10 && Boost500() && Held()) return Command(C::QuarterCircleBackC), true;
-    if (roll < 13 && Boost500() && Held()) return Command(C::ForwardDownDownForwardC), true;
+    if (roll < 3 && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA), true;
+    if (roll < 7 && BoostOver500() && Held()) return Command(C::QuarterCircleForwardC), true;
+    if (roll < 10 && BoostOver500() && Held()) return Command(C::QuarterCircleBackC), true;
+    if (roll < 13 && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardC), true;
     if (roll > 12 && roll < 17 && f.superMeter >= 1000 && Held()) {
       return Pick2(C::DoubleQuarterCircleBackA), true;
     }
@@ -169,7 +151,7 @@ bool Cpu::ReplyToJustGuard() {
   if (!Chance(15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
   const int roll = f.cpuRoll = R(0, 100);
   if (roll < 20) return f.cpuPlan = 2, true;
-  if (fwd < 200 && roll < 32 && OppGrounded() && 0.3 * fwd < vert && vert < 0.5 * fwd) {
+  if (dx < 200 && roll < 32 && OppGrounded() && 0.3 * dx < dy && dy < 0.5 * dx) {
     return Command(C::ForwardDownDownForwardC), true;
   }
   return false;
@@ -191,40 +173,10 @@ bool Cpu::BoostCancels() {
   return false;
 }
 
-// Step 16: true when the tick ends.
-bool Cpu::PlanUpkeep() {
-  const uint16_t m = f.moveNumber;
-  if (f.cpuPlan > 0 && m >= M::FirstHitReaction && m <= M::AirRecoverForward) {
-    f.cpuPlan = 0;
-  }
-  if (f.cpuPlan == 1 && f.moveNumber < M::FirstAttack) f.cpuPlan = 0;
-  if (f.cpuPlan == 2 && f.wasJustGuarded != 1) {
-    f.cpuPlan = 0;
-    return true;
-  }
-  return false;
-}
-
 // Step 17: the step of the current plan; true when it acted.
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
   switch (f.cpuPlan) {
-    case 4:
-      Up();
-      Stray();
-      if (m >= M::JumpUp && m <= M::JumpBack) {
-        ForwardDash();
-        f.inputX = 0;
-        f.inputY = 0;
-        return true;
-      }
-      if (m == M::AirDash) {
-        f.cpuPlan = 0;
-        f.inputX = 0;
-        f.inputY = 0;
-        return true;
-      }
-      return false;
     case 5:
       if (Free()) return ForwardDash(), true;
       if (m == M::Dash) return f.cpuPlan = 0, true;
@@ -261,7 +213,7 @@ bool Cpu::FollowUp(int r, bool* goOn) {
   const auto dashInOrGoOn = [&] {
     f.cpuPlan = 1;
     if (R(0, 2) == 0) {
-      f.cpuPlan = fwd > 110 ? 8 : 6;
+      f.cpuPlan = dx > 110 ? 8 : 6;
     } else {
       *goOn = true;
     }
@@ -270,8 +222,8 @@ bool Cpu::FollowUp(int r, bool* goOn) {
   switch (f.moveNumber) {
     case K::StandA:
       if (air && r < 300) return Press(kB), Level(), true;
-      if (fwd < 40 && r < 10) return Press(kC), Down(), true;
-      if (fwd < 125 && r > 100 && r < 400) return Press(kB), Level(), true;
+      if (dx < 40 && r < 10) return Press(kC), Down(), true;
+      if (dx < 125 && r > 100 && r < 400) return Press(kB), Level(), true;
       if (r > 400 && r < 440) return Press(kB), Down(), true;
       if (r > 950) return PlanJump(), true;
       if (r > 699) {
@@ -283,15 +235,15 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       return false;
     case K::CloseStandB:
       if (air && r < 200 && aR == 3) return Pick2(C::ForwardDownDownForwardA), true;
-      if (air && r > 320 && r < 600 && fwd < 100) return Press(kB), Down(), true;
-      if (r < 200 && aR == 3 && OppGrounded() && fwd < 80) {
+      if (air && r > 320 && r < 600 && dx < 100) return Press(kB), Down(), true;
+      if (r < 200 && aR == 3 && OppGrounded() && dx < 80) {
         return Command(C::QuarterCircleBackA), true;
       }
-      if (r < 400 && aR == 3 && OppGrounded() && fwd < 80) {
+      if (r < 400 && aR == 3 && OppGrounded() && dx < 80) {
         return Command(C::QuarterCircleForwardA), true;
       }
       if (r < 350 && OppGrounded()) return Pick2(C::QuarterCircleForwardA), true;
-      if (r > 350 && r < 550 && fwd < 90) return Press(kB), Level(), true;
+      if (r > 350 && r < 550 && dx < 90) return Press(kB), Level(), true;
       if (air && r > 550 && r < 700) return PressCEitherWay(), true;
       if (r > 920) return PlanJump(), true;
       if (r > 700) return dashInOrGoOn();
@@ -305,13 +257,13 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       if (r > 700) return dashInOrGoOn();
       return false;
     case K::StandC:
-      if (r > 350 && r < 400 && Boost500()) return Command(C::DownDownC), true;
+      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC), true;
       if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA), true;
       return false;
     case K::CrouchA:
       if (air && r < 300) return Press(kB), Down(), true;
-      if (fwd < 40 && r < 400) return Press(kA), Down(), true;
-      if (fwd < 50 && r < 400) {
+      if (dx < 40 && r < 400) return Press(kA), Down(), true;
+      if (dx < 50 && r < 400) {
         Press(kA);
         Level();
         if (aR == AttackResult::Guarded && Draw(100, 20)) {
@@ -320,7 +272,7 @@ bool Cpu::FollowUp(int r, bool* goOn) {
         }
         return true;
       }
-      if (fwd < 135 && r < 600) return Press(kB), Level(), true;
+      if (dx < 135 && r < 600) return Press(kB), Level(), true;
       if (r > 950) return PlanJump(), true;
       if (r > 699) {
         f.cpuPlan = 1;
@@ -329,7 +281,7 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       }
       return false;
     case K::CrouchB:
-      if (r < 400 && fwd < 80 && aR == 3) return Command(C::QuarterCircleForwardA), true;
+      if (r < 400 && dx < 80 && aR == 3) return Command(C::QuarterCircleForwardA), true;
       if (r < 100 && OppGrounded()) return Press(kC), Down(), true;
       if (r > 300 && r < 600) return Press(kC), true;
       if (r > 900) return PlanJump(), true;
@@ -338,16 +290,16 @@ bool Cpu::FollowUp(int r, bool* goOn) {
     case K::CrouchC:
       if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA), true;
       if (r > 0 && r < 300) return Pick2(C::QuarterCircleForwardA), true;
-      if (r > 350 && r < 400 && Boost500()) return Command(C::DownDownC), true;
-      if (r > 400 && r < 450 && aR == 3 && f.superMeter >= 1000 && fwd < 90) {
+      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC), true;
+      if (r > 400 && r < 450 && aR == 3 && f.superMeter >= 1000 && dx < 90) {
         return Pick2(C::DoubleQuarterCircleBackA), true;
       }
       if (r > 700) return f.cpuPlan = 1, true;
       return false;
     case K::AirA:
       if (air && r < 300) return Press(kB), true;
-      if (fwd < 60 && r < 400) return Press(kA), true;
-      if (fwd < 125 && r > 399 && r < 700) return Press(kC), Level(), true;
+      if (dx < 60 && r < 400) return Press(kA), true;
+      if (dx < 125 && r > 399 && r < 700) return Press(kC), Level(), true;
       if (r > 699) {
         f.cpuPlan = 1;
         if (R(0, 4) == 0) f.cpuPlan = 3;
@@ -367,10 +319,10 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       if (air && r < 300 && aR == 3) return Pick2(C::ForwardDownDownForwardA), true;
       if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA), true;
       if (r > 0 && r < 200) return Command(C::QuarterCircleForwardA), true;
-      if (r > 350 && r < 400 && Boost500()) return Command(C::DownDownC), true;
+      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC), true;
       if (r > 400 && r < 700) return Pick2(C::QuarterCircleBackA), true;
       if (r > 649 && R(0, 3) == 0) {
-        f.cpuPlan = fwd > 110 ? 8 : 6;
+        f.cpuPlan = dx > 110 ? 8 : 6;
         *goOn = true;
         return true;
       }
@@ -385,38 +337,38 @@ bool Cpu::Attack(int r) {
   if (Grounded()) {
     if (OppGrounded() && opp.moveNumber != M::Down) {
       const double d = Dropped() ? 1 : 0;
-      if (fwd < 40 && r < 3) return Press(kC), Away(), Level(), true;
-      if (fwd < 50 && r < 8) return Command(C::HalfCircleForwardA), true;
-      if (fwd < 100 - 30 * d && r < 20) return Press(kA), Down(), true;
-      if (fwd < 80 && r < 30) return Press(kA), Level(), true;
-      if (fwd > 70 && fwd < 100 + 10 * d && r < 15) return Press(kB), Down(), true;
-      if (fwd < 140 - 40 * d && r < 20) return Press(kB), Level(), true;
-      if (fwd > 160 && r < 26) return f.cpuPlan = 8, true;
-      if (fwd > 160 && r < 32) return f.cpuPlan = 10, true;
-      if (fwd > 120 - 40 * d && fwd < 170 - 60 * d && r < 37) return Press(kC), Down(), true;
-      if (fwd > 70 && fwd < 220 && r < 40) return Press(kC), Level(), true;
-      if (fwd < 80 && r == 41) return Command(C::ForwardDownDownForwardA), true;
-      if (fwd > 180 && r == 251 && f.superMeter >= 1000) {
+      if (dx < 40 && r < 3) return Press(kC), Away(), Level(), true;
+      if (dx < 50 && r < 8) return Command(C::HalfCircleForwardA), true;
+      if (dx < 100 - 30 * d && r < 20) return Press(kA), Down(), true;
+      if (dx < 80 && r < 30) return Press(kA), Level(), true;
+      if (dx > 70 && dx < 100 + 10 * d && r < 15) return Press(kB), Down(), true;
+      if (dx < 140 - 40 * d && r < 20) return Press(kB), Level(), true;
+      if (dx > 160 && r < 26) return f.cpuPlan = 8, true;
+      if (dx > 160 && r < 32) return f.cpuPlan = 10, true;
+      if (dx > 120 - 40 * d && dx < 170 - 60 * d && r < 37) return Press(kC), Down(), true;
+      if (dx > 70 && dx < 220 && r < 40) return Press(kC), Level(), true;
+      if (dx < 80 && r == 41) return Command(C::ForwardDownDownForwardA), true;
+      if (dx > 180 && r == 251 && f.superMeter >= 1000) {
         return Pick2(C::DoubleQuarterCircleBackA), true;
       }
     }
     if (!OppAirborne()) return false;
     if (opp.vy < 0) {
-      if (fwd < 80 && vert < 120 && r < 10) return Up(), Away(), true;
-      if (fwd < 120 && r < 30 && Held()) return Press(kB), Down(), true;
-      if (fwd > 80 && fwd < 120 && vert > 70 && r < 30 && Dropped()) {
+      if (dx < 80 && dy < 120 && r < 10) return Up(), Away(), true;
+      if (dx < 120 && r < 30 && Held()) return Press(kB), Down(), true;
+      if (dx > 80 && dx < 120 && dy > 70 && r < 30 && Dropped()) {
         return Press(kB), Down(), true;
       }
-      if (fwd > 120 && fwd < 180 && vert > 90 && r < 30 && Dropped()) {
+      if (dx > 120 && dx < 180 && dy > 90 && r < 30 && Dropped()) {
         return f.cpuPlan = 10, true;
       }
-      if (fwd < 80 && vert < 120 && r < 35) return Command(C::ForwardDownDownForwardB), true;
+      if (dx < 80 && dy < 120 && r < 35) return Command(C::ForwardDownDownForwardB), true;
     } else if (opp.vy > 0) {
-      if (fwd < 80 && vert < 120 && r < (BoostReady() ? 11 : 6)) {
+      if (dx < 80 && dy < 120 && r < (BoostReady() ? 11 : 6)) {
         return Command(C::ForwardDownDownForwardA), true;
       }
-      if (fwd < 90 && vert > 90 && vert < 120 && r < 15) return Press(kB), Down(), true;
-      if (fwd < 120 && vert < 100 && r < 17 && f.superMeter == 3000) {
+      if (dx < 90 && dy > 90 && dy < 120 && r < 15) return Press(kB), Down(), true;
+      if (dx < 120 && dy < 100 && r < 17 && f.superMeter == 3000) {
         return Command(C::DoubleHalfCircleForwardD), true;
       }
     }
@@ -424,16 +376,16 @@ bool Cpu::Attack(int r) {
   }
   if (!Airborne() || f.cpuPlan == 3) return false;
   if (OppGrounded()) {
-    if (fwd < 100 && vert < 100 && r < 200) return Press(kA), true;
-    if (fwd < 120 && vert < 100 && r > 200 && r < 260) return Press(kB), true;
-    if (fwd > 80 && fwd < 140 && vert > 40 && vert < 80 && r > 260 && r < 265) {
+    if (dx < 100 && dy < 100 && r < 200) return Press(kA), true;
+    if (dx < 120 && dy < 100 && r > 200 && r < 260) return Press(kB), true;
+    if (dx > 80 && dx < 140 && dy > 40 && dy < 80 && r > 260 && r < 265) {
       return Press(kC), true;
     }
     return false;
   }
-  if (fwd < 120 && vert < 90 && opp.y > f.y && r < 110) return Press(kA), true;
-  if (fwd < 120 && vert < 90 && r < 310) return Press(kB), true;
-  if (fwd > 100 && fwd < 150 && vert < 90 && r < 400) return Press(kC), true;
+  if (dx < 120 && dy < 90 && opp.y > f.y && r < 110) return Press(kA), true;
+  if (dx < 120 && dy < 90 && r < 310) return Press(kB), true;
+  if (dx > 100 && dx < 150 && dy < 90 && r < 400) return Press(kC), true;
   return false;
 }
 
@@ -443,7 +395,7 @@ bool Cpu::Dashes() {
   const bool oppPressed = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
                           (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
   if (Free() && oppPressed && Grounded() && Chance(3)) return ForwardDash(), true;
-  if (Free() && om < M::FirstHitReaction && fwd > 60 && fwd < 100 && Chance(1)) {
+  if (Free() && om < M::FirstHitReaction && dx > 60 && dx < 100 && Chance(1)) {
     return BackDash(), true;
   }
   return false;
@@ -454,19 +406,22 @@ bool Cpu::Idle() {
   if (Draw(1000, 2)) return f.cpuPlan = 4, true;
   if (!Draw(100, 2)) return false;
   f.cpuPlan = Chance(8) ? 3 : 0;
-  if (fwd > 160 && Grounded() && Draw(100, 2)) {
+  if (dx > 160 && Grounded() && Draw(100, 2)) {
     f.inputX = 0;
     Up();
     return true;
   }
-  if (fwd < 100 && Grounded() && Draw(100, 2)) {
+  if (dx < 100 && Grounded() && Draw(100, 2)) {
     f.inputX = 0;
     Up();
     return true;
   }
-  if (fwd > 120 && fwd < 170 && Grounded()) return Toward(), Up(), true;
+  if (dx > 120 && dx < 170 && Grounded()) return Toward(), Up(), true;
   return false;
 }
+
+// Plans end in 50..157; the jump plan ends once the air dash runs.
+constexpr cpu::PlanRule kPlans{M::AirRecoverForward, true};
 
 // The first away timer is longer than the later ones.
 constexpr cpu::WalkRule kWalk{.backChance = 50,
@@ -482,12 +437,12 @@ constexpr cpu::WalkRule kWalk{.backChance = 50,
 void KorrinCharacter::CpuThink() {
   const cpu::Frame frame = cpu::CommonFrame(*this);
   if (frame.ended) return;
-  Cpu c{*this, *Opponent(), frame.fwd, frame.vert, cpu::H(*this)};
+  Cpu c{{*this, *Opponent(), frame.fwd, frame.vert, cpu::H(*this)}, *this};
   if (c.GrabFollowUps()) return;
   if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.ReplyToJustGuard()) return;
   if (c.BoostCancels()) return;
-  if (c.PlanUpkeep()) return;
+  if (cpu::PlanUpkeep(*this, kPlans)) return;
   if (c.PlanStep()) return;
   if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
       cpuPlan != 2) {
