@@ -69,9 +69,9 @@ void WalkStep(CharacterBase& f, const WalkRule& rule) {
   }
 }
 
-bool PlanUpkeep(CharacterBase& f) {
+bool PlanUpkeep(CharacterBase& f, const PlanRule& rule) {
   if (f.cpuPlan > 0 && f.moveNumber >= MoveNumber::FirstHitReaction &&
-      f.moveNumber <= MoveNumber::AirRecoverBack) {
+      f.moveNumber <= rule.lastReaction) {
     f.cpuPlan = 0;
   }
   if (f.cpuPlan == 1 && f.moveNumber < MoveNumber::FirstAttack) f.cpuPlan = 0;
@@ -82,6 +82,12 @@ bool PlanUpkeep(CharacterBase& f) {
   if (f.cpuPlan != 4) return false;
   f.inputY = -1;
   f.inputX = static_cast<int8_t>(R(f, 0, 2) - 1);
+  if (rule.airDashEndsJumpPlan && f.moveNumber == MoveNumber::AirDash) {
+    f.cpuPlan = 0;
+    f.inputX = 0;
+    f.inputY = 0;
+    return true;
+  }
   if (f.moveNumber < MoveNumber::JumpUp || f.moveNumber > MoveNumber::JumpBack) return false;
   // The double tap toward the facing direction: an air dash.
   f.command = TapForward(f);

@@ -108,11 +108,16 @@ struct Context {
 
 // The plan upkeep every computer player runs after its replies to just
 // guards, in this order: every plan ends in a hit reaction or guard
-// (50..157); plan 1 ends once the fighter is out of its attack (below 200);
-// plan 2 ends and with it the tick; plan 4 holds up with left or neutral
-// (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the forward
-// double tap with the stick released instead, ending the tick. True when
-// the tick ends.
-bool PlanUpkeep(CharacterBase& f);
+// (50..rule.lastReaction); plan 1 ends once the fighter is out of its attack
+// (below 200); plan 2 ends and with it the tick; plan 4 holds up with left
+// or neutral (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the
+// forward double tap with the stick released instead, ending the tick; with
+// rule.airDashEndsJumpPlan, plan 4 also ends, the stick released and the
+// tick with it, once the air dash (165) runs. True when the tick ends.
+struct PlanRule {
+  uint16_t lastReaction = MoveNumber::AirRecoverBack;
+  bool airDashEndsJumpPlan = false;
+};
+bool PlanUpkeep(CharacterBase& f, const PlanRule& rule = {});
 
 }  // namespace cpu

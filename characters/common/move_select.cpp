@@ -209,6 +209,7 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
   namespace M = MoveNumber;
   const auto offset = static_cast<uint16_t>(b);
   if (rules.dashAttacks && f.moveNumber == M::Dash && f.inputX != -f.facing) {
+    if (Hook(f, rules, b, ButtonStage::Dash) != ButtonOutcome::Pass) return true;
     const bool down = rules.dashAttacksDown && f.inputY == 1;
     Start(f, static_cast<uint16_t>((down ? 233 : 230) + offset));
     return true;

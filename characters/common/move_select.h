@@ -134,6 +134,7 @@ bool TryDash(CharacterBase& f, const DashRules& rules);
 // --- the button rules ---
 // Where a class's own case of a button is asked.
 enum class ButtonStage : uint8_t {
+  Dash,  // in a forward dash, before the dash attack 230 + button (233 + with down)
   Air,  // airborne, before the air attack 207 + button
   Crouching,  // on the ground with down requested, before the crouching attack 204 + button
   Standing,  // on the ground, before the standing rows (after the crouching one)

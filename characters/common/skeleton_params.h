@@ -336,7 +336,15 @@ struct NormalRow {
     AirJump,  // air jump with attackResult >= 2 while airJumpUsed is 0
   };
   enum class ReArm : uint8_t { Below, Always, WhileHits, Never };
-  enum class Exit : uint8_t { Stand, StandOrCrouch, StandUpOrCrouch, Fall, StandNoTurn, CrouchNoTurn };
+  enum class Exit : uint8_t {
+    Stand,
+    StandOrCrouch,
+    StandUpOrCrouch,
+    Fall,
+    StandNoTurn,
+    CrouchNoTurn,
+    Move,  // exitMove (turning first with exitFaces), then frame = exitFrame
+  };
 
   uint16_t move = 0;
   Stop stop = Stop::None;
@@ -381,4 +389,9 @@ struct NormalRow {
   // goes back to (else after it).
   bool repeatBeforeReArm = false;
   Exit exit = Exit::Stand;
+  // Exit::Move: the move, whether it turns to the opponent first, and the
+  // frame it goes on from (a jump continued in its falling part).
+  uint16_t exitMove = 0;
+  bool exitFaces = false;
+  uint8_t exitFrame = 0;
 };

@@ -262,6 +262,27 @@ TEST(Throws, CatchArmsOnlyInFrameOnesFirstTickAgainstAGroundedOpponent) {
   EXPECT_EQ(a.other().vx, 0);
 }
 
+TEST(NormalRows, ExitIntoAnyMoveAtAFrame) {
+  for (bool faces : {false, true}) {
+    NormalRow row;
+    row.exit = NormalRow::Exit::Move;
+    row.exitMove = M::JumpUp;
+    row.exitFrame = 3;
+    row.exitFaces = faces;
+    RowArena a(row);
+    a.r().facing = -1;  // the opponent stands to the right
+    a.r().frame = 5;
+    a.r().frameTimer = 2;
+    a.r().moveVar0 = 7;
+    a.Tick();
+    EXPECT_EQ(a.r().moveNumber, M::JumpUp);
+    EXPECT_EQ(a.r().frame, 3);
+    EXPECT_EQ(a.r().frameTimer, 0);
+    EXPECT_EQ(a.r().moveVar0, 0) << "the move state is reset";
+    EXPECT_EQ(a.r().facing, faces ? 1 : -1);
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

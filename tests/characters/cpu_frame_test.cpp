@@ -166,6 +166,35 @@ TEST(CpuPlans, UpkeepEndsPlansAndTurnsPlan4IntoAnAirDash) {
   }
 }
 
+// A class whose plans end only up to 157 and whose jump plan ends in its
+// air dash.
+TEST(CpuPlans, UpkeepByTheClassesRule) {
+  const cpu::PlanRule rule{M::AirRecoverForward, true};
+  struct Case {
+    const char* name;
+    int32_t plan;
+    uint16_t move;
+    bool ended;
+    int32_t planAfter;
+    int8_t stickY;
+  };
+  const Case cases[] = {
+      {"157 ends a plan", 5, M::AirRecoverForward, false, 0, 0},
+      {"158 does not", 5, M::AirRecoverBack, false, 5, 0},
+      {"plan 4 ends in the air dash", 4, M::AirDash, true, 0, 0},
+      {"and holds up before it", 4, M::Fall, false, 4, -1},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuPlan = c.plan;
+    f.moveNumber = c.move;
+    EXPECT_EQ(cpu::PlanUpkeep(f, rule), c.ended) << c.name;
+    EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
+    EXPECT_EQ(f.inputY, c.stickY) << c.name;
+  }
+}
+
 TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
   const std::vector<int> v = Sequence(8);
   Arena a;

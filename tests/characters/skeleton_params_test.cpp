@@ -413,3 +413,42 @@ TEST(SkeletonHooks, ClassesChangeOneStepAndKeepTheRest) {
 }
 
 }  // namespace
+
+// A class that picks its object machine once per walk: an object that
+// changes the class's state mid-walk leaves the later objects of the same
+// walk on the machine chosen at its start.
+class WalkLatch : public skeleton_fixture::Probe {
+ public:
+  using Probe::Probe;
+  void ObjectWalkStarts() override {
+    ++walks;
+    latched = mode;
+  }
+  bool ClassObject(int slot, MoveTick& t) override {
+    (void)t;
+    seen[slot] = latched;
+    if (slot == 0) mode = 1 - mode;
+    return true;
+  }
+  int walks = 0;
+  int mode = 0;
+  int latched = -1;
+  int seen[kObjectSlots] = {};
+};
+
+TEST(SkeletonHooks, ObjectWalkStartsOncePerWalk) {
+  Arena a;
+  WalkLatch& w = a.Replace<WalkLatch>();
+  SpawnRecord r;
+  r.moveNumber = 400;
+  for (int i = 0; i < 3; ++i) w.SpawnObject(&r);
+  w.UpdateObjects();
+  EXPECT_EQ(w.walks, 1);
+  EXPECT_EQ(w.seen[0], 0);
+  EXPECT_EQ(w.seen[2], 0) << "the mode of the walk's start";
+  w.UpdateObjects();
+  EXPECT_EQ(w.seen[2], 1);
+  a.other().opponentFreeze = 5;  // the opponent holds this fighter still
+  w.UpdateObjects();
+  EXPECT_EQ(w.walks, 2);
+}

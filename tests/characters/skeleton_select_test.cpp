@@ -320,4 +320,34 @@ TEST(SelectionButtons, SharedRulesWithClassDistancesAndHook) {
   }
 }
 
+// A class whose C with down out of a dash needs a condition of its own.
+bool dashCAllowed = false;
+sel::ButtonOutcome DashCHook(CharacterBase& f, int button, sel::ButtonStage stage) {
+  if (stage != sel::ButtonStage::Dash || button != 2 || f.inputY != 1 || dashCAllowed) {
+    return sel::ButtonOutcome::Pass;
+  }
+  sel::Start(f, 232);
+  return sel::ButtonOutcome::Started;
+}
+
+TEST(SelectionButtons, ClassHookInTheForwardDash) {
+  struct Case {
+    bool allowed;  // the class's own condition for 235
+    uint8_t buttons;
+    uint16_t expected;
+  };
+  const Case cases[] = {{false, 0b100, 232}, {true, 0b100, 235}, {false, 0b001, 233}};
+  const sel::ButtonRules rules{.hook = DashCHook};
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.moveNumber = M::Dash;
+    f.inputY = 1;
+    dashCAllowed = c.allowed;
+    for (int b = 0; b < 3; ++b) f.buttonPressed[b] = (c.buttons >> b) & 1;
+    EXPECT_TRUE(sel::RunButtons(f, rules));
+    EXPECT_EQ(f.moveNumber, c.expected) << c.allowed << " " << int{c.buttons};
+  }
+}
+
 }  // namespace

@@ -304,6 +304,81 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"dralbe", 431, 9, 0},
       {"dralbe", 433, 9, 0},   // the dashing familiar dashes from frame 4, fades at 8
       {"dralbe", 434, 7, 0},   // the blasting familiar blasts at 5, fades at 6
+      // korrin, first set ("korrin2": the second pattern file)
+      {"korrin", 4, 8, 0},     // 208 and 209 go on in JumpUp's frame 7
+      {"korrin", 5, 5, 0},     // jumps and air jumps land after frame 3
+      {"korrin", 6, 5, 0},
+      {"korrin", 14, 5, 0},
+      {"korrin", 15, 5, 0},
+      {"korrin", 16, 5, 0},
+      {"korrin", 164, 6, 0},   // the back hop falls through frames 2..5
+      {"korrin", 209, 7, 0},   // strikes at frame 6
+      {"korrin", 221, 7, 0},   // the hop lands in frame 4, the damage at the change to 6
+      {"korrin", 250, 3, 0},   // the grabs are live in frame 2
+      {"korrin", 263, 3, 0},
+      {"korrin", 264, 3, 0},
+      {"korrin", 251, 10, 0},  // follow-ups from frame 6, the slams at frame 9
+      {"korrin", 252, 3, 0},   // the slams at frame 2
+      {"korrin", 306, 3, 0},
+      {"korrin", 262, 6, 0},   // frames 3 and 4 only after a hit
+      {"korrin", 253, 23, 0},  // rush: active 3..10, follow-through 11..18, recovery 19..22
+      {"korrin", 254, 23, 0},
+      {"korrin", 255, 30, 0},
+      {"korrin", 256, 20, 0},  // the item at frame 13, frames 17-18 in the air, landing 19
+      {"korrin", 257, 20, 0},
+      {"korrin", 258, 20, 0},
+      {"korrin", 259, 7, 0},   // the burst at frame 5 (261: 6)
+      {"korrin", 260, 7, 0},
+      {"korrin", 261, 7, 0},
+      {"korrin", 300, 7, 0},   // the quake at frame 6
+      {"korrin", 301, 7, 0},
+      {"korrin", 302, 7, 0},
+      {"korrin", 307, 12, 0},  // the aura at frame 9, frames 9-10 ten times
+      {"korrin", 308, 13, 0},  // the item hurled at frame 12
+      {"korrin", 309, 13, 0},
+      {"korrin", 310, 13, 0},
+      {"korrin2", 4, 8, 0},
+      {"korrin2", 5, 5, 0},
+      {"korrin2", 6, 5, 0},
+      {"korrin2", 14, 5, 0},
+      {"korrin2", 15, 5, 0},
+      {"korrin2", 16, 5, 0},
+      {"korrin2", 164, 6, 0},
+      {"korrin2", 206, 6, 0},  // re-arms below frame 6
+      {"korrin2", 209, 5, 0},  // strikes at frame 4
+      {"korrin2", 221, 7, 0},
+      {"korrin2", 235, 4, 0},
+      {"korrin2", 251, 6, 0},  // throws at frame 5
+      {"korrin2", 256, 20, 0},  // the rising attacks finish here from frame 14
+      {"korrin2", 257, 20, 0},
+      {"korrin2", 258, 20, 0},
+      {"korrin2", 303, 10, 0},  // the flash at frame 4, the dash from 5, slowing after 8
+      {"korrin2", 304, 10, 0},
+      {"korrin2", 305, 10, 0},
+      {"korrin2", 308, 14, 0},  // the hurling supers finish here from frame 13
+      {"korrin2", 309, 14, 0},
+      {"korrin2", 310, 14, 0},
+      // korrin's objects, in both files: the item's live in the second set.
+      {"korrin", 402, 12, 0},  // impacts scatter sparklers below frame 12
+      {"korrin", 421, 12, 0},
+      {"korrin", 422, 12, 0},
+      {"korrin", 425, 12, 0},
+      {"korrin", 426, 12, 0},
+      {"korrin", 414, 5, 0},   // a burst spawns the next at frame 4
+      {"korrin", 419, 6, 0},   // the hurled items strike on entering frames 1 and 5
+      {"korrin", 420, 6, 0},
+      {"korrin", 423, 6, 0},
+      {"korrin", 428, 6, 0},
+      {"korrin2", 402, 12, 0},
+      {"korrin2", 421, 12, 0},
+      {"korrin2", 422, 12, 0},
+      {"korrin2", 425, 12, 0},
+      {"korrin2", 426, 12, 0},
+      {"korrin2", 414, 5, 0},
+      {"korrin2", 419, 6, 0},
+      {"korrin2", 420, 6, 0},
+      {"korrin2", 423, 6, 0},
+      {"korrin2", 428, 6, 0},
   };
   return kTable;
 }
@@ -570,6 +645,78 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"dralbe", 315, 1, 0, 0},
       {"dralbe", 316, 1, 0, 0},
       {"dralbe", 317, 1, 0, 0},
+      // korrin: the strike from the frame whose first tick opens the hit;
+      // the throw and the grabs are throws, live in one frame.
+      {"korrin", 200, 1, 2, 0},
+      {"korrin", 201, 1, 2, 0},
+      {"korrin", 202, 2, 3, 0},
+      {"korrin", 203, 3, 4, 0},
+      {"korrin", 204, 1, 2, 0},
+      {"korrin", 205, 2, 3, 0},
+      {"korrin", 206, 3, 4, 0},
+      {"korrin", 207, 2, 3, 0},
+      {"korrin", 208, 3, 4, 0},
+      {"korrin", 209, 6, 6, 0},
+      {"korrin", 220, 1, 1, AttackFlags::Throw},
+      {"korrin", 221, 1, 0, 0},  // the follow-through deals its damage itself
+      {"korrin", 230, 1, 2, 0},
+      {"korrin", 231, 1, 2, 0},
+      {"korrin", 232, 2, 3, 0},
+      {"korrin", 233, 1, 2, 0},
+      {"korrin", 234, 1, 2, 0},
+      {"korrin", 250, 2, 2, AttackFlags::Throw},
+      {"korrin", 251, 1, 0, 0},
+      {"korrin", 252, 1, 0, 0},
+      {"korrin", 253, 3, 10, 0},
+      {"korrin", 254, 3, 10, 0},
+      {"korrin", 255, 3, 10, 0},
+      {"korrin", 256, 4, 8, 0},
+      {"korrin", 257, 4, 8, 0},
+      {"korrin", 258, 4, 8, 0},
+      {"korrin", 259, 2, 4, 0},
+      {"korrin", 260, 2, 4, 0},
+      {"korrin", 261, 2, 5, 0},
+      {"korrin", 262, 1, 2, 0},
+      {"korrin", 263, 2, 2, AttackFlags::Throw},
+      {"korrin", 264, 2, 2, AttackFlags::Throw},
+      {"korrin", 299, 1, 0, 0},
+      {"korrin", 300, 6, 6, 0},  // a hit at the change to frame 6 meets 302's long hitstop
+      {"korrin", 301, 6, 6, 0},
+      {"korrin", 302, 6, 6, 0},
+      {"korrin", 306, 1, 0, 0},
+      {"korrin", 307, 9, 10, 0},
+      {"korrin", 308, 4, 8, 0},
+      {"korrin", 309, 4, 8, 0},
+      {"korrin", 310, 4, 8, 0},
+      {"korrin2", 200, 1, 2, 0},
+      {"korrin2", 201, 1, 2, 0},
+      {"korrin2", 202, 2, 3, 0},
+      {"korrin2", 203, 2, 3, 0},
+      {"korrin2", 204, 1, 2, 0},
+      {"korrin2", 205, 2, 3, 0},
+      {"korrin2", 206, 2, 3, 0},
+      {"korrin2", 207, 2, 3, 0},
+      {"korrin2", 208, 3, 4, 0},
+      {"korrin2", 209, 4, 4, 0},
+      {"korrin2", 220, 1, 1, AttackFlags::Throw},
+      {"korrin2", 221, 1, 0, 0},
+      {"korrin2", 230, 1, 2, 0},
+      {"korrin2", 231, 3, 4, 0},
+      {"korrin2", 232, 2, 3, 0},
+      {"korrin2", 233, 1, 2, 0},
+      {"korrin2", 234, 1, 2, 0},
+      {"korrin2", 235, 1, 2, 0},
+      {"korrin2", 250, 2, 2, AttackFlags::Throw},
+      {"korrin2", 251, 1, 0, 0},
+      {"korrin2", 256, 1, 0, 0},  // the rising attacks struck before the switch
+      {"korrin2", 257, 1, 0, 0},
+      {"korrin2", 258, 1, 0, 0},
+      {"korrin2", 303, 5, 8, 0},
+      {"korrin2", 304, 5, 8, 0},
+      {"korrin2", 305, 5, 8, 0},
+      {"korrin2", 308, 1, 0, 0},
+      {"korrin2", 309, 1, 0, 0},
+      {"korrin2", 310, 1, 0, 0},
   };
   return kTable;
 }
@@ -653,6 +800,12 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"dralbe", 402, 0, 40},  // diving shots fall in frame 0, fade at tick 95 of frame 1
       {"dralbe", 402, 1, 32},
       {"dralbe", 418, 0, 44},  // sky strikes fall 530 px in frame 0
+      // korrin: the throw's hop comes down in frame 4; the back hop (50
+      // ticks from frame 2) at the end of frame 5
+      {"korrin", 221, 4, 32},
+      {"korrin2", 221, 4, 32},
+      {"korrin", 164, 5, 2},
+      {"korrin2", 164, 5, 2},
   };
   return kTable;
 }
@@ -704,6 +857,19 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"dralbe", 419, 419, 0, true},  // rising glow
       {"dralbe", 429, 431, 0, true},  // column pieces
       {"dralbe", 436, 436, 0, true},  // barrage flash
+      // korrin: what never strikes has no boxes, in both files.
+      {"korrin", 403, 404, 0, true},  // BouncingItem, DroppedItem: the item at rest
+      {"korrin", 409, 409, 0, true},  // RockFragment
+      {"korrin", 411, 412, 0, true},  // GroundBurst, BodyBurst
+      {"korrin", 424, 424, 0, true},  // ReboundItem
+      {"korrin", 427, 427, 0, true},  // Sparkler
+      {"korrin", 495, 495, 0, true},  // PowerUpAura
+      {"korrin2", 403, 404, 0, true},  // BouncingItem, DroppedItem: the item at rest
+      {"korrin2", 409, 409, 0, true},  // RockFragment
+      {"korrin2", 411, 412, 0, true},  // GroundBurst, BodyBurst
+      {"korrin2", 424, 424, 0, true},  // ReboundItem
+      {"korrin2", 427, 427, 0, true},  // Sparkler
+      {"korrin2", 495, 495, 0, true},  // PowerUpAura
   };
   return kTable;
 }
