@@ -115,4 +115,35 @@ struct Context {
 // the tick ends.
 bool PlanUpkeep(CharacterBase& f);
 
+// The replies to an opponent in a just guard (168..170), chance 15 outside
+// plan 2 while the opponent freezes nothing, then cpuRoll = R(0, 100). On
+// the ground, with boostGauge above 500: below 4 `below4`, below 10
+// `below10`, below 13 `below13`; 13..16 with 1000 meter `superBase` +
+// R(0, 2). In the air: below 20 plan 2, below 22 within 100 px `air`.
+// True when a reply ends the tick.
+struct JustGuardReplies {
+  int16_t below4 = 32;
+  int16_t below10 = 20;
+  int16_t below13 = 22;
+  int16_t superBase = 120;
+  int16_t air = 22;
+};
+bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& replies);
+
+// Plans 5 and 6, after PlanUpkeep: plan 5 becomes 6 once the fighter is in a
+// free move, plan 6 presses B once it falls and ends; each ends the tick
+// where it acts (true).
+bool FallPlans(CharacterBase& f);
+
+// The dash in: in a free move on the ground against an opponent guarding
+// (150..155) or in a ground hit (50..58), by chance 1 the double tap forward
+// within 100 px; the tick ends once the chance passed (true).
+bool DashIn(CharacterBase& f, double fwd);
+
+// Jumps now and then: R(0, 1000) below 2 plan 4 (ends); R(0, 100) below 2:
+// plan 3 by chance 8, else 0, then on the ground up when beyond 240 or
+// within 80 (each by R(0, 100) below 2), up and forward between 100 and 140.
+// True when the tick ends.
+bool JumpSteps(CharacterBase& f, double fwd);
+
 }  // namespace cpu

@@ -181,4 +181,97 @@ TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
   EXPECT_EQ(f.cpuWalkRightTimer, R(v[3], 0, 200) + 30);
 }
 
+// Counts the draws of one step from kSeed, as RunFrame does.
+template <typename Step>
+int DrawsOf(Step step) {
+  const std::vector<int> v = Sequence(16);
+  SeedCRand(kSeed);
+  step();
+  const int next = CRand();
+  int draws = 0;
+  while (draws < 16 && v[draws] != next) ++draws;
+  return draws;
+}
+
+TEST(CpuSteps, RepliesToAJustGuardWithTheClassCommands) {
+  const std::vector<int> v = Sequence(4);
+  const int roll = R(v[1], 0, 100);
+  const cpu::JustGuardReplies replies{32, 20, 12, 170, 42};
+  struct Case {
+    double y;
+    int16_t expected;
+    int draws;
+  };
+  int16_t ground = CommandCode::None;
+  if (roll < 4) ground = 32;
+  else if (roll < 10) ground = 20;
+  else if (roll < 13) ground = 12;
+  else if (roll <= 16) ground = static_cast<int16_t>(170 + R(v[2], 0, 2));
+  const int16_t air = roll >= 20 && roll < 22 ? 42 : CommandCode::None;
+  const Case cases[] = {{0, ground, roll >= 13 && roll <= 16 ? 3 : 2}, {-50, air, 2}};
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuLevel = 10;  // chance 15 always passes
+    f.boostGauge = 600;
+    f.superMeter = 1000;
+    f.y = c.y;
+    f.command = CommandCode::None;
+    a.other().x = f.x + 50;
+    a.other().moveNumber = M::JustGuardStand;
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::ReplyToJustGuard(f, 50, replies); }), c.draws);
+    EXPECT_EQ(f.cpuRoll, roll);
+    EXPECT_EQ(f.command, c.expected) << c.y;
+    EXPECT_EQ(ended, c.expected != CommandCode::None || (c.y < 0 && roll < 20));
+  }
+}
+
+TEST(CpuSteps, PlansFiveAndSix) {
+  struct Case {
+    const char* name;
+    int32_t plan;
+    uint16_t move;
+    bool ended;
+    int32_t planAfter;
+    uint8_t pressedB;
+  };
+  const Case cases[] = {
+      {"plan 5 waits for a free move", 5, 205, false, 5, 0},
+      {"plan 5 in a free move", 5, M::Stand, true, 6, 0},
+      {"plan 6 waits for the fall", 6, M::JumpUp, false, 6, 0},
+      {"plan 6 presses B falling", 6, M::Fall, true, 0, 1},
+      {"other plans", 3, M::Fall, false, 3, 0},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuPlan = c.plan;
+    f.moveNumber = c.move;
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::FallPlans(f); }), 0) << c.name;
+    EXPECT_EQ(ended, c.ended) << c.name;
+    EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
+    EXPECT_EQ(f.buttonPressed[1], c.pressedB) << c.name;
+  }
+}
+
+TEST(CpuSteps, DashInEndsTheTickOncePassedAndTapsOnlyWhenClose) {
+  for (double fwd : {90.0, 120.0}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuLevel = 200;  // chance 1 always passes
+    f.command = CommandCode::None;
+    a.other().moveNumber = M::CrouchGuardLight;
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::DashIn(f, fwd); }), 1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(f.command, fwd < 100 ? CommandCode::DoubleTapRight : CommandCode::None);
+  }
+  Arena a;
+  a.me().cpuLevel = 200;
+  EXPECT_EQ(DrawsOf([&] { EXPECT_FALSE(cpu::DashIn(a.me(), 50)); }), 0)
+      << "no draw against an opponent standing free";
+}
+
 }  // namespace
