@@ -5,6 +5,7 @@
 
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
+#include "characters/pembrall/pembrall.h"
 #include "characters/pelm/pelm.h"
 #include "characters/quenla/quenla.h"
 #include "characters/rivosh/rivosh.h"
@@ -51,6 +52,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Torvesk:
       return new TorveskCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
+    case RosterClass::Pembrall:
+      return new PembrallCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
