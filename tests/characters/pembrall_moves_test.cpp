@@ -37,6 +37,9 @@ struct Seen {
   double boostPaid = -1;
   int32_t lowestLife = kFullLife;
   bool reacted = false;
+  // Ticks in a pose of the ground while above it: a move whose animation
+  // ended before it came down.
+  int standingInTheAir = 0;
 };
 
 // A jump, then the motion in the air.
@@ -70,6 +73,11 @@ Seen RunRow(const Row& r, const std::string& folder) {
     if (p.opponentFreeze > freeze && seen.meterAtStart < 0) seen.meterAtStart = p.superMeter;
     freeze = p.opponentFreeze;
     seen.lowestLife = std::min(seen.lowestLife, o.life);
+    const uint16_t m = p.moveNumber;
+    const bool groundPose = m == MoveNumber::Stand || m == MoveNumber::Crouch ||
+                            m == MoveNumber::StandUp || m == MoveNumber::CrouchDown ||
+                            m == MoveNumber::WalkForward || m == MoveNumber::WalkBack;
+    if (p.y < 0 && groundPose) ++seen.standingInTheAir;
     seen.reacted = seen.reacted || (o.moveNumber >= MoveNumber::FirstHitReaction &&
                                     o.moveNumber <= MoveNumber::LastHeld);
   });
@@ -84,6 +92,7 @@ TEST_P(PembrallMoves, StartFromInputWithTheirCostAndEffect) {
   const Row& r = GetParam();
   const Seen seen = RunRow(r, Folder());
   EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not reach " << r.move;
+  EXPECT_EQ(seen.standingInTheAir, 0) << r.name << " ended above the ground";
   if (r.meterAtStart >= 0) {
     EXPECT_EQ(seen.meterAtStart, r.meterAtStart) << r.name;
   }
