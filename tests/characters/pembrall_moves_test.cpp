@@ -1,14 +1,14 @@
 // pembrall's normals, specials and supers started from scripted input in a
 // real headless battle: the move that starts, the meter left at a super's
 // start, and what the move does to the opponent.
-#include <algorithm>
-#include <set>
-
+#include "tests/characters/move_table.h"
 #include "tests/characters/pembrall_fixture.h"
 
 namespace {
 
 using namespace pembrall_fixture;
+using move_table::Reaction;
+using move_table::Row;
 namespace btn = button;
 namespace P = PembrallMove;
 
@@ -16,98 +16,23 @@ constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
-// Any: whether the strike meets the opponent depends on the arc.
-enum class Reaction { Hit, None, Any };
-
-struct Row {
-  const char* name;
-  double gap;
-  int16_t meter;
-  double boost;
-  std::vector<uint8_t> input;
-  uint16_t move;
-  int16_t meterAtStart;  // at the super start; -1: no super
-  double boostPaid;  // by the start of the move; -1: not checked
-  Reaction reaction;
-};
-
-struct Seen {
-  std::set<uint16_t> moves;
-  int16_t meterAtStart = -1;
-  double boostPaid = -1;
-  int32_t lowestLife = kFullLife;
-  bool reacted = false;
-  // Ticks in a pose of the ground while above it: a move whose animation
-  // ended before it came down.
-  int standingInTheAir = 0;
-};
-
-// A jump, then the motion in the air.
-std::vector<uint8_t> InTheAir(std::vector<uint8_t> motion) {
-  std::vector<uint8_t> in = {U, U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  in.insert(in.end(), motion.begin(), motion.end());
+// A jump, then `motion` in the air.
+std::vector<uint8_t> InTheAir(const std::vector<uint8_t>& motion) {
+  constexpr size_t kJump = 13;  // up for two frames, then the rise
+  std::vector<uint8_t> in(kJump + motion.size(), 0);
+  in[0] = in[1] = U;
+  for (size_t i = 0; i < motion.size(); ++i) in[kJump + i] = motion[i];
   return in;
-}
-
-Seen RunRow(const Row& r, const std::string& folder) {
-  PembrallBattle b(BattleSetup{}, folder);
-  EXPECT_TRUE(b.Ok());
-  Seen seen;
-  if (!b.Ok()) return seen;
-  b.RunToFight();
-  b.Place(r.gap);
-  PembrallCharacter& p = *b.p;
-  CharacterBase& o = *b.fighter[1];
-  p.superMeter = r.meter;
-  p.boostGauge = r.boost;
-  int16_t freeze = 0;
-  uint16_t last = p.moveNumber;
-  double boost = p.boostGauge;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    seen.moves.insert(p.moveNumber);
-    if (p.moveNumber != last && p.moveNumber == r.move && seen.boostPaid < 0) {
-      seen.boostPaid = boost - p.boostGauge;
-    }
-    last = p.moveNumber;
-    boost = p.boostGauge;
-    if (p.opponentFreeze > freeze && seen.meterAtStart < 0) seen.meterAtStart = p.superMeter;
-    freeze = p.opponentFreeze;
-    seen.lowestLife = std::min(seen.lowestLife, o.life);
-    const uint16_t m = p.moveNumber;
-    const bool groundPose = m == MoveNumber::Stand || m == MoveNumber::Crouch ||
-                            m == MoveNumber::StandUp || m == MoveNumber::CrouchDown ||
-                            m == MoveNumber::WalkForward || m == MoveNumber::WalkBack;
-    if (p.y < 0 && groundPose) ++seen.standingInTheAir;
-    seen.reacted = seen.reacted || (o.moveNumber >= MoveNumber::FirstHitReaction &&
-                                    o.moveNumber <= MoveNumber::LastHeld);
-  });
-  b.Play(0, r.input, 400);
-  b.h->OnEveryTick({});
-  return seen;
 }
 
 class PembrallMoves : public PembrallTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(PembrallMoves, StartFromInputWithTheirCostAndEffect) {
-  const Row& r = GetParam();
-  const Seen seen = RunRow(r, Folder());
-  EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not reach " << r.move;
-  EXPECT_EQ(seen.standingInTheAir, 0) << r.name << " ended above the ground";
-  if (r.meterAtStart >= 0) {
-    EXPECT_EQ(seen.meterAtStart, r.meterAtStart) << r.name;
-  }
-  if (r.boostPaid >= 0) {
-    EXPECT_NEAR(seen.boostPaid, r.boostPaid, 1.5) << r.name;
-  }
-  if (r.reaction == Reaction::Hit) {
-    EXPECT_TRUE(seen.reacted) << r.name;
-    EXPECT_LT(seen.lowestLife, kFullLife) << r.name;
-  } else if (r.reaction == Reaction::None) {
-    EXPECT_EQ(seen.lowestLife, kFullLife) << r.name;
-  }
+  BattleSetup setup;
+  setup.characterId[0] = setup.characterId[1] = kPembrallId;
+  move_table::ExpectRow(GetParam(), move_table::RunRow(setup, Folder(), GetParam(), 400));
 }
 
-const std::vector<uint8_t> kQcb = {D, DB, Bk};
 const Row kRows[] = {
     {"StandA", 40, 0, 0, {A}, P::StandA, -1, -1, Reaction::Hit},
     {"CloseStandB", 40, 0, 0, {B}, P::CloseStandB, -1, -1, Reaction::Hit},
@@ -155,7 +80,6 @@ const Row kRows[] = {
     {"NoMeterNoSuper", 60, 999, 0, {D, DB, Bk, DF, F, A}, P::ShotA, -1, -1, Reaction::Any},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PembrallMoves, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, PembrallMoves, ::testing::ValuesIn(kRows), move_table::RowName);
 
 }  // namespace
