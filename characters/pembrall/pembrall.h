@@ -111,6 +111,19 @@ class PembrallCharacter : public CommonFighter {
   void MarkGuardAgainstRememberedMove();
   void HoldKnockOut(bool hold);
 
+  // The throws 221 and 299 hold the opponent up on their frames 1 and 2 and
+  // throw it off on frame 3.
+  struct ThrowOff {
+    int32_t damage;
+    double hitVx;
+    double hitVy;
+    bool resetsHeld;  // the held opponent's ResetMoveState on frames 1 and 2
+  };
+  static constexpr ThrowOff kThrowOff = {1150, -1.5, -1.0, false};
+  static constexpr ThrowOff kCounterThrowOff = {150, -0.8, -2.0, true};
+  // On entering a frame of such a throw.
+  void HeldThrowStep(const ThrowOff& off);
+
   // Normals (pembrall_normals.cpp).
   bool NormalMove(MoveTick& t);
   void ThrowMove(MoveTick& t);

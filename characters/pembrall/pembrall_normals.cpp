@@ -80,12 +80,17 @@ void PembrallCharacter::ThrowMove(MoveTick& t) {
 }
 
 void PembrallCharacter::ThrowFollowMove(MoveTick& t) {
-  CharacterBase* o = Opponent();
   SetCameraBiasY(50, 3);
   const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
-  if (s == Stepped::Same) return;
+  if (s != Stepped::Same) HeldThrowStep(kThrowOff);
+  if (s == Stepped::End) ExitStand();
+}
+
+void PembrallCharacter::HeldThrowStep(const ThrowOff& off) {
+  CharacterBase* o = Opponent();
   switch (frame) {
     case 1:
+      if (off.resetsHeld) o->ResetMoveState();
       o->x = x + 35 * facing;
       o->y = -57;
       o->moveNumber = 101;
@@ -94,20 +99,20 @@ void PembrallCharacter::ThrowFollowMove(MoveTick& t) {
       o->x = x + 21 * facing;
       o->y = -68;
       o->moveNumber = M::HeldPose103;
+      if (off.resetsHeld) o->ResetMoveState();
       break;
     case 3:
       o->x = x - 27 * facing;
       o->y = -88;
       o->moveNumber = M::AirHit;
-      DealDamage(1150, 750.0);
+      DealDamage(off.damage, 750.0);
       o->ResetMoveState();
       o->StopMotion();
       o->facing = facing;
-      o->hitVx = -1.5;
-      o->hitVy = -1.0;
+      o->hitVx = off.hitVx;
+      o->hitVy = off.hitVy;
       break;
     default:
       break;
   }
-  if (s == Stepped::End) ExitStand();
 }

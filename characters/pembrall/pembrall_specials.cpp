@@ -330,33 +330,10 @@ void PembrallCharacter::CounterMove(MoveTick& t) {
 }
 
 void PembrallCharacter::CounterThrowMove(MoveTick& t) {
-  CharacterBase* o = Opponent();
   SetCameraBiasY(50, 3);
   if (fs::StepFresh(*this, t, fs::kAlways) != Stepped::Same) {
+    HeldThrowStep(kCounterThrowOff);
     switch (frame) {
-      case 1:
-        o->ResetMoveState();
-        o->x = x + 35 * facing;
-        o->y = -57;
-        o->moveNumber = 101;
-        break;
-      case 2:
-        o->x = x + 21 * facing;
-        o->y = -68;
-        o->moveNumber = M::HeldPose103;
-        o->ResetMoveState();
-        break;
-      case 3:
-        o->x = x - 27 * facing;
-        o->y = -88;
-        o->moveNumber = M::AirHit;
-        DealDamage(150, 750.0);
-        o->ResetMoveState();
-        o->StopMotion();
-        o->facing = facing;
-        o->hitVx = -0.8;
-        o->hitVy = -2.0;
-        break;
       case 10:
         facing = static_cast<int8_t>(-facing);  // the back to the thrown opponent
         break;
