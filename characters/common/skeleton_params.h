@@ -329,7 +329,9 @@ struct SkeletonParams {
   uint32_t momentumClears = MomentumClear::Skeleton;
   uint16_t momentumExempt = 0xFFFF;
 
-  // 178 DashStop.
+  // 178 DashStop; dashStopPlain gives it the default handling instead (a
+  // class whose dashes never stop on the ground).
+  bool dashStopPlain = false;
   double dashStopBrake = 0.03;
   bool dashStopJumps = true;  // up held after frame 0 jumps
   EndMove dashStopEnd = {MoveNumber::Stand, false};

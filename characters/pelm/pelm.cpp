@@ -88,6 +88,7 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.airBoostSoundFrame = 0;
   p.airBoostEffect4Frame = 255;
   p.momentumClears = 0;
+  p.dashStopPlain = true;  // her dashes never stop on the ground
 }
 
 void PelmCharacter::SetBodyPoints() {
@@ -133,10 +134,6 @@ bool PelmCharacter::ClassMove(MoveTick& t) {
     case M::AirDash:
     case M::AirBackDash:
       AirDashMove(t, kAirDash[moveNumber - M::AirDash]);
-      return true;
-    case M::DashStop:
-      // pelm's dashes never stop on the ground: 178 is a plain pose here.
-      DefaultMove(t);
       return true;
     default:
       break;
