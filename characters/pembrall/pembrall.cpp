@@ -113,6 +113,7 @@ PembrallCharacter::PembrallCharacter(CharacterBase** opponentSlot, GameSystem* g
   p.airGuardVxEveryTick = true;
   p.airBoostFacesAtEnd = true;
   p.momentumClears = MomentumClear::Walk;
+  p.dashStopPlain = true;  // the dashes never stop on the ground
   p.airDash[0] = TowardAirDash();
   // The first class's drift, without its dust: here 401 is a live shot.
   p.airDash[1] = DriftAirDash(true);
@@ -200,10 +201,6 @@ bool PembrallCharacter::ClassMove(MoveTick& t) {
       return true;
     case M::BackDash:
       HopDashMove(t, kBackDash);
-      return true;
-    case M::DashStop:
-      // The dashes never stop on the ground: 178 is a plain pose here.
-      DefaultMove(t);
       return true;
     default:
       break;
