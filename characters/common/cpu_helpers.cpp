@@ -125,6 +125,27 @@ Frame CommonFrame(CharacterBase& f, const FrameRule& rule) {
   return frame;
 }
 
+bool AirJustGuardReply(CharacterBase& f, double fwd, double vert, int16_t command,
+                       bool needsBoost) {
+  if (f.moveNumber != MoveNumber::JustGuardAir || f.frame != 1 || f.frameTimer != 0) {
+    return false;
+  }
+  const double h = H(f);
+  const auto press = [&f](int b) {
+    f.buttonPressed[b] = 1;
+    return true;
+  };
+  if (Chance(f, 5)) return f.cpuPlan = 3, true;
+  if (h > 0 && h < 40 && fwd < 80 && Chance(f, 5)) return press(0);
+  if (h > -30 && h < 0 && fwd < 100 && Chance(f, 5)) return press(1);
+  if (h > -80 && h < 30 && vert > 30 && fwd < 100 && Chance(f, 5)) return press(2);
+  if (vert < 50 && fwd < 100 && Chance(f, 2) && (!needsBoost || f.boostGauge > 500)) {
+    f.command = command;
+    return true;
+  }
+  return false;
+}
+
 bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& replies) {
   const CharacterBase& opp = *f.Opponent();
   if (opp.moveNumber < MoveNumber::JustGuardStand || opp.moveNumber > MoveNumber::JustGuardAir) {

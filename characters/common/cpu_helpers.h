@@ -115,6 +115,14 @@ struct Context {
 // the tick ends.
 bool PlanUpkeep(CharacterBase& f);
 
+// The first tick of frame 1 of the fighter's own air just guard (170), with
+// h = y - opponent y: chance 5 plan 3; by the heights, each by chance 5, A
+// (0 < h < 40, fwd < 80), B (-30 < h < 0, fwd < 100), C (-80 < h < 30,
+// vert > 30, fwd < 100); then within 50 high and 100 ahead by chance 2 (and
+// a boostGauge above 500 when `needsBoost`) `command`. True when the tick ends.
+bool AirJustGuardReply(CharacterBase& f, double fwd, double vert, int16_t command,
+                       bool needsBoost);
+
 // The replies to an opponent in a just guard (168..170), chance 15 outside
 // plan 2 while the opponent freezes nothing, then cpuRoll = R(0, 100). On
 // the ground, with boostGauge above 500: below 4 `below4`, below 10

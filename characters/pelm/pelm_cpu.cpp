@@ -11,7 +11,6 @@ namespace {
 struct Cpu : cpu::Context {
   bool EarlyJustGuard();
   bool JustGuardReply();
-  bool AirJustGuard();
   bool FollowUp(int r);
   bool Neutral(int r);
 };
@@ -74,31 +73,6 @@ bool Cpu::JustGuardReply() {
     return true;
   }
   if (dx < 220 && Chance(5) && BoostOver500()) {
-    f.command = 22;
-    return true;
-  }
-  return false;
-}
-
-bool Cpu::AirJustGuard() {
-  if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
-  if (Chance(5)) {
-    f.cpuPlan = 3;
-    return true;
-  }
-  if (h > 0 && h < 40 && dx < 80 && Chance(5)) {
-    Press(0);
-    return true;
-  }
-  if (h > -30 && h < 0 && dx < 100 && Chance(5)) {
-    Press(1);
-    return true;
-  }
-  if (h > -80 && h < 30 && dy > 30 && dx < 100 && Chance(5)) {
-    Press(2);
-    return true;
-  }
-  if (dy < 50 && dx < 100 && Chance(2)) {
     f.command = 22;
     return true;
   }
@@ -268,7 +242,10 @@ void PelmCharacter::CpuThink() {
   if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
   Cpu c{{*this, opp, frame.fwd, frame.vert, cpu::H(*this)}};
-  if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
+  if (c.EarlyJustGuard() || c.JustGuardReply() ||
+      cpu::AirJustGuardReply(*this, c.dx, c.dy, 22, false)) {
+    return;
+  }
   if (cpu::ReplyToJustGuard(*this, c.dx, {})) return;
   if (c.BoostReady() && c.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
       opp.moveNumber <= M::AirGuard) {

@@ -274,4 +274,38 @@ TEST(CpuSteps, DashInEndsTheTickOncePassedAndTapsOnlyWhenClose) {
       << "no draw against an opponent standing free";
 }
 
+// Level and heights where the plan-3 chance fails and the last reply's
+// chance passes: the boost gate alone decides.
+TEST(CpuSteps, AirJustGuardsLastReplyAndItsBoostGate) {
+  uint32_t seed = 1;
+  int r1 = 0, r2 = 0;
+  for (; seed < 10000; ++seed) {
+    SeedCRand(seed);
+    r1 = R(CRand(), 0, 100);
+    r2 = R(CRand(), 0, 100);
+    if (r1 > 0 && r2 * 5 < r1 * 2) break;
+  }
+  struct Case {
+    bool needsBoost;
+    double boost;
+    int16_t expected;
+  };
+  for (const Case& c : {Case{true, 600, 42}, Case{true, 400, CommandCode::None},
+                        Case{false, 0, 42}}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.moveNumber = M::JustGuardAir;
+    f.frame = 1;
+    f.frameTimer = 0;
+    f.y = a.other().y = -50;  // level: only the last reply's heights hold
+    f.cpuLevel = static_cast<float>(r1 / 5.0 - 0.01);
+    f.boostGauge = c.boost;
+    f.command = CommandCode::None;
+    SeedCRand(seed);
+    EXPECT_EQ(cpu::AirJustGuardReply(f, 60, 0, 42, c.needsBoost), c.expected != CommandCode::None);
+    EXPECT_EQ(f.command, c.expected);
+    EXPECT_EQ(f.cpuPlan, 0);
+  }
+}
+
 }  // namespace
