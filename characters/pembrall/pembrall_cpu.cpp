@@ -9,35 +9,25 @@ namespace P = PembrallMove;
 
 namespace {
 
-struct Cpu {
-  PembrallCharacter& f;
-  const CharacterBase& opp;
-  double v;  // the opponent's distance in front
-  double u;  // the height between the two
-
+// dx: the opponent's distance in front; dy: the height between the two;
+// h: own y - opponent y (below 0 with the opponent below).
+struct Cpu : cpu::Context {
   double Level() const { return f.cpuLevel; }
-  bool Chance(double k) { return cpu::Chance(f, k); }
-  int R(int lo, int hi) { return cpu::R(f, lo, hi); }
-  void Press(int b) { f.buttonPressed[b] = 1; }
-  void Down() { f.inputY = 1; }
-  void Up() { f.inputY = -1; }
   bool Command(int16_t c) {
     f.command = c;
     return true;
   }
-  bool Boost500() const { return f.boostGauge > 500; }
   bool Meter(int m) const { return f.superMeter >= m; }
-  // The opponent below (greater y) or above the fighter.
-  bool OppBelow() const { return opp.y > f.y; }
-  bool OppAbove() const { return opp.y < f.y; }
+  bool OppBelow() const { return h < 0; }
+  bool OppAbove() const { return h > 0; }
+  // Plan 1, or `other` when R(0, odds) is 0.
   void PlanOneOr(int other, int odds) {
     f.cpuPlan = 1;
-    if (R(0, odds) == 0) f.cpuPlan = other;
+    if (OneIn(odds)) f.cpuPlan = other;
   }
 
   bool EarlyJustGuard();
   bool JustGuardReply();
-  bool AirJustGuard();
   bool PlanSeven();
   bool FollowUp(int r);
   bool Neutral(int r);
@@ -50,11 +40,11 @@ bool Cpu::EarlyJustGuard() {
   const uint16_t om = opp.moveNumber;
   const bool spent = opp.y == 0 && opp.hitsRemaining == 0;
   if (om < 250 && om != 200 && om != 204 && spent) {
-    if (v < 40 && Chance(3)) return Press(0), Down(), true;
-    if (v < 60 && Chance(3)) return Press(0), true;
-    if (v < 140 && Chance(1)) return Command(20);
+    if (dx < 40 && Chance(3)) return Press(0), Down(), true;
+    if (dx < 60 && Chance(3)) return Press(0), true;
+    if (dx < 140 && Chance(1)) return Command(20);
   }
-  if ((om == 201 || om == 202 || om == 205) && spent && v > 40 && v < 90 && Chance(3)) {
+  if ((om == 201 || om == 202 || om == 205) && spent && dx > 40 && dx < 90 && Chance(3)) {
     return Press(1), Down(), true;
   }
   return false;
@@ -64,35 +54,23 @@ bool Cpu::EarlyJustGuard() {
 bool Cpu::JustGuardReply() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   const double lvl = Level();
-  const double b = Boost500() ? 2 : 0;
-  if (v < 80) {
-    if (R(0, 100) < lvl && Boost500()) return Command(32);
+  const double b = BoostOver500() ? 2 : 0;
+  if (dx < 80) {
+    if (R(0, 100) < lvl && BoostOver500()) return Command(32);
     if (R(0, 100) < 2 * lvl + b) return Command(12);
     if (R(0, 100) < lvl) return Command(20);
     if (R(0, 100) < 4 * lvl && Meter(2000)) return Command(static_cast<int16_t>(171 + R(0, 2)));
     if (R(0, 100) < 2 * lvl + b) return Command(12);
   }
-  if (v < 135) {
+  if (dx < 135) {
     if (R(0, 100) < 2 * lvl + b) return Command(32);
     if (R(0, 100) < 2 * lvl) return Command(20);
   }
-  if (v > 220) {
+  if (dx > 220) {
     if (R(0, 100) < 5 * lvl) return Command(11);
     if (R(0, 100) < lvl && Meter(1000)) return Command(static_cast<int16_t>(110 + R(0, 3)));
     if (R(0, 150) < lvl && Meter(3000)) return Command(static_cast<int16_t>(110 + R(0, 3)));
   }
-  return false;
-}
-
-// The first tick of frame 1 of an air just guard.
-bool Cpu::AirJustGuard() {
-  if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
-  const double d = f.y - opp.y;
-  if (Chance(5)) return f.cpuPlan = 3, true;
-  if (d > 0 && d < 40 && v < 80 && Chance(5)) return Press(0), true;
-  if (d > -30 && d < 0 && v < 100 && Chance(5)) return Press(1), true;
-  if (d > -80 && d < 30 && u > 30 && v < 100 && Chance(5)) return Press(2), true;
-  if (u < 50 && v < 100 && Chance(2) && Boost500()) return Command(42);
   return false;
 }
 
@@ -112,14 +90,8 @@ bool Cpu::PlanSeven() {
 bool Cpu::FollowUp(int r) {
   const bool air = opp.y < 0;
   const bool hit = f.attackResult == AttackResult::Hit;
-  const auto jumpPlan = [this] {
-    f.cpuPlan = 4;
-    Up();
-    f.inputX = static_cast<int8_t>(R(0, 2) - 1);
-    return true;
-  };
   const auto planSevenMaybe = [this] {
-    if (R(0, 2) == 0) f.cpuPlan = 7;
+    if (OneIn(2)) f.cpuPlan = 7;
     Up();
     return true;
   };
@@ -128,14 +100,14 @@ bool Cpu::FollowUp(int r) {
     case P::CrouchA: {
       const bool crouching = f.moveNumber == P::CrouchA;
       if (air && r < 300) return Press(1), Down(), true;
-      if (v < 60 && r < 400) return Press(0), Down(), true;
-      if (v < 80 && r < 400) {
+      if (dx < 60 && r < 400) return Press(0), Down(), true;
+      if (dx < 80 && r < 400) {
         Press(0);
         return crouching;  // after 200 the neutral game may still add a command
       }
-      if (v < 125 && r >= 400 && r <= (crouching ? 699 : 549)) return Press(1), true;
-      if (!crouching && v < 135 && r >= 551 && r <= 699) return Press(1), Down(), true;
-      if (r > 950) return jumpPlan();
+      if (dx < 125 && r >= 400 && r <= (crouching ? 699 : 549)) return Press(1), true;
+      if (!crouching && dx < 135 && r >= 551 && r <= 699) return Press(1), Down(), true;
+      if (r > 950) return PlanJump(), true;
       if (r > 699) return PlanOneOr(5, 4), true;
       return false;
     }
@@ -157,7 +129,7 @@ bool Cpu::FollowUp(int r) {
       if (air && r >= 400 && r <= 499 && Meter(1000)) {
         return Command(static_cast<int16_t>(170 + R(0, 2)));
       }
-      if (r < 400 && v < 100) return Press(2), true;
+      if (r < 400 && dx < 100) return Press(2), true;
       if (r >= 401 && r <= 699) return Command(static_cast<int16_t>(10 + R(0, 3)));
       if (f.moveNumber == P::CrouchB && r > 850) return planSevenMaybe();
       if (r > 649) return f.cpuPlan = 1, true;
@@ -170,7 +142,7 @@ bool Cpu::FollowUp(int r) {
       }
       if (r >= 1 && r <= 649) return Command(static_cast<int16_t>(10 + R(0, 2)));
       if (f.moveNumber == P::CrouchC && r > 850 && hit) return planSevenMaybe();
-      if (r >= 651 && r <= 699 && Boost500()) return Command(52);
+      if (r >= 651 && r <= 699 && BoostOver500()) return Command(52);
       if (r >= 701 && r <= (hit ? 749 : 729) && Meter(1000)) {
         return Command(static_cast<int16_t>(110 + R(0, 3)));
       }
@@ -181,8 +153,8 @@ bool Cpu::FollowUp(int r) {
       return false;
     case P::AirA:
       if (air && r < 300) return Press(1), true;
-      if (v < 60 && r < 400) return Press(0), true;
-      if (v < 125 && r >= 400 && r <= 699) return Press(2), true;
+      if (dx < 60 && r < 400) return Press(0), true;
+      if (dx < 125 && r >= 400 && r <= 699) return Press(2), true;
       if (r > 699) return PlanOneOr(3, 4), true;
       return false;
     case P::AirB:
@@ -205,45 +177,45 @@ bool Cpu::Neutral(int r) {
   const bool oppAttacks = opp.moveNumber > 199;
   if (grounded && opp.y == 0) {
     if (opp.moveNumber == M::Down) return false;
-    if (v < 40 && r < 5) return Press(2), f.inputX = static_cast<int8_t>(-f.facing), true;
-    if (v < 45 && r < 20) return Press(0), Down(), true;
-    if (v < 60 && r < 30) return Press(0), true;
-    if (v > 100 && v < 140 && r < 15) return Press(1), Down(), true;
-    if (v < 110 && r < 20) return Press(1), true;
-    if (v > 110 && v < 150 && r == 41) return Command(30);
-    if (v < 80 && (r == 46 || r == 47) && oppAttacks) return Command(20);
-    if (v < 80 && (r == 51 || r == 52) && oppAttacks && Meter(2000)) {
+    if (dx < 40 && r < 5) return Press(2), f.inputX = static_cast<int8_t>(-f.facing), true;
+    if (dx < 45 && r < 20) return Press(0), Down(), true;
+    if (dx < 60 && r < 30) return Press(0), true;
+    if (dx > 100 && dx < 140 && r < 15) return Press(1), Down(), true;
+    if (dx < 110 && r < 20) return Press(1), true;
+    if (dx > 110 && dx < 150 && r == 41) return Command(30);
+    if (dx < 80 && (r == 46 || r == 47) && oppAttacks) return Command(20);
+    if (dx < 80 && (r == 51 || r == 52) && oppAttacks && Meter(2000)) {
       return Command(static_cast<int16_t>(171 + R(0, 2)));
     }
-    if (v > 220 && r == 54 && oppAttacks && Meter(3000)) return Command(98);
+    if (dx > 220 && r == 54 && oppAttacks && Meter(3000)) return Command(98);
     return false;
   }
   if (grounded && opp.vy < 0) {
-    if (v < 80 && u < 120 && r < 10) return Up(), f.inputX = static_cast<int8_t>(-f.facing), true;
-    if (v > 90 && v < 130 && u < 40 && r < 35) return Press(1), Down(), true;
+    if (dx < 80 && dy < 120 && r < 10) return Up(), f.inputX = static_cast<int8_t>(-f.facing), true;
+    if (dx > 90 && dx < 130 && dy < 40 && r < 35) return Press(1), Down(), true;
     return false;
   }
   if (grounded && opp.vy > 0) {
-    if (v < 80 && u < 120 && r < (oppAttacks ? 20 : 5)) return Command(20);
-    if (v > 90 && v < 130 && u < 100 && r < 35) return Press(1), Down(), true;
-    if (v < 80 && u < 100 && r >= 41 && r <= 44 && Meter(2000)) {
+    if (dx < 80 && dy < 120 && r < (oppAttacks ? 20 : 5)) return Command(20);
+    if (dx > 90 && dx < 130 && dy < 100 && r < 35) return Press(1), Down(), true;
+    if (dx < 80 && dy < 100 && r >= 41 && r <= 44 && Meter(2000)) {
       return Command(static_cast<int16_t>(171 + R(0, 2)));
     }
     return false;
   }
   if (grounded || f.cpuPlan == 3) return false;
   if (opp.y == 0) {
-    if (v < 70 && u < 100 && r < 200) return Press(1), true;
-    if (v < 80 && u > 60 && u < 80 && f.vy > 0 && OppBelow() && r >= 201 && r <= 219) {
+    if (dx < 70 && dy < 100 && r < 200) return Press(1), true;
+    if (dx < 80 && dy > 60 && dy < 80 && f.vy > 0 && OppBelow() && r >= 201 && r <= 219) {
       return Press(2), true;
     }
-    if (v < 80 && u > 140 && OppBelow() && r < 10) return Press(2), Down(), f.inputX = 0, true;
+    if (dx < 80 && dy > 140 && OppBelow() && r < 10) return Press(2), Down(), f.inputX = 0, true;
     return false;
   }
   const bool boost = f.boostGauge > 500 || f.boostActive > 0;
-  if (v < 80 && u < 80 && OppAbove() && r < (boost ? 26 : 6)) return Command(20);
-  if (v < 140 && u > 60 && r < 110) return Press(1), true;
-  if (v < 120 && u < 90 && OppBelow() && r < 120) return Press(2), true;
+  if (dx < 80 && dy < 80 && OppAbove() && r < (boost ? 26 : 6)) return Command(20);
+  if (dx < 140 && dy > 60 && r < 110) return Press(1), true;
+  if (dx < 120 && dy < 90 && OppBelow() && r < 120) return Press(2), true;
   return false;
 }
 
@@ -254,9 +226,12 @@ void PembrallCharacter::CpuThink() {
   rule.reactionDrawsTwice = true;
   const cpu::Frame frame = cpu::CommonFrame(*this, rule);
   if (frame.ended) return;
-  Cpu c{*this, *Opponent(), frame.fwd, frame.vert};
-  if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
-  if (cpu::ReplyToJustGuard(*this, c.v, {32, 20, 12, 170, 22})) return;
+  Cpu c{{*this, *Opponent(), frame.fwd, frame.vert, cpu::H(*this)}};
+  if (c.EarlyJustGuard() || c.JustGuardReply() ||
+      cpu::AirJustGuardReply(*this, c.dx, c.dy, 42, true)) {
+    return;
+  }
+  if (cpu::ReplyToJustGuard(*this, c.dx, {32, 20, 12, 170, 22})) return;
   // Plan 4 has done its work once the air dash has begun.
   if (cpuPlan == 4 && moveNumber == M::AirDash) cpuPlan = 0;
   if (cpu::PlanUpkeep(*this) || cpu::FallPlans(*this) || c.PlanSeven()) return;
@@ -269,6 +244,6 @@ void PembrallCharacter::CpuThink() {
     const int r = cpuRoll = c.R(0, 1000);
     if (c.Neutral(r)) return;
   }
-  if (cpu::DashIn(*this, c.v) || cpu::JumpSteps(*this, c.v)) return;
+  if (cpu::DashIn(*this, c.dx) || cpu::JumpSteps(*this, c.dx)) return;
   cpu::WalkStep(*this, {50, 90, 80, 200, 60, 60});
 }
