@@ -205,8 +205,7 @@ bool PembrallCharacter::ClassMove(MoveTick& t) {
     default:
       break;
   }
-  if (moveNumber < M::FirstAttack) return false;
-  if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
-  return true;
+  // An attack number without a case of its own gets the skeleton's default
+  // handling.
+  return NormalMove(t) || SpecialMove(t) || SuperMove(t);
 }

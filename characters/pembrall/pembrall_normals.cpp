@@ -50,10 +50,7 @@ bool PembrallCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 void PembrallCharacter::ThrowMove(MoveTick& t) {
