@@ -1,6 +1,7 @@
 // pembrall's class: its constants and resets, its command scans, the
 // remembered move, the shot count and the shield, the carries and the
 // knock-out hold of its slams and pin.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -201,6 +202,121 @@ TEST_F(PembrallClass, GuardAgainstTheRememberedMove) {
     EXPECT_EQ(flashed, c.marked) << c.name;
     EXPECT_EQ(countered, c.counters) << c.name;
   }
+}
+
+// The first tick after the guard's hitstop writes the mark anew: against an
+// opponent that has left the remembered move by then it is cleared, though
+// the guard flashed during its hitstop.
+TEST_F(PembrallClass, GuardMarkClearedOnceTheOpponentLeftTheMove) {
+  auto b = Battle();
+  ASSERT_TRUE(b->Ok());
+  PembrallCharacter& p = *b->p;
+  PembrallCharacter& o = *b->other;
+  AtTheLeftWall(*b);
+  p.rememberedMove = P::StandA;
+  bool markedInHitstop = false, left = false;
+  int32_t markAfter = -1;
+  b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    const bool guarding = p.moveNumber >= M::StandGuardLight && p.moveNumber <= 155;
+    if (guarding && p.hitstop > 0 && p.moveVar0 == 1) markedInHitstop = true;
+    // The guard's first tick out of hitstop has run its move once.
+    if (left && guarding && p.frameTimer == 1 && markAfter < 0) markAfter = p.moveVar0;
+  });
+  RunFrames(*b, 40, [&](BattleHarness& h, uint64_t frame) {
+    h.HoldButtons(0, Bk);
+    h.HoldButtons(1, frame == 15 ? A : 0);
+    if (markedInHitstop && !left) {
+      o.StartMove(P::CloseStandB);  // as if cancelled into another move
+      left = true;
+    }
+  });
+  EXPECT_TRUE(markedInHitstop);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(markAfter, 0);
+}
+
+// 171 turns toward the opponent at its fall but keeps its speed.
+TEST_F(PembrallClass, AirBoostCancelTurnsAndKeepsItsSpeed) {
+  auto b = Battle();
+  ASSERT_TRUE(b->Ok());
+  PembrallCharacter& p = *b->p;
+  b->Place(100);
+  bool cancelling = false, fell = false;
+  double fallVx = 0;
+  int8_t fallFacing = 0;
+  b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    if (p.moveNumber == M::AirBoostCancel) cancelling = true;
+    if (cancelling && !fell && p.moveNumber == M::Fall) {
+      fell = true;
+      fallVx = p.vx;
+      fallFacing = p.facing;
+    }
+  });
+  RunFrames(*b, 200, [&](BattleHarness&, uint64_t frame) {
+    if (frame != 0) return;
+    p.x = 300;
+    b->fighter[1]->x = 250;  // behind
+    p.facing = 1;
+    p.y = -150;
+    p.vx = 1.0;
+    p.vy = -0.5;
+    p.StartMove(M::AirBoostCancel);
+  });
+  ASSERT_TRUE(fell);
+  EXPECT_EQ(fallFacing, -1);
+  EXPECT_DOUBLE_EQ(fallVx, 1.0) << "turned without a sign change: it now flies the other way";
+}
+
+// The rain over a held opponent: a strike high above the screen lies behind
+// the fighters, a lower one in front.
+TEST_F(PembrallClass, RainLayerByHeight) {
+  auto b = Battle();
+  ASSERT_TRUE(b->Ok());
+  PembrallCharacter& p = *b->p;
+  b->Place(20);
+  p.superMeter = 3000;
+  std::set<int> layers;
+  bool layerOk = true;
+  b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    if (p.moveNumber != P::SuperThrowHold3 || (p.frame != 4 && p.frame != 5)) return;
+    for (int i = 0; i < kObjectSlots; ++i) {
+      const CharacterObject& o = p.objects[i];
+      if (!p.objectActive[i] || o.moveNumber != O::FallingStrike || o.frame != 0) continue;
+      layers.insert(o.layer);
+      layerOk = layerOk && o.layer == (o.y > -240 ? 1 : 0) && o.y <= -230 && o.y >= -249;
+    }
+  });
+  b->Play(0, {Bk, DB, DF, Bk, DB, DF | C}, 600);
+  EXPECT_TRUE(layerOk);
+  EXPECT_EQ(layers.size(), 2u) << "24 strikes should fall at both heights";
+}
+
+// A held pose written without the opponent's reset keeps the frame index of
+// its last move: the lookups stay inside the pose's table and its animation
+// starts over.
+TEST_F(PembrallClass, HeldPoseWithAFrameFromAnotherMove) {
+  auto b = Battle();
+  ASSERT_TRUE(b->Ok());
+  PembrallCharacter& p = *b->p;
+  CharacterBase& o = *b->fighter[1];
+  b->Place(20);
+  bool forced = false;
+  uint16_t highestInPose = 0;
+  b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    if (!forced && o.moveNumber == M::Grabbed) {
+      o.frame = 200;  // far past the end of 101's sequence
+      forced = true;
+    }
+    if (forced && o.moveNumber == 101) {
+      highestInPose = std::max(highestInPose, o.frame);
+      EXPECT_GT(o.CurrentFrameDuration(), 0);
+    }
+  });
+  b->Play(0, {Bk | C}, 200);
+  ASSERT_TRUE(forced) << "the throw should catch";
+  EXPECT_EQ(p.moveNumber == P::ThrowFollow, false) << "the throw ends";
+  EXPECT_LT(o.life, kFullLife);
+  EXPECT_GE(highestInPose, 200) << "101 was written over the grabbed pose's frame";
 }
 
 // Live shots and the shield, per tick of a run.
