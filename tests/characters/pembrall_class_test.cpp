@@ -319,6 +319,41 @@ TEST_F(PembrallClass, HeldPoseWithAFrameFromAnotherMove) {
   EXPECT_GE(highestInPose, 200) << "101 was written over the grabbed pose's frame";
 }
 
+// The pin: 50 strikes and a last one (each a combo hit of its own), 27
+// strike marks, and the opponent's knock-out held off until the last.
+TEST_F(PembrallClass, PinStrikesFiftyOneTimes) {
+  auto b = Battle();
+  ASSERT_TRUE(b->Ok());
+  PembrallCharacter& p = *b->p;
+  CharacterBase& o = *b->fighter[1];
+  b->Place(60);
+  p.superMeter = 3000;
+  int16_t comboAtPin = -1, comboAfter = -1;
+  int marks = 0;
+  bool heldOff = true;
+  bool wasMark[kObjectSlots] = {};
+  b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    if (p.moveNumber == P::Pin && comboAtPin < 0) comboAtPin = p.comboCount;
+    if (comboAtPin >= 0 && comboAfter < 0 && p.moveNumber != P::Pin) comboAfter = p.comboCount;
+    for (int i = 0; i < kObjectSlots; ++i) {
+      const bool mark = p.objectActive[i] && p.objects[i].moveNumber == O::StrikeMark &&
+                        p.objects[i].frame == 0;
+      if (mark && !wasMark[i]) ++marks;
+      wasMark[i] = mark;
+    }
+    // Between the first and the last strike the opponent cannot be knocked out.
+    if (p.moveNumber == P::Pin && p.frame >= 11 && p.frame < 28 && o.koDelayTimer == 0) {
+      heldOff = false;
+    }
+  });
+  b->Play(0, {D, 0, A, D, 0, B}, 2500);
+  ASSERT_GE(comboAtPin, 0) << "the drop should pin";
+  EXPECT_EQ(comboAfter - comboAtPin, 51);
+  EXPECT_EQ(marks, 27);
+  EXPECT_TRUE(heldOff);
+  EXPECT_EQ(o.koDelayTimer, 0);
+}
+
 // Live shots and the shield, per tick of a run.
 struct CountLog {
   int maxShots = 0;
