@@ -4,18 +4,15 @@
 // effect detail: the same state hash on every tick and every word consumed.
 #include <set>
 
+#include "tests/characters/move_table.h"
 #include "tests/characters/pembrall_fixture.h"
 
 namespace {
 
 using namespace pembrall_fixture;
+using namespace move_table;  // the inputs of side 0
 using battle_harness::ReplaySetup;
-namespace btn = button;
 namespace P = PembrallMove;
-
-constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
-constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
 // One phase: both fighters placed, meters set, side 0's motion, and side 1
 // poking once the move has played out.
