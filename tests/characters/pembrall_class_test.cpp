@@ -182,6 +182,7 @@ TEST_F(PembrallClass, GuardAgainstTheRememberedMove) {
     AtTheLeftWall(*b);
     p.rememberedMove = c.remembered;
     bool guarded = false, markedInHitstop = false, flashed = false, countered = false;
+    int standingInTheAir = 0;
     b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
       if (p.moveNumber >= M::StandGuardLight && p.moveNumber <= M::CrouchGuardHeavy) {
         guarded = true;
@@ -189,6 +190,8 @@ TEST_F(PembrallClass, GuardAgainstTheRememberedMove) {
         flashed = flashed || (p.flashColour == 177 && p.flashTicks > 0);
       }
       countered = countered || p.moveNumber == P::GuardCounter;
+      // The counter's leap comes down before its animation ends.
+      if (p.y < 0 && (p.moveNumber == M::Crouch || p.moveNumber == M::Stand)) ++standingInTheAir;
     });
     // Side 0 holds back (long enough not to just-guard); side 1 attacks with
     // standing A; side 0 presses while still guarding.
@@ -196,11 +199,12 @@ TEST_F(PembrallClass, GuardAgainstTheRememberedMove) {
       h.HoldButtons(0, static_cast<uint8_t>(Bk | (frame == 22 ? c.press : 0)));
       h.HoldButtons(1, frame == 15 ? A : 0);
     });
-    b->h->Run(60);
+    b->h->Run(120);
     ASSERT_TRUE(guarded) << c.name;
     EXPECT_EQ(markedInHitstop, c.marked) << c.name;
     EXPECT_EQ(flashed, c.marked) << c.name;
     EXPECT_EQ(countered, c.counters) << c.name;
+    EXPECT_EQ(standingInTheAir, 0) << c.name;
   }
 }
 
