@@ -77,7 +77,7 @@ bool PembrallCharacter::ClassObject(int slot, MoveTick& t) {
         voiceRequest = 5;
         objectVarA[slot] = 1;
       }
-      if (o.frame == 3 && o.frameTimer == 0) {
+      if (fs::FirstTickOf(o, 3)) {
         // A second hit, and a burst on the ground line below.
         o.hitsRemaining = 1;
         ObjectAt(t, O::GroundBurst, fs::Trunc(o.x), fs::Trunc(o.y) + 160, o.facing,
@@ -160,7 +160,7 @@ void PembrallCharacter::FigureObject(int slot, MoveTick& t) {
     o.frameTimer = 0;
     o.frame = 10;  // the closing frames
   }
-  if (o.frame == 5 && o.frameTimer == 0) {
+  if (fs::FirstTickOf(o, 5)) {
     o.hitsRemaining = 1;
     const bool tall = o.moveNumber <= 410;
     const double d = tall ? 63 : o.moveNumber == O::LastFigure ? 43 : 48;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "tests/characters/history_typing.h"
 #include "tests/characters/pembrall_fixture.h"
 
 namespace {
@@ -86,40 +87,34 @@ TEST_F(PembrallClass, ConstantsResetsAndSlotVariables) {
   EXPECT_EQ(p.winQuoteOpponents[10], 9);
 }
 
-// The newest entries of the history, oldest first; facing +1.
-void History(CharacterBase& f, const std::vector<uint8_t>& entries) {
-  for (uint8_t& e : f.inputHistory) e = 0;
-  f.historyPos = 100;
-  int at = f.historyPos - static_cast<int>(entries.size());
-  for (uint8_t e : entries) f.inputHistory[at++] = e;
-}
-
+// Histories in numpad notation, facing right (6 forward, 4 back).
 TEST_F(PembrallClass, Scans) {
   struct Case {
     const char* name;
-    std::vector<uint8_t> entries;
+    const char* history;
     int16_t meter;
     double y;
     int16_t expected;
   };
   const Case cases[] = {
-      {"C on the forward entry", {D, DB, Bk, DF, F | C}, 1000, 0, 162},
-      {"C after the forward entry", {D, DB, Bk, DF, F, C}, 1000, 0, 172},
-      {"below 1000 the motion ends a quarter circle", {D, DB, Bk, DF, F | C}, 999, 0, 12},
-      {"sequence 98 at exactly 3000", {D, 0, A, D, 0, B}, 3000, 0, 98},
-      {"sequence 98 needs exactly 3000", {D, 0, A, D, 0, B}, 2999, 0, 51},
-      {"C before the second down ends it", {D, 0, A, C, D, 0, B}, 3000, 0, 51},
-      {"back, down-back, down in the air", {Bk, DB, D | A}, 0, -60, 40},
-      {"... not on the ground", {Bk, DB, D | A}, 0, 0, 99},
-      {"double half circle", {Bk, DB, DF, Bk, DB, DF | B}, 0, 0, 151},
-      {"half circle", {Bk, DB, DF | A}, 0, 0, 70},
-      {"forward, down, down-forward", {F, D, DF | C}, 0, 0, 22},
+      {"C on the forward entry", "2 1 4 3 6C", 1000, 0, 162},
+      {"C after the forward entry", "2 1 4 3 6 C", 1000, 0, 172},
+      {"below 1000 the motion ends a quarter circle", "2 1 4 3 6C", 999, 0, 12},
+      {"sequence 98 at exactly 3000", "2 5 A 2 5 B", 3000, 0, 98},
+      {"sequence 98 needs exactly 3000", "2 5 A 2 5 B", 2999, 0, 51},
+      {"C before the second down ends it", "2 5 A C 2 5 B", 3000, 0, 51},
+      {"back, down-back, down in the air", "4 1 2A", 0, -60, 40},
+      {"... not on the ground", "4 1 2A", 0, 0, 99},
+      {"double half circle", "4 1 3 4 1 3B", 0, 0, 151},
+      {"half circle", "4 1 3A", 0, 0, 70},
+      {"forward, down, down-forward", "6 2 3C", 0, 0, 22},
   };
   auto b = Battle();
   ASSERT_TRUE(b->Ok());
   PembrallCharacter& p = *b->p;
   for (const Case& c : cases) {
-    History(p, c.entries);
+    p.ClearInputHistory();
+    history_typing::Type(p, c.history);
     p.superMeter = c.meter;
     p.y = c.y;
     p.facing = 1;

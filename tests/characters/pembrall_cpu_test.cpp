@@ -1,8 +1,7 @@
 // The computer plays pembrall at every strength through whole matches to a
 // decision, against a computer pelm and against a computer pembrall of the
 // default strength.
-#include <algorithm>
-
+#include "tests/characters/cpu_match.h"
 #include "tests/characters/pembrall_fixture.h"
 
 namespace {
@@ -18,27 +17,7 @@ class PembrallCpu : public PembrallTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(PembrallCpu, PlaysAWholeMatchToADecision) {
   const Case c = GetParam();
-  BattleSetup setup;
-  setup.cpu[0] = setup.cpu[1] = true;
-  setup.drawEveryFrame = false;
-  PembrallBattle b(setup, Folder(), c.level, c.opponent);
-  ASSERT_TRUE(b.Ok());
-  b.fighter[1]->cpuLevel = 2;
-  int32_t lowestLife = kFullLife;
-  bool attacked = false;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    lowestLife = std::min(lowestLife, b.fighter[1]->life);
-    attacked = attacked || b.p->moveNumber >= MoveNumber::FirstAttack;
-  });
-  // A decided match fades out and hands over to the result scene.
-  b.h->Run(60000);
-  EXPECT_EQ(b.h->CurrentScene(), SceneId::Result);
-  if (c.level >= 1) {
-    EXPECT_TRUE(attacked);
-    EXPECT_LT(lowestLife, kFullLife);
-  } else {
-    EXPECT_FALSE(attacked) << "level 0 never chooses an attack";
-  }
+  cpu_match::ExpectPlayed(cpu_match::Play(kPembrallId, c.opponent, Folder(), c.level), c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PembrallCpu,

@@ -4,15 +4,18 @@
 // effect detail: the same state hash on every tick and every word consumed.
 #include <set>
 
-#include "tests/characters/move_table.h"
 #include "tests/characters/pembrall_fixture.h"
 
 namespace {
 
 using namespace pembrall_fixture;
-using namespace move_table;  // the inputs of side 0
 using battle_harness::ReplaySetup;
+namespace btn = button;
 namespace P = PembrallMove;
+
+constexpr uint8_t Bk = btn::Left, D = btn::Down, U = btn::Up;
+constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
+constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
 // One phase: both fighters placed, meters set, side 0's motion, and side 1
 // poking once the move has played out.
@@ -33,9 +36,20 @@ const Phase kPhases[] = {
 constexpr uint64_t kFirst = 200, kPhaseFrames = 420;
 constexpr int kPhaseCount = sizeof kPhases / sizeof kPhases[0];
 
-uint8_t Side1(uint64_t f) {
+// The phase of a frame, and the frame within it (kPhaseCount: none).
+uint64_t PhaseOf(uint64_t frame) {
+  return frame < kFirst ? kPhaseCount : (frame - kFirst) / kPhaseFrames;
+}
+uint64_t FrameIn(uint64_t frame) { return frame < kFirst ? 0 : (frame - kFirst) % kPhaseFrames; }
+
+// Side 0 types the phase's motion; side 1 pokes once the move has played out.
+uint8_t Script(int side, uint64_t frame) {
   static const uint8_t kPokes[] = {U, 0, 0, 0, 0, 0, 0, B, 0, D | A, 0, 0, Bk, Bk, 0, 0};
-  return f >= 330 ? kPokes[(f / 3) % sizeof kPokes] : 0;
+  const uint64_t phase = PhaseOf(frame), f = FrameIn(frame);
+  if (phase >= kPhaseCount) return 0;
+  if (side == 1) return f >= 330 ? kPokes[(f / 3) % sizeof kPokes] : 0;
+  const std::vector<uint8_t>& m = kPhases[phase].motion;
+  return f < m.size() ? m[f] : 0;
 }
 
 struct MatchRun {
@@ -55,28 +69,14 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.moves.insert(b.p->moveNumber);
     r.end.OnTick(h.Game());
   });
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(frames + 5, [&](BattleHarness& h, uint64_t frame) {
-    const uint64_t phase = frame < kFirst ? kPhaseCount : (frame - kFirst) / kPhaseFrames;
-    const uint64_t f = frame < kFirst ? 0 : (frame - kFirst) % kPhaseFrames;
-    if (phase < kPhaseCount && f == 0) {
-      // The same set-up in both runs, at the same frames.
-      const Phase& ph = kPhases[phase];
-      b.Place(ph.gap);
-      b.p->superMeter = ph.meter;
-      b.p->boostGauge = ph.boost;
-      b.fighter[1]->life = kFullLife;
-    }
-    if (!recording) return;
-    uint8_t own = 0, other = 0;
-    if (phase < kPhaseCount) {
-      const std::vector<uint8_t>& m = kPhases[phase].motion;
-      own = f < m.size() ? m[f] : 0;
-      other = Side1(f);
-    }
-    h.HoldButtons(0, own);
-    h.HoldButtons(1, other);
-    h.HoldKey(kKeyEsc, frame + 1 == frames);
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
+    if (PhaseOf(frame) >= kPhaseCount || FrameIn(frame) != 0) return;
+    // The same set-up in both runs, at the same frames.
+    const Phase& ph = kPhases[PhaseOf(frame)];
+    b.Place(ph.gap);
+    b.p->superMeter = ph.meter;
+    b.p->boostGauge = ph.boost;
+    b.fighter[1]->life = kFullLife;
   });
   r.hashes = b.h->TickHashes();
   return r;
