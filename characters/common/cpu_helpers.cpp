@@ -71,7 +71,7 @@ void WalkStep(CharacterBase& f, const WalkRule& rule) {
 
 bool PlanUpkeep(CharacterBase& f) {
   if (f.cpuPlan > 0 && f.moveNumber >= MoveNumber::FirstHitReaction &&
-      f.moveNumber <= MoveNumber::AirRecoverBack) {
+      f.moveNumber <= MoveNumber::AirRecoverForward) {
     f.cpuPlan = 0;
   }
   if (f.cpuPlan == 1 && f.moveNumber < MoveNumber::FirstAttack) f.cpuPlan = 0;

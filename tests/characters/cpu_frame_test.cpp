@@ -139,7 +139,10 @@ TEST(CpuPlans, UpkeepEndsPlansAndTurnsPlan4IntoAnAirDash) {
   };
   const Case cases[] = {
       {"a plan ends in a reaction", 5, M::AirHit, false, 0, 0, CommandCode::None},
-      {"and in a guard", 4, M::AirRecoverBack, false, 0, 0, CommandCode::None},
+      {"and in a guard", 4, M::AirGuard, false, 0, 0, CommandCode::None},
+      {"and in the forward air recovery", 5, M::AirRecoverForward, false, 0, 0,
+       CommandCode::None},
+      {"but not in the back one (158)", 5, M::AirRecoverBack, false, 5, 0, CommandCode::None},
       {"but not in a dash", 5, M::Dash, false, 5, 0, CommandCode::None},
       {"plan 1 ends out of the attack", 1, M::Stand, false, 0, 0, CommandCode::None},
       {"and lasts in it", 1, 200, false, 1, 0, CommandCode::None},
