@@ -6,6 +6,7 @@
 #include "characters/dralbe/dralbe.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
+#include "characters/pembrall/pembrall.h"
 #include "characters/pelm/pelm.h"
 #include "characters/quenla/quenla.h"
 #include "characters/rivosh/rivosh.h"
@@ -55,6 +56,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Dralbe:
       return new DralbeCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
+    case RosterClass::Pembrall:
+      return new PembrallCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

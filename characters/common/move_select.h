@@ -145,6 +145,7 @@ using ButtonHook = ButtonOutcome (*)(CharacterBase& f, int button, ButtonStage s
 
 struct ButtonRules {
   double closeB = 70;  // B: 201 while |x - opponent x| < closeB, else 202
+  bool farBAfterCloseB = true;  // B close: 202 when 201 cannot start (false: distance alone)
   double throwRange = 30;  // C: the throw 220 below this distance
   bool throwNeedsGroundedOpponent = false;
   bool dashAttacks = true;  // in 163 without back held: 230 + button, no test

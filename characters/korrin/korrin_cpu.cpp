@@ -421,7 +421,7 @@ bool Cpu::Idle() {
 }
 
 // Plans end in 50..157; the jump plan ends once the air dash runs.
-constexpr cpu::PlanRule kPlans{M::AirRecoverForward, true};
+constexpr cpu::PlanRule kPlans{true};
 
 // The first away timer is longer than the later ones.
 constexpr cpu::WalkRule kWalk{.backChance = 50,

@@ -164,6 +164,7 @@ void Exempt55(SkeletonParams& p) { p.momentumExempt = M::StandHitAltHeavy; }
 void HardBrake(SkeletonParams& p) { p.dashStopBrake = 0.06; }
 void NoStopJump(SkeletonParams& p) { p.dashStopJumps = false; }
 void StopToStandUp(SkeletonParams& p) { p.dashStopEnd = {M::StandUp, true}; }
+void PlainStop(SkeletonParams& p) { p.dashStopPlain = true; }
 void PlainDefault(SkeletonParams& p) { p.defaultClearsDrawMode = true; }
 void GetUpHop(SkeletonParams& p) {
   p.getUpHops = true;
@@ -280,6 +281,7 @@ const Row kKnobs[] = {
     {"DashStop without the jump", NoStopJump, M::DashStop, 3, 10, JumpingOut, 1, Move,
      M::DashStop},
     {"DashStop's end move", StopToStandUp, M::DashStop, 1, 1, Braking, 1, Move, M::StandUp},
+    {"DashStop as a plain pose", PlainStop, M::DashStop, 3, 10, Braking, 1, Vx, 0},
     {"default handling clears drawMode", PlainDefault, M::Stand, 2, 5, Drawn3, 1, DrawModeOf, 0},
     {"GetUp hops", GetUpHop, M::GetUp, 9, 3, nullptr, 3, Vy, -1.0},
 };

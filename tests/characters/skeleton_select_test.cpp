@@ -350,4 +350,25 @@ TEST(SelectionButtons, ClassHookInTheForwardDash) {
   }
 }
 
+// Close B whose 201 cannot start: 202 by default, nothing (C is asked next)
+// for a class that picks by distance alone.
+TEST(SelectionButtons, CloseBFallsBackToFarBUnlessByDistanceAlone) {
+  for (bool fallBack : {true, false}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    MakeCancellable(f, M::Stand);
+    f.patternTable[M::Stand].cancelLevel = 1;
+    f.patternTable[202].level = 1;  // 201 keeps level 0: below the cancel level
+    f.patternTable[203].level = 1;
+    f.x = 300;
+    a.other().x = 340;
+    f.buttonPressed[1] = 1;
+    f.buttonPressed[2] = 1;
+    sel::ButtonRules rules;
+    rules.farBAfterCloseB = fallBack;
+    sel::RunButtons(f, rules);
+    EXPECT_EQ(f.moveNumber, fallBack ? 202 : 203);
+  }
+}
+
 }  // namespace

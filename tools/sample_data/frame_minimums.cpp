@@ -379,6 +379,43 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"korrin2", 420, 6, 0},
       {"korrin2", 423, 6, 0},
       {"korrin2", 428, 6, 0},
+      // pembrall
+      {"pembrall", 163, 5, 0},   // the glide takes off entering frame 3, then 3-4 loop
+      {"pembrall", 164, 6, 0},   // the hop loops 3-4 in the air, lands to frame 5
+      {"pembrall", 252, 9, 0},   // second shot at frame 8
+      {"pembrall", 253, 20, 5},  // carry grabs: skid from frame 19; the hop back off the
+      {"pembrall", 254, 20, 5},  // slammed opponent (frames 12-18) must come down
+      {"pembrall", 255, 20, 5},
+      {"pembrall", 258, 9, 0},   // the guard counter lands to frame 8
+      {"pembrall", 259, 8, 0},   // dives land to frame 7
+      {"pembrall", 260, 8, 0},
+      {"pembrall", 261, 8, 0},
+      {"pembrall", 263, 9, 0},   // the leap lands to frame 8
+      {"pembrall", 264, 16, 0},  // then the punch at frame 15
+      {"pembrall", 265, 10, 0},  // air shots land to frame 9
+      {"pembrall", 266, 10, 0},
+      {"pembrall", 267, 10, 0},
+      {"pembrall", 299, 20, 0},  // the counter's throw sounds up to frame 19
+      {"pembrall", 300, 20, 5},
+      {"pembrall", 301, 20, 5},
+      {"pembrall", 302, 20, 5},
+      {"pembrall", 306, 23, 0},  // barrages loop frames 17-21
+      {"pembrall", 307, 23, 0},
+      {"pembrall", 308, 23, 0},
+      {"pembrall", 309, 13, 0},  // super throws loop 10-11 until frame 12
+      {"pembrall", 311, 13, 0},
+      {"pembrall", 313, 13, 0},
+      {"pembrall", 310, 10, 0},  // held aloft in 4-5, slam entering 6, 7-8 loop
+      {"pembrall", 312, 10, 0},
+      {"pembrall", 314, 10, 0},
+      {"pembrall", 315, 14, 0},  // the drop loops 11-12, lands to 13
+      {"pembrall", 316, 29, 0},  // the pin strikes up to frame 28
+      {"pembrall", 408, 11, 0},  // barrage figures close from frame 10
+      {"pembrall", 409, 11, 0},
+      {"pembrall", 410, 11, 0},
+      {"pembrall", 411, 11, 0},
+      {"pembrall", 412, 11, 0},
+      {"pembrall", 413, 11, 0},
   };
   return kTable;
 }
@@ -717,6 +754,53 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"korrin2", 308, 1, 0, 0},
       {"korrin2", 309, 1, 0, 0},
       {"korrin2", 310, 1, 0, 0},
+      // pembrall: the arm frame opens the strike; moves whose objects or own
+      // code deal the damage never strike (first > last).
+      {"pembrall", 200, 1, 2, 0},
+      {"pembrall", 201, 1, 2, 0},
+      {"pembrall", 202, 2, 3, 0},
+      {"pembrall", 203, 2, 5, 0},
+      {"pembrall", 204, 1, 2, 0},
+      {"pembrall", 205, 2, 3, 0},
+      {"pembrall", 206, 2, 3, 0},
+      {"pembrall", 207, 1, 2, 0},
+      {"pembrall", 208, 2, 3, 0},
+      {"pembrall", 209, 2, 4, 0},
+      {"pembrall", 220, 2, 2, AttackFlags::Throw},
+      {"pembrall", 221, 1, 0, 0},
+      {"pembrall", 250, 1, 0, 0},
+      {"pembrall", 251, 1, 0, 0},
+      {"pembrall", 252, 1, 0, 0},
+      {"pembrall", 253, 5, 6, 0},
+      {"pembrall", 254, 5, 6, 0},
+      {"pembrall", 255, 5, 6, 0},
+      {"pembrall", 256, 1, 0, 0},
+      {"pembrall", 258, 3, 7, 0},
+      {"pembrall", 259, 3, 6, 0},
+      {"pembrall", 260, 3, 6, 0},
+      {"pembrall", 261, 3, 6, 0},
+      {"pembrall", 262, 3, 5, 0},
+      {"pembrall", 263, 4, 9, 0},
+      {"pembrall", 264, 4, 9, 0},
+      {"pembrall", 264, 13, 16, 0},
+      {"pembrall", 265, 1, 0, 0},
+      {"pembrall", 266, 1, 0, 0},
+      {"pembrall", 267, 1, 0, 0},
+      {"pembrall", 299, 1, 0, 0},
+      {"pembrall", 300, 5, 6, 0},
+      {"pembrall", 301, 5, 6, 0},
+      {"pembrall", 302, 5, 6, 0},
+      {"pembrall", 306, 1, 0, 0},
+      {"pembrall", 307, 1, 0, 0},
+      {"pembrall", 308, 1, 0, 0},
+      {"pembrall", 309, 5, 5, AttackFlags::Throw},
+      {"pembrall", 311, 5, 5, AttackFlags::Throw},
+      {"pembrall", 313, 5, 5, AttackFlags::Throw},
+      {"pembrall", 310, 1, 0, 0},
+      {"pembrall", 312, 1, 0, 0},
+      {"pembrall", 314, 1, 0, 0},
+      {"pembrall", 315, 11, 12, 0},
+      {"pembrall", 316, 1, 0, 0},
   };
   return kTable;
 }
@@ -725,6 +809,8 @@ const std::vector<FrameFlagRow>& FrameFlagRows() {
   static const std::vector<FrameFlagRow> kTable = {
       // gorvane: the counter stance meets attacks in frame 2.
       {"gorvane", 313, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
+      // pembrall: the counter stance catches high and low attacks up to frame 5.
+      {"pembrall", 256, 0, 5, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
   };
   return kTable;
 }
@@ -806,6 +892,22 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"korrin2", 221, 4, 32},
       {"korrin", 164, 5, 2},
       {"korrin2", 164, 5, 2},
+      // pembrall
+      {"pembrall", 301, 11, 31},  // the carry turns at tick 90 of frame 11
+      {"pembrall", 302, 11, 31},
+      {"pembrall", 258, 3, 10},   // the guard counter's jump (about 134 ticks)
+      {"pembrall", 258, 4, 10},
+      {"pembrall", 258, 5, 10},
+      {"pembrall", 258, 6, 10},
+      {"pembrall", 258, 7, 10},
+      {"pembrall", 263, 4, 6},    // the leap (60 ticks) comes down before frame 8
+      {"pembrall", 263, 5, 6},
+      {"pembrall", 263, 6, 6},
+      {"pembrall", 263, 7, 6},
+      {"pembrall", 264, 4, 6},
+      {"pembrall", 264, 5, 6},
+      {"pembrall", 264, 6, 6},
+      {"pembrall", 264, 7, 6},
   };
   return kTable;
 }
@@ -870,6 +972,14 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"korrin2", 424, 424, 0, true},  // ReboundItem
       {"korrin2", 427, 427, 0, true},  // Sparkler
       {"korrin2", 495, 495, 0, true},  // PowerUpAura
+      // pembrall: the shield and the marks and bursts only show; nothing
+      // may strike them in place of the fighter.
+      {"pembrall", 400, 400, 0, true},  // Shield
+      {"pembrall", 403, 405, 0, true},  // HangMark, DiveMark, SlamBurst
+      {"pembrall", 407, 407, 0, true},  // FigureBurst
+      {"pembrall", 414, 415, 0, true},  // DropMark, StrikeMark
+      {"pembrall", 417, 417, 0, true},  // GroundBurst
+      {"pembrall", 421, 421, 0, true},  // CounterMark
   };
   return kTable;
 }
