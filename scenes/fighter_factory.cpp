@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "characters/bastrel/bastrel.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
 #include "characters/pelm/pelm.h"
@@ -50,6 +51,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                   scene.sound, side);
     case RosterClass::Torvesk:
       return new TorveskCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
+    case RosterClass::Bastrel:
+      return new BastrelCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
