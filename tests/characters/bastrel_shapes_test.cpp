@@ -254,7 +254,14 @@ TEST_F(BastrelTest, NormalsChainByStock) {
     p.stockCount = stock;
     for (uint16_t m = Bm::StandA; m <= Bm::LeapC; ++m) p.patternTable[m].cancelLevel = 1;
     std::set<uint16_t> seen;
-    b.h->OnEveryTick([&](BattleHarness&, uint32_t) { seen.insert(p.moveNumber); });
+    bool standingInTheAir = false;  // 214 lands into its frame 10 before its end
+    b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
+      seen.insert(p.moveNumber);
+      const uint16_t m = p.moveNumber;
+      if (p.y < 0 && (m == M::Stand || m == M::StandUp || m == M::Crouch)) {
+        standingInTheAir = true;
+      }
+    });
     b.Play(0, {button::B, 0, 0, 0, 0, 0, button::Down | button::B, 0, button::B, 0, 0, 0, 0, 0,
                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, button::C},
            120);
@@ -262,6 +269,7 @@ TEST_F(BastrelTest, NormalsChainByStock) {
     EXPECT_EQ(seen.count(Bm::CrouchB), stock >= 1 ? 1u : 0u) << stock;
     EXPECT_EQ(seen.count(Bm::FarStandB), stock >= 2 ? 1u : 0u) << stock;
     EXPECT_EQ(seen.count(Bm::LeapC), stock >= 5 ? 1u : 0u) << stock;
+    EXPECT_FALSE(standingInTheAir) << stock;
   }
 }
 
