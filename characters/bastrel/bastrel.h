@@ -142,6 +142,8 @@ class BastrelCharacter : public RosterCharacter {
   void StanceThrowMove(MoveTick& t);
   // Lands from a rise: y = 0, StopMotion, and the frame `to` starts.
   void LandInFrame(uint16_t to);
+  // The end of a rise: StandUp, all motion stopped.
+  void EndRise();
   // The hops of 203, 270 and 276: into Land once airborne frames touch down.
   bool HopLanded(uint16_t after);
 
@@ -163,6 +165,8 @@ class BastrelCharacter : public RosterCharacter {
   void OrbBurstObject(int slot, MoveTick& t);
   void CastOffObject(int slot, MoveTick& t);
   void ThrownObject(int slot, MoveTick& t);
+  void HopOut(CharacterObject& o);
+  void FlyAndFade(int slot, MoveTick& t);
   // An object spawned by an object: at (ox, oy), the fighter's facing,
   // additive, layer 1, id 0.
   void ObjectFromObject(MoveTick& t, int16_t k, double ox, double oy);

@@ -97,6 +97,36 @@ bool BastrelCharacter::ClassObject(int slot, MoveTick& t) {
   }
 }
 
+// Out of the hand: a small hop forward in frame 0, landing into frame 1 in
+// front of the fighters.
+void BastrelCharacter::HopOut(CharacterObject& o) {
+  if (FirstTick(o)) {
+    o.vx = 0.3;
+    o.vy = -1.2;
+    voiceRequest = 0;
+  }
+  if (o.frame != 0) return;
+  o.vy += 0.045;
+  if (o.vy + o.y > 0) {
+    o.y = o.vy = o.vx = 0;
+    o.frame = 1;
+    o.layer = 1;
+  }
+}
+
+// Flies on under its own gravity, half-blended from frame 7, until its
+// animation ends.
+void BastrelCharacter::FlyAndFade(int slot, MoveTick& t) {
+  CharacterObject& o = objects[slot];
+  o.vy += o.ay;
+  bool changed = false;
+  if (fs::AdvanceObject(o, t, &changed)) {
+    Remove(slot);
+    return;
+  }
+  if (changed && o.frame == 7) o.drawMode = DrawMode::Average;
+}
+
 void BastrelCharacter::ObjectFromObject(MoveTick& t, int16_t k, double ox, double oy) {
   t.spawn.id = 0;
   ObjectAt(t, k, ox, oy, facing, DrawMode::Additive, 1);
@@ -117,13 +147,7 @@ void BastrelCharacter::BoosterObject(int slot, MoveTick& t) {
     o.vy = -1.0;
     o.ay = 0.035;
   }
-  o.vy += o.ay;
-  bool changed = false;
-  if (fs::AdvanceObject(o, t, &changed)) {
-    Remove(slot);
-    return;
-  }
-  if (changed && o.frame == 7) o.drawMode = DrawMode::Average;
+  FlyAndFade(slot, t);
 }
 
 // A target hops out and lands; the fighter's frame 6 of its move kicks it
@@ -133,20 +157,8 @@ void BastrelCharacter::TargetObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
   const bool heavy = o.moveNumber == O::KickTargetC;
   const TargetRow& row = kTargets[o.moveNumber - O::KickTarget];
-  if (FirstTick(o)) {
-    o.hitsRemaining = row.hits;
-    o.vx = 0.3;
-    o.vy = -1.2;
-    voiceRequest = 0;
-  }
-  if (o.frame == 0) {
-    o.vy += 0.045;
-    if (o.vy + o.y > 0) {
-      o.y = o.vy = o.vx = 0;
-      o.frame = 1;
-      o.layer = 1;
-    }
-  }
+  if (FirstTick(o)) o.hitsRemaining = row.hits;
+  HopOut(o);
   if (row.dropsShadow && o.frame > 4 && o.vy + o.y > 0) o.drawShadow = 0;
   const double gap = x - o.x;
   const bool inFront = (facing == -1 && gap > 0 && gap < 40) || (facing == 1 && gap > -40 && gap < 0);
@@ -187,19 +199,7 @@ void BastrelCharacter::TargetObject(int slot, MoveTick& t) {
 void BastrelCharacter::BombObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
   const int level = o.moveNumber - O::Bomb;
-  if (FirstTick(o)) {
-    o.vx = 0.3;
-    o.vy = -1.2;
-    voiceRequest = 0;
-  }
-  if (o.frame == 0) {
-    o.vy += 0.045;
-    if (o.vy + o.y > 0) {
-      o.y = o.vy = o.vx = 0;
-      o.frame = 1;
-      o.layer = 1;
-    }
-  }
+  HopOut(o);
   if (o.frame == 5) {
     for (const BlastCue& cue : kBlasts[level]) {
       if (cue.blast == 0 || o.frameTimer != cue.timer) continue;
@@ -291,13 +291,7 @@ void BastrelCharacter::CastOffObject(int slot, MoveTick& t) {
     o.vy = -2.5;
     o.ay = 0.035;
   }
-  o.vy += o.ay;
-  bool changed = false;
-  if (fs::AdvanceObject(o, t, &changed)) {
-    Remove(slot);
-    return;
-  }
-  if (changed && o.frame == 7) o.drawMode = DrawMode::Average;
+  FlyAndFade(slot, t);
 }
 
 // Thrown from the stance; it rebounds from a connect (a guard too) and

@@ -107,6 +107,11 @@ void BastrelCharacter::BoostPayment(MoveTick& t) {
   EffectAt(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
 }
 
+void BastrelCharacter::EndRise() {
+  StartMove(M::StandUp);
+  StopMotion();
+}
+
 void BastrelCharacter::LandInFrame(uint16_t to) {
   y = 0;
   StopMotion();
@@ -176,9 +181,7 @@ void BastrelCharacter::RisingAMove(MoveTick& t) {
     ay = 0.035;
     vx *= 0.3;
   }
-  if (frame < t.frameCount) return;
-  StartMove(M::StandUp);
-  StopMotion();
+  if (frame >= t.frameCount) EndRise();
 }
 
 // Three hits (frames 5, 9 and 13 re-arm); a lower stock cuts the rise short
@@ -203,9 +206,7 @@ void BastrelCharacter::RisingBMove(MoveTick& t) {
     if (vy < 0) vy *= 0.5;
     vx *= 0.5;
   }
-  if (frame < t.frameCount) return;
-  StartMove(M::StandUp);
-  StopMotion();
+  if (frame >= t.frameCount) EndRise();
 }
 
 // The boosted rise loops frames 4..11; the checks at frames 8 and 11, taken
@@ -236,9 +237,7 @@ void BastrelCharacter::RisingCMove(MoveTick& t) {
     }
   }
   if (frame == 15 && vy < 0) vy *= 0.5;
-  if (frame < t.frameCount) return;
-  StartMove(M::StandUp);
-  StopMotion();
+  if (frame >= t.frameCount) EndRise();
 }
 
 // Frames 4..6 run three times (the dash speed and meter once); a stock cuts
@@ -266,10 +265,7 @@ void BastrelCharacter::StrikeMove(MoveTick& t) {
     frame = 12;
     frameTimer = 0;
     attackResult = AttackResult::None;
-    if (frame >= t.frameCount) {
-      StartMove(M::StandUp);
-      StopMotion();
-    }
+    if (frame >= t.frameCount) EndRise();
     return;
   }
   const int timer = frameTimer;
@@ -289,9 +285,7 @@ void BastrelCharacter::StrikeMove(MoveTick& t) {
     frame = 4;
     ++moveVar1;
   }
-  if (frame < t.frameCount) return;
-  StartMove(M::StandUp);
-  StopMotion();
+  if (frame >= t.frameCount) EndRise();
 }
 
 // The stance takes one follow-up on a new press during its frame 7.

@@ -137,37 +137,24 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500, kEnd = 900;
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    // The fighters are replaced at the restart: read them from the slots.
-    CharacterBase** slots = h.Prog().fighterSlots;
-    if (frame == kRestart + 1 && recording) {
-      auto* f = static_cast<BastrelCharacter*>(slots[0]);
-      r.bodyPointX4 = f->bodyPointX[4];
-      r.stock = f->stockCount;
-      r.markX = f->markX[0];
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<BastrelCharacter*>(slots[side]);
+      f->stockCount = 8;
+      f->markX[0] = 77;
+      f->moveVar0 = 5;
+      f->objectVarA[3] = 7;
+      f->bodyPointX[4] = 99;
     }
-    if (!recording) return;
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<BastrelCharacter*>(slots[side]);
-        f->stockCount = 8;
-        f->markX[0] = 77;
-        f->moveVar0 = 5;
-        f->objectVarA[3] = 7;
-        f->bodyPointX[4] = 99;
-      }
-    }
-    const bool around = frame + 4 >= kRestart && frame <= kRestart + 4;
-    h.HoldButtons(0, around ? D : Script(0, frame + 300));
-    h.HoldButtons(1, Script(1, frame + 300));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
-  });
+  };
+  const auto fresh = [&](CharacterBase** slots) {
+    const auto* f = static_cast<BastrelCharacter*>(slots[0]);
+    r.bodyPointX4 = f->bodyPointX[4];
+    r.stock = f->stockCount;
+    r.markX = f->markX[0];
+  };
+  r.restarts = b.RunRestart(mode == ReplaySetup::Record, D, Script, dirty, fresh);
   r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
   return r;
 }
 
