@@ -411,6 +411,11 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::Exit::CrouchNoTurn:
       StartMove(M::Crouch);
       break;
+    case NormalRow::Exit::Crouch:
+      moveNumber = M::Crouch;
+      FaceOpponent();
+      ResetMoveState();
+      break;
   }
 }
 

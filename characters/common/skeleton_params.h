@@ -336,7 +336,15 @@ struct NormalRow {
     AirJump,  // air jump with attackResult >= 2 while airJumpUsed is 0
   };
   enum class ReArm : uint8_t { Below, Always, WhileHits, Never };
-  enum class Exit : uint8_t { Stand, StandOrCrouch, StandUpOrCrouch, Fall, StandNoTurn, CrouchNoTurn };
+  enum class Exit : uint8_t {
+    Stand,
+    StandOrCrouch,
+    StandUpOrCrouch,
+    Fall,
+    StandNoTurn,
+    CrouchNoTurn,
+    Crouch,  // crouching whatever the stick, turned to the opponent
+  };
 
   uint16_t move = 0;
   Stop stop = Stop::None;
