@@ -118,7 +118,7 @@ class BastrelCharacter : public RosterCharacter {
 
   // Normals (bastrel_normals.cpp).
   bool NormalMove(MoveTick& t);
-  void StockRowMove(MoveTick& t);
+  void NormalRowHook(MoveTick& t, RowStage stage) override;
   void FarStandBMove(MoveTick& t);
   void StandCMove(MoveTick& t);
   void LeapCMove(MoveTick& t);

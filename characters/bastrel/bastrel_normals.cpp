@@ -26,14 +26,13 @@ constexpr NormalRow kNormals[] = {
      .armFrame = 1, .meter = 15, .sound = 20, .reArmBelow = 2},
     {.move = B::CrouchA, .stop = Stop::EveryTick, .cancel = Cancel::JumpOnConnect, .armFrame = 1,
      .meter = 5, .sound = 21, .reArmBelow = 2, .exit = Exit::StandOrCrouch},
-    // Ends crouching, turned to the opponent.
     {.move = B::CrouchB, .stop = Stop::EveryTick, .cancel = Cancel::JumpOnConnect, .armFrame = 2,
-     .meter = 13, .sound = 20, .reArm = ReArm::Always, .exit = Exit::CrouchNoTurn},
+     .meter = 13, .sound = 20, .reArm = ReArm::Always, .exit = Exit::Crouch},
     {.move = B::CrouchC, .stop = Stop::EveryTick, .cancel = Cancel::JumpOnConnect, .armFrame = 3,
      .meter = 25, .sound = 20, .reArmBelow = 2, .exit = Exit::StandOrCrouch},
     {.move = B::AirA, .air = true, .cancel = Cancel::AirJump, .armFrame = 2, .meter = 5,
      .sound = 21, .reArmBelow = 2, .exit = Exit::Fall},
-    // Its hits are the stock's: set per tick.
+    // Its hits are the stock's (the row hook).
     {.move = B::AirB, .air = true, .cancel = Cancel::AirJump, .armFrame = 1, .meter = 13,
      .sound = 20, .reArmBelow = 6, .exit = Exit::Fall},
     {.move = B::AirC, .air = true, .cancel = Cancel::AirJump, .armFrame = 2, .meter = 30,
@@ -66,39 +65,32 @@ bool BastrelCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  if (FindNormalRow(kNormals, kNormalCount, moveNumber) == nullptr) return false;
-  StockRowMove(t);
+  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
+  if (row == nullptr) return false;
+  RunNormalRow(t, *row);
   return true;
 }
 
-// One tick of a row with the stock's rules: 205's short frames, 208's hits,
-// and at each frame change of 201 and 204 their frame rewrites (frame 3
-// becomes 4, then frame 2 becomes 3 above a stock of 3 or 4), applied before
-// the end test; 205 steps 15 px forward entering frames 1 and 2.
-void BastrelCharacter::StockRowMove(MoveTick& t) {
+// The stock's rules inside the rows: 208's hits; 205's frames 1..4 cut to 3
+// ticks by stock and its 15 px steps entering frames 1 and 2; at each frame
+// change of 201 and 204 their rewrites (frame 3 becomes 4, then frame 2
+// becomes 3 above a stock of 3 or 4), before the end test.
+void BastrelCharacter::NormalRowHook(MoveTick& t, RowStage stage) {
   const uint16_t m = moveNumber;
-  NormalRow row = *FindNormalRow(kNormals, kNormalCount, m);
-  if (m == B::CrouchB && frame >= 1 && frame <= 4 && stockCount > kCrouchBShortAbove[frame - 1]) {
-    t.duration = std::min<uint16_t>(t.duration, 3);
-  }
-  if (m == B::AirB) row.hits = static_cast<int16_t>(stockCount / 2 + 2);
-  const uint16_t before = frame;
-  RunNormalRow(t, row);
-  if (moveNumber != m) {
-    if (m == B::CrouchB && moveNumber == M::Crouch) FaceOpponent();
+  if (stage == RowStage::Extras) {
+    if (m == B::AirB && fs::FirstTickOf(*this, 1)) {
+      hitsRemaining = static_cast<int16_t>(stockCount / 2 + 2);
+    }
+    if (m == B::CrouchB && frame >= 1 && frame <= 4 &&
+        stockCount > kCrouchBShortAbove[frame - 1]) {
+      t.duration = std::min<uint16_t>(t.duration, 3);
+    }
     return;
   }
-  if (frame == before) return;
   if (m == B::CrouchB && (frame == 1 || frame == 2)) x += 15 * facing;
   if (m != B::CloseStandB && m != B::CrouchA) return;
   if (frame == 3) frame = 4;
   if (frame == 2 && stockCount > (m == B::CloseStandB ? 3 : 4)) frame = 3;
-  if (frame < t.frameCount) return;
-  if (m == B::CloseStandB) {
-    ExitStand();
-  } else {
-    ExitCrouchOrStand();
-  }
 }
 
 // The leap: up at 1.5 through frame 5, falling under 0.06 in frames 6..9

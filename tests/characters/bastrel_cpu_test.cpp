@@ -14,10 +14,7 @@ using namespace bastrel_fixture;
 namespace M = MoveNumber;
 namespace Bm = BastrelMove;
 
-struct Match {
-  float level;
-  uint8_t opponentId;
-};
+using cpu_match::Match;
 
 class BastrelCpu : public BastrelTest, public ::testing::WithParamInterface<Match> {};
 
@@ -26,16 +23,10 @@ TEST_P(BastrelCpu, PlaysAWholeMatchToADecision) {
   cpu_match::ExpectPlayed(cpu_match::Play(kBastrelId, m.opponentId, Folder(), m.level), m.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, BastrelCpu,
-    ::testing::Values(Match{0, kPelmId}, Match{1, kPelmId}, Match{2, kPelmId}, Match{3, kPelmId},
-                      Match{4, kPelmId}, Match{0, kBastrelReplayId}, Match{1, kBastrelReplayId},
-                      Match{2, kBastrelReplayId}, Match{3, kBastrelReplayId},
-                      Match{4, kBastrelReplayId}),
-    [](const ::testing::TestParamInfo<Match>& i) {
-      return std::string(i.param.opponentId == kPelmId ? "Pelm" : "Bastrel") + "Level" +
-             std::to_string(static_cast<int>(i.param.level));
-    });
+INSTANTIATE_TEST_SUITE_P(Levels, BastrelCpu,
+                         ::testing::ValuesIn(cpu_match::EveryLevelAgainst(
+                             {{kPelmId, "Pelm"}, {kBastrelReplayId, "Bastrel"}})),
+                         cpu_match::MatchName);
 
 constexpr uint32_t kSeed = 77031;
 

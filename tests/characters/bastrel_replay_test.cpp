@@ -5,8 +5,6 @@
 // and every word of the file consumed. And an F6 restart in the middle of it.
 #include <set>
 
-#include "platform/file_system.h"
-#include "scenes/battle_scene.h"
 #include "tests/characters/bastrel_fixture.h"
 
 namespace {
@@ -58,12 +56,9 @@ uint8_t Script(int side, uint64_t frame) {
   return kPlay[(f / 2) % sizeof kPlay];
 }
 
-struct MatchRun {
-  std::vector<uint64_t> hashes;
-  std::vector<uint16_t> sounds;
+struct MatchRun : class_fixture::ScriptedRun {
   std::set<uint16_t> moves;
   int sparklers = 0;
-  battle_harness::ReplayEndWatch end;
 };
 
 BattleSetup Pair(ReplaySetup mode) {
@@ -96,8 +91,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
       if (frame + 1 == 200 + s.frame) b.bastrel[0]->superMeter = s.meter;
     }
   });
-  r.hashes = b.h->TickHashes();
-  r.sounds = b.h->Sounds();
+  r.Take(*b.h);
   return r;
 }
 
@@ -114,11 +108,8 @@ TEST_F(BastrelReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 8000);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  EXPECT_EQ(play.sounds, rec.sounds);
+  class_fixture::ExpectPlaybackOf(rec, play);
   EXPECT_EQ(play.sparklers, rec.sparklers);
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
 // F6 while both have a raised stock and player 1 holds D: the restarted

@@ -9,28 +9,17 @@
 namespace {
 
 using bastrel_fixture::BastrelArena;
-using history_typing::Type;
+using history_typing::ScanCase;
 namespace M = MoveNumber;
 namespace Bm = BastrelMove;
-
-struct ScanCase {
-  const char* history;
-  int16_t meter;
-  int8_t facing;
-  int16_t expected;
-};
 
 class BastrelScans : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(BastrelScans, GiveTheCommand) {
   BastrelArena a;
   const ScanCase& c = GetParam();
-  a.b.superMeter = c.meter;
-  a.b.facing = c.facing;
-  a.b.historyPos = 170;  // the scans wrap around the ring
-  Type(a.b, c.history);
-  a.b.RecognizeCommand();
-  EXPECT_EQ(a.b.command, c.expected) << c.history;
+  const auto recognize = [](CharacterBase& f) { f.RecognizeCommand(); };
+  EXPECT_EQ(history_typing::CommandFor(a.b, c, recognize), c.expected) << c.history;
 }
 
 INSTANTIATE_TEST_SUITE_P(
