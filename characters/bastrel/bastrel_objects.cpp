@@ -10,8 +10,6 @@ namespace O = BastrelObject;
 
 namespace {
 
-bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer == 0; }
-
 // The kicked targets: the move that kicks them, their kick velocity, their
 // hits, and whether they lose their shadow once kicked and falling.
 struct TargetRow {
@@ -100,7 +98,7 @@ bool BastrelCharacter::ClassObject(int slot, MoveTick& t) {
 // Out of the hand: a small hop forward in frame 0, landing into frame 1 in
 // front of the fighters.
 void BastrelCharacter::HopOut(CharacterObject& o) {
-  if (FirstTick(o)) {
+  if (fs::FirstTickOf(o, 0)) {
     o.vx = 0.3;
     o.vy = -1.2;
     voiceRequest = 0;
@@ -157,7 +155,7 @@ void BastrelCharacter::TargetObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
   const bool heavy = o.moveNumber == O::KickTargetC;
   const TargetRow& row = kTargets[o.moveNumber - O::KickTarget];
-  if (FirstTick(o)) o.hitsRemaining = row.hits;
+  if (fs::FirstTickOf(o, 0)) o.hitsRemaining = row.hits;
   HopOut(o);
   if (row.dropsShadow && o.frame > 4 && o.vy + o.y > 0) o.drawShadow = 0;
   const double gap = x - o.x;
@@ -216,7 +214,7 @@ void BastrelCharacter::BombObject(int slot, MoveTick& t) {
 // A blast strikes once and throws sparklers through its first 12 frames.
 void BastrelCharacter::BlastObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o)) {
+  if (fs::FirstTickOf(o, 0)) {
     o.hitsRemaining = 1;
     voiceRequest = 1;
   }
@@ -258,7 +256,7 @@ void BastrelCharacter::OrbObject(int slot, MoveTick& t) {
   }
   markX[e] = static_cast<int32_t>(fs::Trunc(o.x));
   markY[e] = static_cast<int32_t>(fs::Trunc(o.y));
-  if (FirstTick(o) && objectVarA[slot] <= 0) {
+  if (fs::FirstTickOf(o, 0) && objectVarA[slot] <= 0) {
     ObjectFromObject(t, static_cast<int16_t>(O::OrbBurstAbove + e), fs::Trunc(o.x),
                      fs::Trunc(o.y));
     objectVarA[slot] = moveNumber == B::HoverSuper2 ? 2 : moveNumber == B::HoverSuper3 ? 1 : 3;
@@ -276,7 +274,7 @@ void BastrelCharacter::OrbBurstObject(int slot, MoveTick& t) {
     o.x = markX[e];
     o.y = markY[e];
   }
-  if (FirstTick(o)) {
+  if (fs::FirstTickOf(o, 0)) {
     o.hitsRemaining = 1;
     voiceRequest = 2;
   }
@@ -298,7 +296,7 @@ void BastrelCharacter::CastOffObject(int slot, MoveTick& t) {
 // falls through the ground.
 void BastrelCharacter::ThrownObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o)) {
+  if (fs::FirstTickOf(o, 0)) {
     o.hitsRemaining = 1;
     o.vx = kThrownVx[o.moveNumber - O::ThrownShort];
     o.vy = -3.5;
