@@ -210,4 +210,28 @@ TEST(BastrelSelectToss, LeavingTheTossEarlyLetsTheOpponentGo) {
   EXPECT_EQ(a.other().moveNumber, M::Stand);
 }
 
+// The moves that mark every frame change as a connect (the targets, the
+// charges, the stance's steps) can be cancelled from their second frame on
+// without hitting anything.
+TEST(BastrelSelectCancels, MovesMarkedConnectedCancelWithoutAHit) {
+  for (uint16_t m : {Bm::TargetA, Bm::Charge, Bm::StanceCharge, Bm::StanceForward}) {
+    BastrelArena a;
+    BastrelCharacter& f = a.b;
+    a.Frames(m, 11, 4);
+    PatternEntry& e = f.patternTable[m];
+    e.AllocFrames(11);
+    for (int i = 0; i < 11; ++i) e.frames[i].frameFlags = FrameFlags::Cancellable;
+    f.stockCount = 3;
+    a.Start(m);
+    f.command = CommandCode::QuarterCircleBackA;
+    f.StartMoveFromInput();
+    EXPECT_EQ(f.moveNumber, m) << "not in its first frame";
+    a.Tick(4);
+    ASSERT_EQ(f.frame, 1);
+    EXPECT_EQ(f.attackResult, AttackResult::Hit);
+    f.StartMoveFromInput();
+    EXPECT_EQ(f.moveNumber, Bm::Stance) << m;
+  }
+}
+
 }  // namespace
