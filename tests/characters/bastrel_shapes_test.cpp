@@ -241,9 +241,9 @@ TEST(BastrelShapes, RushReboundsAtALimitOnlyAboveFour) {
   }
 }
 
-// The chains in a real battle, with every normal cancellable into another:
-// close B into crouching B (stock 1 and up), crouching B into the far B at
-// once (2 and up), the far B's leap into the second air attack (5 and up).
+// The chains in a real battle on the sample data: close B into crouching B
+// (stock 1 and up), crouching B into the far B at once (2 and up), the far
+// B's leap into the second air attack (5 and up).
 TEST_F(BastrelTest, NormalsChainByStock) {
   for (int32_t stock : {0, 5}) {
     BastrelBattle b(BastrelPair(), Folder());
@@ -252,7 +252,6 @@ TEST_F(BastrelTest, NormalsChainByStock) {
     b.Place(40);
     BastrelCharacter& p = *b.bastrel[0];
     p.stockCount = stock;
-    for (uint16_t m = Bm::StandA; m <= Bm::LeapC; ++m) p.patternTable[m].cancelLevel = 1;
     std::set<uint16_t> seen;
     bool standingInTheAir = false;  // 214 lands into its frame 10 before its end
     b.h->OnEveryTick([&](BattleHarness&, uint32_t) {

@@ -736,6 +736,10 @@ const std::vector<CancelLevelRow>& CancelLevelRows() {
   static const std::vector<CancelLevelRow> kTable = {
       // quenla: the dash hop gives way to the dash attacks and the air normals.
       {"quenla", 163, 1},
+      // bastrel: the stock's chains, close B into crouching B and the leap's
+      // airborne part into its second air attack.
+      {"bastrel", 201, 1},
+      {"bastrel", 202, 1},
   };
   return kTable;
 }
