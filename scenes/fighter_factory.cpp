@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/dralbe/dralbe.h"
+#include "characters/bastrel/bastrel.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
 #include "characters/pembrall/pembrall.h"
@@ -52,6 +53,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                   scene.sound, side);
     case RosterClass::Torvesk:
       return new TorveskCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
+    case RosterClass::Bastrel:
+      return new BastrelCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     case RosterClass::Dralbe:
       return new DralbeCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,

@@ -220,11 +220,14 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
     return true;
   }
   if (DownRequested(f)) {
-    if (Hook(f, rules, b, ButtonStage::Crouching) != ButtonOutcome::Pass) return true;
-    if (TryStart(f, 204 + offset)) return true;
+    const ButtonOutcome crouching = Hook(f, rules, b, ButtonStage::Crouching);
+    if (crouching == ButtonOutcome::Started || crouching == ButtonOutcome::EndCall) return true;
+    if (crouching == ButtonOutcome::Pass && TryStart(f, 204 + offset)) return true;
   }
   if (!StandingAllowed(f)) return false;
-  if (Hook(f, rules, b, ButtonStage::Standing) != ButtonOutcome::Pass) return true;
+  const ButtonOutcome standing = Hook(f, rules, b, ButtonStage::Standing);
+  if (standing == ButtonOutcome::Refused) return false;
+  if (standing != ButtonOutcome::Pass) return true;
   const CharacterBase* opp = f.Opponent();
   const double d = f.x - opp->x;
   switch (b) {
@@ -243,8 +246,14 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
           TryStart(f, 220)) {
         return true;
       }
-      if (Hook(f, rules, b, ButtonStage::AfterThrow) != ButtonOutcome::Pass) return true;
-      return TryStart(f, 203);
+      switch (Hook(f, rules, b, ButtonStage::AfterThrow)) {
+        case ButtonOutcome::Pass:
+          return TryStart(f, 203);
+        case ButtonOutcome::Refused:
+          return false;
+        default:
+          return true;
+      }
   }
 }
 

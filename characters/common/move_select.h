@@ -140,7 +140,11 @@ enum class ButtonStage : uint8_t {
   Standing,  // on the ground, before the standing rows (after the crouching one)
   AfterThrow,  // C on the ground, after the throw test, before 203
 };
-enum class ButtonOutcome : uint8_t { Pass, Started, EndCall };
+// Pass: the stage's own rules run. Started, EndCall: the call ends.
+// Refused: the stage's move counts as refused by its test, and the rules go
+// on as after a failed test (after the crouching attack the standing column,
+// after the standing ones the next button; in the air the call ends).
+enum class ButtonOutcome : uint8_t { Pass, Started, EndCall, Refused };
 using ButtonHook = ButtonOutcome (*)(CharacterBase& f, int button, ButtonStage stage);
 
 struct ButtonRules {

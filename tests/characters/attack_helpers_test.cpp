@@ -283,6 +283,22 @@ TEST(NormalRows, ExitIntoAnyMoveAtAFrame) {
   }
 }
 
+// The crouching end turns to the opponent whatever the stick; the one that
+// does not turn keeps its facing.
+TEST(NormalRows, CrouchingEndTurnsOrNot) {
+  for (bool turns : {true, false}) {
+    NormalRow row;
+    row.exit = turns ? NormalRow::Exit::Move : NormalRow::Exit::CrouchNoTurn;
+    row.exitMove = M::Crouch;
+    row.exitFaces = true;
+    RowArena a(row);
+    a.other().x = 100;  // behind
+    a.TicksIn(200);
+    EXPECT_EQ(a.r().moveNumber, M::Crouch);
+    EXPECT_EQ(a.r().facing, turns ? -1 : 1);
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

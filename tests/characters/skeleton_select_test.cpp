@@ -371,4 +371,48 @@ TEST(SelectionButtons, CloseBFallsBackToFarBUnlessByDistanceAlone) {
   }
 }
 
+// A hook that refuses its stage's move: the rules go on as after a failed
+// test. Out of the standing A (200) the crouching B is refused and the
+// standing B comes next; a refused standing row passes to the next button;
+// a refused air attack ends the call.
+sel::ButtonOutcome RefusingHook(CharacterBase& f, int button, sel::ButtonStage stage) {
+  const bool refuse = (stage == sel::ButtonStage::Crouching && button == 1 && f.moveNumber == 200) ||
+                      (stage == sel::ButtonStage::Standing && button == 0) ||
+                      (stage == sel::ButtonStage::AfterThrow) ||
+                      (stage == sel::ButtonStage::Air && button == 0);
+  return refuse ? sel::ButtonOutcome::Refused : sel::ButtonOutcome::Pass;
+}
+
+TEST(SelectionButtons, RefusedMoveCountsAsAFailedTest) {
+  struct Case {
+    uint16_t move;
+    double y;
+    int8_t stickY;
+    uint8_t buttons;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {200, 0, 1, 0b010, 202},          // crouching B refused: the far B
+      {M::Stand, 0, 1, 0b010, 205},     // out of another move it starts
+      {M::Stand, 0, 0, 0b011, 202},     // standing A refused: on to B
+      {M::Stand, 0, 0, 0b100, M::Stand},  // 203 refused: nothing
+      {M::Fall, -40, 0, 0b011, M::Fall},  // air A refused: B is not tried
+  };
+  const sel::ButtonRules rules{.hook = RefusingHook};
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    for (uint16_t m : {M::Stand, M::Fall, uint16_t{200}}) MakeCancellable(f, m);
+    f.moveNumber = c.move;
+    f.attackResult = AttackResult::Hit;
+    f.y = c.y;
+    f.x = 300;
+    a.other().x = 400;
+    f.inputY = c.stickY;
+    for (int b = 0; b < 3; ++b) f.buttonPressed[b] = (c.buttons >> b) & 1;
+    sel::RunButtons(f, rules);
+    EXPECT_EQ(f.moveNumber, c.expected) << c.move << " " << int{c.buttons};
+  }
+}
+
 }  // namespace

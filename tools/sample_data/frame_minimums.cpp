@@ -416,6 +416,66 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"pembrall", 411, 11, 0},
       {"pembrall", 412, 11, 0},
       {"pembrall", 413, 11, 0},
+      // bastrel
+      {"bastrel", 4, 6, 0},    // jumps take off at frame 3 and land after frame 4
+      {"bastrel", 5, 6, 0},
+      {"bastrel", 6, 6, 0},
+      {"bastrel", 14, 5, 0},
+      {"bastrel", 15, 5, 0},
+      {"bastrel", 16, 5, 0},
+      {"bastrel", 96, 2, 0},   // GetUp takes a stock at frame 1
+      {"bastrel", 163, 12, 0},  // Dash hops at frame 5, repeats 7-10, lands into 11
+      {"bastrel", 164, 12, 0},  // BackDash hops at frame 4, repeats 9-10, lands into 11
+      {"bastrel", 201, 5, 0},  // frames 2 and 3 swap by stock
+      {"bastrel", 204, 5, 0},
+      {"bastrel", 205, 5, 0},  // frames 1-4 shorten by stock
+      {"bastrel", 202, 12, 0},  // the leap repeats frames 6-9, lands into 10
+      {"bastrel", 203, 15, 0},  // steps at frames 8-10, hop at 14
+      {"bastrel", 209, 3, 0},
+      {"bastrel", 214, 11, 0},  // lands into frame 10
+      {"bastrel", 221, 5, 0},  // the toss at frame 4
+      {"bastrel", 250, 8, 0},  // the target at frame 3, kicked at frame 6
+      {"bastrel", 251, 8, 0},
+      {"bastrel", 252, 8, 0},
+      {"bastrel", 259, 11, 0},  // +1 stock at frame 10
+      {"bastrel", 260, 13, 0},  // lands into frame 12
+      {"bastrel", 261, 17, 0},  // lands into frame 16
+      {"bastrel", 262, 17, 0},
+      {"bastrel", 264, 13, 0},  // frames 4-6 thrice, frame 11 cut by stock
+      {"bastrel", 265, 13, 0},
+      {"bastrel", 266, 13, 0},
+      {"bastrel", 268, 9, 0},  // the window at frame 7, back at frame 8
+      {"bastrel", 269, 9, 0},  // holds frame 7 in the air, lands into 8
+      {"bastrel", 275, 9, 0},
+      {"bastrel", 270, 10, 0},  // a charged frame 1, steps at 3-5, hop at 9
+      {"bastrel", 276, 10, 0},
+      {"bastrel", 271, 6, 0},  // +1 stock at frame 5
+      {"bastrel", 272, 4, 0},  // frames 0-3 four times
+      {"bastrel", 273, 4, 0},
+      {"bastrel", 277, 4, 0},
+      {"bastrel", 278, 4, 0},
+      {"bastrel", 274, 10, 0},  // the throw at frame 7, frame 9 cut by stock
+      {"bastrel", 300, 6, 0},  // the bomb at frame 4, frame 5 cut by stock
+      {"bastrel", 301, 6, 0},
+      {"bastrel", 302, 6, 0},
+      {"bastrel", 303, 13, 0},  // steers in frames 6-7, falls in 10-11, lands into 12
+      {"bastrel", 304, 13, 0},
+      {"bastrel", 305, 13, 0},
+      {"bastrel", 306, 19, 0},  // frames 11-14 eleven times, burst at 15, runs in 15-18
+      {"bastrel", 400, 8, 0},  // the booster signals at frame 5, fades at 7
+      {"bastrel", 401, 8, 0},  // targets fly in frame 5, rebound into 6
+      {"bastrel", 402, 8, 0},
+      {"bastrel", 403, 8, 0},
+      {"bastrel", 406, 6, 0},  // bombs go off in frame 5
+      {"bastrel", 407, 6, 0},
+      {"bastrel", 408, 6, 0},
+      {"bastrel", 409, 12, 0},  // blasts sparkle through frame 11
+      {"bastrel", 410, 12, 0},
+      {"bastrel", 411, 12, 0},
+      {"bastrel", 417, 8, 0},  // the cast-off fades at frame 7
+      {"bastrel", 427, 4, 8},  // thrown objects fly until they fall through the ground
+      {"bastrel", 428, 4, 8},
+      {"bastrel", 429, 4, 8},
   };
   return kTable;
 }
@@ -801,6 +861,50 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"pembrall", 314, 1, 0, 0},
       {"pembrall", 315, 11, 12, 0},
       {"pembrall", 316, 1, 0, 0},
+      // bastrel: the strike follows the frame whose first tick opens the hit;
+      // moves whose objects hit, or that never arm a hit, never strike.
+      {"bastrel", 200, 2, 3, 0},
+      {"bastrel", 201, 1, 3, 0},
+      {"bastrel", 202, 4, 9, 0},
+      {"bastrel", 203, 8, 12, 0},
+      {"bastrel", 204, 1, 3, 0},
+      {"bastrel", 205, 2, 3, 0},
+      {"bastrel", 206, 3, 4, 0},
+      {"bastrel", 207, 2, 3, 0},
+      {"bastrel", 208, 1, 2, 0},
+      {"bastrel", 209, 2, 2, 0},
+      {"bastrel", 214, 2, 4, 0},
+      {"bastrel", 220, 1, 1, AttackFlags::Throw},  // catches on the first tick of frame 1
+      {"bastrel", 221, 1, 0, 0},
+      {"bastrel", 250, 1, 0, 0},
+      {"bastrel", 251, 1, 0, 0},
+      {"bastrel", 252, 1, 0, 0},
+      {"bastrel", 257, 1, 0, 0},
+      {"bastrel", 259, 1, 0, 0},
+      {"bastrel", 260, 4, 9, 0},
+      {"bastrel", 261, 5, 15, 0},
+      {"bastrel", 262, 4, 15, 0},
+      {"bastrel", 264, 4, 11, 0},
+      {"bastrel", 265, 4, 11, 0},
+      {"bastrel", 266, 4, 11, 0},
+      {"bastrel", 268, 1, 0, 0},
+      {"bastrel", 269, 3, 7, 0},
+      {"bastrel", 270, 5, 8, 0},
+      {"bastrel", 271, 1, 0, 0},
+      {"bastrel", 272, 1, 0, 0},
+      {"bastrel", 273, 1, 0, 0},
+      {"bastrel", 274, 1, 0, 0},
+      {"bastrel", 275, 3, 7, 0},
+      {"bastrel", 276, 5, 8, 0},
+      {"bastrel", 277, 1, 0, 0},
+      {"bastrel", 278, 1, 0, 0},
+      {"bastrel", 300, 1, 0, 0},
+      {"bastrel", 301, 1, 0, 0},
+      {"bastrel", 302, 1, 0, 0},
+      {"bastrel", 303, 1, 0, 0},
+      {"bastrel", 304, 1, 0, 0},
+      {"bastrel", 305, 1, 0, 0},
+      {"bastrel", 306, 11, 18, 0},
   };
   return kTable;
 }
@@ -908,6 +1012,40 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"pembrall", 264, 5, 6},
       {"pembrall", 264, 6, 6},
       {"pembrall", 264, 7, 6},
+      // bastrel
+      {"bastrel", 165, 0, 17},  // the air dash hangs in frame 0 until the booster's frame 5
+      {"bastrel", 166, 0, 17},
+      {"bastrel", 250, 4, 10},  // frame 4 runs 3 ticks less per stock
+      {"bastrel", 251, 4, 10},
+      {"bastrel", 252, 4, 10},
+      {"bastrel", 260, 11, 40},  // the rise comes down in frame 11
+      {"bastrel", 261, 15, 50},  // ... in frame 15
+      {"bastrel", 262, 15, 50},
+      {"bastrel", 264, 11, 12},  // frame 11 runs 3 ticks less per stock
+      {"bastrel", 265, 11, 12},
+      {"bastrel", 266, 11, 12},
+      {"bastrel", 270, 1, 13},  // frame 1 charges for 39 ticks less 3 per stock
+      {"bastrel", 276, 1, 13},
+      {"bastrel", 274, 9, 10},  // frame 9 runs 3 ticks less per stock
+      {"bastrel", 300, 5, 19},  // frame 5 ends 6 ticks a stock early
+      {"bastrel", 301, 5, 19},
+      {"bastrel", 302, 5, 19},
+      {"bastrel", 401, 0, 27},  // targets and bombs land in frame 0
+      {"bastrel", 402, 0, 27},
+      {"bastrel", 403, 0, 27},
+      {"bastrel", 406, 0, 27},
+      {"bastrel", 407, 0, 27},
+      {"bastrel", 408, 0, 27},
+      {"bastrel", 406, 5, 11},  // blasts at ticks 19, 24 and 30 of frame 5
+      {"bastrel", 407, 5, 11},
+      {"bastrel", 408, 5, 11},
+  };
+  return kTable;
+}
+
+const std::vector<HudSequenceRow>& HudSequences() {
+  static const std::vector<HudSequenceRow> kTable = {
+      {"bastrel", 36, 46},  // the stock's digits and its label
   };
   return kTable;
 }
@@ -980,6 +1118,12 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"pembrall", 414, 415, 0, true},  // DropMark, StrikeMark
       {"pembrall", 417, 417, 0, true},  // GroundBurst
       {"pembrall", 421, 421, 0, true},  // CounterMark
+      // bastrel: the booster, the bombs, the sparklers, released orbs and the
+      // cast-off only show; the targets, blasts, bursts and thrown objects hit.
+      {"bastrel", 400, 400, 0, true},
+      {"bastrel", 405, 408, 0, true},
+      {"bastrel", 412, 414, 0, true},
+      {"bastrel", 417, 417, 0, true},
   };
   return kTable;
 }
@@ -988,6 +1132,10 @@ const std::vector<CancelLevelRow>& CancelLevelRows() {
   static const std::vector<CancelLevelRow> kTable = {
       // quenla: the dash hop gives way to the dash attacks and the air normals.
       {"quenla", 163, 1},
+      // bastrel: the stock's chains, close B into crouching B and the leap's
+      // airborne part into its second air attack.
+      {"bastrel", 201, 1},
+      {"bastrel", 202, 1},
   };
   return kTable;
 }
