@@ -101,6 +101,16 @@ inline uint16_t ByStick(const CharacterBase& f, uint16_t up) {
   return up;
 }
 
+// A speed brought toward rest by `step`, and to 0 once within 0.1 of it.
+inline double BrakeToRest(double v, double step) {
+  if (v > 0.1) {
+    v -= step;
+  } else if (v < -0.1) {
+    v += step;
+  }
+  return v > -0.1 && v < 0.1 ? 0 : v;
+}
+
 // Truncation toward zero of a position for spawn records.
 inline double Trunc(double v) { return std::trunc(v); }
 

@@ -378,6 +378,12 @@ struct SkeletonParams {
   bool dashStopJumps = true;  // up held after frame 0 jumps
   EndMove dashStopEnd = {MoveNumber::Stand, false};
 
+  // The hover of a class with a flight mode (CommonFighterT::InFlight): the
+  // move and frame its air moves return to, the move a landing in flight
+  // takes off again in.
+  uint16_t hoverMove = MoveNumber::ClassMove179;
+  uint16_t hoverFrame = 7;
+
   // 163..166 in the skeleton.
   RunDash dash;
   SlideDash backDash;
@@ -408,6 +414,10 @@ struct NormalRow {
   Stop stop = Stop::None;
   double slide = 0;
   bool air = false;  // vy += ay first; lands into Land before the frame step
+  // Air rows in flight (InFlight()): vx and vy brake toward rest by this
+  // instead of falling (0: they fall in flight too). A landing ends the
+  // flight; the Fall exit hovers again while it lasts.
+  double flightBrake = 0;
   Cancel cancel = Cancel::None;
   uint8_t armFrame = 1;  // at its first tick: meter, sound, hitsRemaining
   int16_t meter = 0;
@@ -439,9 +449,11 @@ struct NormalRow {
   };
   Effect effect = {};
   // Entering repeatFrame while moveVar0 < repeats: back to repeatTo, and
-  // moveVar0 += 1 (before the end test; repeatFrame 0: none).
+  // moveVar0 += 1 (after an effect on entering a frame, before the end
+  // test; repeatFrame 0: none).
   uint8_t repeatFrame = 0;
   uint8_t repeatTo = 0;
   uint8_t repeats = 0;
+  bool repeatReArms = false;  // the repeat also sets attackResult = 0
   Exit exit = Exit::Stand;
 };
