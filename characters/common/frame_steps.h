@@ -128,6 +128,15 @@ inline bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed =
   return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }
 
+// As AdvanceObject, for an object whose attack is not re-armed at a new
+// frame (its attackResult stays until its own code clears it).
+inline bool AdvanceObjectKeeping(CharacterObject& o, const MoveTick& t, bool* changed = nullptr) {
+  const int32_t result = o.attackResult;
+  const bool end = AdvanceObject(o, t, changed);
+  o.attackResult = result;
+  return end;
+}
+
 // The same tests and end action for an object.
 inline bool FirstTickOf(const CharacterObject& o, int k) {
   return o.frame == k && o.frameTimer == 0;
