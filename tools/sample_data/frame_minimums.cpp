@@ -263,6 +263,8 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"woldane", 16, 5, 0},
       {"woldane", 68, 3, 0},    // the steep flight's pose is frame 1
       {"woldane", 69, 3, 0},
+      {"woldane", 157, 4, 15},  // an air recovery lands in itself (into a take-off in flight)
+      {"woldane", 158, 4, 15},
       {"woldane", 163, 11, 0},  // counts from frame 10, loops its last eight
       {"woldane", 164, 13, 0},  // loops 10-11 in the air, touches down into 12
       {"woldane", 178, 2, 0},   // plain again at frame 1
@@ -650,6 +652,18 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"quenla", 401, 9, 60},
       {"quenla", 402, 9, 60},
       // woldane (displayed frames, three ticks each)
+      {"woldane", 164, 0, 1},    // the back hop blends in its first frames and
+      {"woldane", 164, 1, 1},    // loops 10-11 until it comes down
+      {"woldane", 164, 2, 1},
+      {"woldane", 164, 3, 1},
+      {"woldane", 164, 4, 1},
+      {"woldane", 164, 5, 1},
+      {"woldane", 164, 6, 1},
+      {"woldane", 164, 7, 1},
+      {"woldane", 164, 8, 1},
+      {"woldane", 164, 9, 1},
+      {"woldane", 164, 10, 1},
+      {"woldane", 164, 11, 1},
       {"woldane", 303, 8, 84},   // the opponent's freeze, then the drop's 480 px fall
       {"woldane", 304, 8, 84},
       {"woldane", 305, 8, 84},
