@@ -753,6 +753,9 @@ const std::vector<MoveLevelRow>& MoveLevelRows() {
   static const std::vector<MoveLevelRow> kTable = {
       // woldane: D takes off into flight out of a connected normal or a dash.
       {"woldane", 179, 2},
+      // woldane: the boost cancels cancel any connected attack.
+      {"woldane", 167, 9},
+      {"woldane", 171, 9},
   };
   return kTable;
 }
