@@ -670,12 +670,34 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"woldane", 314, 7, 12},   // the leap lands in frame 7
       {"woldane", 315, 0, 144},  // risers until 400, the black fade 30 ticks before the end
       {"woldane", 315, 1, 100},  // the abductor and the drifters
+      {"woldane", 438, 2, 12},   // the thrown opponent comes down in frame 2
       {"woldane", 438, 4, 5},    // the white flash 12 ticks before frame 4 ends
+      // The capture scene: the fighter plays on for more than the 120 ticks
+      // between the drop's draw and its outcome, after a light draw too.
+      {"woldane", 306, 17, 9},
+      {"woldane", 306, 18, 9},
+      {"woldane", 306, 19, 9},
+      {"woldane", 306, 20, 9},
+      {"woldane", 306, 21, 9},
+      {"woldane", 307, 23, 9},
+      {"woldane", 307, 24, 9},
+      {"woldane", 307, 25, 9},
+      {"woldane", 307, 26, 9},
+      {"woldane", 307, 27, 9},
+      {"woldane", 308, 23, 9},
+      {"woldane", 308, 24, 9},
+      {"woldane", 308, 25, 9},
+      {"woldane", 308, 26, 9},
+      {"woldane", 308, 27, 9},
       {"woldane", 440, 0, 50},   // the fall from -480
+      {"woldane", 440, 2, 8},    // a miss bounces back to the ground
+      {"woldane", 440, 3, 8},
       {"woldane", 440, 7, 60},   // waits for the first runner
       {"woldane", 440, 8, 116},  // a strike: the draw at 210, the outcome at 330, gone at 345
-      {"woldane", 440, 10, 100},  // waits for the next pass's runner
+      {"woldane", 440, 9, 100},  // after a light strike: until the fighter's frame 28
+      {"woldane", 440, 10, 100},  // then for the next pass's runner
       {"woldane", 440, 11, 116},
+      {"woldane", 440, 12, 100},
       {"woldane", 440, 13, 100},
       {"woldane", 440, 14, 266},  // the last strike: 660, 780, 795
       {"woldane", 440, 17, 6},   // heavy endings fade 15 ticks before they end
