@@ -689,6 +689,12 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"woldane", 308, 25, 9},
       {"woldane", 308, 26, 9},
       {"woldane", 308, 27, 9},
+      {"woldane", 456, 1, 40},   // the carrier group jumps until the carrier is above
+      {"woldane", 456, 2, 40},   // the opponent, then carries it down to the ground
+      {"woldane", 457, 1, 40},
+      {"woldane", 457, 2, 40},
+      {"woldane", 458, 1, 40},
+      {"woldane", 458, 2, 40},
       {"woldane", 440, 0, 50},   // the fall from -480
       {"woldane", 440, 2, 8},    // a miss bounces back to the ground
       {"woldane", 440, 3, 8},
