@@ -119,16 +119,14 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500, kEnd = 900;
+  constexpr uint64_t kRestart = 500;
   const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    // The fighters are replaced at the restart: read them from the slots.
-    CharacterBase** slots = h.Prog().fighterSlots;
-    if (frame == kRestart + 1 && recording) {
+  b.RunRestart(recording, Script, 300, C, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording) return;
+    if (frame == kRestart + 1) {
       r.bodyPointX0 = slots[0]->bodyPointX[0];
       r.projectileState = static_cast<RivoshCharacter*>(slots[0])->projectileState;
     }
-    if (!recording) return;
     if (frame == kRestart - 1) {
       // State a fresh fighter does not have, to be wiped by the restart.
       for (int side = 0; side < 2; ++side) {
@@ -139,11 +137,6 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
         f->bodyPointX[0] = 99;
       }
     }
-    const bool around = frame + 4 >= kRestart && frame <= kRestart + 4;
-    h.HoldButtons(0, around ? C : Script(0, frame + 300));
-    h.HoldButtons(1, Script(1, frame + 300));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
   });
   r.hashes = b.h->TickHashes();
   r.restarts = b.h->Restarts();

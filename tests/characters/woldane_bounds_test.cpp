@@ -20,12 +20,7 @@ constexpr int16_t kCommands[] = {99, 52, 132, 112, 102, 122, 22, 32, 12, 6, 1, 0
 void Drive(WoldaneArena& a, int ticks) {
   WoldaneCharacter& w = a.w();
   for (int i = 0; i < ticks; ++i) {
-    w.command = kCommands[i % (sizeof kCommands / sizeof kCommands[0])];
-    w.inputY = static_cast<int8_t>(i % 3 - 1);
-    w.inputX = static_cast<int8_t>((i / 3) % 3 - 1);
-    for (int b = 0; b < 4; ++b) w.buttonPressed[b] = (i + b) % 4 == 0;
-    w.superMeter = 3000;
-    w.boostGauge = 1000;
+    class_fixture::StirInput(w, i, kCommands);
     w.StartMoveFromInput();
     a.Both();
     ASSERT_LE(w.moveNumber, M::Last);

@@ -135,11 +135,12 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500, kEnd = 900;
+  constexpr uint64_t kRestart = 500;
   const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    CharacterBase** slots = h.Prog().fighterSlots;  // new fighters after F6
-    if (recording && frame == kRestart - 1) {
+  // Player 1 flies into the restart.
+  b.RunRestart(recording, Script, 5100, 0, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording) return;
+    if (frame == kRestart - 1) {
       for (int side = 0; side < 2; ++side) {
         auto* f = static_cast<WoldaneCharacter*>(slots[side]);
         f->flightTimer = 700;
@@ -151,16 +152,11 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
         f->bodyPointX[0] = 99;
       }
     }
-    if (recording && frame == kRestart + 1) {
+    if (frame == kRestart + 1) {
       auto* f = static_cast<WoldaneCharacter*>(slots[0]);
       r.flightAfter = f->flightTimer;
       r.bodyPointX0 = f->bodyPointX[0];
     }
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame + 5100));
-    h.HoldButtons(1, Script(1, frame + 500));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
   });
   r.hashes = b.h->TickHashes();
   r.restarts = b.h->Restarts();
