@@ -240,10 +240,13 @@ bool PlanStep(Think& k) {
   }
 }
 
-// Step 18's rows for moves 200, 204 and 205 that end in plan 1 and a dash plan.
-bool DashPlanAfter(Think& k, double farFwd) {
+// Step 18's last rows of 201, 202, 204 and 205: plan 1, then on one draw of
+// two a dash plan (8 from farther than `farFwd`, else 6). The tick ends,
+// except after the other draw where `onOneGoesOn` says so.
+bool DashPlanAfter(Think& k, double farFwd, bool onOneGoesOn) {
   k.f.cpuPlan = 1;
-  if (k.R(0, 2) == 0) k.f.cpuPlan = k.fwd > farFwd ? 8 : 6;
+  if (k.R(0, 2) != 0) return !onOneGoesOn;
+  k.f.cpuPlan = k.fwd > farFwd ? 8 : 6;
   return true;
 }
 
@@ -280,23 +283,13 @@ bool FollowUp(Think& k) {
       if (Between(200, roll, 450) && k.fwd < 90) return k.Press(1), k.Level(), true;
       if (up && Between(450, roll, 700)) return k.Press(2), true;
       if (roll > 900) return k.Jump4(), true;
-      if (roll > 700) {
-        f.cpuPlan = 1;
-        if (k.R(0, 2) != 0) return false;
-        f.cpuPlan = k.fwd > 80 ? 8 : 6;
-        return true;
-      }
+      if (roll > 700) return DashPlanAfter(k, 80, true);
       return false;
     case WM::FarStandB:
       if (up && Between(299, roll, 320)) return k.Command(10), true;
       if (up && Between(320, roll, 600) && k.fwd < 100) return k.Press(2), true;
       if (roll < 500 && hit && k.fwd < 80) return k.Press(2), k.Level(), true;
-      if (roll > 700) {
-        f.cpuPlan = 1;
-        if (k.R(0, 2) != 0) return false;
-        f.cpuPlan = k.fwd > 110 ? 8 : 6;
-        return true;
-      }
+      if (roll > 700) return DashPlanAfter(k, 110, true);
       return false;
     case WM::StandC:
     case WM::CrouchC:
@@ -322,7 +315,7 @@ bool FollowUp(Think& k) {
       }
       if (k.fwd < 135 && roll < 600) return k.Press(1), k.Level(), true;
       if (roll > 950) return k.Jump4(), true;
-      if (roll > 699) return DashPlanAfter(k, 110);
+      if (roll > 699) return DashPlanAfter(k, 110, false);
       return false;
     case WM::CrouchB:
       if (up && Between(320, roll, 600) && k.fwd < 100) return k.Press(2), true;
@@ -330,7 +323,7 @@ bool FollowUp(Think& k) {
       if (Between(100, roll, 300) && k.fwd < 100) return k.Press(1), k.Level(), true;
       if (up && Between(300, roll, 600)) return k.Press(2), true;
       if (roll > 900) return k.Jump4(), true;
-      if (roll > 700) return DashPlanAfter(k, 110);
+      if (roll > 700) return DashPlanAfter(k, 110, false);
       return false;
     case WM::AirA:
       if (up && roll < 300) return k.Press(1), true;

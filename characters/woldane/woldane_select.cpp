@@ -116,44 +116,34 @@ static_assert(kScanCount == 31, "woldane scans 31 families");
 using selection::CommandRow;
 namespace Row = selection::Row;
 
-constexpr CommandRow R(int16_t lo, int16_t hi, int16_t meter, uint16_t flags, uint16_t ground,
-                       uint16_t air = 0, uint16_t levelMove = 0) {
-  CommandRow r;
-  r.lo = lo;
-  r.hi = hi;
-  r.meter = meter;
-  r.flags = flags;
-  r.ground = ground;
-  r.air = air;
-  r.levelMove = levelMove;
-  return r;
-}
-
 // The supers fall back to the strongest level the meter allows (C up to 3,
 // B up to 2, A 1); the air forms of the quarter circles take the ground
 // move's level.
 constexpr CommandRow kRows[] = {
     selection::BoostCancelRow(selection::BoostRule::Common),
-    R(132, 132, 3000, Row::Ground, WM::Pillar),
-    R(112, 112, 3000, Row::Ground, WM::Leap),
-    R(102, 102, 3000, Row::Ground, WM::Charge3, 0, WM::Charge1),
-    R(101, 102, 2000, Row::Ground, WM::Charge2),
-    R(100, 102, 1000, Row::Ground, WM::Charge1),
-    R(122, 122, 3000, Row::Ground, WM::Capture3),
-    R(121, 122, 2000, Row::Ground, WM::Capture2),
-    R(120, 122, 1000, Row::Ground, WM::Capture1),
-    R(22, 22, 0, Row::Ground | Row::Boost, WM::QuakeBoost),
-    R(20, 22, 0, Row::Ground, WM::Quake),
-    R(30, 32, 0, Row::Air, WM::AirField),
-    R(32, 32, 0, Row::Ground | Row::Boost, WM::MarchBoost),
-    R(31, 32, 0, Row::Ground, WM::BurstB),
-    R(30, 30, 0, Row::Ground, WM::BurstA),
-    R(72, 72, 0, Row::Ground, WM::BoltsC),
-    R(71, 71, 0, Row::Ground, WM::BoltsB),
-    R(70, 70, 0, Row::Ground, WM::BoltsA),
-    R(12, 12, 0, Row::Boost, WM::SeekerBoost, WM::AirSeekerBoost),
-    R(11, 12, 0, 0, WM::TrapB, WM::AirTrapB),
-    R(10, 10, 0, 0, WM::TrapA, WM::AirTrapA),
+    {.lo = 132, .hi = 132, .meter = 3000, .flags = Row::Ground, .ground = WM::Pillar},
+    {.lo = 112, .hi = 112, .meter = 3000, .flags = Row::Ground, .ground = WM::Leap},
+    // 302 with the level of 300.
+    {.lo = 102, .hi = 102, .meter = 3000, .flags = Row::Ground, .levelMove = WM::Charge1,
+     .ground = WM::Charge3},
+    {.lo = 101, .hi = 102, .meter = 2000, .flags = Row::Ground, .ground = WM::Charge2},
+    {.lo = 100, .hi = 102, .meter = 1000, .flags = Row::Ground, .ground = WM::Charge1},
+    {.lo = 122, .hi = 122, .meter = 3000, .flags = Row::Ground, .ground = WM::Capture3},
+    {.lo = 121, .hi = 122, .meter = 2000, .flags = Row::Ground, .ground = WM::Capture2},
+    {.lo = 120, .hi = 122, .meter = 1000, .flags = Row::Ground, .ground = WM::Capture1},
+    {.lo = 22, .hi = 22, .flags = Row::Ground | Row::Boost, .ground = WM::QuakeBoost},
+    {.lo = 20, .hi = 22, .flags = Row::Ground, .ground = WM::Quake},
+    {.lo = 30, .hi = 32, .flags = Row::Air, .ground = WM::AirField},
+    {.lo = 32, .hi = 32, .flags = Row::Ground | Row::Boost, .ground = WM::MarchBoost},
+    {.lo = 31, .hi = 32, .flags = Row::Ground, .ground = WM::BurstB},
+    {.lo = 30, .hi = 30, .flags = Row::Ground, .ground = WM::BurstA},
+    {.lo = 72, .hi = 72, .flags = Row::Ground, .ground = WM::BoltsC},
+    {.lo = 71, .hi = 71, .flags = Row::Ground, .ground = WM::BoltsB},
+    {.lo = 70, .hi = 70, .flags = Row::Ground, .ground = WM::BoltsA},
+    {.lo = 12, .hi = 12, .flags = Row::Boost, .ground = WM::SeekerBoost,
+     .air = WM::AirSeekerBoost},
+    {.lo = 11, .hi = 12, .ground = WM::TrapB, .air = WM::AirTrapB},
+    {.lo = 10, .hi = 10, .ground = WM::TrapA, .air = WM::AirTrapA},
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
