@@ -1,5 +1,7 @@
 #include "characters/woldane/woldane.h"
 
+#include "characters/woldane/woldane_normals.h"
+
 #include "core/game_system.h"
 #include "core/state_hash.h"
 
@@ -121,7 +123,7 @@ bool WoldaneCharacter::ClassMove(MoveTick& t) {
       break;
   }
   if (m < M::FirstAttack) return false;
-  if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
+  if (woldane::NormalMove(*this, t, 3.5) || SpecialMove(t) || SuperMove(t)) return true;
   DefaultMove(t);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/woldane/woldane.h"
+#include "characters/woldane/woldane_normals.h"
 #include "core/game_system.h"
 
 namespace fs = frame_steps;
@@ -28,25 +29,16 @@ double BoltAngle(int16_t k) {
 
 bool OffStage(const CharacterObject& o) { return o.x < -30 || o.x > 670; }
 
+// The carrier's throw: 1200 damage; the opponent's recovery is left alone.
+constexpr woldane::ThrowCarry kThrowCarry = {1200, 750, -1};
+
 }  // namespace
 
 bool WoldaneCharacter::ClassObject(int slot, MoveTick& t) {
+  if (woldane::NormalObject(*this, slot, t, kThrowCarry, carrierFacing)) return true;
   CharacterObject& o = objects[slot];
   const int16_t k = o.moveNumber;
   switch (k) {
-    case WO::AttackFlash1:
-    case WO::AttackFlash2:
-    case WO::AttackFlash3:
-    case WO::AttackFlash4:
-    case WO::AttackFlash5:
-      if (AdvanceObject(o, t)) Remove(slot);
-      return true;
-    case WO::FollowFlash1:
-    case WO::FollowFlash2:
-    case WO::FollowFlash3:
-    case WO::FollowFlash4:
-      FollowFlashObject(slot, t);
-      return true;
     case WO::GroundBurst:
     case WO::GroundBurst2:
     case WO::MarchBurst1:
@@ -91,13 +83,6 @@ bool WoldaneCharacter::ClassObject(int slot, MoveTick& t) {
     case WO::Runner3:
       RunnerObject(slot, t);
       return true;
-    case WO::Carrier:
-      CarrierObject(slot, t);
-      return true;
-    case WO::EscortBack:
-    case WO::EscortFront:
-      EscortObject(slot, t);
-      return true;
     case WO::MultiHitField:
       if (FirstTickOf(o, 0)) {
         o.hitsRemaining = 99;
@@ -129,38 +114,6 @@ void WoldaneCharacter::SpawnFromObject(MoveTick& t, int slot, int16_t k, int dx,
   ObjectAt(t, k, fs::Trunc(o.x) + o.facing * dx, oy, o.facing, mode, 1);
 }
 
-// Put at a point of the fighter every tick; 404 and 443 go with their air
-// attack, 405 and 460 keep frames 2-3 while theirs runs.
-void WoldaneCharacter::FollowFlashObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  int dx = 0, dy = 0;
-  uint16_t owner = 0;
-  int ownerBefore = 0;  // the owner's frame the loop needs (0: no loop)
-  switch (o.moveNumber) {
-    case WO::FollowFlash1:
-      dx = 37, dy = -72, owner = WM::AirB;
-      break;
-    case WO::FollowFlash2:
-      dx = 4, dy = 5, owner = WM::AirC, ownerBefore = 8;
-      break;
-    case WO::FollowFlash3:
-      dx = -7, dy = -41, owner = WM::AirA;
-      break;
-    default:
-      dx = 56, dy = -44, owner = WM::AirForwardC, ownerBefore = 9;
-      break;
-  }
-  if (ownerBefore == 0 && moveNumber != owner) return Remove(slot);
-  o.x = x + dx * facing;
-  o.y = y + dy;
-  bool changed = false;
-  const bool end = AdvanceObject(o, t, &changed);
-  if (changed && ownerBefore != 0 && o.frame == 4 && moveNumber == owner && frame < ownerBefore) {
-    o.frame = 2;
-    return;
-  }
-  if (end) Remove(slot);
-}
 
 void WoldaneCharacter::BurstObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
@@ -578,103 +531,4 @@ void WoldaneCharacter::RunnerObject(int slot, MoveTick& t) {
 // Jumps, picks the launched opponent up from above, lands, turns toward
 // the middle of the stage and carries it until 160 px from the fighter,
 // where it throws it into 64.
-void WoldaneCharacter::CarrierObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  CharacterBase* opp = Opponent();
-  carrierFacing = o.facing;
-  if (FirstTickOf(o, 1)) {
-    o.vx = 0;
-    o.vy = -2.3;
-  }
-  if (o.y < 0) o.vy += 0.035;
-  if (o.frame == 1 && opp->y - o.y > 0) {
-    EffectOff(t, 0, 37, -42, DrawMode::Additive, 1);
-    soundRequest = 26;
-    opp->moveNumber = 113;
-    opp->frameTimer = 0;
-    opp->frame = 0;
-    opp->StopMotion();
-    o.frame = 2;
-    o.frameTimer = 0;
-  }
-  const auto carry = [&] {
-    opp->y = o.y - 50;
-    opp->x = o.x;
-  };
-  if (o.frame == 2) {
-    carry();
-    if (o.y + o.vy > 0) {
-      o.y = o.vy = o.vx = 0;
-      o.frame = 3;
-      o.frameTimer = 0;
-      o.facing = 1;
-      carrierFacing = 1;
-      if (o.x > 320) {
-        o.facing = -1;
-        carrierFacing = -1;
-      }
-    }
-  }
-  if (o.frame >= 3 && o.frame <= 5) {
-    o.vx = 2.1;
-    carry();
-    if (std::fabs(o.x - x) > 160) {
-      o.frame = 6;
-      o.frameTimer = 0;
-      o.vx = 0;
-      opp->frame = 0;
-      opp->frameTimer = 0;
-      opp->facing = static_cast<int8_t>(-o.facing);
-      opp->hitVx = -2.1;
-      opp->hitVy = -1.5;
-      opp->moveNumber = M::WallAirHit;
-      DealDamage(1200, 750);
-    }
-  }
-  if (o.frame > 7) {
-    o.vx = 3.1;
-    if (OffStage(o)) return Remove(slot);
-  }
-  bool changed = false;
-  const bool end = AdvanceObjectKeeping(o, t, &changed);
-  if (changed && o.frame == 6) o.frame = 3;  // frames 3-5 while carrying
-  if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
-}
 
-// They run beside the carrier with its facing (0 before any carrier set it).
-void WoldaneCharacter::EscortObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  const CharacterBase* opp = Opponent();
-  o.facing = static_cast<int8_t>(carrierFacing & 0xFF);
-  if (FirstTickOf(o, 1)) {
-    o.vx = o.moveNumber == WO::EscortBack ? 1.5 : -1.5;
-    o.vy = -2.3;
-  }
-  if (o.y < 0) o.vy += 0.035;
-  if (o.frame == 1 && opp->moveNumber == 113) {
-    o.frame = 2;
-    o.frameTimer = 0;
-    o.vx = 0;
-  }
-  if (o.frame == 2 && o.y + o.vy > 0) {
-    o.y = o.vy = o.vx = 0;
-    o.frame = 3;
-    o.frameTimer = 0;
-  }
-  if (o.frame >= 3 && o.frame <= 5) {
-    o.vx = 2.1;
-    if (opp->moveNumber == M::WallAirHit) {
-      o.vx = 0;
-      o.frame = 6;
-      o.frameTimer = 0;
-    }
-  }
-  if (o.frame > 7) {
-    o.vx = 3.1;
-    if (OffStage(o)) return Remove(slot);
-  }
-  bool changed = false;
-  const bool end = AdvanceObjectKeeping(o, t, &changed);
-  if (changed && o.frame == 6) o.frame = 3;
-  if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
-}
