@@ -1,6 +1,6 @@
 #include "characters/woldane/woldane.h"
 
-#include "characters/woldane/woldane_normals.h"
+#include "characters/woldane/woldane_shared.h"
 
 #include "core/game_system.h"
 #include "core/state_hash.h"

@@ -178,7 +178,6 @@ class WoldaneCharacter : public RosterCharacter {
   void PillarMove(MoveTick& t);
 
   // Objects (woldane_objects.cpp).
-  void BurstObject(int slot, MoveTick& t);
   void StampedeObject(int slot, MoveTick& t);
   void TrapObject(int slot, MoveTick& t);
   void RiserObject(int slot, MoveTick& t);
@@ -186,7 +185,6 @@ class WoldaneCharacter : public RosterCharacter {
   void AbductorObject(int slot, MoveTick& t);
   void ScenePropObject(int slot, MoveTick& t);
   void CaptureDropObject(int slot, MoveTick& t);
-  void BoltObject(int slot, MoveTick& t);
   void PillarObject(int slot, MoveTick& t);
   void RunnerObject(int slot, MoveTick& t);
   // Spawns from an object: its truncated x + dx along its facing, y.

@@ -2,7 +2,7 @@
 // the crouching slide, the throw that launches the opponent to its carrier
 // group, and the attacks out of the blended dash. woldaneB plays the same
 // attacks (its slide starts slower), so they are functions of the fighter.
-#include "characters/woldane/woldane_normals.h"
+#include "characters/woldane/woldane_shared.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "characters/woldane/woldane.h"
-#include "characters/woldane/woldane_normals.h"
+#include "characters/woldane/woldane_shared.h"
 #include "core/game_system.h"
 
 namespace fs = frame_steps;
@@ -19,13 +19,6 @@ namespace {
 
 bool InScene(uint16_t m) { return m >= WM::CaptureScene1 && m <= WM::CaptureScene3; }
 
-// The launch angle of a bolt.
-double BoltAngle(int16_t k) {
-  if (k <= WO::LowBolt4) return 0;
-  if (k == WO::HighBolt1) return -35;
-  if (k == WO::HighBolt4) return -85;
-  return -60;
-}
 
 bool OffStage(const CharacterObject& o) { return o.x < -30 || o.x > 670; }
 
@@ -36,16 +29,10 @@ constexpr woldane::ThrowCarry kThrowCarry = {1200, 750, -1};
 
 bool WoldaneCharacter::ClassObject(int slot, MoveTick& t) {
   if (woldane::NormalObject(*this, slot, t, kThrowCarry, carrierFacing)) return true;
+  if (woldane::GroundObject(*this, slot, t)) return true;
   CharacterObject& o = objects[slot];
   const int16_t k = o.moveNumber;
   switch (k) {
-    case WO::GroundBurst:
-    case WO::GroundBurst2:
-    case WO::MarchBurst1:
-    case WO::MarchBurst2:
-    case WO::MarchBurst3:
-      BurstObject(slot, t);
-      return true;
     case WO::DriftTrap:
     case WO::DriftTrapRising:
     case WO::Seeker:
@@ -101,10 +88,6 @@ bool WoldaneCharacter::ClassObject(int slot, MoveTick& t) {
     RiserObject(slot, t);
     return true;
   }
-  if (k >= WO::LowBolt1 && k <= WO::HighBolt4) {
-    BoltObject(slot, t);
-    return true;
-  }
   return false;  // the shared objects 496..499
 }
 
@@ -115,20 +98,6 @@ void WoldaneCharacter::SpawnFromObject(MoveTick& t, int slot, int16_t k, int dx,
 }
 
 
-void WoldaneCharacter::BurstObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  const int16_t k = o.moveNumber;
-  if (FirstTickOf(o, 0)) {
-    o.hitsRemaining = 1;
-    voiceRequest = k == WO::GroundBurst2 ? 1 : 0;
-  }
-  // The march walks on 60 px a burst until one stands off the stage.
-  if (k >= WO::MarchBurst1 && FirstTickOf(o, 9) && o.x > 0 && o.x < 640) {
-    const int16_t next = k == WO::MarchBurst3 ? WO::MarchBurst1 : static_cast<int16_t>(k + 1);
-    SpawnFromObject(t, slot, next, 60, 0, DrawMode::Plain);
-  }
-  if (AdvanceObjectKeeping(objects[slot], t)) Remove(slot);
-}
 
 void WoldaneCharacter::StampedeObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
@@ -465,32 +434,6 @@ void WoldaneCharacter::CaptureDropObject(int slot, MoveTick& t) {
 
 // A bolt flies on frame 0; touching anything it bounces back and up, falls,
 // bounces once at half speed while it fades and goes at its second touch.
-void WoldaneCharacter::BoltObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  if (FirstTickOf(o, 0)) {
-    o.hitsRemaining = 1;
-    o.SetVelocityFromAngle(BoltAngle(o.moveNumber), 3.6);
-  }
-  if (o.attackResult > 0 && o.frame == 0) {
-    o.frame = 1;
-    o.frameTimer = 0;
-    o.vx = -0.9;
-    o.vy = -2.7;
-    return;
-  }
-  if (o.frame > 0) o.vy += 0.045;
-  if (o.y + o.vy > 0) {
-    o.y = 0;
-    o.vy = -0.5 * o.vy;
-    if (o.drawMode != DrawMode::Plain) return Remove(slot);
-    o.drawMode = DrawMode::Average;
-  }
-  bool changed = false;
-  const bool end = AdvanceObjectKeeping(o, t, &changed);
-  if (changed && o.frame == 1) o.frame = 0;
-  if (end) o.frame = 1;
-  if (OffStage(o) || o.y < -510) Remove(slot);
-}
 
 // Each pillar sends one more 60 px on, on its third showing of frame 4,
 // while the super has not passed its frame 11.
@@ -532,3 +475,78 @@ void WoldaneCharacter::RunnerObject(int slot, MoveTick& t) {
 // the middle of the stage and carries it until 160 px from the fighter,
 // where it throws it into 64.
 
+// --- the ground bursts and bolts, which woldaneB plays too ---
+
+namespace {
+
+// The launch angle of a bolt.
+double BoltAngle(int16_t k) {
+  if (k <= WO::LowBolt4) return 0;
+  if (k == WO::HighBolt1) return -35;
+  if (k == WO::HighBolt4) return -85;
+  return -60;
+}
+
+void BurstObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  const int16_t k = o.moveNumber;
+  if (FirstTickOf(o, 0)) {
+    o.hitsRemaining = 1;
+    f.voiceRequest = k == WO::GroundBurst2 ? 1 : 0;
+  }
+  // The march walks on 60 px a burst until one stands off the stage.
+  if (k >= WO::MarchBurst1 && FirstTickOf(o, 9) && o.x > 0 && o.x < 640) {
+    const int16_t next = k == WO::MarchBurst3 ? WO::MarchBurst1 : static_cast<int16_t>(k + 1);
+    f.ObjectAt(t, next, fs::Trunc(o.x) + o.facing * 60, 0, o.facing, DrawMode::Plain, 1);
+  }
+  if (AdvanceObjectKeeping(f.objects[slot], t)) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
+void BoltObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  if (FirstTickOf(o, 0)) {
+    o.hitsRemaining = 1;
+    o.SetVelocityFromAngle(BoltAngle(o.moveNumber), 3.6);
+  }
+  if (o.attackResult > 0 && o.frame == 0) {
+    o.frame = 1;
+    o.frameTimer = 0;
+    o.vx = -0.9;
+    o.vy = -2.7;
+    return;
+  }
+  if (o.frame > 0) o.vy += 0.045;
+  if (o.y + o.vy > 0) {
+    o.y = 0;
+    o.vy = -0.5 * o.vy;
+    if (o.drawMode != DrawMode::Plain) return f.RemoveObject(static_cast<int16_t>(slot));
+    o.drawMode = DrawMode::Average;
+  }
+  bool changed = false;
+  const bool end = AdvanceObjectKeeping(o, t, &changed);
+  if (changed && o.frame == 1) o.frame = 0;
+  if (end) o.frame = 1;
+  if (OffStage(o) || o.y < -510) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
+}  // namespace
+
+bool woldane::GroundObject(CommonFighter& f, int slot, MoveTick& t) {
+  const int16_t k = f.objects[slot].moveNumber;
+  switch (k) {
+    case WO::GroundBurst:
+    case WO::GroundBurst2:
+    case WO::MarchBurst1:
+    case WO::MarchBurst2:
+    case WO::MarchBurst3:
+      BurstObject(f, slot, t);
+      return true;
+    default:
+      break;
+  }
+  if (k >= WO::LowBolt1 && k <= WO::HighBolt4) {
+    BoltObject(f, slot, t);
+    return true;
+  }
+  return false;
+}

@@ -4,7 +4,7 @@
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
 #include "characters/woldane/woldane.h"
-#include "characters/woldane/woldane_normals.h"
+#include "characters/woldane/woldane_shared.h"
 
 namespace M = MoveNumber;
 namespace WM = WoldaneMove;

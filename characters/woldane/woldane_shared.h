@@ -1,8 +1,9 @@
 #pragma once
-// woldane's normal attacks 200..232, which woldaneB plays too: the rows of
-// the shared interpreter, the crouching slide, the throw with its carrier
-// group and the attacks out of the blended dash, as one call of the move
-// state machine (the only header a class that reuses them includes).
+// What woldaneB plays of woldane, as functions of the fighter (the only
+// header a class that reuses them includes): the normal attacks 200..232
+// (the rows of the shared interpreter, the crouching slide, the throw with
+// its carrier group, the attacks out of the blended dash), their objects,
+// the ground bursts and the bolts.
 #include "characters/common/fighter_common.h"
 #include "characters/common/move_select.h"
 
@@ -26,6 +27,10 @@ struct ThrowCarry {
 // for other numbers. The carrier publishes its facing in carrierFacing.
 bool NormalObject(CommonFighter& f, int slot, MoveTick& t, const ThrowCarry& carry,
                   int32_t& carrierFacing);
+
+// One tick of the ground bursts 406, 437 and the marching chain 408..410,
+// and of the bolts 444..451; false for other numbers.
+bool GroundObject(CommonFighter& f, int slot, MoveTick& t);
 
 // The buttons of these attacks: B close below 70 px, the throw below 40, no
 // crouching dash attacks, and in the air C forward (210) before 209.
