@@ -76,12 +76,12 @@ std::unique_ptr<CharacterBase> WoldaneCharacter::CreateFresh() const {
 
 void WoldaneCharacter::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
                                  uint8_t layer) {
-  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
+  woldane::ObjectOff(*this, t, k, dx, dy, mode, layer);
 }
 
 void WoldaneCharacter::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
                                  uint8_t layer) {
-  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
+  woldane::EffectOff(*this, t, type, dx, dy, mode, layer);
 }
 
 void WoldaneCharacter::BoostCost(MoveTick& t) {

@@ -168,25 +168,11 @@ class WoldaneCharacter : public RosterCharacter {
 
   // Supers (woldane_supers.cpp).
   bool SuperMove(MoveTick& t);
-  void SuperFlashAt(MoveTick& t, int level, int dx, int dy);
-  void ChargeMove(MoveTick& t);
-  void CaptureMove(MoveTick& t);
-  void CaptureSceneMove(MoveTick& t);
-  void CaptureSceneSetUp(MoveTick& t);
-  void LeapMove(MoveTick& t);
-  void FinishMove(MoveTick& t);
   void PillarMove(MoveTick& t);
 
   // Objects (woldane_objects.cpp).
-  void StampedeObject(int slot, MoveTick& t);
   void TrapObject(int slot, MoveTick& t);
-  void RiserObject(int slot, MoveTick& t);
-  void DrifterObject(int slot, MoveTick& t);
-  void AbductorObject(int slot, MoveTick& t);
-  void ScenePropObject(int slot, MoveTick& t);
-  void CaptureDropObject(int slot, MoveTick& t);
   void PillarObject(int slot, MoveTick& t);
-  void RunnerObject(int slot, MoveTick& t);
   // Spawns from an object: its truncated x + dx along its facing, y.
   void SpawnFromObject(MoveTick& t, int slot, int16_t k, int dx, double oy, uint8_t mode);
   void Remove(int slot) { RemoveObject(static_cast<int16_t>(slot)); }

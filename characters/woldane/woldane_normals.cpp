@@ -105,13 +105,12 @@ constexpr DashAttack kDashAttacks[] = {
     {WM::DashC, 4, 35, 20},
 };
 
-// The spawn helpers of the moves below: at the truncated position plus
-// (dx along facing, dy).
+// The flashes and impacts of the moves below: additive, in front.
 void ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy) {
-  f.ObjectAt(t, k, fs::Trunc(f.x) + dx * f.facing, fs::Trunc(f.y) + dy, f.facing, kAdd, 1);
+  woldane::ObjectOff(f, t, k, dx, dy, kAdd, 1);
 }
 void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy) {
-  f.EffectAt(t, type, fs::Trunc(f.x) + dx * f.facing, fs::Trunc(f.y) + dy, kAdd, 1);
+  woldane::EffectOff(f, t, type, dx, dy, kAdd, 1);
 }
 
 void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx);

@@ -3,7 +3,7 @@
 // header a class that reuses them includes): the normal attacks 200..232
 // (the rows of the shared interpreter, the crouching slide, the throw with
 // its carrier group, the attacks out of the blended dash), their objects,
-// the ground bursts and the bolts.
+// the ground bursts and the bolts, and the supers 300..315 with their scenes.
 #include "characters/common/fighter_common.h"
 #include "characters/common/move_select.h"
 
@@ -35,5 +35,36 @@ bool GroundObject(CommonFighter& f, int slot, MoveTick& t);
 // The buttons of these attacks: B close below 70 px, the throw below 40, no
 // crouching dash attacks, and in the air C forward (210) before 209.
 extern const selection::ButtonRules kNormalButtons;
+
+// Spawns at (trunc x + dx along facing, trunc y + dy) with the fighter's facing.
+void ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
+               uint8_t layer);
+void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
+               uint8_t layer);
+// A super's start: the opponent frozen 120 ticks, 1000 x level meter paid,
+// the flash, effect 9 (sound 5) at (dx, dy), and sound 37 at level 3.
+void SuperFlashAt(CommonFighter& f, MoveTick& t, int level, int dx, int dy);
+
+// The class's fields the super scenes talk through, and where the classes
+// differ.
+struct SceneRules {
+  // From the leap's frame 12 on, a hit keeps the opponent from recovering
+  // in the air (314, 315).
+  bool pinsRecovery = false;
+  // The finish's risers, drifters, backdrop and abductor go as soon as the
+  // fighter is out of 315 (a fighter hit out of it leaves no scene behind).
+  bool finishObjectsLeave = false;
+};
+struct SceneLink {
+  int32_t& state;  // the capture's stage (0 none .. 5 decided)
+  int32_t& signal;  // a runner reached the held opponent
+  SceneRules rules;
+};
+
+// One tick of the supers 300..308, 314, 315; false for other numbers.
+bool SceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene);
+// One tick of their objects 411..416, 421..426, 428..432, 434, 438..440,
+// 453..455; false for other numbers.
+bool SceneObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene);
 
 }  // namespace woldane
