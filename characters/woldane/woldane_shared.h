@@ -4,6 +4,7 @@
 // (the rows of the shared interpreter, the crouching slide, the throw with
 // its carrier group, the attacks out of the blended dash), their objects,
 // the ground bursts and the bolts, and the supers 300..315 with their scenes.
+#include "characters/common/cpu_helpers.h"
 #include "characters/common/fighter_common.h"
 #include "characters/common/move_select.h"
 
@@ -66,5 +67,21 @@ bool SceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene);
 // One tick of their objects 411..416, 421..426, 428..432, 434, 438..440,
 // 453..455; false for other numbers.
 bool SceneObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene);
+
+// The computer player (a free function of the fighter's base fields), with
+// the rules where the two classes differ.
+struct CpuRules {
+  cpu::FrameRule frame;
+  // Plans 6..11 dash in and then attack out of the dash (A, B, C), plan 12
+  // ends at the crouching A; else plans 6, 8, 10 only dash in from a free
+  // move and plan 12 only crouches into A.
+  bool dashPlansAttack = false;
+  // Plan 4 ends once its air dash has started.
+  bool jumpPlanEndsInAirDash = false;
+  // The dash plan after 201, 202, 204, 205 follows a draw of 0 of R(0, span).
+  int dashPlanSpan = 1;
+};
+// `flying`: the class's flight runs (its own step then owns the tick).
+void CpuThink(CharacterBase& f, bool flying, const CpuRules& rules);
 
 }  // namespace woldane
