@@ -1320,6 +1320,10 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"woldaneB", 164, 9, 1},
       {"woldaneB", 164, 10, 1},
       {"woldaneB", 164, 11, 1},
+      {"woldaneB", 250, 11, 6},  // the repeat's frames 11-12 outlast the shot's start
+      {"woldaneB", 250, 12, 6},
+      {"woldaneB", 251, 11, 6},
+      {"woldaneB", 251, 12, 6},
       {"woldaneB", 303, 8, 84},  // the opponent's freeze, then the drop's 480 px fall
       {"woldaneB", 304, 8, 84},
       {"woldaneB", 305, 8, 84},
