@@ -28,7 +28,11 @@ WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
                                    SoundDevice* sound, int8_t playerIndex)
     : RosterCharacter(RosterClass::Woldane, opponentSlot, game, graphics, input, sound,
                       playerIndex) {
-  SkeletonParams& p = params;
+  woldane::FlyingSkeleton(params);
+  params.getUpTurn = GetUpTurn::End;
+}
+
+void woldane::FlyingSkeleton(SkeletonParams& p) {
   p.walkLoopFrame[0] = 2;
   for (int i = 0; i < 3; ++i) p.jumpTakeoffFrame[i] = 2;
   p.jumpVy = -3.0;
@@ -40,7 +44,6 @@ WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
   p.airJumpVx[1] = 1.0;
   p.airJumpVx[2] = -1.0;
   p.defaultClearsDrawMode = true;
-  p.getUpTurn = GetUpTurn::End;
   p.dropInVx = 0.6;
   p.blownAwayPoseByDirection = true;
   // 167 keeps the dash momentum; the air jumps clear it.

@@ -10,6 +10,12 @@
 
 namespace woldane {
 
+// The skeleton values of both classes: walks looping from frame 2, the high
+// fast jumps taking off at frame 2, plain drawing in the default handling,
+// the 68/69 pose by direction, the blended run, 167 keeping the dash
+// momentum.
+void FlyingSkeleton(SkeletonParams& p);
+
 // One tick of the normal attack `moveNumber`; false when it is none of them.
 // The crouching C slides off at slideVx.
 bool NormalMove(CommonFighter& f, MoveTick& t, double slideVx);

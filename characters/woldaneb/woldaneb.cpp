@@ -5,7 +5,6 @@
 
 namespace fs = frame_steps;
 namespace M = MoveNumber;
-namespace MC = MomentumClear;
 namespace BM = WoldaneBMove;
 
 namespace {
@@ -28,31 +27,15 @@ WoldaneBCharacter::WoldaneBCharacter(CharacterBase** opponentSlot, GameSystem* g
                                      SoundDevice* sound, int8_t playerIndex)
     : RosterCharacter(RosterClass::WoldaneB, opponentSlot, game, graphics, input, sound,
                       playerIndex) {
+  woldane::FlyingSkeleton(params);
   SkeletonParams& p = params;
-  p.walkLoopFrame[0] = 2;
-  for (int i = 0; i < 3; ++i) p.jumpTakeoffFrame[i] = 2;
-  p.jumpVy = -3.0;
-  p.jumpAy = 0.043;
-  p.jumpVx[1] = 1.0;
-  p.jumpVx[2] = -1.0;
   // JumpForward and JumpBack, and AirJumpForward, repeat their last two frames.
   p.jumpEndBack[1] = 2;
   p.jumpEndBack[2] = 2;
-  p.airJumpVy = -3.0;
-  p.airJumpAy = 0.043;
-  p.airJumpVx[1] = 1.0;
-  p.airJumpVx[2] = -1.0;
   p.airJumpEndBack[1] = 2;
-  p.defaultClearsDrawMode = true;
   // Down and GetUp as the first class has them.
   p.getUpEnd = M::Stand;
   p.downWake = DownWake::CountThenTest;
-  p.dropInVx = 0.6;
-  p.blownAwayPoseByDirection = true;
-  // 167 keeps the dash momentum; the air jumps clear it.
-  p.momentumClears = (MC::Skeleton & ~MC::BoostCancel) | MC::AirJump;
-  p.dashStopPlainFrame = 1;
-  p.dash = BlendedRunDash();
 }
 
 void WoldaneBCharacter::ResetForMatch() {
