@@ -3,6 +3,9 @@
 // grabbing shot's hold and drop, the chain wave to the stage edge, the
 // throw carrier's damage; and the two mends (the air grabbing shot is
 // protected, the finish's objects leave with the finish).
+#include <algorithm>
+#include <cmath>
+
 #include "tests/characters/woldane_fixture.h"
 
 namespace {
@@ -175,8 +178,8 @@ TEST_F(WoldaneBObjects, TheChainWaveRunsToTheEdge) {
   EXPECT_EQ(links, (std::vector<double>{500, 560, 620, 680}));
 }
 
-// The throw carrier hurls the opponent 160 px from the owner, with a
-// recovery delay of 120 (its 800 damage: the scripted throw's row).
+// The throw carrier hurls the opponent 160 px from the owner for 800, with
+// a recovery delay of 120.
 TEST_F(WoldaneBObjects, TheThrowCarrierHurlsTheOpponent) {
   WoldaneBArena a(Folder());
   WoldaneBCharacter& w = a.w();
@@ -185,7 +188,16 @@ TEST_F(WoldaneBObjects, TheThrowCarrierHurlsTheOpponent) {
   CharacterObject& o = w.objects[slot];
   o.frame = 3;
   a.other().noAirRecovery = 1;
+  a.game->damageLevel = 2;
+  w.proration = 10000;
+  // As DealDamage scales it (the gauge may move the factors a little
+  // before the carry ends).
+  const double damage =
+      w.ProrationFactor() * (a.other().DefenderLifeFactor() * (w.AttackerDamageFactor() * 800));
+  const int32_t life = a.other().life;
   a.BothUntil([&] { return o.frame >= 6; }, 200);
+  EXPECT_NEAR(life - a.other().life, damage, 2.0);
+  EXPECT_GT(damage, 700);
   EXPECT_EQ(a.other().moveNumber, M::WallAirHit);
   EXPECT_DOUBLE_EQ(a.other().hitVx, -2.1);
   EXPECT_EQ(a.other().recoveryDelay, 120);
