@@ -280,10 +280,10 @@ void CommonFighterT<S>::PayBoostCost() {
 }
 
 template <typename S>
-bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose) {
+bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose, uint16_t catchFrame) {
   CharacterBase* opp = Opponent();
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame != 1 || attackResult != AttackResult::Hit) return false;
+  hitsRemaining = fs::FirstTickOf(*this, catchFrame) && opp->y == 0 ? 1 : 0;
+  if (frame != catchFrame || attackResult != AttackResult::Hit) return false;
   vx = vy = 0;
   cornerPushback = 0;
   ResetMoveState();
