@@ -349,6 +349,26 @@ bool CommonFighterT<S>::RunNormalTable(MoveTick& t, const NormalRow* rows, int c
 }
 
 template <typename S>
+bool CommonFighterT<S>::RunDashAttackTable(MoveTick& t, const DashNormalRow* rows, int count) {
+  for (int i = 0; i < count; ++i) {
+    const DashNormalRow& d = rows[i];
+    if (d.row.move != moveNumber) continue;
+    StartAfterimage(3);
+    dashMomentum = 0;
+    if (d.cancelOnHit && JumpCancel(NormalRow::Cancel::JumpOnHit)) return true;
+    vx -= d.brake;
+    if (vx < 0) vx = 0;
+    if (fs::FirstTickOf(*this, 0)) {
+      vy = 0;
+      if (d.lunge != 0) vx = d.lunge;
+    }
+    RunNormalRow(t, d.row);
+    return true;
+  }
+  return false;
+}
+
+template <typename S>
 void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
   if (e.spawnSound != kNoSound) t.spawn.sound = e.spawnSound;
   const double ex = fs::Trunc(x) + e.dx * facing;

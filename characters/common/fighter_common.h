@@ -207,6 +207,9 @@ class CommonFighterT : public CharacterBase {
   // One tick of the row of `moveNumber` in the class's table; false when the
   // table has none.
   bool RunNormalTable(MoveTick& t, const NormalRow* rows, int count);
+  // One tick of the dash attack of `moveNumber` in the table; false when
+  // the table has none.
+  bool RunDashAttackTable(MoveTick& t, const DashNormalRow* rows, int count);
 
   // --- the shared dash shapes (one tick each) ---
   void RunDashMove(MoveTick& t, const RunDash& d);

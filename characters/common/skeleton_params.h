@@ -498,3 +498,13 @@ struct NormalRow {
   bool exitFaces = false;
   uint8_t exitFrame = 0;
 };
+
+// A dash attack: its normal row after the dash's own prelude, every tick:
+// the afterimage (3) and dashMomentum 0, the jump cancel on a hit, the speed
+// braked (never below 0), and at the first tick vy = 0 and the lunge.
+struct DashNormalRow {
+  NormalRow row;
+  double brake = 0;
+  bool cancelOnHit = false;
+  double lunge = 0;  // vx at the first tick, after the brake (0: the entry speed kept)
+};

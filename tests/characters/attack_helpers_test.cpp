@@ -335,7 +335,9 @@ TEST(Throws, CatchInALaterFrameArmsAndCatchesOnlyThere) {
     a.me().frame = c.frame;
     a.me().attackResult = c.result;
     EXPECT_EQ(a.me().ThrowCatch(221, M::Grabbed, 2), c.caught) << c.frame;
-    if (!c.caught) EXPECT_EQ(a.me().hitsRemaining, c.hits) << c.frame;
+    if (!c.caught) {
+      EXPECT_EQ(a.me().hitsRemaining, c.hits) << c.frame;
+    }
     EXPECT_EQ(a.other().moveNumber, c.caught ? M::Grabbed : 0) << c.frame;
   }
 }
