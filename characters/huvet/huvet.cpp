@@ -33,14 +33,6 @@ constexpr SlideDash BackDash() {
   return s;
 }
 
-// The air dashes fly level at 1.3 and loop to frame 0.
-constexpr AirDash LevelAirDash(bool back) {
-  AirDash a = back ? CommonAirBackDash() : AirDash{};
-  a.vx = back ? -1.3 : 1.3;
-  a.loopsToStart = true;
-  return a;
-}
-
 }  // namespace
 
 HuvetCharacter::HuvetCharacter(CharacterBase** opponentSlot, GameSystem* game,
@@ -49,26 +41,18 @@ HuvetCharacter::HuvetCharacter(CharacterBase** opponentSlot, GameSystem* game,
     : RosterCharacter(RosterClass::Huvet, opponentSlot, game, graphics, input, sound,
                       playerIndex) {
   SkeletonParams& p = params;
+  LowJumpPreset(p);
   p.walkSpeed[0] = 0.6;
   p.walkSpeed[1] = -0.6;
-  for (uint8_t& f : p.jumpTakeoffFrame) f = 2;
-  p.jumpVy = p.airJumpVy = -2.35;
-  p.jumpAy = p.airJumpAy = 0.035;
-  p.jumpMomentum[0].vx = 0.3;
-  p.landEnd = M::Stand;
-  p.downWake = DownWake::CountThenTest;
   p.groundHitCornerAirFactor = 1.0;
   p.airHitCapsUnbounded = false;
-  p.airGuardVxEveryTick = true;
-  p.justGuardAirFacesAtEnd = true;
-  p.airBoostSoundFrame = 0;
-  p.airBoostEffect4Frame = 255;
   // The skeleton's clears, and every tick of the air jumps and of Down.
   p.momentumClears = MC::Skeleton | MC::AirJump | MC::DownEveryTick;
   p.dash = Dash();
   p.backDash = BackDash();
-  p.airDash[0] = LevelAirDash(false);
-  p.airDash[1] = LevelAirDash(true);
+  // Level at 1.3, looping to frame 0.
+  p.airDash[0] = LevelAirDash(false, 1.3, true);
+  p.airDash[1] = LevelAirDash(true, 1.3, true);
 }
 
 void HuvetCharacter::ResetForMatch() {
