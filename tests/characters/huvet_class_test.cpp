@@ -8,6 +8,7 @@
 #include "tests/characters/dralbe_scan_cases.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
+#include "tools/sample_data/sample_data.h"
 
 namespace {
 
@@ -183,6 +184,17 @@ TEST(HuvetGauge, PictureShowsTheFillAndTheFullGaugeAlone) {
         EXPECT_EQ(firstFill, side == 0 ? 10 : 310 - c.fill) << c.gauge;
       }
     }
+  }
+}
+
+// The sample data's gauge pictures: one frame each, 61 px for huvet.
+TEST(HuvetGauge, SampleDataGivesItsGaugePicturesTheirWidth) {
+  const auto huvet = sample_data::CharacterPattern("huvet");
+  const auto other = sample_data::CharacterPattern("dralbe");
+  for (int m = 44; m <= 46; ++m) {
+    ASSERT_EQ(huvet[m].frames.size(), 1u) << m;
+    EXPECT_EQ(huvet[m].frames[0].width, 61) << m;
+    EXPECT_GT(other[m].frames[0].width, 61) << m;
   }
 }
 

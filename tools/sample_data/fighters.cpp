@@ -527,6 +527,11 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
                                     rows);
       f.sprite = poseId;
       f.width = pose.width;
+      if (move >= 44 && move <= 46) {
+        for (const GaugeWidthRow& r : *rows.gauges) {
+          if (RowOf(r.dir, dir)) f.width = std::min(f.width, r.width);
+        }
+      }
       f.height = pose.height;
       f.anchorX = pose.anchorX;
       f.anchorY = pose.anchorY;

@@ -1430,6 +1430,13 @@ const std::vector<HudSequenceRow>& HudSequences() {
   return kTable;
 }
 
+const std::vector<GaugeWidthRow>& GaugeWidths() {
+  static const std::vector<GaugeWidthRow> kTable = {
+      {"huvet", 61},  // the charge gauge
+  };
+  return kTable;
+}
+
 const std::vector<ObjectRow>& ObjectRows() {
   static const std::vector<ObjectRow> kTable = {
       // The shared debris and attached effect, every class.
