@@ -92,6 +92,30 @@ const HuvetRow kRows[] = {
      kFull},
 };
 
+// The gauge lives through the rounds of a match and is empty at the next:
+// player 2 charges, is knocked out, and starts the second round with it.
+TEST_F(HuvetTest, GaugeCarriesOverRoundsAndEmptiesEachMatch) {
+  HuvetBattle b(HuvetSetup(), Folder());
+  ASSERT_TRUE(b.Ok());
+  HuvetCharacter& p2 = *b.huvet[1];
+  b.RunToFight();
+  b.Play(1, {Dd}, 60);
+  b.Play(1, {Dd}, 60);  // released part-way
+  const int32_t charged = p2.chargeGauge;
+  ASSERT_GT(charged, 0);
+  ASSERT_LT(charged, kFull);
+  p2.life = 1;
+  b.Place(40);
+  b.Play(0, {A}, 30);
+  ASSERT_EQ(b.fighter[0]->roundsWon, 1);
+  for (int i = 0; i < 3000 && b.h->Game().roundAnnounce == 0; ++i) b.h->Run(1);
+  b.RunToFight();
+  EXPECT_EQ(b.h->Game().roundNumber, 2);
+  EXPECT_EQ(p2.chargeGauge, charged);
+  p2.PrepareForMatch();
+  EXPECT_EQ(p2.chargeGauge, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, HuvetMoves, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<HuvetRow>& i) {
                            return i.param.row.name;
