@@ -40,6 +40,7 @@ using LisquetTest = class_fixture::ClassTest;
 namespace keys {
 constexpr uint8_t F = button::Right, Bk = button::Left, D = button::Down, U = button::Up;
 constexpr uint8_t DF = button::Down | button::Right, DB = button::Down | button::Left;
+constexpr uint8_t UF = button::Up | button::Right;
 constexpr uint8_t A = button::A, B = button::B, C = button::C;
 }  // namespace keys
 
