@@ -27,9 +27,10 @@ TEST_P(LisquetMoves, StartFromInputWithTheirEffect) {
 }
 
 // The jump leaves the ground at its frame 3, about three input frames in.
-std::vector<uint8_t> JumpThen(std::vector<uint8_t> press) {
-  std::vector<uint8_t> v = {U, 0, 0, 0, 0, 0};
-  v.insert(v.end(), press.begin(), press.end());
+std::vector<uint8_t> JumpThen(const std::vector<uint8_t>& press) {
+  std::vector<uint8_t> v(6 + press.size(), 0);
+  v[0] = U;
+  for (size_t i = 0; i < press.size(); ++i) v[6 + i] = press[i];
   return v;
 }
 
