@@ -88,22 +88,9 @@ bool LisquetCharacter::AttackMove(MoveTick& t) {
   }
 }
 
-// The crouching C slides out a dash only before its frame 3, and pays its
-// meter once.
+// The crouching C: the shared opening, then its frames.
 void LisquetCharacter::CrouchCMove(MoveTick& t) {
-  if (fs::FirstTick(*this) && dashMomentum == 0) vx = vy = 0;
-  if (vx > 0 && dashMomentum == 1 && frame < 3) {
-    vx -= 0.03;
-  } else {
-    dashMomentum = 0;
-  }
-  if (vx < 0) vx = 0;
-  if (fs::FirstTickOf(*this, 1)) hitsRemaining = 1;
-  if (fs::FirstTickOf(*this, 3) && moveVar0 == 0) {
-    superMeter = static_cast<int16_t>(superMeter + 25);
-    soundRequest = 20;
-    moveVar0 = 1;
-  }
+  CrouchSlideOpening();
   if (fs::StepFresh(*this, t, fs::kAlways) == fs::Stepped::End) ExitCrouchOrStand();
 }
 
