@@ -3,6 +3,9 @@
 // on a lisquet, and one-frame sequences of every move and object it plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/lisquet/lisquet.h"
 #include "tests/characters/gorvane_scan_cases.h"
 #include "tests/characters/history_typing.h"
@@ -13,6 +16,7 @@ namespace {
 using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 namespace L = LisquetMove;
+namespace O = LisquetObject;
 
 constexpr uint16_t kAirMoves[] = {M::JumpUp,         M::JumpForward,   M::JumpBack,
                                   M::Fall,           L::Float,         M::AirJumpUp,
@@ -211,6 +215,68 @@ TEST(LisquetMovement, BackHopLandsInLand) {
   EXPECT_EQ(f.vx, 0);
   EXPECT_EQ(f.soundRequest, kNoSound);
   EXPECT_GT(ticks, 50) << "the held last frame waits for the touch-down";
+}
+
+// --- the falling objects ---
+
+// A summon's falling object (400) with frame 8 lasting `dropTicks`; runs
+// the fighter's objects until the impact appears or the object is gone, and
+// calls `during` every tick with the object's slot.
+struct Fall {
+  bool impact = false;
+  double objectX = 0;  // the falling object's x when the impact appeared
+  double impactX = 0;
+  double lowestY = -1000;  // the object's greatest y
+};
+template <typename During>
+Fall Summon(int dropTicks, During during) {
+  Arena a;
+  LisquetCharacter& f = Lisquet(a);
+  a.Frames(L::SummonNear, 20, 3);
+  a.Sequence(O::FallingNear, {9, 9, 9, 9, 9, 9, 9, 9, dropTicks, 20});
+  a.Frames(O::Impact, 4, 3);
+  a.Start(L::SummonNear);
+  a.Tick();
+  Fall r;
+  int slot = -1;
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (f.objectActive[i] && f.objects[i].moveNumber == O::FallingNear) slot = i;
+  }
+  EXPECT_GE(slot, 0);
+  if (slot < 0) return r;
+  for (int t = 0; t < 400 && f.objectActive[slot]; ++t) {
+    during(f, f.objects[slot]);
+    f.UpdateObjects();
+    f.UpdatePosition();
+    if (f.objectActive[slot]) r.lowestY = std::max(r.lowestY, f.objects[slot].y);
+    for (int i = 0; i < kObjectSlots; ++i) {
+      if (f.objectActive[i] && f.objects[i].moveNumber == O::Impact && !r.impact) {
+        r.impact = true;
+        r.objectX = f.objects[slot].x;
+        r.impactX = f.objects[i].x;
+      }
+    }
+  }
+  return r;
+}
+
+TEST(LisquetObjects, ImpactSideFollowsTheFacingAtTheLandingTick) {
+  const Fall r = Summon(15, [](LisquetCharacter& f, CharacterObject&) { f.facing = -1; });
+  ASSERT_TRUE(r.impact);
+  EXPECT_EQ(r.impactX, std::trunc(r.objectX) - 50) << "ahead as it faces now";
+}
+
+TEST(LisquetObjects, PastFrameEightItLandsWhateverHappensToTheFighter) {
+  const Fall r = Summon(15, [](LisquetCharacter& f, CharacterObject& o) {
+    if (o.frame == 8) f.moveNumber = M::StandHitLight;
+  });
+  EXPECT_TRUE(r.impact);
+}
+
+TEST(LisquetObjects, FrameEightEndingInTheAirMakesNoImpact) {
+  const Fall r = Summon(2, [](LisquetCharacter&, CharacterObject&) {});
+  EXPECT_FALSE(r.impact);
+  EXPECT_GT(r.lowestY, 0) << "it falls on through the ground line";
 }
 
 // --- selection ---
