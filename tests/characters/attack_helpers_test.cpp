@@ -402,4 +402,25 @@ TEST(CrouchSlideOpening, SlidesBeforeFrameThreeArmsAtOneAndPaysOnce) {
   EXPECT_EQ(q.vy, 0);
 }
 
+// A slide row is a ground normal of the interpreter with the dash slide.
+TEST(NormalRows, SlideRowSlidesOutTheDashAndArmsAtItsFrame) {
+  NormalRow row = SlideRow(200, 0.06, NormalRow::Cancel::JumpOnConnect, 2, 5, 21,
+                           NormalRow::Exit::Stand);
+  RowArena a(row);
+  RowProbe& p = a.r();
+  p.dashMomentum = 1;
+  p.vx = 1.0;
+  a.Tick();
+  EXPECT_DOUBLE_EQ(p.vx, 0.94);
+  a.Tick(5);
+  ASSERT_EQ(p.frame, 2);
+  a.Tick();
+  EXPECT_EQ(p.superMeter, 5);
+  EXPECT_EQ(p.hitsRemaining, 1);
+  p.attackResult = AttackResult::Guarded;
+  p.inputY = -1;
+  a.Tick();
+  EXPECT_EQ(p.moveNumber, M::JumpUp) << "the jump cancel on a connect";
+}
+
 }  // namespace
