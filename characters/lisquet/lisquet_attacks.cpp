@@ -9,23 +9,8 @@ namespace L = LisquetMove;
 namespace O = LisquetObject;
 using Cancel = NormalRow::Cancel;
 using Exit = NormalRow::Exit;
-using Stop = NormalRow::Stop;
 
 namespace {
-
-constexpr NormalRow Ground(uint16_t move, double slide, Cancel cancel, uint8_t arm, int16_t meter,
-                           uint8_t sound, Exit exit) {
-  NormalRow r;
-  r.move = move;
-  r.stop = Stop::DashSlide;
-  r.slide = slide;
-  r.cancel = cancel;
-  r.armFrame = arm;
-  r.meter = meter;
-  r.sound = sound;
-  r.exit = exit;
-  return r;
-}
 
 constexpr NormalRow Air(uint16_t move, uint8_t arm, int16_t meter, uint8_t reArmBelow) {
   NormalRow r;
@@ -41,12 +26,12 @@ constexpr NormalRow Air(uint16_t move, uint8_t arm, int16_t meter, uint8_t reArm
 }
 
 constexpr NormalRow kNormals[] = {
-    Ground(L::StandA, 0.06, Cancel::JumpOnConnect, 2, 5, 21, Exit::Stand),
-    Ground(L::CloseStandB, 0.03, Cancel::JumpOnConnect, 3, 15, 20, Exit::Stand),
-    Ground(L::FarStandB, 0.06, Cancel::None, 4, 15, 20, Exit::Stand),
-    Ground(L::StandC, 0.06, Cancel::JumpOnHitOrMore, 4, 35, 35, Exit::Stand),
-    Ground(L::CrouchA, 0.03, Cancel::JumpOnConnect, 1, 5, 21, Exit::StandOrCrouch),
-    Ground(L::CrouchB, 0.03, Cancel::JumpOnConnect, 2, 13, 20, Exit::StandOrCrouch),
+    SlideRow(L::StandA, 0.06, Cancel::JumpOnConnect, 2, 5, 21, Exit::Stand),
+    SlideRow(L::CloseStandB, 0.03, Cancel::JumpOnConnect, 3, 15, 20, Exit::Stand),
+    SlideRow(L::FarStandB, 0.06, Cancel::None, 4, 15, 20, Exit::Stand),
+    SlideRow(L::StandC, 0.06, Cancel::JumpOnHitOrMore, 4, 35, 35, Exit::Stand),
+    SlideRow(L::CrouchA, 0.03, Cancel::JumpOnConnect, 1, 5, 21, Exit::StandOrCrouch),
+    SlideRow(L::CrouchB, 0.03, Cancel::JumpOnConnect, 2, 13, 20, Exit::StandOrCrouch),
     Air(L::AirA, 2, 5, 3),
     Air(L::AirB, 2, 13, 4),
     Air(L::AirC, 1, 30, 3),
