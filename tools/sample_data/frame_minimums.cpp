@@ -621,6 +621,13 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"huvet", 260, 16, 0},
       {"huvet", 261, 16, 0},
       {"huvet", 262, 16, 0},
+      // frendal
+      {"frendal", 14, 5, 0},   // air jumps land after frame 3
+      {"frendal", 15, 5, 0},
+      {"frendal", 16, 5, 0},
+      {"frendal", 163, 5, 0},  // the dashes take off at frame 3 and repeat frames 3-4
+      {"frendal", 164, 5, 0},
+      {"frendal", 203, 9, 0},  // standing C strikes at frame 8
   };
   return kTable;
 }
@@ -1155,6 +1162,18 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"huvet", 260, 1, 0, 0},
       {"huvet", 261, 1, 0, 0},
       {"huvet", 262, 1, 0, 0},
+      // frendal: each strike from the frame whose first tick arms it; the
+      // trap strikes once it has left its waiting frame.
+      {"frendal", 200, 1, 2, 0},
+      {"frendal", 201, 2, 3, 0},
+      {"frendal", 202, 1, 2, 0},
+      {"frendal", 203, 8, 8, 0},
+      {"frendal", 204, 1, 2, 0},
+      {"frendal", 205, 2, 3, 0},
+      {"frendal", 206, 3, 4, 0},
+      {"frendal", 207, 1, 2, 0},
+      {"frendal", 208, 2, 3, 0},
+      {"frendal", 403, 1, 3, 0},
   };
   return kTable;
 }
@@ -1419,6 +1438,15 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"huvet", 260, 15, 29},
       {"huvet", 261, 15, 29},
       {"huvet", 262, 15, 29},
+      // frendal: the dashes' start-up, so they take off at tick 28, inside
+      // the 39 ticks of a released dash; the trap waits 300 ticks.
+      {"frendal", 163, 0, 3},
+      {"frendal", 163, 1, 3},
+      {"frendal", 163, 2, 3},
+      {"frendal", 164, 0, 3},
+      {"frendal", 164, 1, 3},
+      {"frendal", 164, 2, 3},
+      {"frendal", 403, 0, 100},
   };
   return kTable;
 }
@@ -1526,6 +1554,8 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"woldaneB", 441, 443, 0, true},
       {"woldaneB", 453, 458, 0, true},
       {"woldaneB", 460, 460, 0, true},
+      // frendal: the companion and the dash sparkles take no part in hits.
+      {"frendal", 400, 402, 0, true},
   };
   return kTable;
 }
