@@ -18,7 +18,7 @@ namespace {
 using history_typing::ScanCase;
 using skeleton_fixture::Arena;
 namespace M = MoveNumber;
-namespace F = FrendalMove;
+namespace Fm = FrendalMove;
 namespace O = FrendalObject;
 
 // Side 0 as a frendal at x 200 facing the opponent at 400, with every move
@@ -243,6 +243,101 @@ TEST(FrendalDashes, AirBoostCancelHangsEightRunsAndFallsWithItsSpeed) {
   EXPECT_DOUBLE_EQ(f.ay, 0.035);
 }
 
+// --- the trap's rules, one object at (300, -80) ---
+
+TEST(FrendalTrap, TriggerBoxWithdrawalAndFreeze) {
+  struct Case {
+    const char* name;
+    double oppX, oppY;
+    uint16_t ownerMove;
+    uint16_t ownerFrame;
+    int32_t result;  // the trap's attackResult before the tick
+    int16_t frame;  // the trap's frame before the tick
+    int ticks;
+    bool alive;
+    int16_t frameAfter;
+    int16_t oppHitstop;
+  };
+  const Case cases[] = {
+      {"49.9 px away at its height", 349.9, -80, M::Stand, 0, 0, 0, 1, true, 1, 0},
+      {"50 px away", 350, -80, M::Stand, 0, 0, 0, 1, true, 0, 0},
+      {"standing below it", 300, 0, M::Stand, 0, 0, 0, 1, true, 0, 0},
+      {"feet 30 px up", 300, -30, M::Stand, 0, 0, 0, 1, true, 0, 0},
+      {"feet 31 px up", 300, -31, M::Stand, 0, 0, 0, 1, true, 1, 0},
+      {"feet 129 px up", 300, -129, M::Stand, 0, 0, 0, 1, true, 1, 0},
+      {"frame 0 runs out", 500, 0, M::Stand, 0, 0, 0, 300, false, 0, 0},
+      {"a new trap A", 500, 0, Fm::TrapA, 0, 0, 0, 1, false, 0, 0},
+      {"trap A past its frame 0", 500, 0, Fm::TrapA, 1, 0, 0, 1, true, 0, 0},
+      {"a new trap B withdraws none", 500, 0, Fm::TrapB, 0, 0, 0, 1, true, 0, 0},
+      {"lost a clash", 500, 0, M::Stand, 0, AttackResult::Clashed, 0, 1, false, 0, 0},
+      {"struck by an attack", 500, 0, M::Stand, 0, AttackResult::HitObject, 0, 1, false, 0, 0},
+      {"struck once striking", 500, 0, M::Stand, 0, AttackResult::HitObject, 1, 1, true, 1, 0},
+      {"a hit freezes both", 500, 0, M::Stand, 0, AttackResult::Hit, 1, 1, true, 1, 60},
+      {"a hit in the withdrawal tick", 500, 0, Fm::TrapA, 0, AttackResult::Hit, 0, 1, false, 0,
+       60},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    FrendalCharacter& f = a.Replace<FrendalCharacter>();
+    a.Sequence(O::Trap, {300, 9, 9, 9});
+    SpawnRecord r;
+    f.InitSpawnRecord(&r);
+    r.moveNumber = O::Trap;
+    r.x = 300;
+    r.y = -80;
+    r.layer = 1;
+    const int slot = f.objectNext;
+    f.SpawnObject(&r);
+    CharacterObject& t = f.objects[slot];
+    f.UpdateObjects();  // the set-up: one hit to deal
+    ASSERT_EQ(t.hitsRemaining, 1) << c.name;
+    t.frameTimer = 0;
+    t.frame = c.frame;
+    t.attackResult = c.result;
+    f.moveNumber = c.ownerMove;
+    f.frame = c.ownerFrame;
+    a.other().x = c.oppX;
+    a.other().y = c.oppY;
+    for (int i = 0; i < c.ticks; ++i) f.UpdateObjects();
+    EXPECT_EQ(f.objectActive[slot] != 0, c.alive) << c.name;
+    if (c.alive) EXPECT_EQ(t.frame, c.frameAfter) << c.name;
+    EXPECT_EQ(a.other().hitstop, c.oppHitstop) << c.name;
+    if (c.alive) EXPECT_EQ(t.hitstop, c.oppHitstop) << c.name;
+  }
+}
+
+TEST(FrendalTrap, FreezesOnceAndStandsAtTheUntruncatedPoint) {
+  Arena a;
+  FrendalCharacter& f = Frendal(a);
+  a.Sequence(Fm::TrapA, {2, 2, 2, 2, 2});
+  a.Sequence(O::Trap, {300, 9, 9, 9});
+  f.x = 200.75;
+  f.superMeter = 100;
+  a.Start(Fm::TrapA);
+  a.Tick(7);  // the first tick of frame 3
+  EXPECT_EQ(f.superMeter, 115);
+  int slot = -1;
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (f.objectActive[i] && f.objects[i].moveNumber == O::Trap) slot = i;
+  }
+  ASSERT_GE(slot, 0);
+  CharacterObject& t = f.objects[slot];
+  EXPECT_EQ(t.x, 200.75);
+  EXPECT_EQ(t.y, -80);
+  a.TicksIn(Fm::TrapA);
+  EXPECT_EQ(f.moveNumber, M::Stand);
+  f.UpdateObjects();
+  t.frame = 1;
+  t.attackResult = AttackResult::Hit;
+  f.UpdateObjects();
+  EXPECT_EQ(a.other().hitstop, 60);
+  a.other().hitstop = 0;
+  t.hitstop = 0;
+  t.attackResult = AttackResult::Hit;
+  f.UpdateObjects();
+  EXPECT_EQ(a.other().hitstop, 0) << "the freeze comes once";
+}
+
 // --- recognition and the computer opponent: gorvane's ---
 
 class FrendalScans : public ::testing::TestWithParam<ScanCase> {};
@@ -298,22 +393,22 @@ TEST(FrendalSelection, CommandsAndButtonsToMoves) {
     uint16_t expected;
   };
   const Case cases[] = {
-      {"C trap at 499", 32, 0, 0, 0, 200, 499, M::Stand, 0, F::TrapB},
-      {"C trap at 500", 32, 0, 0, 0, 200, 500, M::Stand, 0, F::TrapBoost},
-      {"B trap", 31, 0, 0, 0, 200, 0, M::Stand, 0, F::TrapB},
-      {"A trap", 30, 0, 0, 0, 200, 0, M::Stand, 0, F::TrapA},
+      {"C trap at 499", 32, 0, 0, 0, 200, 499, M::Stand, 0, Fm::TrapB},
+      {"C trap at 500", 32, 0, 0, 0, 200, 500, M::Stand, 0, Fm::TrapBoost},
+      {"B trap", 31, 0, 0, 0, 200, 0, M::Stand, 0, Fm::TrapB},
+      {"A trap", 30, 0, 0, 0, 200, 0, M::Stand, 0, Fm::TrapA},
       {"D trap is nothing", 33, 0, 0, 0, 200, 0, M::Stand, 0, M::Stand},
-      {"a trap in the air falls to the buttons", 30, kA, 0, -50, 200, 0, M::Fall, 0, F::AirA},
-      {"a trap out of a connected normal", 31, 0, 0, 0, 200, 0, F::StandA, 3, F::TrapB},
-      {"not out of a whiffed one", 31, 0, 0, 0, 200, 0, F::StandA, 0, F::StandA},
-      {"nor out of a countered one", 31, 0, 0, 0, 200, 0, F::StandA, 6, F::StandA},
+      {"a trap in the air falls to the buttons", 30, kA, 0, -50, 200, 0, M::Fall, 0, Fm::AirA},
+      {"a trap out of a connected normal", 31, 0, 0, 0, 200, 0, Fm::StandA, 3, Fm::TrapB},
+      {"not out of a whiffed one", 31, 0, 0, 0, 200, 0, Fm::StandA, 0, Fm::StandA},
+      {"nor out of a countered one", 31, 0, 0, 0, 200, 0, Fm::StandA, 6, Fm::StandA},
       {"gorvane's supers start nothing", 102, 0, 0, 0, 200, 0, M::Stand, 0, M::Stand},
       {"quarter circle forward is nothing, A still counts", 10, kA, 0, 0, 200, 0, M::Stand, 0,
-       F::StandA},
-      {"boost cancel of a hit", 52, 0, 0, 0, 200, 500, F::StandA, 3, M::BoostCancel},
-      {"boost cancel needs 500", 52, 0, 0, 0, 200, 499, F::StandA, 3, F::StandA},
-      {"air boost cancel", 52, 0, 0, -40, 200, 500, F::AirA, 2, M::AirBoostCancel},
-      {"no boost cancel of a counter", 52, 0, 0, 0, 200, 1000, F::StandA, 6, F::StandA},
+       Fm::StandA},
+      {"boost cancel of a hit", 52, 0, 0, 0, 200, 500, Fm::StandA, 3, M::BoostCancel},
+      {"boost cancel needs 500", 52, 0, 0, 0, 200, 499, Fm::StandA, 3, Fm::StandA},
+      {"air boost cancel", 52, 0, 0, -40, 200, 500, Fm::AirA, 2, M::AirBoostCancel},
+      {"no boost cancel of a counter", 52, 0, 0, 0, 200, 1000, Fm::StandA, 6, Fm::StandA},
       {"air dash toward at 30 px", 1, 0, 0, -30, 200, 0, M::Fall, 0, M::Fall},
       {"air dash toward at 31 px", 1, 0, 0, -31, 200, 0, M::Fall, 0, M::AirDash},
       {"air back dash low", 0, 0, 0, -5, 200, 0, M::Fall, 0, M::AirBackDash},
@@ -321,14 +416,14 @@ TEST(FrendalSelection, CommandsAndButtonsToMoves) {
       {"dash toward", 1, 0, 0, 0, 200, 0, M::Stand, 0, M::Dash},
       {"dash away", 0, 0, 0, 0, 200, 0, M::Stand, 0, M::BackDash},
       {"air jump", 6, 0, 0, -80, 200, 0, M::Fall, 0, M::AirJumpUp},
-      {"B close at 69.9", 99, kB, 0, 0, 69.9, 0, M::Stand, 0, F::CloseStandB},
-      {"B far at 70", 99, kB, 0, 0, 70, 0, M::Stand, 0, F::FarStandB},
-      {"B far at -70", 99, kB, 0, 0, -70, 0, M::Stand, 0, F::FarStandB},
-      {"B close at -69.9", 99, kB, 0, 0, -69.9, 0, M::Stand, 0, F::CloseStandB},
-      {"C close is no throw", 99, kC, 0, 0, 10, 0, M::Stand, 0, F::StandC},
-      {"down C", 99, kC, 1, 0, 200, 0, M::Stand, 0, F::CrouchC},
-      {"air A", 99, kA, 0, -50, 200, 0, M::Fall, 0, F::AirA},
-      {"air B", 99, kB, 0, -50, 200, 0, M::Fall, 0, F::AirB},
+      {"B close at 69.9", 99, kB, 0, 0, 69.9, 0, M::Stand, 0, Fm::CloseStandB},
+      {"B far at 70", 99, kB, 0, 0, 70, 0, M::Stand, 0, Fm::FarStandB},
+      {"B far at -70", 99, kB, 0, 0, -70, 0, M::Stand, 0, Fm::FarStandB},
+      {"B close at -69.9", 99, kB, 0, 0, -69.9, 0, M::Stand, 0, Fm::CloseStandB},
+      {"C close is no throw", 99, kC, 0, 0, 10, 0, M::Stand, 0, Fm::StandC},
+      {"down C", 99, kC, 1, 0, 200, 0, M::Stand, 0, Fm::CrouchC},
+      {"air A", 99, kA, 0, -50, 200, 0, M::Fall, 0, Fm::AirA},
+      {"air B", 99, kB, 0, -50, 200, 0, M::Fall, 0, Fm::AirB},
       {"air C starts nothing", 99, kC, 0, -50, 200, 0, M::Fall, 0, M::Fall},
   };
   for (const Case& c : cases) {
@@ -356,7 +451,7 @@ TEST(FrendalSelection, AFailedAirAEndsTheCallAndDashesCount) {
   FrendalCharacter& f = a.Replace<FrendalCharacter>();
   MakeCancellable(f, M::Fall);
   f.patternTable[M::Fall].cancelLevel = 5;
-  f.patternTable[F::AirB].level = 5;
+  f.patternTable[Fm::AirB].level = 5;
   f.moveNumber = M::Fall;
   f.y = -50;
   f.command = 99;
@@ -365,7 +460,7 @@ TEST(FrendalSelection, AFailedAirAEndsTheCallAndDashesCount) {
   EXPECT_EQ(f.moveNumber, M::Fall);
   f.buttonPressed[0] = 0;
   f.StartMoveFromInput();
-  EXPECT_EQ(f.moveNumber, F::AirB);
+  EXPECT_EQ(f.moveNumber, Fm::AirB);
 
   // A ground dash adds to the momentum; after an air dash no air jump.
   Arena b;
@@ -423,17 +518,17 @@ TEST(FrendalClass, CompanionInSlot0AtEveryMatchAndAFreshFighterMatchesAReset) {
 // two frames and the trap's frame rules stay inside the sequence.
 TEST(FrendalClass, OneFrameSequences) {
   const uint16_t moves[] = {M::Dash,      M::BackDash,  M::AirDash,  M::AirBackDash,
-                            M::AirBoostCancel, F::StandA, F::CloseStandB, F::FarStandB,
-                            F::StandC,    F::CrouchA,   F::CrouchB,  F::CrouchC,
-                            F::AirA,      F::AirB,      F::TrapA,    F::TrapB,
-                            F::TrapBoost, M::Down,      M::GetUp,    M::ResultDropIn};
+                            M::AirBoostCancel, Fm::StandA, Fm::CloseStandB, Fm::FarStandB,
+                            Fm::StandC,    Fm::CrouchA,   Fm::CrouchB,  Fm::CrouchC,
+                            Fm::AirA,      Fm::AirB,      Fm::TrapA,    Fm::TrapB,
+                            Fm::TrapBoost, M::Down,      M::GetUp,    M::ResultDropIn};
   for (uint16_t m : moves) {
     for (int duration : {1, 3}) {
       Arena a;
       FrendalCharacter& f = a.Replace<FrendalCharacter>();
       for (uint16_t k = 0; k < 505; ++k) a.Frames(k, 1, duration);
       f.ResetForMatch();
-      f.y = m == F::AirA || m == F::AirB || m >= M::AirDash ? -100 : 0;
+      f.y = m == Fm::AirA || m == Fm::AirB || m >= M::AirDash ? -100 : 0;
       f.boostGauge = 1000;
       a.Start(m);
       for (int i = 0; i < 200; ++i) {

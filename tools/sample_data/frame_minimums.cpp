@@ -628,6 +628,9 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"frendal", 163, 5, 0},  // the dashes take off at frame 3 and repeat frames 3-4
       {"frendal", 164, 5, 0},
       {"frendal", 203, 9, 0},  // standing C strikes at frame 8
+      {"frendal", 250, 10, 0},  // the traps outlast the recognizer's 55 entries, so
+      {"frendal", 251, 10, 0},  // one motion lays one trap
+      {"frendal", 252, 10, 0},
   };
   return kTable;
 }
