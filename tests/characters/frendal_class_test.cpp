@@ -300,9 +300,11 @@ TEST(FrendalTrap, TriggerBoxWithdrawalAndFreeze) {
     a.other().y = c.oppY;
     for (int i = 0; i < c.ticks; ++i) f.UpdateObjects();
     EXPECT_EQ(f.objectActive[slot] != 0, c.alive) << c.name;
-    if (c.alive) EXPECT_EQ(t.frame, c.frameAfter) << c.name;
     EXPECT_EQ(a.other().hitstop, c.oppHitstop) << c.name;
-    if (c.alive) EXPECT_EQ(t.hitstop, c.oppHitstop) << c.name;
+    if (c.alive) {
+      EXPECT_EQ(t.frame, c.frameAfter) << c.name;
+      EXPECT_EQ(t.hitstop, c.oppHitstop) << c.name;
+    }
   }
 }
 
@@ -541,7 +543,9 @@ TEST(FrendalClass, OneFrameSequences) {
         // safely; nothing steps below 0 into a huge frame.
         ASSERT_LT(f.frame, 4) << m;
         for (int s = 0; s < kObjectSlots; ++s) {
-          if (f.objectActive[s]) ASSERT_LT(f.objects[s].frame, 4) << m;
+          if (f.objectActive[s]) {
+            ASSERT_LT(f.objects[s].frame, 4) << m;
+          }
         }
       }
     }

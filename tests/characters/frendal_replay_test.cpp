@@ -97,29 +97,29 @@ TEST_F(FrendalReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   EXPECT_EQ(play.traps, rec.traps);
 }
 
-// F6 with traps waiting and the companion on its way: the restarted
-// fighters are fresh ones, their companions back at (320, -320).
+// F6 with traps waiting, the companion on its way and class fields set: the
+// restarted fighters are fresh ones, their companions back at (320, -320).
 std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, int* restarts,
                                  bool* companionAnew) {
   FrendalBattle b(Pair(mode), folder);
   EXPECT_TRUE(b.Ok());
   if (!b.Ok()) return {};
-  constexpr uint64_t kRestart = 500, kEnd = 900;
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    if (!recording) return;
-    if (frame == kRestart + 1) {
-      const CharacterBase& f = *h.Prog().fighterSlots[0];  // a new fighter after F6
-      // At most a frame's few ticks from its start (320, -320).
-      const CharacterObject& c = f.objects[0];
-      *companionAnew = c.moveNumber == O::Companion && std::abs(c.x - 320) < 5 && c.y < -315;
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<FrendalCharacter*>(slots[side]);
+      f->moveVar1 = 5;
+      f->debrisActive = 1;
+      f->objectVarB[7] = 1;
     }
-    h.HoldButtons(0, Script(0, frame < kRestart ? frame : frame + 300));
-    h.HoldButtons(1, Script(1, frame < kRestart ? frame : frame + 300));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
-  });
-  *restarts = b.h->Restarts();
+  };
+  const auto fresh = [&](CharacterBase** slots) {
+    // At most a frame's few ticks from its start.
+    const auto* f = static_cast<FrendalCharacter*>(slots[0]);
+    const CharacterObject& c = f->objects[0];
+    *companionAnew = c.moveNumber == O::Companion && std::abs(c.x - 320) < 5 && c.y < -315 &&
+                     f->debrisActive == 0 && f->objectVarB[7] == 0;
+  };
+  *restarts = b.RunRestart(mode == ReplaySetup::Record, Bk, Script, dirty, fresh);
   return b.h->TickHashes();
 }
 
