@@ -463,6 +463,23 @@ constexpr void LowJumpPreset(SkeletonParams& p) {
   p.airBoostEffect4Frame = 255;
 }
 
+// The forms of the skeleton's moves that the first class plays and other
+// classes share: Fall and Land stop all motion, GetUp ends in Stand, the
+// corner push-back is whole also against an airborne opponent, 62 and 66
+// launch uncapped, 156 sets vx every tick, and 171 runs eight times with
+// its sound on its first tick and no second effect.
+constexpr void FirstClassForms(SkeletonParams& p) {
+  p.fallStopsMotion = true;
+  p.landStopsMotion = true;
+  p.getUpEnd = MoveNumber::Stand;
+  p.groundHitCornerAirFactor = 1.0;
+  p.airHitCapsUnbounded = false;
+  p.airGuardVxEveryTick = true;
+  p.airBoostRuns = 8;
+  p.airBoostSoundFrame = 0;
+  p.airBoostEffect4Frame = 255;
+}
+
 // --- the shared normal-attack interpreter ---
 
 struct NormalRow {

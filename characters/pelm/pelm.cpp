@@ -56,20 +56,12 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.jumpVx[2] = -0.9;
   p.jumpTurn = JumpTurn::Always;
   p.jumpVoice = 1;
-  p.fallStopsMotion = true;
-  p.landStopsMotion = true;
-  p.getUpEnd = M::Stand;
+  FirstClassForms(p);
   p.downWake = DownWake::CountThenTest;
   p.frozenHeldPoses = (1ull << (M::HeldPose103 - M::FirstHeld)) |
                       (1ull << (M::Grabbed - M::FirstHeld)) |
                       (1ull << (M::HeldPose113 - M::FirstHeld));
   p.dropInVx = 0.3;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
-  p.airGuardVxEveryTick = true;
-  p.airBoostRuns = 8;
-  p.airBoostSoundFrame = 0;
-  p.airBoostEffect4Frame = 255;
   p.momentumClears = 0;
   p.dashStopPlain = true;  // her dashes never stop on the ground
 }
