@@ -75,19 +75,11 @@ FrendalCharacter::FrendalCharacter(CharacterBase** opponentSlot, GameSystem* gam
   p.jumpVx[1] = p.airJumpVx[1] = 0.9;
   p.jumpVx[2] = p.airJumpVx[2] = -0.9;
   p.jumpTurn = JumpTurn::Always;
-  p.fallStopsMotion = true;
-  p.landStopsMotion = true;
-  p.getUpEnd = M::Stand;
+  FirstClassForms(p);
   p.downWake = DownWake::CountThenTest;
   p.frozenHeldPoses =
       HeldPoseBit(M::HeldPose103) | HeldPoseBit(M::Grabbed) | HeldPoseBit(M::HeldPose113);
   p.dropInVx = 0.3;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
-  p.airGuardVxEveryTick = true;
-  p.airBoostRuns = 8;
-  p.airBoostSoundFrame = 0;
-  p.airBoostEffect4Frame = 255;
   // Only the skeleton's crouches, ground reactions, staggers, guards,
   // recoveries, boost cancel and standing or crouching just guards clear
   // the dash momentum; frendal's own moves never do.
