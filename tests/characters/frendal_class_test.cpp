@@ -9,6 +9,7 @@
 
 #include "characters/frendal/frendal.h"
 #include "characters/gorvane/gorvane.h"
+#include "tests/characters/class_fixture.h"
 #include "tests/characters/gorvane_shared.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
@@ -516,35 +517,53 @@ TEST(FrendalClass, CompanionInSlot0AtEveryMatchAndAFreshFighterMatchesAReset) {
   EXPECT_NE(dynamic_cast<FrendalCharacter*>(f.CreateFresh().get()), nullptr);
 }
 
-// Every move and object on a one-frame animation: the repeats of the last
-// two frames and the trap's frame rules stay inside the sequence.
-TEST(FrendalClass, OneFrameSequences) {
-  const uint16_t moves[] = {M::Dash,      M::BackDash,  M::AirDash,  M::AirBackDash,
-                            M::AirBoostCancel, Fm::StandA, Fm::CloseStandB, Fm::FarStandB,
-                            Fm::StandC,    Fm::CrouchA,   Fm::CrouchB,  Fm::CrouchC,
-                            Fm::AirA,      Fm::AirB,      Fm::TrapA,    Fm::TrapB,
-                            Fm::TrapBoost, M::Down,      M::GetUp,    M::ResultDropIn};
-  for (uint16_t m : moves) {
-    for (int duration : {1, 3}) {
+// Every move and object on animations of no frame, one frame or two, with
+// commands, sticks and buttons stirred in turn so that cancels, jumps out of
+// moves and traps all happen: the repeats of the last two frames and the
+// trap's frame rules stay inside the sequences (run under the sanitizers in
+// CI) and nothing steps below frame 0 into a huge one.
+constexpr int16_t kCommands[] = {99, 52, 32, 31, 30, 6, 1, 0, 10, 102};
+
+TEST(FrendalClass, ShortSequences) {
+  const uint16_t moves[] = {M::Dash,       M::BackDash,     M::AirDash,     M::AirBackDash,
+                            M::AirBoostCancel, M::DashStop, Fm::StandA,     Fm::CloseStandB,
+                            Fm::FarStandB, Fm::StandC,      Fm::CrouchA,    Fm::CrouchB,
+                            Fm::CrouchC,   Fm::AirA,        Fm::AirB,       Fm::TrapA,
+                            Fm::TrapB,     Fm::TrapBoost,   M::Down,        M::GetUp,
+                            M::ResultDropIn, M::JumpForward, M::AirJumpBack, M::Fall};
+  for (int frames : {0, 1, 2}) {
+    for (uint16_t m : moves) {
       Arena a;
       FrendalCharacter& f = a.Replace<FrendalCharacter>();
-      for (uint16_t k = 0; k < 505; ++k) a.Frames(k, 1, duration);
+      for (uint16_t k = 0; k < kMoveTableSize; ++k) {
+        if (frames > 0) a.Frames(k, frames, 1 + k % 3);
+        f.patternTable[k].AllocFrames(frames);
+        for (int n = 0; n < frames; ++n) {
+          f.patternTable[k].frames[n].frameFlags = FrameFlags::Cancellable;
+        }
+      }
       f.ResetForMatch();
-      f.y = m == Fm::AirA || m == Fm::AirB || m >= M::AirDash ? -100 : 0;
-      f.boostGauge = 1000;
+      f.y = m == Fm::AirA || m == Fm::AirB || m >= M::AirDash || m == M::AirJumpBack ||
+                    m == M::Fall
+                ? -100
+                : 0;
       a.Start(m);
       for (int i = 0; i < 200; ++i) {
+        class_fixture::StirInput(f, i, kCommands);
+        f.StartMoveFromInput();
         a.Tick();
         a.other().opponentFreeze = 0;
         f.opponentFreeze = 0;
+        f.attackResult = i % 7;
         f.UpdateObjects();
         f.UpdatePosition();
         // Frames past the end (the drop-in's touch-down frame) are read
         // safely; nothing steps below 0 into a huge frame.
-        ASSERT_LT(f.frame, 4) << m;
+        ASSERT_LT(f.frame, 4) << m << " " << frames;
+        ASSERT_LE(f.moveNumber, M::Last);
         for (int s = 0; s < kObjectSlots; ++s) {
           if (f.objectActive[s]) {
-            ASSERT_LT(f.objects[s].frame, 4) << m;
+            ASSERT_LT(f.objects[s].frame, 4) << m << " " << frames;
           }
         }
       }

@@ -104,22 +104,28 @@ std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, in
   FrendalBattle b(Pair(mode), folder);
   EXPECT_TRUE(b.Ok());
   if (!b.Ok()) return {};
-  const auto dirty = [](CharacterBase** slots) {
-    for (int side = 0; side < 2; ++side) {
-      auto* f = static_cast<FrendalCharacter*>(slots[side]);
-      f->moveVar1 = 5;
-      f->debrisActive = 1;
-      f->objectVarB[7] = 1;
+  constexpr uint64_t kRestart = 500;
+  const bool recording = mode == ReplaySetup::Record;
+  b.RunRestart(recording, Script, 300, Bk, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording) return;
+    if (frame == kRestart - 1) {
+      // State a fresh fighter does not have, to be wiped by the restart.
+      for (int side = 0; side < 2; ++side) {
+        auto* f = static_cast<FrendalCharacter*>(slots[side]);
+        f->moveVar1 = 5;
+        f->debrisActive = 1;
+        f->objectVarB[7] = 1;
+      }
     }
-  };
-  const auto fresh = [&](CharacterBase** slots) {
-    // At most a frame's few ticks from its start.
-    const auto* f = static_cast<FrendalCharacter*>(slots[0]);
-    const CharacterObject& c = f->objects[0];
-    *companionAnew = c.moveNumber == O::Companion && std::abs(c.x - 320) < 5 && c.y < -315 &&
-                     f->debrisActive == 0 && f->objectVarB[7] == 0;
-  };
-  *restarts = b.RunRestart(mode == ReplaySetup::Record, Bk, Script, dirty, fresh);
+    if (frame == kRestart + 1) {
+      // The companion at most a frame's few ticks from its start.
+      const auto* f = static_cast<FrendalCharacter*>(slots[0]);
+      const CharacterObject& c = f->objects[0];
+      *companionAnew = c.moveNumber == O::Companion && std::abs(c.x - 320) < 5 && c.y < -315 &&
+                       f->debrisActive == 0 && f->objectVarB[7] == 0;
+    }
+  });
+  *restarts = b.h->Restarts();
   return b.h->TickHashes();
 }
 
