@@ -515,6 +515,12 @@ TEST(FrendalClass, CompanionInSlot0AtEveryMatchAndAFreshFighterMatchesAReset) {
   EXPECT_EQ(f.bodyPointX[4], 27);
   EXPECT_EQ(f.bodyPointY[4], -25);
   EXPECT_NE(dynamic_cast<FrendalCharacter*>(f.CreateFresh().get()), nullptr);
+  // Against character 1 the dedicated picture is that of its last entry: 14.
+  int last = -1;
+  for (int i = 0; i < 20; ++i) {
+    if (f.winQuoteOpponents[i] == 1) last = i;
+  }
+  EXPECT_EQ(10 + last, 14);
 }
 
 // Every move and object on animations of no frame, one frame or two, with
