@@ -376,10 +376,7 @@ TEST(FrendalCpu, MakesGorvanesDrawsAndWrites) {
 
 // --- selection ---
 
-void MakeCancellable(CharacterBase& f, uint16_t move) {
-  f.patternTable[move].AllocFrames(1);
-  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
-}
+using skeleton_fixture::MakeCancellable;
 
 TEST(FrendalSelection, CommandsAndButtonsToMoves) {
   constexpr uint8_t kA = 1, kB = 2, kC = 4;

@@ -31,10 +31,7 @@ TEST_P(GorvaneScans, GiveTheCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GorvaneScans, ::testing::ValuesIn(gorvane_shared::kScanCases));
 
-void MakeCancellable(CharacterBase& f, uint16_t move) {
-  f.patternTable[move].AllocFrames(1);
-  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
-}
+using skeleton_fixture::MakeCancellable;
 
 // Side 0 of the arena as a gorvane in move `from`, which may be cancelled.
 GorvaneCharacter& InMove(Arena& a, uint16_t from) {
