@@ -5,6 +5,7 @@
 
 #include "characters/dralbe/dralbe.h"
 #include "characters/bastrel/bastrel.h"
+#include "characters/frendal/frendal.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/huvet/huvet.h"
 #include "characters/korrin/korrin.h"
@@ -78,6 +79,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                 scene.sound, side);
     case RosterClass::Lisquet:
       return new LisquetCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
+    case RosterClass::Frendal:
+      return new FrendalCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,

@@ -311,6 +311,27 @@ constexpr AirDash DriftAirDash(bool back, int16_t dust0 = 0, int16_t dust1 = 0) 
   return a;
 }
 
+// The hovering ground dashes of the first class: still for a start-up,
+// then a slow flight (1.8 either way, vy -1.3 sinking by 0.01 a tick) that
+// ends in Fall. Toward: 120 ticks held, 39 after release, with three
+// afterimages. Away: 120 ticks at most, 19 after back was last held. The
+// take-off comes 12 ticks into frame 0; a class that takes off elsewhere
+// sets `takeoff` and its frame. dust0 and dust1 as for DriftAirDash.
+constexpr FlightDash HoverDash(bool back, int16_t dust0 = 0, int16_t dust1 = 0) {
+  FlightDash d;
+  d.dust[0] = dust0;
+  d.dust[1] = dust1;
+  if (!back) return d;
+  d.direction = -1;
+  d.afterimage = 0;
+  d.vx = -1.8;
+  d.heldLimitNeedsHold = false;
+  d.releasedLimit = 19;
+  d.holdResetsReleased = true;
+  d.fallVx = -0.5;
+  return d;
+}
+
 struct SkeletonParams {
   // 1 WalkForward, 2 WalkBack.
   double walkSpeed[2] = {0.8, -0.8};
@@ -438,6 +459,23 @@ constexpr void LowJumpPreset(SkeletonParams& p) {
   p.downWake = DownWake::CountThenTest;
   p.airGuardVxEveryTick = true;
   p.justGuardAirFacesAtEnd = true;
+  p.airBoostSoundFrame = 0;
+  p.airBoostEffect4Frame = 255;
+}
+
+// The forms of the skeleton's moves that the first class plays and other
+// classes share: Fall and Land stop all motion, GetUp ends in Stand, the
+// corner push-back is whole also against an airborne opponent, 62 and 66
+// launch uncapped, 156 sets vx every tick, and 171 runs eight times with
+// its sound on its first tick and no second effect.
+constexpr void FirstClassForms(SkeletonParams& p) {
+  p.fallStopsMotion = true;
+  p.landStopsMotion = true;
+  p.getUpEnd = MoveNumber::Stand;
+  p.groundHitCornerAirFactor = 1.0;
+  p.airHitCapsUnbounded = false;
+  p.airGuardVxEveryTick = true;
+  p.airBoostRuns = 8;
   p.airBoostSoundFrame = 0;
   p.airBoostEffect4Frame = 255;
 }

@@ -19,25 +19,8 @@ constexpr int16_t kDust[2] = {PelmObject::DashDust, PelmObject::DashDust2};
 
 // pelm's dashes are short flights that end in Fall: the ground ones take
 // off 12 ticks into frame 0 and hover, the air ones fly on at once.
-constexpr FlightDash Dash() {
-  FlightDash d;
-  d.dust[0] = kDust[0];
-  d.dust[1] = kDust[1];
-  return d;
-}
-constexpr FlightDash BackDash() {
-  FlightDash d = Dash();
-  d.direction = -1;
-  d.afterimage = 0;
-  d.vx = -1.8;
-  d.heldLimitNeedsHold = false;
-  d.releasedLimit = 19;
-  d.holdResetsReleased = true;
-  d.fallVx = -0.5;
-  return d;
-}
-constexpr FlightDash kDash = Dash();
-constexpr FlightDash kBackDash = BackDash();
+constexpr FlightDash kDash = HoverDash(false, kDust[0], kDust[1]);
+constexpr FlightDash kBackDash = HoverDash(true, kDust[0], kDust[1]);
 constexpr AirDash kAirDash[2] = {DriftAirDash(false, kDust[0], kDust[1]),
                                  DriftAirDash(true, kDust[0], kDust[1])};
 
@@ -73,20 +56,12 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.jumpVx[2] = -0.9;
   p.jumpTurn = JumpTurn::Always;
   p.jumpVoice = 1;
-  p.fallStopsMotion = true;
-  p.landStopsMotion = true;
-  p.getUpEnd = M::Stand;
+  FirstClassForms(p);
   p.downWake = DownWake::CountThenTest;
   p.frozenHeldPoses = (1ull << (M::HeldPose103 - M::FirstHeld)) |
                       (1ull << (M::Grabbed - M::FirstHeld)) |
                       (1ull << (M::HeldPose113 - M::FirstHeld));
   p.dropInVx = 0.3;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
-  p.airGuardVxEveryTick = true;
-  p.airBoostRuns = 8;
-  p.airBoostSoundFrame = 0;
-  p.airBoostEffect4Frame = 255;
   p.momentumClears = 0;
   p.dashStopPlain = true;  // her dashes never stop on the ground
 }

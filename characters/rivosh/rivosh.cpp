@@ -59,16 +59,8 @@ RivoshCharacter::RivoshCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.airJumpAy = 0.054;
   p.airJumpVx[2] = -0.9;
   // The moves left to the skeleton play as the first class plays them.
-  p.fallStopsMotion = true;
-  p.landStopsMotion = true;
-  p.getUpEnd = M::Stand;
+  FirstClassForms(p);
   p.downWakeFrame0Only = false;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
-  p.airGuardVxEveryTick = true;
-  p.airBoostRuns = 8;
-  p.airBoostSoundFrame = 0;
-  p.airBoostEffect4Frame = 255;
   p.momentumClears = MC::Default | MC::Walk | MC::DownEveryTick | MC::BoostCancel |
                      MC::JustGuardStand | MC::DashStop | MC::AirJump;
   p.dash = Dash();

@@ -44,10 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"5 2 5 2 AB", 0, 1, 51}, ScanCase{"5 6 5 6", 0, -1, 1},
         ScanCase{"5 4 5 4", 0, 1, 0}));
 
-void MakeCancellable(CharacterBase& f, uint16_t move) {
-  f.patternTable[move].AllocFrames(1);
-  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
-}
+using skeleton_fixture::MakeCancellable;
 
 struct SelectCase {
   const char* name;

@@ -366,4 +366,31 @@ TEST(DashShapes, BlendedBackHopDrawsByFrameAndTouchesDownIntoFrame12) {
   EXPECT_EQ(f.y, 0);
 }
 
+// The hovering ground dashes: toward ends 120 ticks held or 39 after the
+// release; away 120 ticks in all or 19 after back was last held.
+TEST(DashShapes, HoverDashLimitsEitherWay) {
+  struct Case {
+    bool back;
+    int8_t stick;  // facing +1: 1 forward, -1 back
+    int ticks;
+    double fallVx;
+  };
+  const Case cases[] = {{false, 1, 120, 0.5}, {false, 0, 39, 0.5}, {true, -1, 120, -0.5},
+                        {true, 0, 19, -0.5}};
+  for (const Case& c : cases) {
+    ShapeArena a;
+    ShapeProbe& f = a.s();
+    f.flight = HoverDash(c.back);
+    a.Frames(M::Dash, 5, 3);
+    f.inputX = c.stick;
+    a.other().x = 619;
+    a.Start(M::Dash);
+    a.Tick();
+    EXPECT_EQ(f.afterimage.count, c.back ? 0 : 3);
+    EXPECT_EQ(a.TicksIn(M::Dash) + 1, c.ticks) << c.back << " " << int{c.stick};
+    EXPECT_EQ(f.moveNumber, M::Fall);
+    EXPECT_DOUBLE_EQ(f.vx, c.fallVx);
+  }
+}
+
 }  // namespace

@@ -3,14 +3,12 @@
 // shared function on a fighter of another class.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "characters/gorvane/gorvane.h"
 #include "characters/gorvane/gorvane_input.h"
-#include "platform/crandom.h"
-#include "tests/characters/gorvane_scan_cases.h"
+#include "tests/characters/gorvane_shared.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
 
@@ -31,12 +29,9 @@ TEST_P(GorvaneScans, GiveTheCommand) {
       << c.history << " meter " << c.meter;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GorvaneScans, ::testing::ValuesIn(kGorvaneScanCases));
+INSTANTIATE_TEST_SUITE_P(Table, GorvaneScans, ::testing::ValuesIn(gorvane_shared::kScanCases));
 
-void MakeCancellable(CharacterBase& f, uint16_t move) {
-  f.patternTable[move].AllocFrames(1);
-  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
-}
+using skeleton_fixture::MakeCancellable;
 
 // Side 0 of the arena as a gorvane in move `from`, which may be cancelled.
 GorvaneCharacter& InMove(Arena& a, uint16_t from) {
@@ -148,23 +143,9 @@ TEST(GorvaneSelection, AirDashRulesAndTheAirJumpAfterThem) {
 
 // --- the computer opponent ---
 
-constexpr uint32_t kSeed = 424242;
-
-std::vector<int> Sequence(uint32_t seed, int n) {
-  SeedCRand(seed);
-  std::vector<int> v;
-  for (int i = 0; i < n; ++i) v.push_back(CRand());
-  return v;
-}
-
-// Draws made since `seed` was set, found by the generator's next value.
-int DrawsSince(uint32_t seed) {
-  const int next = CRand();
-  const std::vector<int> v = Sequence(seed, 64);
-  int n = 0;
-  while (n < 64 && v[n] != next) ++n;
-  return n;
-}
+using gorvane_shared::DrawsSince;
+using gorvane_shared::kSeed;
+using gorvane_shared::Sequence;
 
 int R(int v, int lo, int hi) { return lo + (hi - lo) * v / 32768; }
 
@@ -205,70 +186,9 @@ TEST(GorvaneCpu, JustGuardAtMiddleRangeMayEndTheTickWithoutInput) {
   FAIL() << "no seed found";
 }
 
-// Everything CpuThink may write, and the draws it made.
-struct CpuWrites {
-  int16_t command;
-  int8_t inputX, inputY;
-  uint8_t buttons[4];
-  int16_t backInputTimer;
-  int32_t plan, roll, walkRight, walkLeft;
-  int draws;
-
-  bool operator==(const CpuWrites& o) const {
-    return command == o.command && inputX == o.inputX && inputY == o.inputY &&
-           std::equal(buttons, buttons + 4, o.buttons) && backInputTimer == o.backInputTimer &&
-           plan == o.plan && roll == o.roll && walkRight == o.walkRight &&
-           walkLeft == o.walkLeft && draws == o.draws;
-  }
-};
-
-CpuWrites Think(CharacterBase& f, bool virtualCall, uint32_t seed) {
-  SeedCRand(seed);
-  if (virtualCall) {
-    f.CpuThink();
-  } else {
-    gorvane::CpuThink(f);
-  }
-  CpuWrites w{f.command, f.inputX, f.inputY, {}, f.backInputTimer, f.cpuPlan, f.cpuRoll,
-              f.cpuWalkRightTimer, f.cpuWalkLeftTimer, DrawsSince(seed)};
-  std::copy(f.buttonPressed, f.buttonPressed + 4, w.buttons);
-  return w;
-}
-
-// A state drawn from a test generator (not the game's), on both sides.
-void Scatter(std::mt19937& rng, CharacterBase& f, CharacterBase& o) {
-  static const uint16_t kOwn[] = {0,   1,   3,   4,   5,   9,   51,  59,  99,  150, 154,
-                                  168, 169, 170, 200, 201, 202, 203, 204, 205, 206, 207,
-                                  208, 209, 231, 233, 234, 235, 250, 251, 232, 264};
-  static const uint16_t kOpp[] = {0, 1, 5, 9, 50, 56, 59, 96, 99, 150, 156, 168, 169, 170,
-                                  200, 201, 202, 204, 205, 230, 260};
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  f.moveNumber = kOwn[pick(sizeof kOwn / sizeof kOwn[0])];
-  o.moveNumber = kOpp[pick(sizeof kOpp / sizeof kOpp[0])];
-  f.frame = static_cast<uint16_t>(pick(3));
-  f.frameTimer = static_cast<uint16_t>(pick(8));
-  o.frame = static_cast<uint16_t>(pick(4));
-  f.y = pick(3) == 0 ? -pick(150) : 0;
-  o.y = pick(3) == 0 ? -pick(150) : 0;
-  o.vy = pick(3) - 1.0;
-  f.x = 100 + pick(300);
-  o.x = f.x + (pick(5) == 0 ? -1 : 1) * pick(260);
-  f.facing = pick(2) ? 1 : -1;
-  f.cpuLevel = static_cast<float>(1 + pick(4));
-  f.superMeter = static_cast<int16_t>(pick(4) * 1000);
-  f.boostGauge = pick(2) ? 700 : 100;
-  f.boostActive = static_cast<uint8_t>(pick(4) == 0);
-  f.attackResult = pick(2) ? 0 : 2 + pick(2);
-  f.hitstop = static_cast<int16_t>(pick(4) == 0);
-  f.hitsRemaining = static_cast<int16_t>(pick(3));
-  f.wasJustGuarded = pick(6) == 0;
-  f.throwProtection = static_cast<int8_t>(pick(3) == 0);
-  f.cpuPlan = std::vector<int32_t>{0, 0, 1, 2, 3, 4, 5, 8, 20}[pick(9)];
-  f.cpuWalkRightTimer = pick(3) == 0 ? pick(30) : 0;
-  f.cpuWalkLeftTimer = pick(3) == 0 ? pick(30) : 0;
-  o.opponentFreeze = static_cast<int16_t>(pick(5) == 0);
-  o.hitsRemaining = static_cast<int16_t>(pick(2));
-}
+using gorvane_shared::CpuWrites;
+using gorvane_shared::Scatter;
+using gorvane_shared::Think;
 
 TEST(GorvaneCpu, SharedFunctionOnAnotherClassMakesTheSameDrawsAndWrites) {
   std::mt19937 rng(7);

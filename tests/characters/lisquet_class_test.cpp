@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "characters/lisquet/lisquet.h"
-#include "tests/characters/gorvane_scan_cases.h"
+#include "tests/characters/gorvane_shared.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
 
@@ -396,7 +396,7 @@ TEST_P(LisquetScans, GiveGorvanesCodes) {
       << c.history << " meter " << c.meter;
 }
 
-INSTANTIATE_TEST_SUITE_P(GorvaneTable, LisquetScans, ::testing::ValuesIn(kGorvaneScanCases));
+INSTANTIATE_TEST_SUITE_P(GorvaneTable, LisquetScans, ::testing::ValuesIn(gorvane_shared::kScanCases));
 
 // --- one-frame sequences ---
 

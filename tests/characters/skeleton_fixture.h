@@ -37,6 +37,13 @@ class Probe : public CommonFighter {
   bool classHandles = false;
 };
 
+// The one frame of `move`'s pattern entry is Cancellable: a selection test
+// may start moves out of it.
+inline void MakeCancellable(CharacterBase& f, uint16_t move) {
+  f.patternTable[move].AllocFrames(1);
+  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
+}
+
 class Arena : public HeadlessPair {
  public:
   Arena() {

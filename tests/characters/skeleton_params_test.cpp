@@ -221,6 +221,15 @@ void FallingWithGravity(CharacterBase& f) {
 void Drawn3(CharacterBase& f) { f.drawMode = DrawMode::Distort; }
 
 const Row kKnobs[] = {
+    // The first class's forms, as one preset other classes take.
+    {"first-class forms: Fall stops on landing", FirstClassForms, M::Fall, 2, 5, AboutToLand, 1,
+     Vx, 0},
+    {"first-class forms: 171 hangs through eight runs", FirstClassForms, M::AirBoostCancel, 4, 2,
+     Airborne, 35, Move, M::AirBoostCancel},
+    {"first-class forms: then falls", FirstClassForms, M::AirBoostCancel, 4, 2, Airborne, 36,
+     Move, M::Fall},
+    {"first-class forms: GetUp ends in Stand", FirstClassForms, M::GetUp, 2, 2, nullptr, 4, Move,
+     M::Stand},
     {"walk speed", WalkSlow, M::WalkForward, 4, 5, nullptr, 1, Vx, 0.5},
     {"walk loop frame", WalkLoop2, M::WalkForward, 4, 1, nullptr, 4, Frame, 2},
     {"take-off frame and arc", EarlyHighJump, M::JumpUp, 6, 3, nullptr, 4, Vy, -3.0},

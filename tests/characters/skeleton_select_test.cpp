@@ -11,10 +11,7 @@ using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 namespace R = selection::Row;
 
-void MakeCancellable(CharacterBase& f, uint16_t move) {
-  f.patternTable[move].AllocFrames(1);
-  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
-}
+using skeleton_fixture::MakeCancellable;
 
 // A super on three levels that falls back by meter, and a boost cancel.
 const selection::CommandRow kRows[] = {

@@ -637,6 +637,16 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"lisquet", 400, 10, 0},  // falling objects: frames 0-7 twice, 8 the drop, 9 landed
       {"lisquet", 401, 10, 0},
       {"lisquet", 402, 10, 0},
+      // frendal
+      {"frendal", 14, 5, 0},   // air jumps land after frame 3
+      {"frendal", 15, 5, 0},
+      {"frendal", 16, 5, 0},
+      {"frendal", 163, 5, 0},  // the dashes take off at frame 3 and repeat frames 3-4
+      {"frendal", 164, 5, 0},
+      {"frendal", 203, 9, 0},  // standing C strikes at frame 8
+      {"frendal", 250, 10, 0},  // the traps outlast the recognizer's 55 entries, so
+      {"frendal", 251, 10, 0},  // one motion lays one trap
+      {"frendal", 252, 10, 0},
   };
   return kTable;
 }
@@ -1185,6 +1195,18 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"lisquet", 250, 4, 4, 0},
       {"lisquet", 253, 4, 4, 0},
       {"lisquet", 256, 1, 5, 0},  // two hits while it rises
+      // frendal: each strike from the frame whose first tick arms it; the
+      // trap strikes once it has left its waiting frame.
+      {"frendal", 200, 1, 2, 0},
+      {"frendal", 201, 2, 3, 0},
+      {"frendal", 202, 1, 2, 0},
+      {"frendal", 203, 8, 8, 0},
+      {"frendal", 204, 1, 2, 0},
+      {"frendal", 205, 2, 3, 0},
+      {"frendal", 206, 3, 4, 0},
+      {"frendal", 207, 1, 2, 0},
+      {"frendal", 208, 2, 3, 0},
+      {"frendal", 403, 1, 3, 0},
   };
   return kTable;
 }
@@ -1458,6 +1480,15 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"lisquet", 4, 7, 15},  // the jumps rise under gravity in their last frame
       {"lisquet", 5, 7, 15},
       {"lisquet", 6, 7, 15},
+      // frendal: the dashes' start-up, so they take off at tick 28, inside
+      // the 39 ticks of a released dash; the trap waits 300 ticks.
+      {"frendal", 163, 0, 3},
+      {"frendal", 163, 1, 3},
+      {"frendal", 163, 2, 3},
+      {"frendal", 164, 0, 3},
+      {"frendal", 164, 1, 3},
+      {"frendal", 164, 2, 3},
+      {"frendal", 403, 0, 100},
   };
   return kTable;
 }
@@ -1565,6 +1596,8 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"woldaneB", 441, 443, 0, true},
       {"woldaneB", 453, 458, 0, true},
       {"woldaneB", 460, 460, 0, true},
+      // frendal: the companion and the dash sparkles take no part in hits.
+      {"frendal", 400, 402, 0, true},
   };
   return kTable;
 }

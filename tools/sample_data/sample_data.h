@@ -163,7 +163,8 @@ const std::vector<FrameMinimum>& FrameMinimums();
 // (e.g. AttackFlags::Throw). A move may have several windows; frames before
 // its first window show the wind-up, every other frame the recovery. A move
 // whose only window has first > last never strikes (its objects hit). A move
-// without windows strikes in its middle third.
+// without windows strikes in its middle third. An object (400-495) with
+// windows has its attack box only in their frames (else in every frame).
 struct AttackWindow {
   const char* dir;
   int move;
