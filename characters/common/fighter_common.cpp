@@ -304,7 +304,13 @@ const NormalRow* CommonFighterT<S>::FindNormalRow(const NormalRow* rows, int cou
 template <typename S>
 void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
   if (e.spawnSound != kNoSound) t.spawn.sound = e.spawnSound;
-  EffectAt(t, e.type, fs::Trunc(x) + e.dx * facing, fs::Trunc(y) + e.dy, e.mode, e.layer);
+  const double ex = fs::Trunc(x) + e.dx * facing;
+  const double ey = fs::Trunc(y) + e.dy;
+  if (e.object) {
+    ObjectAt(t, e.type, ex, ey, facing, e.mode, e.layer);
+  } else {
+    EffectAt(t, e.type, ex, ey, e.mode, e.layer);
+  }
   if (e.voice != kNoSound) voiceRequest = e.voice;
 }
 

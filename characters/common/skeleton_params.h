@@ -366,6 +366,7 @@ struct NormalRow {
     uint8_t layer = 1;
     uint8_t voice = kNoSound;
     uint8_t spawnSound = kNoSound;  // the record's sound
+    bool object = false;  // spawns object `type` with the fighter's facing instead
   };
   Effect effect = {};
   // Entering repeatFrame while moveVar0 < repeats: back to repeatTo, and
