@@ -302,6 +302,14 @@ const NormalRow* CommonFighterT<S>::FindNormalRow(const NormalRow* rows, int cou
 }
 
 template <typename S>
+bool CommonFighterT<S>::RunNormalRows(MoveTick& t, const NormalRow* rows, int count) {
+  const NormalRow* row = FindNormalRow(rows, count, moveNumber);
+  if (row == nullptr) return false;
+  RunNormalRow(t, *row);
+  return true;
+}
+
+template <typename S>
 void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
   if (e.spawnSound != kNoSound) t.spawn.sound = e.spawnSound;
   const double ex = fs::Trunc(x) + e.dx * facing;

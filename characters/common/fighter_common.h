@@ -166,6 +166,8 @@ class CommonFighterT : public CharacterBase {
   // The shared normal-attack interpreter: one tick of `row`.
   void RunNormalRow(MoveTick& t, const NormalRow& row);
   static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);
+  // Runs the row of `moveNumber` in `rows`; false when it has none.
+  bool RunNormalRows(MoveTick& t, const NormalRow* rows, int count);
 
   // --- the shared dash shapes (one tick each) ---
   void RunDashMove(MoveTick& t, const RunDash& d);

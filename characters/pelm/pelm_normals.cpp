@@ -69,10 +69,7 @@ bool PelmCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalRows(t, kNormals, kNormalCount);
 }
 
 void PelmCharacter::ForwardBMove(MoveTick& t) {
