@@ -210,6 +210,18 @@ void CommonFighterT<S>::ReleaseHold() {
   if (o->y < 0 && o->ay == 0) o->ay = 0.035;
 }
 
+template <typename S>
+void CommonFighterT<S>::CatchThrow(uint16_t own, uint16_t held) {
+  CharacterBase* o = Opponent();
+  vx = vy = 0;
+  cornerPushback = 0;
+  ResetMoveState();
+  o->ResetMoveState();
+  o->StopMotion();
+  moveNumber = own;
+  o->moveNumber = held;
+}
+
 // --- attack helpers ---
 
 template <typename S>

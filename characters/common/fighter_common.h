@@ -140,6 +140,9 @@ class CommonFighterT : public CharacterBase {
   // back to 0 and a held pose (100..149) is left, into Fall in the air, else
   // Stand. A completed hold does not call it.
   void ReleaseHold();
+  // A throw that caught: both stop, both moves start afresh, the thrower in
+  // `own` and the opponent in the held pose `held`.
+  void CatchThrow(uint16_t own, uint16_t held);
 
   // --- attack helpers ---
   // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining = hits.
