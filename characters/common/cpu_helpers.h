@@ -77,4 +77,47 @@ Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 
+// What a computer player writes, as a player would, and the tests its
+// tables read. Every write returns true: an action taken ends the call.
+struct Actions {
+  CharacterBase& f;
+  const CharacterBase& opp;
+
+  bool Chance(double k) { return cpu::Chance(f, k); }
+  int R(int n) { return cpu::R(f, 0, n); }
+  bool Command(int code) {
+    f.command = static_cast<int16_t>(code);
+    return true;
+  }
+  bool Press(int button) {
+    f.buttonPressed[button] = 1;
+    return true;
+  }
+  // Presses `button` with the stick's vertical at `y`.
+  bool Press(int button, int8_t y) {
+    f.inputY = y;
+    return Press(button);
+  }
+  bool DashIn() { return Command(TapForward(f)); }
+  bool Jump(int8_t x) {
+    f.inputY = -1;
+    f.inputX = x;
+    return true;
+  }
+  // Plan 4 with a jump left, up or right by one draw.
+  bool PlanJump() {
+    f.cpuPlan = 4;
+    return Jump(static_cast<int8_t>(R(2) - 1));
+  }
+  bool Plan(int plan) {
+    f.cpuPlan = plan;
+    return true;
+  }
+  bool Grounded() const { return f.y == 0; }
+  bool OppAirborne() const { return opp.y < 0; }
+  bool BoostOver500() const { return f.boostGauge > 500; }
+  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
+  bool Meter(int m) const { return f.superMeter >= m; }
+};
+
 }  // namespace cpu

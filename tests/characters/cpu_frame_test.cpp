@@ -142,4 +142,25 @@ TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
   EXPECT_EQ(f.cpuWalkRightTimer, R(v[3], 0, 200) + 30);
 }
 
+TEST(CpuActions, WritesAsAPlayerAndDrawsOnlyWhereItSays) {
+  Arena a;
+  CharacterBase& f = a.me();
+  cpu::Actions act{f, a.other()};
+  const std::vector<int> v = Sequence(2);
+  SeedCRand(kSeed);
+  EXPECT_TRUE(act.PlanJump());  // one draw for the stick
+  EXPECT_EQ(f.cpuPlan, 4);
+  EXPECT_EQ(f.inputY, -1);
+  EXPECT_EQ(f.inputX, R(v[0], 0, 2) - 1);
+  EXPECT_TRUE(act.Press(2, 1));
+  EXPECT_EQ(f.buttonPressed[2], 1);
+  EXPECT_EQ(f.inputY, 1);
+  EXPECT_TRUE(act.Press(0));
+  EXPECT_EQ(f.inputY, 1);  // a press alone leaves the stick
+  f.facing = -1;
+  EXPECT_TRUE(act.DashIn());
+  EXPECT_EQ(f.command, CommandCode::DoubleTapLeft);
+  EXPECT_EQ(CRand(), v[1]);  // nothing else drew
+}
+
 }  // namespace
