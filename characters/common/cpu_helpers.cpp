@@ -69,6 +69,17 @@ void WalkStep(CharacterBase& f, const WalkRule& rule) {
   }
 }
 
+bool PlanUpkeep(CharacterBase& f) {
+  const uint16_t m = f.moveNumber;
+  if (f.cpuPlan > 0 && m >= MoveNumber::FirstHitReaction && m <= MoveNumber::AirRecoverForward) {
+    f.cpuPlan = 0;
+  }
+  if (f.cpuPlan == 1 && m < MoveNumber::FirstAttack) f.cpuPlan = 0;
+  if (f.cpuPlan != 2) return false;
+  f.cpuPlan = 0;
+  return true;
+}
+
 Frame CommonFrame(CharacterBase& f, const FrameRule& rule) {
   ResetInput(f);
   ArmJustGuard(f, rule.arm);

@@ -74,6 +74,11 @@ struct Frame {
 };
 Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 
+// The plans' upkeep: none in a hit reaction, guard or recovery (50..157),
+// the hold (1) dropped back in a free move, and the wait (2) dropped with
+// the tick. True when the tick ends here.
+bool PlanUpkeep(CharacterBase& f);
+
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 

@@ -359,13 +359,7 @@ void PelmCharacter::CpuThink() {
         break;
     }
   }
-  // Plan upkeep.
-  if (cpuPlan > 0 && moveNumber >= 50 && moveNumber <= 157) cpuPlan = 0;
-  if (cpuPlan == 1 && moveNumber < M::FirstAttack) cpuPlan = 0;
-  if (cpuPlan == 2) {
-    cpuPlan = 0;
-    return;
-  }
+  if (cpu::PlanUpkeep(*this)) return;
   if (cpuPlan == 4) {
     c.Up();
     inputX = static_cast<int8_t>(c.R(0, 2) - 1);

@@ -163,4 +163,26 @@ TEST(CpuActions, WritesAsAPlayerAndDrawsOnlyWhereItSays) {
   EXPECT_EQ(CRand(), v[1]);  // nothing else drew
 }
 
+TEST(CpuActions, PlanUpkeep) {
+  struct Case {
+    int32_t plan;
+    uint16_t move;
+    int32_t after;
+    bool ends;
+  };
+  const Case cases[] = {
+      {5, M::StandHitLight, 0, false}, {5, M::AirRecoverForward, 0, false},
+      {5, M::AirRecoverBack, 5, false}, {1, M::Stand, 0, false}, {1, 200, 1, false},
+      {2, M::Stand, 0, true}, {2, M::StandGuardLight, 0, false}, {4, M::JumpUp, 4, false},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuPlan = c.plan;
+    f.moveNumber = c.move;
+    EXPECT_EQ(cpu::PlanUpkeep(f), c.ends) << c.plan << " in " << c.move;
+    EXPECT_EQ(f.cpuPlan, c.after) << c.plan << " in " << c.move;
+  }
+}
+
 }  // namespace
