@@ -62,7 +62,7 @@ TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
 }
 
-// pelm (1), rivosh (4) and torvesk (6).
-INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation, ::testing::Values(1, 4, 6));
+// pelm (1), seldrin (3), rivosh (4) and torvesk (6).
+INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation, ::testing::Values(1, 3, 4, 6));
 
 }  // namespace
