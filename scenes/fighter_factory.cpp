@@ -8,6 +8,7 @@
 #include "characters/pelm/pelm.h"
 #include "characters/rivosh/rivosh.h"
 #include "characters/roster_character.h"
+#include "characters/seldrin/seldrin.h"
 #include "characters/torvesk/torvesk.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
@@ -46,6 +47,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                   scene.sound, side);
     case RosterClass::Torvesk:
       return new TorveskCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
+    case RosterClass::Seldrin:
+      return new SeldrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,

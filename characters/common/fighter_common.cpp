@@ -172,6 +172,18 @@ void CommonFighterT<S>::ObjectAt(MoveTick& t, int16_t k, double ox, double oy, i
 }
 
 template <typename S>
+void CommonFighterT<S>::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
+                                  uint8_t layer) {
+  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
+}
+
+template <typename S>
+void CommonFighterT<S>::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
+                                  uint8_t layer) {
+  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
+}
+
+template <typename S>
 void CommonFighterT<S>::BoostDrain(double amount) {
   if (boostActive) boostGauge -= amount;
 }
@@ -208,6 +220,18 @@ void CommonFighterT<S>::ReleaseHold() {
   o->ResetMoveState();
   o->vx = o->vy = 0;
   if (o->y < 0 && o->ay == 0) o->ay = 0.035;
+}
+
+template <typename S>
+void CommonFighterT<S>::CatchThrow(uint16_t own, uint16_t held) {
+  CharacterBase* o = Opponent();
+  vx = vy = 0;
+  cornerPushback = 0;
+  ResetMoveState();
+  o->ResetMoveState();
+  o->StopMotion();
+  moveNumber = own;
+  o->moveNumber = held;
 }
 
 // --- attack helpers ---
@@ -302,9 +326,21 @@ const NormalRow* CommonFighterT<S>::FindNormalRow(const NormalRow* rows, int cou
 }
 
 template <typename S>
+bool CommonFighterT<S>::RunNormalRows(MoveTick& t, const NormalRow* rows, int count) {
+  const NormalRow* row = FindNormalRow(rows, count, moveNumber);
+  if (row == nullptr) return false;
+  RunNormalRow(t, *row);
+  return true;
+}
+
+template <typename S>
 void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
   if (e.spawnSound != kNoSound) t.spawn.sound = e.spawnSound;
-  EffectAt(t, e.type, fs::Trunc(x) + e.dx * facing, fs::Trunc(y) + e.dy, e.mode, e.layer);
+  if (e.object) {
+    ObjectOff(t, e.type, e.dx, e.dy, e.mode, e.layer);
+  } else {
+    EffectOff(t, e.type, e.dx, e.dy, e.mode, e.layer);
+  }
   if (e.voice != kNoSound) voiceRequest = e.voice;
 }
 

@@ -131,6 +131,10 @@ class CommonFighterT : public CharacterBase {
   // Object k at (ox, oy) facing `dir`; the record's other fields as the tick left them.
   void ObjectAt(MoveTick& t, int16_t k, double ox, double oy, int8_t dir, uint8_t mode,
                 uint8_t layer);
+  // The same at (trunc x + dx x facing, trunc y + dy), the object facing as
+  // the fighter: an offset ahead of the fighter.
+  void EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode, uint8_t layer);
+  void ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode, uint8_t layer);
   // boostGauge -= amount while boostActive.
   void BoostDrain(double amount);
   // cornerPushback = vx * factor at a stage edge, else 0.
@@ -149,6 +153,9 @@ class CommonFighterT : public CharacterBase {
   // back to 0 and a held pose (100..149) is left, into Fall in the air, else
   // Stand. A completed hold does not call it.
   void ReleaseHold();
+  // A throw that caught: both stop, both moves start afresh, the thrower in
+  // `own` and the opponent in the held pose `held`.
+  void CatchThrow(uint16_t own, uint16_t held);
 
   // --- attack helpers ---
   // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining = hits.
@@ -175,6 +182,8 @@ class CommonFighterT : public CharacterBase {
   // The shared normal-attack interpreter: one tick of `row`.
   void RunNormalRow(MoveTick& t, const NormalRow& row);
   static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);
+  // Runs the row of `moveNumber` in `rows`; false when it has none.
+  bool RunNormalRows(MoveTick& t, const NormalRow* rows, int count);
 
   // --- the shared dash shapes (one tick each) ---
   void RunDashMove(MoveTick& t, const RunDash& d);

@@ -230,7 +230,10 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
     case 0:
       return TryStart(f, 200);
     case 1:
-      if (d > -rules.closeB && d < rules.closeB && TryStart(f, 201)) return true;
+      if (d > -rules.closeB && d < rules.closeB) {
+        if (TryStart(f, 201)) return true;
+        if (rules.closeBOnly) return false;
+      }
       return TryStart(f, 202);
     default:
       if (f.inputX != 0 && d > -rules.throwRange && d < rules.throwRange &&

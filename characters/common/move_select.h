@@ -144,6 +144,7 @@ using ButtonHook = ButtonOutcome (*)(CharacterBase& f, int button, ButtonStage s
 
 struct ButtonRules {
   double closeB = 70;  // B: 201 while |x - opponent x| < closeB, else 202
+  bool closeBOnly = false;  // within closeB a failed 201 does not fall back to 202
   double throwRange = 30;  // C: the throw 220 below this distance
   bool throwNeedsGroundedOpponent = false;
   bool dashAttacks = true;  // in 163 without back held: 230 + button, no test

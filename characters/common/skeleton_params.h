@@ -203,6 +203,7 @@ struct AirDash {
   uint16_t heldLimit = 120;  // moveVar1
   uint16_t releasedLimit = 40;  // moveVar0
   double fallVx = 1.3;
+  bool fallKeepsVx = false;  // the fall goes on at the dash's own vx (fallVx unused)
   double fallAy = 0.03;
 };
 
@@ -365,6 +366,7 @@ struct NormalRow {
     uint8_t layer = 1;
     uint8_t voice = kNoSound;
     uint8_t spawnSound = kNoSound;  // the record's sound
+    bool object = false;  // spawns object `type` with the fighter's facing instead
   };
   Effect effect = {};
   // Entering repeatFrame while moveVar0 < repeats: back to repeatTo, and

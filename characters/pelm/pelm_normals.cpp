@@ -69,10 +69,7 @@ bool PelmCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalRows(t, kNormals, kNormalCount);
 }
 
 void PelmCharacter::ForwardBMove(MoveTick& t) {
@@ -153,13 +150,7 @@ void PelmCharacter::ThrowMove(MoveTick& t) {
   // The throw catches only on the first tick of frame 1, and only a grounded opponent.
   hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
   if (frame == 1 && attackResult == AttackResult::Hit) {
-    vx = vy = 0;
-    cornerPushback = 0;
-    ResetMoveState();
-    opp->ResetMoveState();
-    opp->StopMotion();
-    moveNumber = PelmMove::ThrowHold;
-    opp->moveNumber = 110;
+    CatchThrow(PelmMove::ThrowHold, 110);
     opp->noAirRecovery = 1;
     EffectAt(t, 0, fs::Trunc(x) + 41 * facing, fs::Trunc(y) - 44, DrawMode::Additive, 1);
     // The tick goes on in the new move: its frame step counts against the

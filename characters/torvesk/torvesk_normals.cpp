@@ -105,10 +105,7 @@ bool TorveskCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalRows(t, kNormals, kNormalCount);
 }
 
 void TorveskCharacter::ForwardBMove(MoveTick& t) {
@@ -169,12 +166,7 @@ void TorveskCharacter::ThrowMove(MoveTick& t) {
   // only an opponent on the ground.
   hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
   if (frame == 1 && attackResult == AttackResult::Hit) {
-    cornerPushback = 0;
-    ResetMoveState();
-    opp->StopMotion();
-    opp->ResetMoveState();
-    moveNumber = TM::ThrowHold;
-    opp->moveNumber = M::Grabbed;
+    CatchThrow(TM::ThrowHold, M::Grabbed);
     EffectOff(t, 0, 37, -42, DrawMode::Additive, 1);
     // The frame step below runs on the hold's counters with the throw's
     // duration: the hold starts at frame 0, timer 1.

@@ -173,6 +173,53 @@ TEST(NormalRows, RepeatedFramesBeforeTheEnd) {
   }
 }
 
+TEST(NormalRows, EffectColumnCanSpawnAnObject) {
+  NormalRow row;
+  row.effect = {.frame = 2, .onEnter = true, .type = 413, .dx = 34, .dy = -31, .mode = 2,
+                .layer = 1, .voice = 0, .object = true};
+  RowArena a(row);
+  RowProbe& f = a.r();
+  f.x = 200.7;
+  f.facing = -1;
+  a.Tick(6);
+  const CharacterObject& o = f.objects[0];
+  ASSERT_EQ(f.objectActive[0], 1);
+  EXPECT_EQ(o.moveNumber, 413);
+  EXPECT_EQ(o.x, 200 - 34);
+  EXPECT_EQ(o.y, -31);
+  EXPECT_EQ(o.facing, -1);
+  EXPECT_EQ(o.drawMode, 2);
+  EXPECT_EQ(o.layer, 1);
+  EXPECT_EQ(f.objectId[0], 0);
+  EXPECT_EQ(f.voiceRequest, 0);
+}
+
+TEST(Throws, ACaughtThrowStopsBothAndStartsTheirMovesAfresh) {
+  Arena a;
+  Probe& f = a.me();
+  Probe& o = a.other();
+  f.vx = 1.5;
+  f.cornerPushback = 2;
+  f.frame = 1;
+  f.attackResult = AttackResult::Hit;
+  o.vx = -1;
+  o.vy = 2;
+  o.ay = 0.1;
+  o.frame = 3;
+  o.moveNumber = M::Stand;
+  f.CatchThrow(221, M::Grabbed);
+  EXPECT_EQ(f.moveNumber, 221);
+  EXPECT_EQ(f.frame, 0);
+  EXPECT_EQ(f.attackResult, AttackResult::None);
+  EXPECT_EQ(f.vx, 0);
+  EXPECT_EQ(f.cornerPushback, 0);
+  EXPECT_EQ(o.moveNumber, M::Grabbed);
+  EXPECT_EQ(o.frame, 0);
+  EXPECT_EQ(o.vx, 0);
+  EXPECT_EQ(o.vy, 0);
+  EXPECT_EQ(o.ay, 0);
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

@@ -37,6 +37,13 @@ class Probe : public CommonFighter {
   bool classHandles = false;
 };
 
+// How Arena::Spawn spawns a test object.
+struct ObjectSpawn {
+  int8_t facing = 1;
+  int32_t id = 0;  // non-zero protects the slot from reuse
+  int32_t duringFreeze = 0;
+};
+
 class Arena : public HeadlessPair {
  public:
   Arena() {
@@ -97,6 +104,26 @@ class Arena : public HeadlessPair {
     for (int i = 0; i < n; ++i) {
       fighter[0]->soundRequest = kNoSound;
       fighter[0]->UpdateMove();
+      fighter[0]->UpdatePosition();
+    }
+  }
+  // Spawns object `move` of side 0 at (ox, oy) in its next slot; returns the slot.
+  int Spawn(int16_t move, double ox, double oy, const ObjectSpawn& how = {}) {
+    SpawnRecord r;
+    r.moveNumber = move;
+    r.x = ox;
+    r.y = oy;
+    r.facing = how.facing;
+    r.id = how.id;
+    r.movesDuringFreeze = how.duringFreeze;
+    const int slot = fighter[0]->objectNext;
+    fighter[0]->SpawnObject(&r);
+    return slot;
+  }
+  // Side 0's object walk and the objects' motion, as one battle tick runs them.
+  void ObjectTick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      fighter[0]->UpdateObjects();
       fighter[0]->UpdatePosition();
     }
   }

@@ -320,4 +320,33 @@ TEST(SelectionButtons, SharedRulesWithClassDistancesAndHook) {
   }
 }
 
+// A close B that never becomes the far one.
+TEST(SelectionButtons, CloseBOnly) {
+  struct Case {
+    const char* name;
+    double gap;
+    bool closeBOnly;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {"close B falls back to far B", 40, false, 202},
+      {"close B alone", 40, true, M::Stand},
+      {"far B is not affected", 90, true, 202},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    MakeCancellable(f, M::Stand);
+    f.patternTable[M::Stand].cancelLevel = 1;
+    f.patternTable[201].level = 0;  // the close B fails the level test
+    f.patternTable[202].level = 1;
+    f.moveNumber = M::Stand;
+    f.x = 300;
+    a.other().x = 300 + c.gap;
+    f.buttonPressed[1] = 1;
+    sel::RunButtons(f, {.closeBOnly = c.closeBOnly});
+    EXPECT_EQ(f.moveNumber, c.expected) << c.name;
+  }
+}
+
 }  // namespace
