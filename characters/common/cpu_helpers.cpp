@@ -151,6 +151,21 @@ bool PlanStep(CharacterBase& f) {
   }
 }
 
+bool FollowUpRoll(CharacterBase& f) {
+  if (!(f.attackResult >= AttackResult::Guarded && f.hitstop == 0 && Chance(f, 25) &&
+        f.cpuPlan != 1 && f.cpuPlan != 2)) {
+    return false;
+  }
+  f.cpuRoll = R(f, 0, 1000);
+  return true;
+}
+
+bool NeutralRoll(CharacterBase& f) {
+  if (!Chance(f, 25)) return false;
+  f.cpuRoll = R(f, 0, 1000);
+  return true;
+}
+
 Frame CommonFrame(CharacterBase& f, const FrameRule& rule) {
   ResetInput(f);
   ArmJustGuard(f, rule.arm);

@@ -74,6 +74,14 @@ struct Frame {
 };
 Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 
+// The roll of the follow-up rules: chance 25 once the own attack connected
+// (attackResult 2 or more) out of hitstop, then, with no plan 1 or 2,
+// cpuRoll = R(0, 1000). False when no roll was made.
+bool FollowUpRoll(CharacterBase& f);
+// The roll of the free rules: chance 25, then cpuRoll = R(0, 1000). False
+// when the chance failed.
+bool NeutralRoll(CharacterBase& f);
+
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 

@@ -290,24 +290,25 @@ void CommonFighterT<S>::SuperStart(MoveTick& t, int cost, double fx, double fy) 
 }
 
 template <typename S>
-void CommonFighterT<S>::ExitStand() {
-  moveNumber = M::Stand;
+void CommonFighterT<S>::ExitTo(uint16_t m) {
+  moveNumber = m;
   FaceOpponent();
   ResetMoveState();
+}
+
+template <typename S>
+void CommonFighterT<S>::ExitStand() {
+  ExitTo(M::Stand);
 }
 
 template <typename S>
 void CommonFighterT<S>::ExitCrouchOrStand() {
-  moveNumber = inputY == 1 ? M::Crouch : M::Stand;
-  FaceOpponent();
-  ResetMoveState();
+  ExitTo(inputY == 1 ? M::Crouch : M::Stand);
 }
 
 template <typename S>
 void CommonFighterT<S>::ExitStandUpOrCrouch() {
-  moveNumber = inputY == 1 ? M::Crouch : M::StandUp;
-  FaceOpponent();
-  ResetMoveState();
+  ExitTo(inputY == 1 ? M::Crouch : M::StandUp);
 }
 
 template <typename S>

@@ -169,8 +169,9 @@ class CommonFighterT : public CharacterBase {
   // The start of a super: opponent freeze 120, meter paid, flash 176/3,
   // effect 9 (id 1, sound 5) at (fx, fy).
   void SuperStart(MoveTick& t, int cost, double fx, double fy);
-  // The ends of an attack: Stand, Stand or Crouch, StandUp or Crouch (each
-  // turning to the opponent), Fall.
+  // The ends of an attack: `m`, Stand, Stand or Crouch, StandUp or Crouch
+  // (each turning to the opponent), Fall.
+  void ExitTo(uint16_t m);
   void ExitStand();
   void ExitCrouchOrStand();
   void ExitStandUpOrCrouch();

@@ -136,11 +136,8 @@ bool Cpu::Plans() { return cpu::PlanUpkeep(f) || cpu::PlanStep(f); }
 
 // Stage 13: the follow-up of a connected attack, by the own move.
 bool Cpu::FollowUp() {
-  if (!(f.attackResult > 1 && f.hitstop == 0 && Chance(25) && f.cpuPlan != 1 &&
-        f.cpuPlan != 2)) {
-    return false;
-  }
-  const int r = f.cpuRoll = R(0, 1000);
+  if (!cpu::FollowUpRoll(f)) return false;
+  const int r = f.cpuRoll;
   const int aR = f.attackResult;
   const bool air = OppAirborne();
   switch (f.moveNumber) {
@@ -256,8 +253,8 @@ bool Cpu::FollowUp() {
 
 // Stage 14: the neutral game, by where both fighters are.
 bool Cpu::Neutral() {
-  if (!Chance(25)) return false;
-  const int r = f.cpuRoll = R(0, 1000);
+  if (!cpu::NeutralRoll(f)) return false;
+  const int r = f.cpuRoll;
   bool antiAir = Grounded() && OppAirborne();
   if (Grounded() && opp.y == 0 && opp.moveNumber != M::Down) {
     if (GroundNeutral(r)) return true;

@@ -346,15 +346,8 @@ void PelmCharacter::CpuThink() {
     c.Press(1);
     return;
   }
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.FollowUp(r)) return;
-  }
-  if (c.Chance(25)) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.Neutral(r)) return;
-  }
+  if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
+  if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   if (moveNumber < 50 && y == 0 &&
       ((opp.moveNumber >= 150 && opp.moveNumber <= 155) ||
        (opp.moveNumber >= 50 && opp.moveNumber <= 58)) &&

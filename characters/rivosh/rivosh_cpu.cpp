@@ -424,14 +424,8 @@ void RivoshCharacter::CpuThink() {
   if (c.SpecialFollowUp()) return;
   // The plans move on once their move has begun, then act.
   if (cpu::PlanUpkeep(*this, &kPlanMoves) || cpu::PlanStep(*this)) return;
-  if (attackResult > 1 && hitstop == 0 && c.Chance(25) && cpuPlan != 1 && cpuPlan != 2) {
-    const int p = cpuRoll = c.R(1000);
-    if (c.FollowUp(p)) return;
-  }
-  if (c.Chance(25)) {
-    const int p = cpuRoll = c.R(1000);
-    if (c.Neutral(p)) return;
-  }
+  if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
+  if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   if (moveNumber < M::FirstHitReaction && y == 0 &&
       ((opp.moveNumber >= M::StandGuardLight && opp.moveNumber <= M::CrouchGuardHeavy) ||
        (opp.moveNumber >= M::StandHitLight && opp.moveNumber <= M::CrouchHitHeavy)) &&

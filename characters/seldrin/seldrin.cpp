@@ -129,12 +129,6 @@ void SeldrinCharacter::RemoveObject(int16_t slot) {
   CommonFighter::RemoveObject(slot);
 }
 
-void SeldrinCharacter::EndIn(uint16_t m) {
-  moveNumber = m;
-  FaceOpponent();
-  ResetMoveState();
-}
-
 bool SeldrinCharacter::ClassMove(MoveTick& t) {
   // The air dashes climb on a negative gravity. A move that leaves them any
   // other way than their end (an air attack, an air just guard) would keep

@@ -108,9 +108,6 @@ class SeldrinCharacter : public CommonFighter {
  private:
   void SetBodyPoints();
 
-  // moveNumber = m, FaceOpponent, ResetMoveState.
-  void EndIn(uint16_t m);
-
   // Moves of the skeleton's range that are seldrin's own.
   void BackDashMove(MoveTick& t);
 

@@ -338,13 +338,9 @@ void SeldrinCharacter::CpuThink() {
   }
   // Step 9: the plans move on once their move has begun, then act.
   if (cpu::PlanUpkeep(*this, &kPlanMoves) || cpu::PlanStep(*this)) return;
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.FollowUp(r)) return;
-  }
-  if (c.Chance(25)) {
-    const int r = cpuRoll = c.R(0, 1000);
+  if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
+  if (cpu::NeutralRoll(*this)) {
+    const int r = cpuRoll;
     if (c.Grounded()) {
       if (c.opp.y == 0 && c.opp.moveNumber != M::Down && c.Ground(r)) return;
       if (c.OppAirborne() && c.AntiAir(r)) return;

@@ -113,7 +113,7 @@ void SeldrinCharacter::StandCMove(MoveTick& t) {
     voiceRequest = 0;
     ObjectOff(t, O::CSpark, 90, -50, DrawMode::Additive, 1);
   }
-  if (frame >= t.frameCount) EndIn(M::Stand);
+  if (frame >= t.frameCount) ExitStand();
 }
 
 // Crouching C: a slide whose frames 3-5 play five times while it runs out;
@@ -133,7 +133,7 @@ void SeldrinCharacter::CrouchCMove(MoveTick& t) {
     ++moveVar0;
     if (moveVar0 > 2) hitsRemaining = 0;
   }
-  if (frame >= t.frameCount) EndIn(M::Crouch);
+  if (frame >= t.frameCount) ExitTo(M::Crouch);
 }
 
 // Air C: swings on entering frame 4; a new C after it swings again from
@@ -182,7 +182,7 @@ void SeldrinCharacter::ForwardBMove(MoveTick& t) {
     frame = 9;
     return;
   }
-  if (fs::StepFresh(*this, t, 2) == Stepped::End) EndIn(M::Crouch);
+  if (fs::StepFresh(*this, t, 2) == Stepped::End) ExitTo(M::Crouch);
 }
 
 // The throw connects only from the first tick of frame 1, and only against
@@ -197,7 +197,7 @@ void SeldrinCharacter::ThrowMove(MoveTick& t) {
     EffectOff(t, 0, 25, -51, DrawMode::Additive, 1);
     // The frame step below runs on 221 with the throw's D and N.
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) EndIn(M::Stand);
+  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
 }
 
 // The follow-up: the opponent is let go into a light hit at frame 1, then
@@ -278,7 +278,7 @@ void SeldrinCharacter::DashLeapMove(MoveTick& t) {
     ay = 0.03;
   }
   if (frame == 11) frame = 9;
-  if (frame >= t.frameCount) EndIn(M::Crouch);
+  if (frame >= t.frameCount) ExitTo(M::Crouch);
 }
 
 // Dash down C: frames 3-5 play five times, without hits for the last two.
@@ -299,5 +299,5 @@ void SeldrinCharacter::DashSlideMove(MoveTick& t) {
     ++moveVar0;
     if (moveVar0 > 2) hitsRemaining = 0;
   }
-  if (frame >= t.frameCount) EndIn(M::Crouch);
+  if (frame >= t.frameCount) ExitTo(M::Crouch);
 }

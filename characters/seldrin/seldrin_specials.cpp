@@ -165,5 +165,5 @@ void SeldrinCharacter::BouncerMove(MoveTick& t) {
     ObjectAt(t, O::BouncerFlash, bx, by, dir, DrawMode::Additive, 1);
     voiceRequest = 0;
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) EndIn(M::Stand);
+  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
 }

@@ -127,6 +127,16 @@ TEST(CpuFrame, StepsThatEndTheTick) {
   }
 }
 
+// Side 0 with no command, in `plan` and `move`, the generator at kSeed.
+CharacterBase& InPlan(Arena& a, int32_t plan, uint16_t move) {
+  CharacterBase& f = a.me();
+  f.command = CommandCode::None;
+  f.cpuPlan = plan;
+  f.moveNumber = move;
+  SeedCRand(kSeed);
+  return f;
+}
+
 // The dash attacks at 230 and 233, the crouching A at 204, as rivosh's and
 // seldrin's.
 constexpr cpu::PlanMoves kMoveOn{230, 233, 204};
@@ -171,11 +181,7 @@ TEST(CpuPlans, UpkeepEndsMovesOnAndTurnsPlan4IntoAnAirDash) {
   const std::vector<int> v = Sequence(2);
   for (const Case& c : cases) {
     Arena a;
-    CharacterBase& f = a.me();
-    f.command = CommandCode::None;
-    f.cpuPlan = c.plan;
-    f.moveNumber = c.move;
-    SeedCRand(kSeed);
+    CharacterBase& f = InPlan(a, c.plan, c.move);
     EXPECT_EQ(cpu::PlanUpkeep(f, c.moveOn ? &kMoveOn : nullptr), c.ended) << c.name;
     EXPECT_EQ(CRand(), v[c.draws]) << c.name;
     EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
@@ -208,15 +214,10 @@ TEST(CpuPlans, DashPlansTapAndPress) {
       {20, 200, false, CommandCode::None, -1, 0},
       {3, M::Stand, false, CommandCode::None, -1, 0},
   };
+  const int next = Sequence(1)[0];
   for (const Case& c : cases) {
     Arena a;
-    CharacterBase& f = a.me();
-    f.command = CommandCode::None;
-    f.cpuPlan = c.plan;
-    f.moveNumber = c.move;
-    SeedCRand(kSeed);
-    const int next = Sequence(1)[0];
-    SeedCRand(kSeed);
+    CharacterBase& f = InPlan(a, c.plan, c.move);
     EXPECT_EQ(cpu::PlanStep(f), c.acted) << c.plan << " in " << c.move;
     EXPECT_EQ(CRand(), next) << "no draw";
     EXPECT_EQ(f.cpuPlan, c.plan);
