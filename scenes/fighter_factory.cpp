@@ -6,6 +6,7 @@
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
 #include "characters/pelm/pelm.h"
+#include "characters/quenla/quenla.h"
 #include "characters/rivosh/rivosh.h"
 #include "characters/roster_character.h"
 #include "characters/seldrin/seldrin.h"
@@ -39,6 +40,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Pelm:
       return new PelmCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                scene.sound, side);
+    case RosterClass::Quenla:
+      return new QuenlaCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                 scene.sound, side);
     case RosterClass::Rivosh:
       return new RivoshCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -240,7 +240,7 @@ template <typename S>
 void CommonFighterT<S>::Swing(int meter, uint8_t sound, int16_t hits) {
   superMeter = static_cast<int16_t>(superMeter + meter);
   soundRequest = sound;
-  hitsRemaining = hits;
+  if (hits >= 0) hitsRemaining = hits;
 }
 
 template <typename S>
@@ -327,7 +327,7 @@ const NormalRow* CommonFighterT<S>::FindNormalRow(const NormalRow* rows, int cou
 }
 
 template <typename S>
-bool CommonFighterT<S>::RunNormalRows(MoveTick& t, const NormalRow* rows, int count) {
+bool CommonFighterT<S>::RunNormalTable(MoveTick& t, const NormalRow* rows, int count) {
   const NormalRow* row = FindNormalRow(rows, count, moveNumber);
   if (row == nullptr) return false;
   RunNormalRow(t, *row);
@@ -359,6 +359,10 @@ void CommonFighterT<S>::SlideOutDash(double slide) {
 template <typename S>
 void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   using Stop = NormalRow::Stop;
+  if (r.stepBrakeFirst) {
+    vx -= r.stepBrake;
+    if (vx <= 0) vx = 0;
+  }
   switch (r.stop) {
     case Stop::EveryTick:
       vx = vy = 0;
@@ -372,6 +376,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     default:
       break;
   }
+  if (r.entryHits >= 0 && fs::FirstTickOf(*this, 0)) hitsRemaining = r.entryHits;
   if (r.air) vy += ay;
   if (r.cancel == NormalRow::Cancel::AirJump) {
     if (AirJumpCancel()) return;
@@ -381,7 +386,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   if (r.stop == Stop::Frame0After && fs::FirstTickOf(*this, 0)) vx = vy = 0;
   if (r.stepFrame != 0 && fs::FirstTickOf(*this, r.stepFrame)) vx = r.stepVx;
   if (fs::FirstTickOf(*this, r.armFrame)) Swing(r.meter, r.sound, r.hits);
-  if (r.stepFrame != 0 && frame > r.stepFrame) {
+  if (r.stepFrame != 0 && !r.stepBrakeFirst && frame > r.stepFrame) {
     vx -= r.stepBrake;
     if (vx < 0) vx = 0;
   }

@@ -158,7 +158,8 @@ class CommonFighterT : public CharacterBase {
   void CatchThrow(uint16_t own, uint16_t held);
 
   // --- attack helpers ---
-  // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining = hits.
+  // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining =
+  // hits (left alone for a negative `hits`).
   void Swing(int meter, uint8_t sound, int16_t hits = 1);
   // The jump cancel of a ground attack whose result passes `rule`.
   bool JumpCancel(NormalRow::Cancel rule);
@@ -183,8 +184,9 @@ class CommonFighterT : public CharacterBase {
   // The shared normal-attack interpreter: one tick of `row`.
   void RunNormalRow(MoveTick& t, const NormalRow& row);
   static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);
-  // Runs the row of `moveNumber` in `rows`; false when it has none.
-  bool RunNormalRows(MoveTick& t, const NormalRow* rows, int count);
+  // One tick of the row of `moveNumber` in the class's table; false when the
+  // table has none.
+  bool RunNormalTable(MoveTick& t, const NormalRow* rows, int count);
 
   // --- the shared dash shapes (one tick each) ---
   void RunDashMove(MoveTick& t, const RunDash& d);

@@ -347,14 +347,18 @@ struct NormalRow {
   uint8_t armFrame = 1;  // at its first tick: meter, sound, hitsRemaining
   int16_t meter = 0;
   uint8_t sound = kNoSound;
-  int16_t hits = 1;
+  int16_t hits = 1;  // -1: the arming frame leaves hitsRemaining alone
+  int16_t entryHits = -1;  // hitsRemaining at the first tick (-1: not set there)
   ReArm reArm = ReArm::Below;
   uint8_t reArmBelow = 3;  // ReArm::Below: attackResult = 0 at new frames below this
   // A step forward: vx at the first tick of stepFrame, then slowing by
   // stepBrake a tick (to 0) from the next frame on (stepFrame 0: none).
+  // With stepBrakeFirst the brake runs on every tick instead, before
+  // anything else of the row, so the step slows from the tick after it.
   uint8_t stepFrame = 0;
   double stepVx = 0;
   double stepBrake = 0;
+  bool stepBrakeFirst = false;
   // An effect at the first tick of effectFrame, or on entering it.
   struct Effect {
     uint8_t frame = 0;  // 0: none

@@ -85,7 +85,7 @@ bool GorvaneCharacter::NormalMove(MoveTick& t) {
     DashAttackMove(t);
     return true;
   }
-  return RunNormalRows(t, kNormals, kNormalCount);
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 void GorvaneCharacter::NormalRowHook(MoveTick& t, RowStage stage) {

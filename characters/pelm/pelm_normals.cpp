@@ -69,7 +69,7 @@ bool PelmCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  return RunNormalRows(t, kNormals, kNormalCount);
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 void PelmCharacter::ForwardBMove(MoveTick& t) {

@@ -80,7 +80,7 @@ bool RivoshCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  return RunNormalRows(t, kNormals, kNormalCount);
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 // The jump cancel (hit only) comes inside the dash carry, before the speed

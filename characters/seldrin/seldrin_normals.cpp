@@ -89,7 +89,7 @@ bool SeldrinCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  return RunNormalRows(t, kNormals, kNormalCount);
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 // Standing C: a new C while frame 10 shows swings again from frame 6, twice

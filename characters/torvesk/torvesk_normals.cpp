@@ -105,7 +105,7 @@ bool TorveskCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  return RunNormalRows(t, kNormals, kNormalCount);
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 void TorveskCharacter::ForwardBMove(MoveTick& t) {

@@ -220,6 +220,35 @@ TEST(Throws, ACaughtThrowStopsBothAndStartsTheirMovesAfresh) {
   EXPECT_EQ(o.ay, 0);
 }
 
+TEST(NormalRows, StepBrakingFromItsFirstTickAndHitsArmedAtEntry) {
+  NormalRow row;
+  row.stop = NormalRow::Stop::Frame0Before;
+  row.armFrame = 1;
+  row.hits = -1;  // the arming frame keeps the entry's hits
+  row.entryHits = 2;
+  row.stepFrame = 1;
+  row.stepVx = 1.5;
+  row.stepBrake = 0.02;
+  row.stepBrakeFirst = true;
+  RowArena a(row);
+  a.Tick();
+  EXPECT_EQ(a.r().hitsRemaining, 2);
+  a.r().hitsRemaining = 1;  // one hit landed
+  a.Tick(3);  // the step at frame 1's first tick (tick 4)
+  EXPECT_DOUBLE_EQ(a.r().vx, 1.5);
+  EXPECT_EQ(a.r().hitsRemaining, 1);
+  a.Tick();  // still frame 1: it slows from the next tick on
+  EXPECT_DOUBLE_EQ(a.r().vx, 1.48);
+  a.r().vx = 0.01;
+  a.Tick();
+  EXPECT_EQ(a.r().vx, 0);  // never backwards
+
+  row.stepBrakeFirst = false;  // the other form waits for the next frame
+  RowArena b(row);
+  b.Tick(5);
+  EXPECT_DOUBLE_EQ(b.r().vx, 1.5);
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

@@ -33,6 +33,7 @@ struct Row {
   Reaction reaction;
   // The lowest meter of the run (a cost paid without a freeze); -1: not checked.
   int16_t lowestMeter = -1;
+  uint16_t then = 0;  // a move it must lead to (0: none)
 };
 
 struct Seen {
@@ -98,6 +99,9 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
 inline void ExpectRow(const Row& r, const Seen& seen) {
   EXPECT_TRUE(seen.moves.count(r.move)) << r.name << " did not start " << r.move;
   EXPECT_FALSE(seen.groundMoveInTheAir) << r.name << " ended in the air in a ground pose";
+  if (r.then != 0) {
+    EXPECT_TRUE(seen.moves.count(r.then)) << r.name << " never reached " << r.then;
+  }
   if (r.meterAfterStart >= 0) {
     EXPECT_EQ(seen.meterAtStart, r.meterAfterStart) << r.name;
   }

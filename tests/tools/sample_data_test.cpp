@@ -545,9 +545,9 @@ TEST(SampleData, PelmsDustDecoratesAndItsShotsClashByLevel) {
 }
 
 // A class's rows: two attack windows (one a throw), a window that alone
-// gives the move its frames, counter and armour flags on chosen frames, and
-// objects of other levels and a decorative one; another class's rows change
-// nothing.
+// gives the move its frames, counter and armour flags on chosen frames,
+// objects of other levels and a decorative one, and a cancel level; another
+// class's rows change nothing.
 TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
   const std::vector<FrameMinimum> minimums = {{"x", 250, 12, 0}};
   const std::vector<AttackWindow> windows = {
@@ -559,8 +559,9 @@ TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
       {"y", 254, 0, kToEnd, FrameFlags::Invulnerable, 0}};
   const std::vector<FrameDuration> durations = {{"x", 254, 1, 40}};
   const std::vector<ObjectRow> objects = {{"x", 430, 431, 3, false}, {"x", 432, 432, 0, true}};
-  const std::vector<PatternEntryData> p =
-      CharacterPattern("x", PatternRows{&minimums, &windows, &flags, &durations, &objects});
+  const std::vector<CancelLevelRow> cancels = {{"x", 163, 1}, {"y", 164, 0}};
+  const std::vector<PatternEntryData> p = CharacterPattern(
+      "x", PatternRows{&minimums, &windows, &flags, &durations, &objects, &cancels});
   const std::vector<FrameMinimum> noMinimums;
   const std::vector<AttackWindow> noWindows;
   const std::vector<FrameFlagRow> noFlags;
@@ -602,6 +603,9 @@ TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
         << j;
   }
   EXPECT_EQ(p[254].frames[1].duration, 40);
+  EXPECT_EQ(p[163].cancelLevel, 1);
+  EXPECT_EQ(p[164].cancelLevel, 9);  // "y"'s row
+  EXPECT_EQ(p[163].level, 0);
   EXPECT_EQ(p[254].frames[0].frameFlags, plain[254].frames[0].frameFlags);  // "y"'s row
 
   EXPECT_EQ(p[430].level, 3);

@@ -305,6 +305,10 @@ MoveShape ShapeFor(const char* dir, int move, const PatternRows& rows) {
       move == MoveNumber::OffscreenMarker) {
     m.frames = 1;  // pictures of the heads-up display
   }
+  // AirHitEffect lands only on frame 1 and then holds its last frame: with
+  // two frames it stays on frame 1 until it lands, with more a flight longer
+  // than its first two frames never comes down.
+  if (move == MoveNumber::AirHitEffect) m.frames = 2;
   auto atLeast = [&](int frames) { m.frames = std::max(m.frames, frames); };
   for (const FrameMinimum& r : *rows.minimums) {
     if (r.move != move || !RowOf(r.dir, dir)) continue;
@@ -468,6 +472,9 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
       e.level = objectKind.level; e.cancelLevel = 9;
     } else {
       e.level = 0; e.cancelLevel = 9;
+    }
+    for (const CancelLevelRow& r : *rows.cancelLevels) {
+      if (r.move == move && RowOf(r.dir, dir)) e.cancelLevel = r.cancelLevel;
     }
     const MoveShape shape = ShapeFor(dir, move, rows);
     for (int j = 0; j < shape.frames; ++j) {

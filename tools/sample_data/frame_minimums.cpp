@@ -245,6 +245,47 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"seldrin", 412, 8, 0},
       {"seldrin", 422, 2, 0},  // frame 0 flies, 1 on when struck
       {"seldrin", 423, 30, 0},  // companion: 27-28 repeat, 29 on it closes
+      // quenla
+      {"quenla", 4, 9, 0},    // jumps take off at frame 3 and loop their last four frames
+      {"quenla", 5, 9, 0},
+      {"quenla", 6, 9, 0},
+      {"quenla", 14, 8, 0},   // air jumps loop their last four frames
+      {"quenla", 15, 8, 0},
+      {"quenla", 16, 8, 0},
+      {"quenla", 96, 11, 0},  // GetUp: hop at frame 3, frames 5-8 loop, 9 the landing
+      {"quenla", 163, 8, 0},  // the dash hop repeats frames 4-5 before frame 6
+      {"quenla", 164, 8, 0},
+      {"quenla", 250, 10, 0},  // grab rushes slow down from frame 8
+      {"quenla", 251, 10, 0},
+      {"quenla", 252, 10, 0},
+      {"quenla", 259, 21, 0},  // rush frames 12-15, then 20
+      {"quenla", 260, 15, 0},
+      {"quenla", 261, 11, 0},
+      {"quenla", 266, 9, 0},   // the landing frame 7, then 8
+      {"quenla", 267, 9, 0},
+      {"quenla", 268, 13, 0},
+      {"quenla", 269, 5, 0},
+      {"quenla", 270, 5, 0},
+      {"quenla", 271, 15, 0},
+      {"quenla", 272, 21, 0},  // leap 4-11, cling 12-15, jump off 16-19, landing 20
+      {"quenla", 273, 21, 0},
+      {"quenla", 274, 21, 0},
+      {"quenla", 275, 20, 0},
+      {"quenla", 300, 17, 0},
+      {"quenla", 301, 29, 0},
+      {"quenla", 302, 34, 0},
+      {"quenla", 303, 8, 0},
+      {"quenla", 305, 11, 0},
+      {"quenla", 307, 31, 0},
+      {"quenla", 308, 13, 0},
+      {"quenla", 309, 13, 0},
+      {"quenla", 310, 13, 0},
+      {"quenla", 311, 19, 0},
+      {"quenla", 312, 31, 0},
+      {"quenla", 313, 31, 0},
+      {"quenla", 401, 11, 0},  // bouncers: the last landing puts them on frame 10
+      {"quenla", 402, 11, 0},
+      {"quenla", 404, 11, 0},  // the leaping bouncer's leap lasts its animation
   };
   return kTable;
 }
@@ -440,6 +481,68 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"seldrin", 308, 5, 5, 0},
       {"seldrin", 309, 1, 0, 0},  // 309's hits are 310's flurry
       {"seldrin", 310, 0, 1, 0},
+      // quenla: the swings from the frame that arms them, the catch frames
+      // (the throw with the throw flag); moves whose hits are scripted never
+      // strike.
+      {"quenla", 200, 1, 2, 0},
+      {"quenla", 201, 2, 3, 0},
+      {"quenla", 202, 2, 3, 0},
+      {"quenla", 203, 1, 3, 0},
+      {"quenla", 204, 1, 2, 0},
+      {"quenla", 205, 2, 3, 0},
+      {"quenla", 206, 3, 5, 0},
+      {"quenla", 207, 1, 2, 0},
+      {"quenla", 208, 2, 4, 0},
+      {"quenla", 209, 2, 3, 0},
+      {"quenla", 220, 1, 1, AttackFlags::Throw},
+      {"quenla", 221, 1, 0, 0},
+      {"quenla", 230, 1, 2, 0},
+      {"quenla", 231, 2, 4, 0},
+      {"quenla", 232, 1, 3, 0},
+      {"quenla", 233, 1, 0, 0},
+      {"quenla", 250, 3, 7, 0},
+      {"quenla", 251, 3, 7, 0},
+      {"quenla", 252, 3, 7, 0},
+      {"quenla", 253, 1, 0, 0},
+      {"quenla", 254, 1, 0, 0},
+      {"quenla", 259, 3, 15, 0},
+      {"quenla", 260, 3, 13, 0},
+      {"quenla", 261, 2, 5, 0},
+      {"quenla", 265, 1, 0, 0},
+      {"quenla", 266, 2, 6, 0},
+      {"quenla", 267, 2, 6, 0},
+      {"quenla", 268, 2, 12, 0},
+      {"quenla", 269, 3, 4, 0},
+      {"quenla", 270, 3, 4, 0},
+      {"quenla", 271, 3, 13, 0},
+      {"quenla", 272, 1, 0, 0},
+      {"quenla", 273, 18, 18, 0},
+      {"quenla", 274, 1, 0, 0},
+      {"quenla", 275, 1, 0, 0},
+      {"quenla", 300, 2, 3, 0},
+      {"quenla", 300, 7, 8, 0},
+      {"quenla", 300, 16, 16, 0},
+      {"quenla", 301, 2, 3, 0},
+      {"quenla", 301, 7, 8, 0},
+      {"quenla", 301, 14, 14, 0},
+      {"quenla", 301, 21, 22, 0},
+      {"quenla", 302, 2, 3, 0},
+      {"quenla", 302, 7, 8, 0},
+      {"quenla", 302, 14, 14, 0},
+      {"quenla", 302, 18, 19, 0},
+      {"quenla", 302, 24, 27, 0},
+      {"quenla", 302, 32, 32, 0},
+      {"quenla", 303, 6, 6, 0},
+      {"quenla", 304, 4, 4, 0},
+      {"quenla", 305, 1, 0, 0},
+      {"quenla", 306, 1, 0, 0},
+      {"quenla", 307, 1, 0, 0},
+      {"quenla", 308, 3, 4, 0},
+      {"quenla", 309, 3, 4, 0},
+      {"quenla", 310, 3, 4, 0},
+      {"quenla", 311, 1, 0, 0},
+      {"quenla", 312, 1, 0, 0},
+      {"quenla", 313, 1, 0, 0},
   };
   return kTable;
 }
@@ -497,6 +600,35 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"seldrin", 257, 7, 25},
       {"seldrin", 258, 7, 8},
       {"seldrin", 258, 18, 30},
+      // quenla: short hop frames, so the dash attacks (from frame 6) come
+      // while the hop is still in the air.
+      {"quenla", 163, 0, 2},
+      {"quenla", 163, 1, 2},
+      {"quenla", 163, 2, 1},
+      {"quenla", 163, 3, 1},
+      {"quenla", 163, 4, 1},
+      {"quenla", 163, 5, 1},
+      {"quenla", 163, 6, 3},
+      {"quenla", 163, 7, 3},
+      // Frames that must last until a flight comes down: the throws' jump
+      // back, the landing frames of 266/267, 303's catch, the finale's
+      // bounces, final leap and hop back, the spinning throws' hop back,
+      // the bouncers' first drop and last leap.
+      {"quenla", 253, 5, 50},
+      {"quenla", 254, 5, 70},
+      {"quenla", 266, 7, 20},
+      {"quenla", 267, 7, 20},
+      {"quenla", 303, 6, 30},
+      {"quenla", 307, 9, 40},
+      {"quenla", 307, 15, 60},
+      {"quenla", 307, 20, 30},
+      {"quenla", 311, 17, 40},
+      {"quenla", 312, 29, 45},
+      {"quenla", 313, 29, 45},
+      {"quenla", 401, 3, 50},
+      {"quenla", 402, 3, 50},
+      {"quenla", 401, 9, 60},
+      {"quenla", 402, 9, 60},
   };
   return kTable;
 }
@@ -544,6 +676,16 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"seldrin", 415, 420, 2, false},
       {"seldrin", 421, 421, 0, true},
       {"seldrin", 423, 424, 0, true},
+      // quenla: the finale's bouncers and decorations take no part in hits.
+      {"quenla", 401, 405, 0, true},
+  };
+  return kTable;
+}
+
+const std::vector<CancelLevelRow>& CancelLevelRows() {
+  static const std::vector<CancelLevelRow> kTable = {
+      // quenla: the dash hop gives way to the dash attacks and the air normals.
+      {"quenla", 163, 1},
   };
   return kTable;
 }

@@ -214,12 +214,23 @@ struct ObjectRow {
 const std::vector<ObjectRow>& ObjectRows();
 
 // The rows a pattern file is built from: the tables above, or a test's own.
+// The cancel level of a move (any move): what the next move's level must
+// reach for the cancel test. Without a row: 0 below 50, 2, 3 or 9 for
+// normals, specials and supers, 9 for the rest.
+struct CancelLevelRow {
+  const char* dir;
+  int move;
+  int cancelLevel;
+};
+const std::vector<CancelLevelRow>& CancelLevelRows();
+
 struct PatternRows {
   const std::vector<FrameMinimum>* minimums = &FrameMinimums();
   const std::vector<AttackWindow>* windows = &AttackWindows();
   const std::vector<FrameFlagRow>* flags = &FrameFlagRows();
   const std::vector<FrameDuration>* durations = &FrameDurations();
   const std::vector<ObjectRow>* objects = &ObjectRows();
+  const std::vector<CancelLevelRow>* cancelLevels = &CancelLevelRows();
 };
 // The 505 entries of class `dir`'s pattern file.
 std::vector<PatternEntryData> CharacterPattern(const char* dir,

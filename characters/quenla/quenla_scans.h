@@ -1,0 +1,8 @@
+#pragma once
+// quenla's command scans, in the order they run.
+#include "characters/common/command_scan.h"
+
+namespace quenla {
+extern const scan::Scan kScans[];
+extern const int kScanCount;
+}  // namespace quenla
