@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "characters/dralbe/dralbe.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
 #include "characters/pelm/pelm.h"
@@ -55,6 +56,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Seldrin:
       return new SeldrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
+    case RosterClass::Dralbe:
+      return new DralbeCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                 scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

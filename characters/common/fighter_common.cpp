@@ -222,18 +222,6 @@ void CommonFighterT<S>::ReleaseHold() {
   if (o->y < 0 && o->ay == 0) o->ay = 0.035;
 }
 
-template <typename S>
-void CommonFighterT<S>::CatchThrow(uint16_t own, uint16_t held) {
-  CharacterBase* o = Opponent();
-  vx = vy = 0;
-  cornerPushback = 0;
-  ResetMoveState();
-  o->ResetMoveState();
-  o->StopMotion();
-  moveNumber = own;
-  o->moveNumber = held;
-}
-
 // --- attack helpers ---
 
 template <typename S>
@@ -277,6 +265,21 @@ bool CommonFighterT<S>::AirJumpCancel() {
 template <typename S>
 void CommonFighterT<S>::PayBoostCost() {
   boostGauge -= boostActive ? 250 : 500;
+}
+
+template <typename S>
+bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose) {
+  CharacterBase* opp = Opponent();
+  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
+  if (frame != 1 || attackResult != AttackResult::Hit) return false;
+  vx = vy = 0;
+  cornerPushback = 0;
+  ResetMoveState();
+  opp->ResetMoveState();
+  opp->StopMotion();
+  moveNumber = hold;
+  opp->moveNumber = pose;
+  return true;
 }
 
 template <typename S>
@@ -385,7 +388,10 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   }
   if (r.stop == Stop::Frame0After && fs::FirstTickOf(*this, 0)) vx = vy = 0;
   if (r.stepFrame != 0 && fs::FirstTickOf(*this, r.stepFrame)) vx = r.stepVx;
-  if (fs::FirstTickOf(*this, r.armFrame)) Swing(r.meter, r.sound, r.hits);
+  if (fs::FirstTickOf(*this, r.armFrame)) {
+    Swing(r.meter, r.sound, r.hits);
+    if (r.armVoice != kNoSound) voiceRequest = r.armVoice;
+  }
   if (r.stepFrame != 0 && !r.stepBrakeFirst && frame > r.stepFrame) {
     vx -= r.stepBrake;
     if (vx < 0) vx = 0;
@@ -401,6 +407,13 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   }
   const Stepped s = fs::Step(*this, t);
   if (s == Stepped::Same) return;
+  const auto repeat = [&] {
+    if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
+      frame = r.repeatTo;
+      ++moveVar0;
+    }
+  };
+  if (r.repeatBeforeReArm) repeat();
   switch (r.reArm) {
     case NormalRow::ReArm::Below:
       if (frame < r.reArmBelow) attackResult = AttackResult::None;
@@ -414,10 +427,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::ReArm::Never:
       break;
   }
-  if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
-    frame = r.repeatTo;
-    ++moveVar0;
-  }
+  if (!r.repeatBeforeReArm) repeat();
   if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
   NormalRowHook(t, RowStage::Advanced);
   if (frame < t.frameCount) return;

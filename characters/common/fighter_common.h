@@ -105,6 +105,11 @@ class CommonFighterT : public CharacterBase {
   bool SharedObject(int slot, MoveTick& t);
   // From an object's behaviour: the later slots wait for the next tick.
   void EndObjectPass() { objectPassEnded_ = true; }
+  // The life of a bouncing piece (debris, shards) after its start: gravity,
+  // a bounce off the ground line that keeps `bounce` of the speed, fading
+  // once fewer than 10 ticks are left (objectVarB), removed once they are
+  // below 0, else one tick less and the looping frame step.
+  void PieceStep(int slot, MoveTick& t, double gravity, double bounce = 1.0);
 
   // --- helpers of the move code ---
   // moveNumber = m, then ResetMoveState.
@@ -153,9 +158,6 @@ class CommonFighterT : public CharacterBase {
   // back to 0 and a held pose (100..149) is left, into Fall in the air, else
   // Stand. A completed hold does not call it.
   void ReleaseHold();
-  // A throw that caught: both stop, both moves start afresh, the thrower in
-  // `own` and the opponent in the held pose `held`.
-  void CatchThrow(uint16_t own, uint16_t held);
 
   // --- attack helpers ---
   // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining =
@@ -167,6 +169,11 @@ class CommonFighterT : public CharacterBase {
   bool AirJumpCancel();
   // boostGauge -= 250 while boostActive, else 500.
   void PayBoostCost();
+  // A throw's catch: armed (one hit) only in the first tick of frame 1 and
+  // only against an opponent on the ground; a hit in frame 1 stops both
+  // fighters, resets both moves and starts `hold` and the opponent's held
+  // `pose`. True when it caught (the tick goes on in `hold`).
+  bool ThrowCatch(uint16_t hold, uint16_t pose);
   // The start of a super: opponent freeze 120, meter paid, flash 176/3,
   // effect 9 (id 1, sound 5) at (fx, fy).
   void SuperStart(MoveTick& t, int cost, double fx, double fy);

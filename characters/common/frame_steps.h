@@ -104,6 +104,7 @@ inline uint16_t ByStick(const CharacterBase& f, uint16_t up) {
 // Truncation toward zero of a position for spawn records.
 inline double Trunc(double v) { return std::trunc(v); }
 
+
 // The frame step of an object: frameTimer + 1; at D the frame advances and
 // the object's attack re-arms (*changed then true). True when the frame
 // reached N: the object's end rule is due.
@@ -119,6 +120,7 @@ inline bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed =
 }
 
 // The same tests and end action for an object.
+inline bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer == 0; }
 inline bool FirstTickOf(const CharacterObject& o, int k) {
   return o.frame == k && o.frameTimer == 0;
 }

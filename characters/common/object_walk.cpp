@@ -116,8 +116,14 @@ void CommonFighterT<S>::DebrisPieceObject(int slot, MoveTick& t, bool second) {
     }
     objectVarA[slot] += 1;
   }
-  o.vy += second ? 0.03 : 0.05;
-  if (o.y > 0 && o.vy > 0) o.vy = -o.vy;  // bounces without loss
+  PieceStep(slot, t, second ? 0.03 : 0.05);  // bounces without loss
+}
+
+template <typename S>
+void CommonFighterT<S>::PieceStep(int slot, MoveTick& t, double gravity, double bounce) {
+  CharacterObject& o = objects[slot];
+  o.vy += gravity;
+  if (o.y > 0 && o.vy > 0) o.vy = -o.vy * bounce;
   if (objectVarB[slot] < 10) o.drawMode = DrawMode::Average;
   if (objectVarB[slot] < 0) {
     RemoveObject(static_cast<int16_t>(slot));
@@ -131,7 +137,8 @@ void CommonFighterT<S>::DebrisPieceObject(int slot, MoveTick& t, bool second) {
   template void CommonFighterT<S>::UpdateObjects();                            \
   template bool CommonFighterT<S>::SharedObject(int, MoveTick&);               \
   template void CommonFighterT<S>::DebrisSpawnerObject(int, MoveTick&);        \
-  template void CommonFighterT<S>::DebrisPieceObject(int, MoveTick&, bool);
+  template void CommonFighterT<S>::DebrisPieceObject(int, MoveTick&, bool);    \
+  template void CommonFighterT<S>::PieceStep(int, MoveTick&, double, double);
 VDR_OBJECT_MEMBERS(int32_t)
 VDR_OBJECT_MEMBERS(double)
 #undef VDR_OBJECT_MEMBERS

@@ -349,6 +349,7 @@ struct NormalRow {
   uint8_t sound = kNoSound;
   int16_t hits = 1;  // -1: the arming frame leaves hitsRemaining alone
   int16_t entryHits = -1;  // hitsRemaining at the first tick (-1: not set there)
+  uint8_t armVoice = kNoSound;  // a voice requested at the arming too
   ReArm reArm = ReArm::Below;
   uint8_t reArmBelow = 3;  // ReArm::Below: attackResult = 0 at new frames below this
   // A step forward: vx at the first tick of stepFrame, then slowing by
@@ -378,5 +379,8 @@ struct NormalRow {
   uint8_t repeatFrame = 0;
   uint8_t repeatTo = 0;
   uint8_t repeats = 0;
+  // The repeat comes before the re-arm rule, which then sees the frame it
+  // goes back to (else after it).
+  bool repeatBeforeReArm = false;
   Exit exit = Exit::Stand;
 };

@@ -145,13 +145,9 @@ void PelmCharacter::DiveLandingMove(MoveTick& t) {
 }
 
 void PelmCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
   vx = vy = 0;
-  // The throw catches only on the first tick of frame 1, and only a grounded opponent.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    CatchThrow(PelmMove::ThrowHold, 110);
-    opp->noAirRecovery = 1;
+  if (ThrowCatch(PelmMove::ThrowHold, 110)) {
+    Opponent()->noAirRecovery = 1;
     EffectAt(t, 0, fs::Trunc(x) + 41 * facing, fs::Trunc(y) - 44, DrawMode::Additive, 1);
     // The tick goes on in the new move: its frame step counts against the
     // throw's D and N read at the start.

@@ -129,10 +129,7 @@ void RivoshCharacter::ThrowMove(MoveTick& t) {
   CharacterBase* opp = Opponent();
   vx = vy = 0;
   dashMomentum = 0;
-  // The throw catches only on the first tick of frame 1, and only a grounded opponent.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    CatchThrow(R::ThrowHold, M::Grabbed);
+  if (ThrowCatch(R::ThrowHold, M::Grabbed)) {
     t.spawn.mirror = 0;
     EffectAt(t, 0, fs::Trunc(x) + 17 * facing, fs::Trunc(y) - 54, DrawMode::Additive, 1);
     opp->x = x;

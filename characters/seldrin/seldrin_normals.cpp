@@ -188,12 +188,9 @@ void SeldrinCharacter::ForwardBMove(MoveTick& t) {
 // The throw connects only from the first tick of frame 1, and only against
 // an opponent on the ground.
 void SeldrinCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
   vx = vy = 0;
   dashMomentum = 0;
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    CatchThrow(S::ThrowFollowUp, M::Grabbed);
+  if (ThrowCatch(S::ThrowFollowUp, M::Grabbed)) {
     EffectOff(t, 0, 25, -51, DrawMode::Additive, 1);
     // The frame step below runs on 221 with the throw's D and N.
   }

@@ -194,32 +194,6 @@ TEST(NormalRows, EffectColumnCanSpawnAnObject) {
   EXPECT_EQ(f.voiceRequest, 0);
 }
 
-TEST(Throws, ACaughtThrowStopsBothAndStartsTheirMovesAfresh) {
-  Arena a;
-  Probe& f = a.me();
-  Probe& o = a.other();
-  f.vx = 1.5;
-  f.cornerPushback = 2;
-  f.frame = 1;
-  f.attackResult = AttackResult::Hit;
-  o.vx = -1;
-  o.vy = 2;
-  o.ay = 0.1;
-  o.frame = 3;
-  o.moveNumber = M::Stand;
-  f.CatchThrow(221, M::Grabbed);
-  EXPECT_EQ(f.moveNumber, 221);
-  EXPECT_EQ(f.frame, 0);
-  EXPECT_EQ(f.attackResult, AttackResult::None);
-  EXPECT_EQ(f.vx, 0);
-  EXPECT_EQ(f.cornerPushback, 0);
-  EXPECT_EQ(o.moveNumber, M::Grabbed);
-  EXPECT_EQ(o.frame, 0);
-  EXPECT_EQ(o.vx, 0);
-  EXPECT_EQ(o.vy, 0);
-  EXPECT_EQ(o.ay, 0);
-}
-
 TEST(NormalRows, StepBrakingFromItsFirstTickAndHitsArmedAtEntry) {
   NormalRow row;
   row.stop = NormalRow::Stop::Frame0Before;
@@ -247,6 +221,72 @@ TEST(NormalRows, StepBrakingFromItsFirstTickAndHitsArmedAtEntry) {
   RowArena b(row);
   b.Tick(5);
   EXPECT_DOUBLE_EQ(b.r().vx, 1.5);
+}
+
+// A voice at the arming; a repeat before the re-arm rule, which then clears
+// the result on the frame it goes back to.
+TEST(NormalRows, ArmingVoiceAndRepeatBeforeTheReArm) {
+  for (bool before : {true, false}) {
+    NormalRow row;
+    row.armFrame = 1;
+    row.armVoice = 2;
+    row.reArmBelow = 3;
+    row.repeatFrame = 4;
+    row.repeatTo = 2;
+    row.repeats = 1;
+    row.repeatBeforeReArm = before;
+    RowArena a(row);
+    a.Frames(200, 4, 1);  // the repeat frame is the frame count: no end while it repeats
+    a.r().voiceRequest = kNoSound;
+    a.Tick(2);  // 0 -> 1, then the arming on frame 1's first tick
+    EXPECT_EQ(a.r().voiceRequest, 2);
+    a.Tick();  // 2 -> 3
+    a.r().attackResult = AttackResult::Hit;
+    a.Tick();  // 3 -> 4, back to 2
+    EXPECT_EQ(a.r().frame, 2);
+    EXPECT_EQ(a.r().attackResult, before ? AttackResult::None : AttackResult::Hit) << before;
+  }
+}
+
+TEST(Throws, CatchArmsOnlyInFrameOnesFirstTickAgainstAGroundedOpponent) {
+  struct Case {
+    uint16_t frame, frameTimer;
+    double opponentY;
+    int16_t hits;
+  };
+  const Case cases[] = {{1, 0, 0, 1}, {1, 1, 0, 0}, {0, 0, 0, 0}, {1, 0, -20, 0}};
+  for (const Case& c : cases) {
+    Arena a;
+    a.me().moveNumber = 220;
+    a.me().frame = c.frame;
+    a.me().frameTimer = c.frameTimer;
+    a.other().y = c.opponentY;
+    EXPECT_FALSE(a.me().ThrowCatch(221, M::Grabbed));
+    EXPECT_EQ(a.me().hitsRemaining, c.hits) << c.frame << " " << c.frameTimer << " " << c.opponentY;
+  }
+  Arena a;
+  a.me().moveNumber = 220;
+  a.me().frame = 1;
+  a.me().frameTimer = 3;
+  a.me().attackResult = AttackResult::Hit;
+  a.me().vx = 1;
+  a.me().cornerPushback = 2;
+  a.other().vx = -2;
+  a.other().vy = 2;
+  a.other().ay = 0.1;
+  a.other().moveNumber = 51;
+  a.other().frame = 2;
+  EXPECT_TRUE(a.me().ThrowCatch(221, M::Grabbed));
+  EXPECT_EQ(a.me().moveNumber, 221);
+  EXPECT_EQ(a.me().frame, 0);
+  EXPECT_EQ(a.me().attackResult, AttackResult::None);
+  EXPECT_EQ(a.me().vx, 0);
+  EXPECT_EQ(a.me().cornerPushback, 0);
+  EXPECT_EQ(a.other().moveNumber, M::Grabbed);
+  EXPECT_EQ(a.other().frame, 0);
+  EXPECT_EQ(a.other().vx, 0);
+  EXPECT_EQ(a.other().vy, 0);
+  EXPECT_EQ(a.other().ay, 0);
 }
 
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +49,10 @@ struct Seen {
   bool groundMoveInTheAir = false;
 };
 
-// Plays the row's input and then `extra` frames more.
+// Plays the row's input and then `extra` frames more; `each`, when given,
+// also looks at player 1 after every tick.
 inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Row& r,
-                   uint64_t extra) {
+                   uint64_t extra, const std::function<void(const CharacterBase&)>& each = {}) {
   class_fixture::ClassBattle battle(setup, folder);
   EXPECT_TRUE(battle.Ok());
   Seen seen;
@@ -90,6 +92,7 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
     if (o.moveNumber >= MoveNumber::FirstHitReaction && o.moveNumber <= MoveNumber::LastHeld) {
       seen.opponentReacted = true;
     }
+    if (each) each(p);
   });
   battle.Play(0, r.input, extra);
   battle.h->OnEveryTick({});

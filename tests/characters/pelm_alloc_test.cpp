@@ -64,9 +64,10 @@ TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
 }
 
-// pelm (1), seldrin (3), rivosh (4), quenla (5), torvesk (6) and gorvane (7).
+// pelm (1), seldrin (3), rivosh (4), quenla (5), torvesk (6), gorvane (7) and
+// dralbe (8).
 INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
                          ::testing::Values(uint8_t{1}, uint8_t{3}, uint8_t{4}, uint8_t{5},
-                                           uint8_t{6}, uint8_t{7}));
+                                           uint8_t{6}, uint8_t{7}, uint8_t{8}));
 
 }  // namespace

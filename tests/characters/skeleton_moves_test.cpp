@@ -357,6 +357,33 @@ TEST(SkeletonObjects, DebrisBurstsOnceAndClearsItsSlots) {
   }
 }
 
+TEST(SkeletonObjects, PieceStepBouncesFadesAndEnds) {
+  Arena a;
+  a.Frames(M::DebrisPiece, 2, 3);
+  SpawnRecord rec;
+  a.me().InitSpawnRecord(&rec);
+  rec.moveNumber = M::DebrisPiece;
+  a.me().SpawnObject(&rec);
+  CharacterObject& o = a.me().objects[0];
+  MoveTick t;
+  t.duration = 3;
+  t.frameCount = 2;
+  a.me().objectVarB[0] = 10;
+  o.y = 1;  // below the ground line, falling: it bounces, keeping half
+  o.vy = 0.95;
+  a.me().PieceStep(0, t, 0.05, 0.5);
+  EXPECT_DOUBLE_EQ(o.vy, -0.5);
+  EXPECT_EQ(o.drawMode, DrawMode::Plain);
+  EXPECT_EQ(a.me().objectVarB[0], 9);
+  a.me().PieceStep(0, t, 0.05, 0.5);
+  EXPECT_EQ(o.drawMode, DrawMode::Average);  // fewer than 10 ticks left
+  for (int i = 0; i < 9; ++i) a.me().PieceStep(0, t, 0.05, 0.5);
+  EXPECT_EQ(a.me().objectActive[0], 1);  // its last step had 0 ticks left
+  EXPECT_EQ(o.frame, 1);  // 11 steps of a 3-tick first frame, the second looping
+  a.me().PieceStep(0, t, 0.05, 0.5);
+  EXPECT_EQ(a.me().objectActive[0], 0);
+}
+
 TEST(SkeletonDash, DashStopBrakesAndJumpsWithMomentum) {
   Arena a;
   a.Frames(M::DashStop, 3, 10);

@@ -286,6 +286,58 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"quenla", 401, 11, 0},  // bouncers: the last landing puts them on frame 10
       {"quenla", 402, 11, 0},
       {"quenla", 404, 11, 0},  // the leaping bouncer's leap lasts its animation
+      // dralbe
+      {"dralbe", 4, 5, 0},     // jumps and air jumps land after frame 3
+      {"dralbe", 5, 5, 0},
+      {"dralbe", 6, 5, 0},
+      {"dralbe", 14, 5, 0},
+      {"dralbe", 15, 5, 0},
+      {"dralbe", 16, 5, 0},
+      {"dralbe", 163, 4, 0},   // the dash loops frames 2-3
+      {"dralbe", 164, 6, 0},   // the back dash touches down to frame 5
+      {"dralbe", 203, 9, 0},   // StandC repeats frames 6-7 on entering frame 8
+      {"dralbe", 208, 5, 0},
+      {"dralbe", 209, 7, 0},
+      {"dralbe", 232, 10, 0},  // the hop lands on frame 9
+      {"dralbe", 250, 8, 0},   // bursts repeat frames 5-6, strikes and casts 3-6
+      {"dralbe", 251, 8, 0},
+      {"dralbe", 252, 8, 0},
+      {"dralbe", 253, 8, 0},
+      {"dralbe", 254, 8, 0},
+      {"dralbe", 255, 8, 0},
+      {"dralbe", 256, 8, 0},
+      {"dralbe", 258, 8, 0},
+      {"dralbe", 259, 8, 0},
+      {"dralbe", 260, 8, 0},
+      {"dralbe", 261, 8, 0},
+      {"dralbe", 262, 8, 0},
+      {"dralbe", 263, 8, 0},
+      {"dralbe", 264, 8, 0},
+      {"dralbe", 300, 11, 0},  // the bolt at frame 10
+      {"dralbe", 303, 17, 0},  // columns: frames 4-9 repeat, renewals below frame 16
+      {"dralbe", 304, 17, 0},
+      {"dralbe", 305, 17, 0},
+      {"dralbe", 306, 10, 0},  // ground waves: frames 6-8 repeat
+      {"dralbe", 307, 10, 0},
+      {"dralbe", 308, 10, 0},
+      {"dralbe", 309, 6, 0},   // the power-up at frame 5
+      {"dralbe", 312, 10, 0},  // barrages: frames 4-7 repeat, the air forms land from 8
+      {"dralbe", 313, 10, 0},
+      {"dralbe", 314, 10, 0},
+      {"dralbe", 315, 9, 0},
+      {"dralbe", 316, 9, 0},
+      {"dralbe", 317, 9, 0},
+      {"dralbe", 407, 3, 0},   // the gate lets its familiar out at frame 2
+      {"dralbe", 417, 25, 0},  // the strike aura loops 0-23, then holds 24
+      {"dralbe", 420, 15, 0},  // ground waves call at frame 14
+      {"dralbe", 421, 15, 0},
+      {"dralbe", 422, 15, 0},
+      {"dralbe", 423, 29, 0},  // the power aura loops 8-27, closes from 28
+      {"dralbe", 429, 29, 0},  // column segments renew at frame 28, bases at 8
+      {"dralbe", 430, 9, 0},
+      {"dralbe", 431, 9, 0},
+      {"dralbe", 433, 9, 0},   // the dashing familiar dashes from frame 4, fades at 8
+      {"dralbe", 434, 7, 0},   // the blasting familiar blasts at 5, fades at 6
   };
   return kTable;
 }
@@ -543,6 +595,60 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"quenla", 311, 1, 0, 0},
       {"quenla", 312, 1, 0, 0},
       {"quenla", 313, 1, 0, 0},
+      // dralbe: the strike from the frame that arms the attack.
+      {"dralbe", 200, 2, 3, 0},
+      {"dralbe", 201, 1, 2, 0},
+      {"dralbe", 202, 4, 5, 0},
+      {"dralbe", 203, 5, 7, 0},
+      {"dralbe", 204, 1, 2, 0},
+      {"dralbe", 205, 2, 3, 0},
+      {"dralbe", 206, 3, 4, 0},
+      {"dralbe", 207, 2, 3, 0},
+      {"dralbe", 208, 1, 3, 0},
+      {"dralbe", 209, 2, 5, 0},
+      {"dralbe", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"dralbe", 221, 1, 0, 0},
+      {"dralbe", 230, 1, 2, 0},
+      {"dralbe", 231, 2, 3, 0},
+      {"dralbe", 232, 2, 8, 0},  // the hop strikes until it lands
+      {"dralbe", 233, 1, 2, 0},
+      {"dralbe", 234, 2, 3, 0},
+      {"dralbe", 235, 2, 3, 0},
+      {"dralbe", 253, 3, 6, 0},  // rapid strikes: their own hits in every play
+      {"dralbe", 254, 3, 6, 0},
+      {"dralbe", 255, 3, 6, 0},
+      {"dralbe", 303, 2, 15, 0},  // the column supers hit with the fighter's own boxes
+      {"dralbe", 304, 2, 15, 0},
+      {"dralbe", 305, 2, 15, 0},
+      // The other specials and supers hit with their objects.
+      {"dralbe", 250, 1, 0, 0},
+      {"dralbe", 251, 1, 0, 0},
+      {"dralbe", 252, 1, 0, 0},
+      {"dralbe", 256, 1, 0, 0},
+      {"dralbe", 258, 1, 0, 0},
+      {"dralbe", 259, 1, 0, 0},
+      {"dralbe", 260, 1, 0, 0},
+      {"dralbe", 261, 1, 0, 0},
+      {"dralbe", 262, 1, 0, 0},
+      {"dralbe", 263, 1, 0, 0},
+      {"dralbe", 264, 1, 0, 0},
+      {"dralbe", 265, 1, 0, 0},
+      {"dralbe", 266, 1, 0, 0},
+      {"dralbe", 267, 1, 0, 0},
+      {"dralbe", 268, 1, 0, 0},
+      {"dralbe", 269, 1, 0, 0},
+      {"dralbe", 270, 1, 0, 0},
+      {"dralbe", 300, 1, 0, 0},
+      {"dralbe", 306, 1, 0, 0},
+      {"dralbe", 307, 1, 0, 0},
+      {"dralbe", 308, 1, 0, 0},
+      {"dralbe", 309, 1, 0, 0},
+      {"dralbe", 312, 1, 0, 0},
+      {"dralbe", 313, 1, 0, 0},
+      {"dralbe", 314, 1, 0, 0},
+      {"dralbe", 315, 1, 0, 0},
+      {"dralbe", 316, 1, 0, 0},
+      {"dralbe", 317, 1, 0, 0},
   };
   return kTable;
 }
@@ -629,6 +735,11 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"quenla", 402, 3, 50},
       {"quenla", 401, 9, 60},
       {"quenla", 402, 9, 60},
+      // dralbe
+      {"dralbe", 232, 2, 25},  // the dash hop comes down in frame 7, after its swing
+      {"dralbe", 402, 0, 40},  // diving shots fall in frame 0, fade at tick 95 of frame 1
+      {"dralbe", 402, 1, 32},
+      {"dralbe", 418, 0, 44},  // sky strikes fall 530 px in frame 0
   };
   return kTable;
 }
@@ -678,6 +789,15 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"seldrin", 423, 424, 0, true},
       // quenla: the finale's bouncers and decorations take no part in hits.
       {"quenla", 401, 405, 0, true},
+      // dralbe: the pictures that never hit decorate; the top super's bolt
+      // outweighs every other object.
+      {"dralbe", 400, 400, 0, true},  // stand C flash
+      {"dralbe", 407, 407, 0, true},  // rear gate
+      {"dralbe", 410, 410, 3, false},  // bolt
+      {"dralbe", 411, 417, 0, true},  // shards, strike aura
+      {"dralbe", 419, 419, 0, true},  // rising glow
+      {"dralbe", 429, 431, 0, true},  // column pieces
+      {"dralbe", 436, 436, 0, true},  // barrage flash
   };
   return kTable;
 }
