@@ -1,8 +1,5 @@
 #include "characters/seldrin/seldrin.h"
 
-#include <cstring>
-
-#include "characters/roster.h"
 #include "core/state_hash.h"
 
 namespace fs = frame_steps;
@@ -53,14 +50,8 @@ constexpr AirDash SeldrinAirDash(bool back) {
 SeldrinCharacter::SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                    GraphicsDevice* graphics, InputDevice* input,
                                    SoundDevice* sound, int8_t playerIndex)
-    : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
-  const RosterEntry& e = RosterOf(RosterClass::Seldrin);
-  std::strncpy(dataName, e.dir, sizeof dataName - 1);
-  lastSprite = e.lastSprite;
-  SetBodyPoints();
-  winQuoteCount = e.winQuoteCount;
-  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
-
+    : RosterCharacter(RosterClass::Seldrin, opponentSlot, game, graphics, input, sound,
+                      playerIndex) {
   SkeletonParams& p = params;
   p.walkSpeed[0] = 0.7;
   p.walkSpeed[1] = -0.7;
@@ -90,22 +81,13 @@ SeldrinCharacter::SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* gam
   p.airDash[1] = SeldrinAirDash(true);
 }
 
-void SeldrinCharacter::SetBodyPoints() {
-  const RosterEntry& e = RosterOf(RosterClass::Seldrin);
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = e.bodyX[i];
-    bodyPointY[i] = e.bodyY[i];
-  }
-}
-
 void SeldrinCharacter::ResetForMatch() {
   projectileActive = 0;
-  SetBodyPoints();
-  CommonFighter::ResetForMatch();
+  RosterCharacter::ResetForMatch();
 }
 
 void SeldrinCharacter::HashClassState(StateHash& hash) const {
-  CommonFighter::HashClassState(hash);
+  RosterCharacter::HashClassState(hash);
   hash.Add(projectileActive);
 }
 
@@ -126,7 +108,7 @@ void SeldrinCharacter::RemoveObject(int16_t slot) {
       moveVar1 = 1;
     }
   }
-  CommonFighter::RemoveObject(slot);
+  RosterCharacter::RemoveObject(slot);
 }
 
 bool SeldrinCharacter::ClassMove(MoveTick& t) {

@@ -5,7 +5,7 @@
 // companion image and an object thrown up and waited for.
 #include <cstdint>
 
-#include "characters/common/fighter_common.h"
+#include "characters/roster_character.h"
 
 namespace SeldrinMove {
 constexpr uint16_t StandA = 200;
@@ -82,16 +82,14 @@ constexpr int16_t Companion = 423;
 constexpr int16_t CompanionSpark = 424;
 }  // namespace SeldrinObject
 
-class SeldrinCharacter : public CommonFighter {
+class SeldrinCharacter : public RosterCharacter {
  public:
   SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);
 
-  void DrawHudExtra() override {}
   void RecognizeCommand() override;
   void StartMoveFromInput() override;
   void CpuThink() override;
-  void PreUpdate() override {}
   // A live bouncer (410..412) freed here clears projectileActive, and a
   // thrown-up object that had not reported while 309 waits reports 1.
   void RemoveObject(int16_t slot) override;
@@ -106,8 +104,6 @@ class SeldrinCharacter : public CommonFighter {
   int32_t projectileActive = 0;
 
  private:
-  void SetBodyPoints();
-
   // Moves of the skeleton's range that are seldrin's own.
   void BackDashMove(MoveTick& t);
 
