@@ -95,10 +95,7 @@ bool Cpu::Answers() {
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
   switch (f.cpuPlan) {
-    case 4:
-      Up();
-      f.inputX = static_cast<int8_t>(R(2) - 1);
-      if (m >= M::JumpUp && m <= M::JumpBack) return Neutral(), End(TapForward());
+    case 4:  // the upkeep held up with a random stick and air-dashed out of a jump
       if (m == M::AirDash) return Neutral(), Plan(0);
       return false;  // the up input stays
     case 5:
@@ -228,18 +225,15 @@ bool Cpu::FollowUpMove(uint16_t m) {
 }
 
 bool Cpu::FollowUp() {
-  if (f.attackResult <= 1 || f.hitstop != 0 || !Chance(25) || f.cpuPlan == 1 ||
-      f.cpuPlan == 2) {
-    return false;
-  }
-  roll = f.cpuRoll = cpu::R(f, 0, 1000);
+  if (!cpu::FollowUpRoll(f)) return false;
+  roll = f.cpuRoll;
   return FollowUpMove(f.moveNumber);
 }
 
 // Step 13: the neutral rows by situation.
 bool Cpu::NeutralRows() {
-  if (!Chance(25)) return false;
-  roll = f.cpuRoll = cpu::R(f, 0, 1000);
+  if (!cpu::NeutralRoll(f)) return false;
+  roll = f.cpuRoll;
   const bool oppGround = opp.y == 0;
   const bool oppAttacks = opp.moveNumber > 199;
   if (Grounded()) {
@@ -358,13 +352,7 @@ void CpuThink(CharacterBase& f) {
     f.command = CommandCode::DownDownC;
     return;
   }
-  // Plan bookkeeping.
-  if ((f.cpuPlan > 0 && m >= 50 && m <= 157) || (f.cpuPlan == 1 && m < 200)) f.cpuPlan = 0;
-  if (f.cpuPlan == 2) {
-    f.cpuPlan = 0;
-    return;
-  }
-  if (c.PlanStep() || c.FollowUp() || c.NeutralRows()) return;
+  if (cpu::PlanUpkeep(f) || c.PlanStep() || c.FollowUp() || c.NeutralRows()) return;
   c.Movement();
 }
 
