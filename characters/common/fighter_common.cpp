@@ -172,13 +172,13 @@ void CommonFighterT<S>::ObjectAt(MoveTick& t, int16_t k, double ox, double oy, i
 }
 
 template <typename S>
-void CommonFighterT<S>::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
+void CommonFighterT<S>::EffectOff(MoveTick& t, int16_t type, double dx, double dy, uint8_t mode,
                                   uint8_t layer) {
   EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
 }
 
 template <typename S>
-void CommonFighterT<S>::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
+void CommonFighterT<S>::ObjectOff(MoveTick& t, int16_t k, double dx, double dy, uint8_t mode,
                                   uint8_t layer) {
   ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
 }

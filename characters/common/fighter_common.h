@@ -138,8 +138,8 @@ class CommonFighterT : public CharacterBase {
                 uint8_t layer);
   // The same at (trunc x + dx x facing, trunc y + dy), the object facing as
   // the fighter: an offset ahead of the fighter.
-  void EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode, uint8_t layer);
-  void ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode, uint8_t layer);
+  void EffectOff(MoveTick& t, int16_t type, double dx, double dy, uint8_t mode, uint8_t layer);
+  void ObjectOff(MoveTick& t, int16_t k, double dx, double dy, uint8_t mode, uint8_t layer);
   // boostGauge -= amount while boostActive.
   void BoostDrain(double amount);
   // cornerPushback = vx * factor at a stage edge, else 0.
