@@ -59,7 +59,7 @@ void SeldrinCharacter::FloaterObject(int slot, MoveTick& t) {
   const bool bobs = o.moveNumber == O::Floater2;
   int32_t& sinceReset = objectVarB[slot];
   int32_t& showings = objectVarC[slot];
-  if (o.frame == 0 && o.frameTimer == 0 && objectVarA[slot] == 0) {
+  if (fs::FirstTick(o) && objectVarA[slot] == 0) {
     o.hitsRemaining = 5;
     o.vx = row.vx;
     o.vy = row.vy;
