@@ -4,8 +4,10 @@
 #include <string>
 
 #include "characters/dralbe/dralbe.h"
+#include "characters/bastrel/bastrel.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/korrin/korrin.h"
+#include "characters/pembrall/pembrall.h"
 #include "characters/pelm/pelm.h"
 #include "characters/quenla/quenla.h"
 #include "characters/rivosh/rivosh.h"
@@ -52,6 +54,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                   scene.sound, side);
     case RosterClass::Torvesk:
       return new TorveskCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
+    case RosterClass::Bastrel:
+      return new BastrelCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     case RosterClass::Seldrin:
       return new SeldrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
@@ -59,6 +64,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Dralbe:
       return new DralbeCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);
+    case RosterClass::Pembrall:
+      return new PembrallCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

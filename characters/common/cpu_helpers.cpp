@@ -101,7 +101,7 @@ void MoveOn(CharacterBase& f, const PlanMoves& p) {
 
 }  // namespace
 
-bool PlanUpkeep(CharacterBase& f, const PlanMoves* moveOn) {
+bool PlanUpkeep(CharacterBase& f, const PlanRule& rule) {
   namespace M = MoveNumber;
   const uint16_t m = f.moveNumber;
   if (f.cpuPlan > 0 && m >= M::FirstHitReaction && m <= M::AirRecoverForward) f.cpuPlan = 0;
@@ -110,10 +110,16 @@ bool PlanUpkeep(CharacterBase& f, const PlanMoves* moveOn) {
     f.cpuPlan = 0;
     return true;
   }
-  if (moveOn != nullptr) MoveOn(f, *moveOn);
+  if (rule.movesOn) MoveOn(f, rule.moves);
   if (f.cpuPlan != 4) return false;
   f.inputY = -1;
   f.inputX = static_cast<int8_t>(R(f, 0, 2) - 1);
+  if (rule.airDashEndsJumpPlan && m == M::AirDash) {
+    f.cpuPlan = 0;
+    f.inputX = 0;
+    f.inputY = 0;
+    return true;
+  }
   if (m < M::JumpUp || m > M::JumpBack) return false;
   // The double tap toward the facing direction: an air dash.
   f.command = TapForward(f);
@@ -199,6 +205,94 @@ Frame CommonFrame(CharacterBase& f, const FrameRule& rule) {
     return {true, frame.fwd, frame.vert};
   }
   return frame;
+}
+
+bool AirJustGuardReply(CharacterBase& f, double fwd, double vert, int16_t command,
+                       bool needsBoost) {
+  if (f.moveNumber != MoveNumber::JustGuardAir || f.frame != 1 || f.frameTimer != 0) {
+    return false;
+  }
+  const double h = H(f);
+  const auto press = [&f](int b) {
+    f.buttonPressed[b] = 1;
+    return true;
+  };
+  if (Chance(f, 5)) return f.cpuPlan = 3, true;
+  if (h > 0 && h < 40 && fwd < 80 && Chance(f, 5)) return press(0);
+  if (h > -30 && h < 0 && fwd < 100 && Chance(f, 5)) return press(1);
+  if (h > -80 && h < 30 && vert > 30 && fwd < 100 && Chance(f, 5)) return press(2);
+  if (vert < 50 && fwd < 100 && Chance(f, 2) && (!needsBoost || f.boostGauge > 500)) {
+    f.command = command;
+    return true;
+  }
+  return false;
+}
+
+bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& replies) {
+  const CharacterBase& opp = *f.Opponent();
+  if (opp.moveNumber < MoveNumber::JustGuardStand || opp.moveNumber > MoveNumber::JustGuardAir) {
+    return false;
+  }
+  const bool boost = f.boostGauge > 500;
+  if (f.y == 0) {
+    if (!Chance(f, 15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
+    const int roll = f.cpuRoll = R(f, 0, 100);
+    if (roll < 4 && boost) return f.command = replies.below4, true;
+    if (roll < 10 && boost) return f.command = replies.below10, true;
+    if (roll < 13 && boost) return f.command = replies.below13, true;
+    if (roll >= 13 && roll <= 16 && f.superMeter >= 1000) {
+      f.command = static_cast<int16_t>(replies.superBase + R(f, 0, 2));
+      return true;
+    }
+  } else if (f.y < 0) {
+    if (!Chance(f, 15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
+    const int roll = f.cpuRoll = R(f, 0, 100);
+    if (roll < 20) return f.cpuPlan = 2, true;
+    if (fwd < 100 && roll < 22) return f.command = replies.air, true;
+  }
+  return false;
+}
+
+bool FallPlans(CharacterBase& f) {
+  if (f.cpuPlan == 5 && f.moveNumber < MoveNumber::FirstHitReaction) {
+    f.cpuPlan = 6;
+    return true;
+  }
+  if (f.cpuPlan == 6 && f.moveNumber == MoveNumber::Fall) {
+    f.cpuPlan = 0;
+    f.buttonPressed[1] = 1;
+    return true;
+  }
+  return false;
+}
+
+bool DashIn(CharacterBase& f, double fwd) {
+  const uint16_t om = f.Opponent()->moveNumber;
+  const bool opening = (om >= MoveNumber::StandGuardLight && om <= MoveNumber::CrouchGuardHeavy) ||
+                       (om >= MoveNumber::StandHitLight && om <= MoveNumber::CrouchHitHeavy);
+  if (f.moveNumber >= MoveNumber::FirstHitReaction || f.y != 0 || !opening || !Chance(f, 1)) {
+    return false;
+  }
+  if (fwd < 100) f.command = TapForward(f);
+  return true;
+}
+
+bool JumpSteps(CharacterBase& f, double fwd) {
+  if (R(f, 0, 1000) < 2) {
+    f.cpuPlan = 4;
+    return true;
+  }
+  if (R(f, 0, 100) >= 2) return false;
+  f.cpuPlan = Chance(f, 8) ? 3 : 0;
+  if (f.y != 0) return false;
+  if (fwd > 240 && R(f, 0, 100) < 2) return f.inputY = -1, true;
+  if (fwd < 80 && R(f, 0, 100) < 2) return f.inputY = -1, true;
+  if (fwd > 100 && fwd < 140) {
+    f.inputY = -1;
+    f.inputX = f.facing;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace cpu

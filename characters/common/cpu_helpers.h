@@ -145,30 +145,75 @@ struct Context {
 };
 
 // Where a class moves its plans on once the move a plan asks for has begun
-// (rivosh and seldrin; pelm and gorvane keep theirs until the upkeep ends
-// them): 4 ends in the air dash, 5 in the dash, the dash plans 6..16 become
-// 7..17 in the dash, 7/9/11 end in dashA + 0..2, 13/15/17 in dashDownA +
-// 0..2, 20 in crouchA.
+// (rivosh and seldrin; the others keep theirs until the upkeep ends them):
+// 4 ends in the air dash, 5 in the dash, the dash plans 6..16 become 7..17
+// in the dash, 7/9/11 end in dashA + 0..2, 13/15/17 in dashDownA + 0..2, 20
+// in crouchA.
 struct PlanMoves {
-  uint16_t dashA;
-  uint16_t dashDownA;
-  uint16_t crouchA;
+  uint16_t dashA = 0;
+  uint16_t dashDownA = 0;
+  uint16_t crouchA = 0;
 };
 
 // The plan upkeep every computer player runs after its replies to just
-// guards, in this order: every plan ends in a hit reaction, guard or air
-// recovery forward (50..157); plan 1 ends once the fighter is out of its
-// attack (below 200); plan 2 ends and with it the tick; the plans move on
-// as `moveOn` says (when given); plan 4 holds up with left, neutral or
-// right (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the
-// forward double tap with the stick released instead, ending the tick.
-// True when the tick ends.
-bool PlanUpkeep(CharacterBase& f, const PlanMoves* moveOn = nullptr);
+// guards, in this order: every plan ends in a hit reaction, guard or forward
+// air recovery (50..157); plan 1 ends once the fighter is out of its attack
+// (below 200); plan 2 ends and with it the tick; with rule.movesOn the plans
+// move on as rule.moves says; plan 4 holds up with left, neutral or right
+// (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the forward
+// double tap with the stick released instead, ending the tick; with
+// rule.airDashEndsJumpPlan, plan 4 also ends, the stick released and the
+// tick with it, once the air dash (165) runs. True when the tick ends.
+struct PlanRule {
+  bool airDashEndsJumpPlan = false;
+  bool movesOn = false;
+  PlanMoves moves = {};
+};
+bool PlanUpkeep(CharacterBase& f, const PlanRule& rule = {});
 
 // What the dash plans do while the fighter is free (below 50) or in its
 // dash, after the upkeep: 5, 6, 8, 10, 12, 14 and 16 tap forward; in the
 // dash 7, 9 and 11 press A, B or C, and 13, 15 and 17 the same with down;
 // 20 presses A with down. No draws. True when it acted (the tick ends).
 bool PlanStep(CharacterBase& f);
+
+// The first tick of frame 1 of the fighter's own air just guard (170), with
+// h = y - opponent y: chance 5 plan 3; by the heights, each by chance 5, A
+// (0 < h < 40, fwd < 80), B (-30 < h < 0, fwd < 100), C (-80 < h < 30,
+// vert > 30, fwd < 100); then within 50 high and 100 ahead by chance 2 (and
+// a boostGauge above 500 when `needsBoost`) `command`. True when the tick ends.
+bool AirJustGuardReply(CharacterBase& f, double fwd, double vert, int16_t command,
+                       bool needsBoost);
+
+// The replies to an opponent in a just guard (168..170), chance 15 outside
+// plan 2 while the opponent freezes nothing, then cpuRoll = R(0, 100). On
+// the ground, with boostGauge above 500: below 4 `below4`, below 10
+// `below10`, below 13 `below13`; 13..16 with 1000 meter `superBase` +
+// R(0, 2). In the air: below 20 plan 2, below 22 within 100 px `air`.
+// True when a reply ends the tick.
+struct JustGuardReplies {
+  int16_t below4 = 32;
+  int16_t below10 = 20;
+  int16_t below13 = 22;
+  int16_t superBase = 120;
+  int16_t air = 22;
+};
+bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& replies);
+
+// Plans 5 and 6, after PlanUpkeep: plan 5 becomes 6 once the fighter is in a
+// free move, plan 6 presses B once it falls and ends; each ends the tick
+// where it acts (true).
+bool FallPlans(CharacterBase& f);
+
+// The dash in: in a free move on the ground against an opponent guarding
+// (150..155) or in a ground hit (50..58), by chance 1 the double tap forward
+// within 100 px; the tick ends once the chance passed (true).
+bool DashIn(CharacterBase& f, double fwd);
+
+// Jumps now and then: R(0, 1000) below 2 plan 4 (ends); R(0, 100) below 2:
+// plan 3 by chance 8, else 0, then on the ground up when beyond 240 or
+// within 80 (each by R(0, 100) below 2), up and forward between 100 and 140.
+// True when the tick ends.
+bool JumpSteps(CharacterBase& f, double fwd);
 
 }  // namespace cpu

@@ -450,6 +450,12 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::Exit::CrouchNoTurn:
       StartMove(M::Crouch);
       break;
+    case NormalRow::Exit::Move:
+      moveNumber = r.exitMove;
+      if (r.exitFaces) FaceOpponent();
+      ResetMoveState();
+      frame = r.exitFrame;
+      break;
   }
 }
 

@@ -66,6 +66,10 @@ class CommonFighterT : public CharacterBase {
     const SkeletonParams& p = Skeleton();
     return air ? Arc{p.airJumpVy, p.airJumpAy} : Arc{p.jumpVy, p.jumpAy};
   }
+  // Runs once at the start of each object walk, before the first object
+  // (not while the opponent's freeze stops the walk): a class whose object
+  // machine depends on its state chooses it here for the whole walk.
+  virtual void ObjectWalkStarts() {}
   // Runs in the guards 150..156 and the just guards 168..170 after their
   // first-tick block (170: after its touch-down test); true ends the tick
   // (the class may spawn a shield or start a move of its own).

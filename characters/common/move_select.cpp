@@ -209,6 +209,7 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
   namespace M = MoveNumber;
   const auto offset = static_cast<uint16_t>(b);
   if (rules.dashAttacks && f.moveNumber == M::Dash && f.inputX != -f.facing) {
+    if (Hook(f, rules, b, ButtonStage::Dash) != ButtonOutcome::Pass) return true;
     const bool down = rules.dashAttacksDown && f.inputY == 1;
     Start(f, static_cast<uint16_t>((down ? 233 : 230) + offset));
     return true;
@@ -219,11 +220,14 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
     return true;
   }
   if (DownRequested(f)) {
-    if (Hook(f, rules, b, ButtonStage::Crouching) != ButtonOutcome::Pass) return true;
-    if (TryStart(f, 204 + offset)) return true;
+    const ButtonOutcome crouching = Hook(f, rules, b, ButtonStage::Crouching);
+    if (crouching == ButtonOutcome::Started || crouching == ButtonOutcome::EndCall) return true;
+    if (crouching == ButtonOutcome::Pass && TryStart(f, 204 + offset)) return true;
   }
   if (!StandingAllowed(f)) return false;
-  if (Hook(f, rules, b, ButtonStage::Standing) != ButtonOutcome::Pass) return true;
+  const ButtonOutcome standing = Hook(f, rules, b, ButtonStage::Standing);
+  if (standing == ButtonOutcome::Refused) return false;
+  if (standing != ButtonOutcome::Pass) return true;
   const CharacterBase* opp = f.Opponent();
   const double d = f.x - opp->x;
   switch (b) {
@@ -232,7 +236,7 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
     case 1:
       if (d > -rules.closeB && d < rules.closeB) {
         if (TryStart(f, 201)) return true;
-        if (rules.closeBOnly) return false;
+        if (!rules.farBAfterCloseB) return false;
       }
       return TryStart(f, 202);
     default:
@@ -242,8 +246,14 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
           TryStart(f, 220)) {
         return true;
       }
-      if (Hook(f, rules, b, ButtonStage::AfterThrow) != ButtonOutcome::Pass) return true;
-      return TryStart(f, 203);
+      switch (Hook(f, rules, b, ButtonStage::AfterThrow)) {
+        case ButtonOutcome::Pass:
+          return TryStart(f, 203);
+        case ButtonOutcome::Refused:
+          return false;
+        default:
+          return true;
+      }
   }
 }
 

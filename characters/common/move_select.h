@@ -134,17 +134,22 @@ bool TryDash(CharacterBase& f, const DashRules& rules);
 // --- the button rules ---
 // Where a class's own case of a button is asked.
 enum class ButtonStage : uint8_t {
+  Dash,  // in a forward dash, before the dash attack 230 + button (233 + with down)
   Air,  // airborne, before the air attack 207 + button
   Crouching,  // on the ground with down requested, before the crouching attack 204 + button
   Standing,  // on the ground, before the standing rows (after the crouching one)
   AfterThrow,  // C on the ground, after the throw test, before 203
 };
-enum class ButtonOutcome : uint8_t { Pass, Started, EndCall };
+// Pass: the stage's own rules run. Started, EndCall: the call ends.
+// Refused: the stage's move counts as refused by its test, and the rules go
+// on as after a failed test (after the crouching attack the standing column,
+// after the standing ones the next button; in the air the call ends).
+enum class ButtonOutcome : uint8_t { Pass, Started, EndCall, Refused };
 using ButtonHook = ButtonOutcome (*)(CharacterBase& f, int button, ButtonStage stage);
 
 struct ButtonRules {
   double closeB = 70;  // B: 201 while |x - opponent x| < closeB, else 202
-  bool closeBOnly = false;  // within closeB a failed 201 does not fall back to 202
+  bool farBAfterCloseB = true;  // B close: 202 when 201 cannot start (false: distance alone)
   double throwRange = 30;  // C: the throw 220 below this distance
   bool throwNeedsGroundedOpponent = false;
   bool dashAttacks = true;  // in 163 without back held: 230 + button, no test

@@ -28,6 +28,7 @@ constexpr PieceSpot kPieces[10] = {
 template <typename S>
 void CommonFighterT<S>::UpdateObjects() {
   if (Opponent()->opponentFreeze > 0) return;
+  ObjectWalkStarts();
   // Objects spawned during the walk are visited in it; the bound keeps a
   // chain that spawns on every visit from running forever.
   int visits = 0;

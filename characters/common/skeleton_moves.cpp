@@ -154,6 +154,7 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
     case M::AirBoostCancel:
       return AirBoostCancelMove(t);
     case M::DashStop:
+      if (Skeleton().dashStopPlain) break;
       return DashStopMove(t);
     default:
       break;

@@ -215,6 +215,28 @@ constexpr AirDash CommonAirBackDash() {
   return d;
 }
 
+// The drifting air dashes of the first class, which other classes take as
+// their skeleton's: 1.8 either way with a small rise that sinks back
+// (vy -0.3, +0.01 a tick), the jump's gravity left as it is, ending after
+// 100 / 50 ticks toward (held / released) or 120 / 40 away. dust0 and dust1
+// are the objects of the dust table (0: the dash raises no dust).
+constexpr AirDash DriftAirDash(bool back, int16_t dust0 = 0, int16_t dust1 = 0) {
+  AirDash a;
+  a.direction = back ? -1 : 1;
+  a.once = AirDash::Once::Var2;
+  a.vx = back ? -1.8 : 1.8;
+  a.vy = -0.3;
+  a.setsAy = false;
+  a.afterimage = 0;
+  a.tickVy = 0.01;
+  a.dust[0] = dust0;
+  a.dust[1] = dust1;
+  a.heldLimit = back ? 120 : 100;
+  a.releasedLimit = back ? 40 : 50;
+  a.fallVx = back ? -0.9 : 1.3;
+  return a;
+}
+
 struct SkeletonParams {
   // 1 WalkForward, 2 WalkBack.
   double walkSpeed[2] = {0.8, -0.8};
@@ -308,7 +330,9 @@ struct SkeletonParams {
   uint32_t momentumClears = MomentumClear::Skeleton;
   uint16_t momentumExempt = 0xFFFF;
 
-  // 178 DashStop.
+  // 178 DashStop; dashStopPlain gives it the default handling instead (a
+  // class whose dashes never stop on the ground).
+  bool dashStopPlain = false;
   double dashStopBrake = 0.03;
   bool dashStopJumps = true;  // up held after frame 0 jumps
   EndMove dashStopEnd = {MoveNumber::Stand, false};
@@ -337,7 +361,15 @@ struct NormalRow {
     AirJump,  // air jump with attackResult >= 2 while airJumpUsed is 0
   };
   enum class ReArm : uint8_t { Below, Always, WhileHits, Never };
-  enum class Exit : uint8_t { Stand, StandOrCrouch, StandUpOrCrouch, Fall, StandNoTurn, CrouchNoTurn };
+  enum class Exit : uint8_t {
+    Stand,
+    StandOrCrouch,
+    StandUpOrCrouch,
+    Fall,
+    StandNoTurn,
+    CrouchNoTurn,
+    Move,  // exitMove (turning first with exitFaces), then frame = exitFrame
+  };
 
   uint16_t move = 0;
   Stop stop = Stop::None;
@@ -383,4 +415,9 @@ struct NormalRow {
   // goes back to (else after it).
   bool repeatBeforeReArm = false;
   Exit exit = Exit::Stand;
+  // Exit::Move: the move, whether it turns to the opponent first, and the
+  // frame it goes on from (a jump continued in its falling part).
+  uint16_t exitMove = 0;
+  bool exitFaces = false;
+  uint8_t exitFrame = 0;
 };

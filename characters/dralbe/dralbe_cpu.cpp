@@ -95,9 +95,6 @@ bool Cpu::Answers() {
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
   switch (f.cpuPlan) {
-    case 4:  // the upkeep held up with a random stick and air-dashed out of a jump
-      if (m == M::AirDash) return Neutral(), Plan(0);
-      return false;  // the up input stays
     case 5:
       if (m < 50) return End(TapForward());
       if (m == M::Dash) return Plan(0);
@@ -352,7 +349,12 @@ void CpuThink(CharacterBase& f) {
     f.command = CommandCode::DownDownC;
     return;
   }
-  if (cpu::PlanUpkeep(f) || c.PlanStep() || c.FollowUp() || c.NeutralRows()) return;
+  // Plan 4 is the upkeep's: up with a random stick, an air dash out of a
+  // jump, and its end in the air dash.
+  if (cpu::PlanUpkeep(f, {.airDashEndsJumpPlan = true}) || c.PlanStep() || c.FollowUp() ||
+      c.NeutralRows()) {
+    return;
+  }
   c.Movement();
 }
 

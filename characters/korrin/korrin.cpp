@@ -1,19 +1,108 @@
 #include "characters/korrin/korrin.h"
 
+#include <cstring>
+
+#include "characters/roster.h"
 #include "core/state_hash.h"
+
+namespace fs = frame_steps;
+namespace M = MoveNumber;
+namespace MC = MomentumClear;
+
+namespace {
+
+// The back dash of both sets: a hop backwards from frame 2 that ends in Fall.
+constexpr HopDash BackHop() {
+  HopDash h;
+  h.afterimage = 3;
+  h.afterimageEveryTick = true;
+  h.clearsMomentum = true;
+  h.takeoffFrame = 2;
+  h.vx = -1.6;
+  h.vy = -1.0;
+  h.ay = 0.04;
+  h.gravityFrom = 2;
+  h.gravityTo = 5;
+  h.touchDown = HopDash::TouchDown::None;
+  h.endMove = {M::Fall, false};
+  h.endFaces = false;
+  return h;
+}
+constexpr HopDash kBackHop = BackHop();
+
+// What differs between the two sets: speeds only.
+struct SetSpeeds {
+  double walk;
+  double jumpVy;
+  double jumpAy;
+  double jumpVx;  // forward; back is its negative
+  double jumpDashVx;  // forward out of a dash
+  double dash;
+  double airDash;
+};
+constexpr SetSpeeds kFirstSet = {0.7, -2.8, 0.04, 0.7, 1.1, 1.5, 1.1};
+constexpr SetSpeeds kSecondSet = {0.9, -2.7, 0.045, 0.8, 1.2, 1.7, 1.5};
+
+void SetSkeleton(SkeletonParams& p, const SetSpeeds& s) {
+  p.walkSpeed[0] = s.walk;
+  p.walkSpeed[1] = -s.walk;
+  for (int i = 0; i < 3; ++i) {
+    p.jumpTakeoffFrame[i] = 2;
+    p.jumpGravityFrame[i] = 3;
+    p.jumpLandAfter[i] = 3;
+  }
+  p.jumpVy = p.airJumpVy = s.jumpVy;
+  p.jumpAy = p.airJumpAy = s.jumpAy;
+  p.jumpVx[1] = p.airJumpVx[1] = s.jumpVx;
+  p.jumpVx[2] = p.airJumpVx[2] = -s.jumpVx;
+  p.jumpMomentum[1] = JumpMomentum{true, true, s.jumpDashVx};
+  p.landEnd = M::Stand;
+  p.downWake = DownWake::TestThenStop;
+  p.dropInVx = 0.6;
+  // The dash runs at its speed from the first tick over its whole looping
+  // animation; a wrap to frame 0 skips that tick's stop test.
+  p.dash.stopsAtStart = false;
+  p.dash.speed = s.dash;
+  p.dash.speedFrom = 0;
+  p.dash.speedBelow = 0xFFFF;
+  p.dash.wrapAt = 0xFFFF;
+  p.dash.endBack = 255;
+  p.dash.stopBelow = 0xFFFF;
+  for (int i = 0; i < 2; ++i) {
+    AirDash& a = p.airDash[i];
+    a.vx = i == 0 ? s.airDash : -s.airDash;
+    a.sound = 21;
+    a.soundEveryLoop = true;
+    a.heldLimit = i == 0 ? 100 : 120;
+    a.releasedLimit = i == 0 ? 48 : 40;
+  }
+  // 171: one run, the sound and effect 1 on its first tick, no effect 4.
+  p.airBoostSoundFrame = 0;
+  p.airBoostEffect4Frame = 255;
+  // Not at the wake-up from Down; on the air jumps' first tick.
+  p.momentumClears = (MC::Skeleton & ~MC::Down) | MC::AirJump;
+}
+
+}  // namespace
 
 KorrinCharacter::KorrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
-    : RosterCharacter(RosterClass::Korrin, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+    : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
+  const RosterEntry& e = RosterOf(RosterClass::Korrin);
+  std::strncpy(dataName, e.dir, sizeof dataName - 1);
+  lastSprite = e.lastSprite;
+  winQuoteCount = e.winQuoteCount;
+  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
+  SetBodyPoints();
   altSequenceTable = new SequenceEntry[kMoveTableSize];
   altPatternTable = new PatternEntry[kMoveTableSize];
   // The base allocates its tables once, in its constructor: remembering them
   // now means a switch back can never install null tables.
   primarySequenceTable = sequenceTable;
   primaryPatternTable = patternTable;
-  altTablesActive = 0;
+  SetSkeleton(params, kFirstSet);
+  SetSkeleton(altParams, kSecondSet);
 }
 
 KorrinCharacter::~KorrinCharacter() {
@@ -26,6 +115,14 @@ KorrinCharacter::~KorrinCharacter() {
 std::unique_ptr<CharacterBase> KorrinCharacter::CreateFresh() const {
   return std::make_unique<KorrinCharacter>(opponentSlot, game, graphicsDevice, inputDevice,
                                            soundDevice, playerIndex);
+}
+
+void KorrinCharacter::SetBodyPoints() {
+  const RosterEntry& e = RosterOf(RosterClass::Korrin);
+  for (int i = 0; i < 5; ++i) {
+    bodyPointX[i] = e.bodyX[i];
+    bodyPointY[i] = e.bodyY[i];
+  }
 }
 
 void KorrinCharacter::UsePatternSet(int8_t alt) {
@@ -47,24 +144,51 @@ void KorrinCharacter::UsePatternSet(int8_t alt) {
 }
 
 void KorrinCharacter::LoadAltPatterns() {
-  // A missing file leaves the second set empty; its frames then read as the
-  // empty frame.
-  LoadPatternFile(kAltPatternPath, altSequenceTable, altPatternTable);
+  // A missing file leaves the second set as it was (empty at the first
+  // match); its entries are counted so that the selection can refuse it.
+  altEntriesStored = LoadPatternFile(kAltPatternPath, altSequenceTable, altPatternTable);
 }
 
 void KorrinCharacter::PrepareForMatch() {
   LoadAltPatterns();
-  RosterCharacter::PrepareForMatch();
+  CommonFighter::PrepareForMatch();
   primarySequenceTable = sequenceTable;
   primaryPatternTable = patternTable;
 }
 
 void KorrinCharacter::ResetForMatch() {
+  powerUpTicks = 0;
+  itemDropped = 0;
+  flyingItemX = 0;
+  flyingItemY = 0;
   UsePatternSet(0);
-  RosterCharacter::ResetForMatch();
+  SetBodyPoints();
+  CommonFighter::ResetForMatch();
 }
 
 void KorrinCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  CommonFighter::HashClassState(hash);
+  hash.Add(powerUpTicks);
+  hash.Add(itemDropped);
+  hash.Add(flyingItemX);
+  hash.Add(flyingItemY);
   hash.Add(altTablesActive);
+  hash.Add(altEntriesStored);
+}
+
+void KorrinCharacter::DrawHudExtra() {
+  if (powerUpTicks <= 0) return;
+  DrawGaugePiece(45);
+  DrawGaugePiece(46, powerUpTicks, kPowerUpTicks);
+}
+
+bool KorrinCharacter::ClassMove(MoveTick& t) {
+  if (moveNumber == M::BackDash) {
+    HopDashMove(t, kBackHop);
+    return true;
+  }
+  if (moveNumber < M::FirstAttack) return false;
+  if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
+  DefaultMove(t);
+  return true;
 }

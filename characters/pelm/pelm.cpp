@@ -36,25 +36,10 @@ constexpr FlightDash BackDash() {
   d.fallVx = -0.5;
   return d;
 }
-constexpr AirDash PelmAirDash(bool back) {
-  AirDash a;
-  a.direction = back ? -1 : 1;
-  a.once = AirDash::Once::Var2;
-  a.vx = back ? -1.8 : 1.8;
-  a.vy = -0.3;
-  a.setsAy = false;
-  a.afterimage = 0;
-  a.tickVy = 0.01;
-  a.dust[0] = kDust[0];
-  a.dust[1] = kDust[1];
-  a.heldLimit = back ? 120 : 100;
-  a.releasedLimit = back ? 40 : 50;
-  a.fallVx = back ? -0.9 : 1.3;
-  return a;
-}
 constexpr FlightDash kDash = Dash();
 constexpr FlightDash kBackDash = BackDash();
-constexpr AirDash kAirDash[2] = {PelmAirDash(false), PelmAirDash(true)};
+constexpr AirDash kAirDash[2] = {DriftAirDash(false, kDust[0], kDust[1]),
+                                 DriftAirDash(true, kDust[0], kDust[1])};
 
 }  // namespace
 
@@ -103,6 +88,7 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.airBoostSoundFrame = 0;
   p.airBoostEffect4Frame = 255;
   p.momentumClears = 0;
+  p.dashStopPlain = true;  // her dashes never stop on the ground
 }
 
 void PelmCharacter::SetBodyPoints() {
@@ -148,10 +134,6 @@ bool PelmCharacter::ClassMove(MoveTick& t) {
     case M::AirDash:
     case M::AirBackDash:
       AirDashMove(t, kAirDash[moveNumber - M::AirDash]);
-      return true;
-    case M::DashStop:
-      // pelm's dashes never stop on the ground: 178 is a plain pose here.
-      DefaultMove(t);
       return true;
     default:
       break;

@@ -11,11 +11,8 @@ namespace {
 struct Cpu : cpu::Context {
   bool EarlyJustGuard();
   bool JustGuardReply();
-  bool AirJustGuard();
-  bool ReplyToJustGuard();
   bool FollowUp(int r);
   bool Neutral(int r);
-  bool Jumps();
 };
 
 bool Cpu::EarlyJustGuard() {
@@ -78,70 +75,6 @@ bool Cpu::JustGuardReply() {
   if (dx < 220 && Chance(5) && BoostOver500()) {
     f.command = 22;
     return true;
-  }
-  return false;
-}
-
-bool Cpu::AirJustGuard() {
-  if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
-  if (Chance(5)) {
-    f.cpuPlan = 3;
-    return true;
-  }
-  if (h > 0 && h < 40 && dx < 80 && Chance(5)) {
-    Press(0);
-    return true;
-  }
-  if (h > -30 && h < 0 && dx < 100 && Chance(5)) {
-    Press(1);
-    return true;
-  }
-  if (h > -80 && h < 30 && dy > 30 && dx < 100 && Chance(5)) {
-    Press(2);
-    return true;
-  }
-  if (dy < 50 && dx < 100 && Chance(2)) {
-    f.command = 22;
-    return true;
-  }
-  return false;
-}
-
-bool Cpu::ReplyToJustGuard() {
-  const uint16_t om = opp.moveNumber;
-  if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
-  if (Grounded()) {
-    if (Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0) {
-      const int roll = f.cpuRoll = R(0, 100);
-      if (roll < 4 && BoostOver500()) {
-        f.command = 32;
-        return true;
-      }
-      if (roll < 10 && BoostOver500()) {
-        f.command = 20;
-        return true;
-      }
-      if (roll < 13 && BoostOver500()) {
-        f.command = 22;
-        return true;
-      }
-      if (roll >= 13 && roll <= 16 && f.superMeter >= 1000) {
-        f.command = static_cast<int16_t>(120 + R(0, 2));
-        return true;
-      }
-    }
-  } else if (Airborne()) {
-    if (Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0) {
-      const int roll = f.cpuRoll = R(0, 100);
-      if (roll < 20) {
-        f.cpuPlan = 2;
-        return true;
-      }
-      if (dx < 100 && roll < 22) {
-        f.command = 22;
-        return true;
-      }
-    }
   }
   return false;
 }
@@ -298,20 +231,6 @@ bool Cpu::Neutral(int r) {
   return false;
 }
 
-bool Cpu::Jumps() {
-  if (R(0, 1000) < 2) {
-    f.cpuPlan = 4;
-    return true;
-  }
-  if (R(0, 100) < 2) {
-    f.cpuPlan = Chance(8) ? 3 : 0;
-    if (dx > 240 && Grounded() && R(0, 100) < 2) return Up(), true;
-    if (dx < 80 && Grounded() && R(0, 100) < 2) return Up(), true;
-    if (dx > 100 && dx < 140 && Grounded()) return Up(), f.inputX = f.facing, true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void PelmCharacter::CpuThink() {
@@ -323,8 +242,11 @@ void PelmCharacter::CpuThink() {
   if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
   Cpu c{cpu::Context::Of(*this, frame)};
-  if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
-  if (c.ReplyToJustGuard()) return;
+  if (c.EarlyJustGuard() || c.JustGuardReply() ||
+      cpu::AirJustGuardReply(*this, c.dx, c.dy, 22, false)) {
+    return;
+  }
+  if (cpu::ReplyToJustGuard(*this, c.dx, {})) return;
   if (c.BoostReady() && c.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
       opp.moveNumber <= M::AirGuard) {
     switch (moveNumber) {
@@ -337,24 +259,9 @@ void PelmCharacter::CpuThink() {
     }
   }
   if (cpu::PlanUpkeep(*this)) return;
-  if (cpuPlan == 5 && moveNumber < 50) {
-    cpuPlan = 6;
-    return;
-  }
-  if (cpuPlan == 6 && moveNumber == M::Fall) {
-    cpuPlan = 0;
-    c.Press(1);
-    return;
-  }
+  if (cpu::FallPlans(*this)) return;
   if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
   if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
-  if (moveNumber < 50 && y == 0 &&
-      ((opp.moveNumber >= 150 && opp.moveNumber <= 155) ||
-       (opp.moveNumber >= 50 && opp.moveNumber <= 58)) &&
-      c.Chance(1)) {
-    if (c.dx < 100) command = c.TapForward();
-    return;
-  }
-  if (c.Jumps()) return;
+  if (cpu::DashIn(*this, c.dx) || cpu::JumpSteps(*this, c.dx)) return;
   cpu::WalkStep(*this);
 }

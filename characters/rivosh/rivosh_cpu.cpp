@@ -10,7 +10,9 @@ namespace R = RivoshMove;
 namespace {
 
 constexpr int kA = 0, kB = 1, kC = 2;
-constexpr cpu::PlanMoves kPlanMoves{R::DashA, R::DashDownA, R::CrouchA};
+// The plans move on once their move has begun.
+constexpr cpu::PlanRule kPlans{.movesOn = true,
+                               .moves = {R::DashA, R::DashDownA, R::CrouchA}};
 
 struct Cpu {
   RivoshCharacter& f;
@@ -423,7 +425,7 @@ void RivoshCharacter::CpuThink() {
   }
   if (c.SpecialFollowUp()) return;
   // The plans move on once their move has begun, then act.
-  if (cpu::PlanUpkeep(*this, &kPlanMoves) || cpu::PlanStep(*this)) return;
+  if (cpu::PlanUpkeep(*this, kPlans) || cpu::PlanStep(*this)) return;
   if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
   if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   if (moveNumber < M::FirstHitReaction && y == 0 &&

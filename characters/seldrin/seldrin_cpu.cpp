@@ -10,7 +10,9 @@ namespace S = SeldrinMove;
 namespace {
 
 constexpr int kA = 0, kB = 1, kC = 2;
-constexpr cpu::PlanMoves kPlanMoves{S::DashA, S::DashDownA, S::CrouchA};
+// The plans move on once their move has begun.
+constexpr cpu::PlanRule kPlans{.movesOn = true,
+                               .moves = {S::DashA, S::DashDownA, S::CrouchA}};
 
 struct Cpu : cpu::Context {
   bool JumpForward() { return Jump(f.facing); }
@@ -337,7 +339,7 @@ void SeldrinCharacter::CpuThink() {
     return;
   }
   // Step 9: the plans move on once their move has begun, then act.
-  if (cpu::PlanUpkeep(*this, &kPlanMoves) || cpu::PlanStep(*this)) return;
+  if (cpu::PlanUpkeep(*this, kPlans) || cpu::PlanStep(*this)) return;
   if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
   if (cpu::NeutralRoll(*this)) {
     const int r = cpuRoll;

@@ -113,7 +113,7 @@ sel::ButtonOutcome ForwardB(CharacterBase& f, int button, sel::ButtonStage stage
 }
 
 constexpr sel::DashRules kDashRules{.backDashMomentum = false};
-constexpr sel::ButtonRules kButtons{.closeBOnly = true, .hook = ForwardB};
+constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .hook = ForwardB};
 
 }  // namespace
 

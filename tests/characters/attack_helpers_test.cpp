@@ -289,6 +289,43 @@ TEST(Throws, CatchArmsOnlyInFrameOnesFirstTickAgainstAGroundedOpponent) {
   EXPECT_EQ(a.other().ay, 0);
 }
 
+TEST(NormalRows, ExitIntoAnyMoveAtAFrame) {
+  for (bool faces : {false, true}) {
+    NormalRow row;
+    row.exit = NormalRow::Exit::Move;
+    row.exitMove = M::JumpUp;
+    row.exitFrame = 3;
+    row.exitFaces = faces;
+    RowArena a(row);
+    a.r().facing = -1;  // the opponent stands to the right
+    a.r().frame = 5;
+    a.r().frameTimer = 2;
+    a.r().moveVar0 = 7;
+    a.Tick();
+    EXPECT_EQ(a.r().moveNumber, M::JumpUp);
+    EXPECT_EQ(a.r().frame, 3);
+    EXPECT_EQ(a.r().frameTimer, 0);
+    EXPECT_EQ(a.r().moveVar0, 0) << "the move state is reset";
+    EXPECT_EQ(a.r().facing, faces ? 1 : -1);
+  }
+}
+
+// The crouching end turns to the opponent whatever the stick; the one that
+// does not turn keeps its facing.
+TEST(NormalRows, CrouchingEndTurnsOrNot) {
+  for (bool turns : {true, false}) {
+    NormalRow row;
+    row.exit = turns ? NormalRow::Exit::Move : NormalRow::Exit::CrouchNoTurn;
+    row.exitMove = M::Crouch;
+    row.exitFaces = true;
+    RowArena a(row);
+    a.other().x = 100;  // behind
+    a.TicksIn(200);
+    EXPECT_EQ(a.r().moveNumber, M::Crouch);
+    EXPECT_EQ(a.r().facing, turns ? -1 : 1);
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

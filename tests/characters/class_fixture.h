@@ -84,6 +84,31 @@ class ClassBattle {
     });
   }
 
+  // An F6 restart in the middle of a recorded match: while recording, both
+  // players hold script(side, frame + 300), player 1 holds `held` on the
+  // frames around the restart, F6 comes on frame `restart` and Esc on `end`.
+  // `dirty` runs on the fighters of the slots the frame before the restart
+  // (state a fresh fighter does not have), `fresh` on the new ones the frame
+  // after. A playback only runs the frames. Returns the restarts.
+  int RunRestart(bool recording, uint8_t held, uint8_t (*script)(int side, uint64_t frame),
+                 const std::function<void(CharacterBase** slots)>& dirty,
+                 const std::function<void(CharacterBase** slots)>& fresh,
+                 uint64_t restart = 500, uint64_t end = 900) {
+    h->Run(end + 5, [&](BattleHarness& b, uint64_t frame) {
+      // The fighters are replaced at the restart: read them from the slots.
+      CharacterBase** slots = b.Prog().fighterSlots;
+      if (!recording) return;
+      if (frame == restart + 1) fresh(slots);
+      if (frame == restart - 1) dirty(slots);
+      const bool around = frame + 4 >= restart && frame <= restart + 4;
+      b.HoldButtons(0, around ? held : script(0, frame + 300));
+      b.HoldButtons(1, script(1, frame + 300));
+      b.HoldKey(kKeyF6, frame == restart);
+      b.HoldKey(kKeyEsc, frame == end);
+    });
+    return h->Restarts();
+  }
+
   // Places the two fighters on the ground, `gap` apart around x 320.
   void Place(double gap) {
     fighter[0]->x = 320 - gap / 2;

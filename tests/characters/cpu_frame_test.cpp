@@ -137,9 +137,9 @@ CharacterBase& InPlan(Arena& a, int32_t plan, uint16_t move) {
   return f;
 }
 
-// The dash attacks at 230 and 233, the crouching A at 204, as rivosh's and
-// seldrin's.
-constexpr cpu::PlanMoves kMoveOn{230, 233, 204};
+// The plans moving on with the dash attacks at 230 and 233 and the
+// crouching A at 204, as rivosh's and seldrin's.
+constexpr cpu::PlanRule kMoveOn{.movesOn = true, .moves = {230, 233, 204}};
 
 TEST(CpuPlans, UpkeepEndsMovesOnAndTurnsPlan4IntoAnAirDash) {
   struct Case {
@@ -182,7 +182,7 @@ TEST(CpuPlans, UpkeepEndsMovesOnAndTurnsPlan4IntoAnAirDash) {
   for (const Case& c : cases) {
     Arena a;
     CharacterBase& f = InPlan(a, c.plan, c.move);
-    EXPECT_EQ(cpu::PlanUpkeep(f, c.moveOn ? &kMoveOn : nullptr), c.ended) << c.name;
+    EXPECT_EQ(cpu::PlanUpkeep(f, c.moveOn ? kMoveOn : cpu::PlanRule{}), c.ended) << c.name;
     EXPECT_EQ(CRand(), v[c.draws]) << c.name;
     EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
     EXPECT_EQ(f.command, c.command) << c.name;
@@ -229,6 +229,32 @@ TEST(CpuPlans, DashPlansTapAndPress) {
   }
 }
 
+// A class whose jump plan ends in its air dash.
+TEST(CpuPlans, UpkeepByTheClassesRule) {
+  const cpu::PlanRule rule{true};
+  struct Case {
+    const char* name;
+    int32_t plan;
+    uint16_t move;
+    bool ended;
+    int32_t planAfter;
+    int8_t stickY;
+  };
+  const Case cases[] = {
+      {"plan 4 ends in the air dash", 4, M::AirDash, true, 0, 0},
+      {"and holds up before it", 4, M::Fall, false, 4, -1},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuPlan = c.plan;
+    f.moveNumber = c.move;
+    EXPECT_EQ(cpu::PlanUpkeep(f, rule), c.ended) << c.name;
+    EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
+    EXPECT_EQ(f.inputY, c.stickY) << c.name;
+  }
+}
+
 TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
   const std::vector<int> v = Sequence(8);
   Arena a;
@@ -267,6 +293,133 @@ TEST(CpuContext, WritesAsAPlayerAndDrawsOnlyWhereItSays) {
   EXPECT_TRUE(c.DashTap());
   EXPECT_EQ(f.command, CommandCode::DoubleTapLeft);
   EXPECT_EQ(CRand(), v[1]);  // nothing else drew
+}
+
+// Counts the draws of one step from kSeed, as RunFrame does.
+template <typename Step>
+int DrawsOf(Step step) {
+  const std::vector<int> v = Sequence(16);
+  SeedCRand(kSeed);
+  step();
+  const int next = CRand();
+  int draws = 0;
+  while (draws < 16 && v[draws] != next) ++draws;
+  return draws;
+}
+
+TEST(CpuSteps, RepliesToAJustGuardWithTheClassCommands) {
+  const std::vector<int> v = Sequence(4);
+  const int roll = R(v[1], 0, 100);
+  const cpu::JustGuardReplies replies{32, 20, 12, 170, 42};
+  struct Case {
+    double y;
+    int16_t expected;
+    int draws;
+  };
+  int16_t ground = CommandCode::None;
+  if (roll < 4) ground = 32;
+  else if (roll < 10) ground = 20;
+  else if (roll < 13) ground = 12;
+  else if (roll <= 16) ground = static_cast<int16_t>(170 + R(v[2], 0, 2));
+  const int16_t air = roll >= 20 && roll < 22 ? 42 : CommandCode::None;
+  const Case cases[] = {{0, ground, roll >= 13 && roll <= 16 ? 3 : 2}, {-50, air, 2}};
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuLevel = 10;  // chance 15 always passes
+    f.boostGauge = 600;
+    f.superMeter = 1000;
+    f.y = c.y;
+    f.command = CommandCode::None;
+    a.other().x = f.x + 50;
+    a.other().moveNumber = M::JustGuardStand;
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::ReplyToJustGuard(f, 50, replies); }), c.draws);
+    EXPECT_EQ(f.cpuRoll, roll);
+    EXPECT_EQ(f.command, c.expected) << c.y;
+    EXPECT_EQ(ended, c.expected != CommandCode::None || (c.y < 0 && roll < 20));
+  }
+}
+
+TEST(CpuSteps, PlansFiveAndSix) {
+  struct Case {
+    const char* name;
+    int32_t plan;
+    uint16_t move;
+    bool ended;
+    int32_t planAfter;
+    uint8_t pressedB;
+  };
+  const Case cases[] = {
+      {"plan 5 waits for a free move", 5, 205, false, 5, 0},
+      {"plan 5 in a free move", 5, M::Stand, true, 6, 0},
+      {"plan 6 waits for the fall", 6, M::JumpUp, false, 6, 0},
+      {"plan 6 presses B falling", 6, M::Fall, true, 0, 1},
+      {"other plans", 3, M::Fall, false, 3, 0},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuPlan = c.plan;
+    f.moveNumber = c.move;
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::FallPlans(f); }), 0) << c.name;
+    EXPECT_EQ(ended, c.ended) << c.name;
+    EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
+    EXPECT_EQ(f.buttonPressed[1], c.pressedB) << c.name;
+  }
+}
+
+TEST(CpuSteps, DashInEndsTheTickOncePassedAndTapsOnlyWhenClose) {
+  for (double fwd : {90.0, 120.0}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuLevel = 200;  // chance 1 always passes
+    f.command = CommandCode::None;
+    a.other().moveNumber = M::CrouchGuardLight;
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::DashIn(f, fwd); }), 1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(f.command, fwd < 100 ? CommandCode::DoubleTapRight : CommandCode::None);
+  }
+  Arena a;
+  a.me().cpuLevel = 200;
+  EXPECT_EQ(DrawsOf([&] { EXPECT_FALSE(cpu::DashIn(a.me(), 50)); }), 0)
+      << "no draw against an opponent standing free";
+}
+
+// Level and heights where the plan-3 chance fails and the last reply's
+// chance passes: the boost gate alone decides.
+TEST(CpuSteps, AirJustGuardsLastReplyAndItsBoostGate) {
+  uint32_t seed = 1;
+  int r1 = 0, r2 = 0;
+  for (; seed < 10000; ++seed) {
+    SeedCRand(seed);
+    r1 = R(CRand(), 0, 100);
+    r2 = R(CRand(), 0, 100);
+    if (r1 > 0 && r2 * 5 < r1 * 2) break;
+  }
+  struct Case {
+    bool needsBoost;
+    double boost;
+    int16_t expected;
+  };
+  for (const Case& c : {Case{true, 600, 42}, Case{true, 400, CommandCode::None},
+                        Case{false, 0, 42}}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.moveNumber = M::JustGuardAir;
+    f.frame = 1;
+    f.frameTimer = 0;
+    f.y = a.other().y = -50;  // level: only the last reply's heights hold
+    f.cpuLevel = static_cast<float>(r1 / 5.0 - 0.01);
+    f.boostGauge = c.boost;
+    f.command = CommandCode::None;
+    SeedCRand(seed);
+    EXPECT_EQ(cpu::AirJustGuardReply(f, 60, 0, 42, c.needsBoost), c.expected != CommandCode::None);
+    EXPECT_EQ(f.command, c.expected);
+    EXPECT_EQ(f.cpuPlan, 0);
+  }
 }
 
 }  // namespace

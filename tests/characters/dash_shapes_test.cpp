@@ -136,6 +136,38 @@ TEST(DashShapes, AirDashReportsItsExitAndKeepsItsDirectionOverTheStage) {
   EXPECT_DOUBLE_EQ(f.vx, -1.3);
 }
 
+// The drifting air dashes: their limits either way, and dust only when the
+// class names its objects.
+TEST(DashShapes, DriftAirDashLimitsAndItsOptionalDust) {
+  struct Case {
+    bool back;
+    int8_t stick;  // facing +1: 1 forward, -1 back
+    int ticks;
+    int16_t dust;
+  };
+  const Case cases[] = {{false, 1, 100, 0}, {false, 0, 50, 0}, {true, -1, 120, 0},
+                        {true, 0, 40, 0},   {false, 0, 50, 480}, {true, 0, 40, 480}};
+  for (const Case& c : cases) {
+    ShapeArena a;
+    ShapeProbe& f = a.s();
+    f.air = DriftAirDash(c.back, c.dust, c.dust);
+    a.Frames(M::AirDash, 3, 4);
+    f.y = -300;
+    f.inputX = c.stick;
+    a.other().x = 619;
+    a.Start(M::AirDash);
+    EXPECT_EQ(a.TicksIn(M::AirDash), c.ticks) << c.back << " " << int{c.stick};
+    EXPECT_DOUBLE_EQ(f.vx, c.back ? -0.9 : 1.3);
+    int live = 0;
+    for (int i = 0; i < kObjectSlots; ++i) live += f.objectActive[i] != 0;
+    if (c.dust == 0) {
+      EXPECT_EQ(live, 0) << "no dust without objects";
+    } else {
+      EXPECT_GT(live, 0) << "the dust table's objects";
+    }
+  }
+}
+
 TEST(DashShapes, AirDashAccelerationsAndClamps) {
   ShapeArena a;
   ShapeProbe& f = a.s();

@@ -49,10 +49,14 @@ struct Seen {
   bool groundMoveInTheAir = false;
 };
 
+// What a class sets up before a row's input (an item already thrown away).
+using Prepare = std::function<void(class_fixture::ClassBattle& battle)>;
+
 // Plays the row's input and then `extra` frames more; `each`, when given,
 // also looks at player 1 after every tick.
 inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Row& r,
-                   uint64_t extra, const std::function<void(const CharacterBase&)>& each = {}) {
+                   uint64_t extra, const std::function<void(const CharacterBase&)>& each = {},
+                   const Prepare& prepare = {}) {
   class_fixture::ClassBattle battle(setup, folder);
   EXPECT_TRUE(battle.Ok());
   Seen seen;
@@ -63,6 +67,7 @@ inline Seen RunRow(const BattleSetup& setup, const std::string& folder, const Ro
   CharacterBase& o = *battle.fighter[1];
   p.superMeter = r.meter;
   p.boostGauge = r.boost;
+  if (prepare) prepare(battle);
   int16_t freeze = 0;
   uint16_t lastMove = p.moveNumber;
   double lastBoost = p.boostGauge;

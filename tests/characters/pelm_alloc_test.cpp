@@ -64,10 +64,17 @@ TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
   EXPECT_EQ(allocations.load(), 0) << "allocations during " << frames << " battle frames";
 }
 
-// pelm (1), seldrin (3), rivosh (4), quenla (5), torvesk (6), gorvane (7) and
-// dralbe (8).
+// Every class with code of its own, by roster id.
 INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
-                         ::testing::Values(uint8_t{1}, uint8_t{3}, uint8_t{4}, uint8_t{5},
-                                           uint8_t{6}, uint8_t{7}, uint8_t{8}));
+                         ::testing::Values(uint8_t{0}  /* korrin */,
+                                           uint8_t{1}  /* pelm */,
+                                           uint8_t{3}  /* seldrin */,
+                                           uint8_t{4}  /* rivosh */,
+                                           uint8_t{5}  /* quenla */,
+                                           uint8_t{6}  /* torvesk */,
+                                           uint8_t{7}  /* gorvane */,
+                                           uint8_t{8}  /* dralbe */,
+                                           uint8_t{9}  /* pembrall */,
+                                           uint8_t{10}  /* bastrel */));
 
 }  // namespace

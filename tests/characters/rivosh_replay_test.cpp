@@ -119,34 +119,21 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500, kEnd = 900;
-  const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    // The fighters are replaced at the restart: read them from the slots.
-    CharacterBase** slots = h.Prog().fighterSlots;
-    if (frame == kRestart + 1 && recording) {
-      r.bodyPointX0 = slots[0]->bodyPointX[0];
-      r.projectileState = static_cast<RivoshCharacter*>(slots[0])->projectileState;
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<RivoshCharacter*>(slots[side]);
+      f->projectileState = 1;
+      f->moveVar0 = 5;
+      f->objectVarA[3] = 7;
+      f->bodyPointX[0] = 99;
     }
-    if (!recording) return;
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<RivoshCharacter*>(slots[side]);
-        f->projectileState = 1;
-        f->moveVar0 = 5;
-        f->objectVarA[3] = 7;
-        f->bodyPointX[0] = 99;
-      }
-    }
-    const bool around = frame + 4 >= kRestart && frame <= kRestart + 4;
-    h.HoldButtons(0, around ? C : Script(0, frame + 300));
-    h.HoldButtons(1, Script(1, frame + 300));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
-  });
+  };
+  const auto fresh = [&](CharacterBase** slots) {
+    r.bodyPointX0 = slots[0]->bodyPointX[0];
+    r.projectileState = static_cast<RivoshCharacter*>(slots[0])->projectileState;
+  };
+  r.restarts = b.RunRestart(mode == ReplaySetup::Record, C, Script, dirty, fresh);
   r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
   return r;
 }
 

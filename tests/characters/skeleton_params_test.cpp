@@ -164,6 +164,7 @@ void Exempt55(SkeletonParams& p) { p.momentumExempt = M::StandHitAltHeavy; }
 void HardBrake(SkeletonParams& p) { p.dashStopBrake = 0.06; }
 void NoStopJump(SkeletonParams& p) { p.dashStopJumps = false; }
 void StopToStandUp(SkeletonParams& p) { p.dashStopEnd = {M::StandUp, true}; }
+void PlainStop(SkeletonParams& p) { p.dashStopPlain = true; }
 void PlainDefault(SkeletonParams& p) { p.defaultClearsDrawMode = true; }
 void GetUpHop(SkeletonParams& p) {
   p.getUpHops = true;
@@ -280,6 +281,7 @@ const Row kKnobs[] = {
     {"DashStop without the jump", NoStopJump, M::DashStop, 3, 10, JumpingOut, 1, Move,
      M::DashStop},
     {"DashStop's end move", StopToStandUp, M::DashStop, 1, 1, Braking, 1, Move, M::StandUp},
+    {"DashStop as a plain pose", PlainStop, M::DashStop, 3, 10, Braking, 1, Vx, 0},
     {"default handling clears drawMode", PlainDefault, M::Stand, 2, 5, Drawn3, 1, DrawModeOf, 0},
     {"GetUp hops", GetUpHop, M::GetUp, 9, 3, nullptr, 3, Vy, -1.0},
 };
@@ -413,3 +415,42 @@ TEST(SkeletonHooks, ClassesChangeOneStepAndKeepTheRest) {
 }
 
 }  // namespace
+
+// A class that picks its object machine once per walk: an object that
+// changes the class's state mid-walk leaves the later objects of the same
+// walk on the machine chosen at its start.
+class WalkLatch : public skeleton_fixture::Probe {
+ public:
+  using Probe::Probe;
+  void ObjectWalkStarts() override {
+    ++walks;
+    latched = mode;
+  }
+  bool ClassObject(int slot, MoveTick& t) override {
+    (void)t;
+    seen[slot] = latched;
+    if (slot == 0) mode = 1 - mode;
+    return true;
+  }
+  int walks = 0;
+  int mode = 0;
+  int latched = -1;
+  int seen[kObjectSlots] = {};
+};
+
+TEST(SkeletonHooks, ObjectWalkStartsOncePerWalk) {
+  Arena a;
+  WalkLatch& w = a.Replace<WalkLatch>();
+  SpawnRecord r;
+  r.moveNumber = 400;
+  for (int i = 0; i < 3; ++i) w.SpawnObject(&r);
+  w.UpdateObjects();
+  EXPECT_EQ(w.walks, 1);
+  EXPECT_EQ(w.seen[0], 0);
+  EXPECT_EQ(w.seen[2], 0) << "the mode of the walk's start";
+  w.UpdateObjects();
+  EXPECT_EQ(w.seen[2], 1);
+  a.other().opponentFreeze = 5;  // the opponent holds this fighter still
+  w.UpdateObjects();
+  EXPECT_EQ(w.walks, 2);
+}

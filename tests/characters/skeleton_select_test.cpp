@@ -320,32 +320,98 @@ TEST(SelectionButtons, SharedRulesWithClassDistancesAndHook) {
   }
 }
 
-// A close B that never becomes the far one.
-TEST(SelectionButtons, CloseBOnly) {
+// A class whose C with down out of a dash needs a condition of its own.
+bool dashCAllowed = false;
+sel::ButtonOutcome DashCHook(CharacterBase& f, int button, sel::ButtonStage stage) {
+  if (stage != sel::ButtonStage::Dash || button != 2 || f.inputY != 1 || dashCAllowed) {
+    return sel::ButtonOutcome::Pass;
+  }
+  sel::Start(f, 232);
+  return sel::ButtonOutcome::Started;
+}
+
+TEST(SelectionButtons, ClassHookInTheForwardDash) {
   struct Case {
-    const char* name;
-    double gap;
-    bool closeBOnly;
+    bool allowed;  // the class's own condition for 235
+    uint8_t buttons;
     uint16_t expected;
   };
-  const Case cases[] = {
-      {"close B falls back to far B", 40, false, 202},
-      {"close B alone", 40, true, M::Stand},
-      {"far B is not affected", 90, true, 202},
-  };
+  const Case cases[] = {{false, 0b100, 232}, {true, 0b100, 235}, {false, 0b001, 233}};
+  const sel::ButtonRules rules{.hook = DashCHook};
   for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.moveNumber = M::Dash;
+    f.inputY = 1;
+    dashCAllowed = c.allowed;
+    for (int b = 0; b < 3; ++b) f.buttonPressed[b] = (c.buttons >> b) & 1;
+    EXPECT_TRUE(sel::RunButtons(f, rules));
+    EXPECT_EQ(f.moveNumber, c.expected) << c.allowed << " " << int{c.buttons};
+  }
+}
+
+// Close B whose 201 cannot start: 202 by default, nothing (C is asked next)
+// for a class that picks by distance alone.
+TEST(SelectionButtons, CloseBFallsBackToFarBUnlessByDistanceAlone) {
+  for (bool fallBack : {true, false}) {
     Arena a;
     CharacterBase& f = a.me();
     MakeCancellable(f, M::Stand);
     f.patternTable[M::Stand].cancelLevel = 1;
-    f.patternTable[201].level = 0;  // the close B fails the level test
-    f.patternTable[202].level = 1;
-    f.moveNumber = M::Stand;
+    f.patternTable[202].level = 1;  // 201 keeps level 0: below the cancel level
+    f.patternTable[203].level = 1;
     f.x = 300;
-    a.other().x = 300 + c.gap;
+    a.other().x = 340;
     f.buttonPressed[1] = 1;
-    sel::RunButtons(f, {.closeBOnly = c.closeBOnly});
-    EXPECT_EQ(f.moveNumber, c.expected) << c.name;
+    f.buttonPressed[2] = 1;
+    sel::ButtonRules rules;
+    rules.farBAfterCloseB = fallBack;
+    sel::RunButtons(f, rules);
+    EXPECT_EQ(f.moveNumber, fallBack ? 202 : 203);
+  }
+}
+
+// A hook that refuses its stage's move: the rules go on as after a failed
+// test. Out of the standing A (200) the crouching B is refused and the
+// standing B comes next; a refused standing row passes to the next button;
+// a refused air attack ends the call.
+sel::ButtonOutcome RefusingHook(CharacterBase& f, int button, sel::ButtonStage stage) {
+  const bool refuse = (stage == sel::ButtonStage::Crouching && button == 1 && f.moveNumber == 200) ||
+                      (stage == sel::ButtonStage::Standing && button == 0) ||
+                      (stage == sel::ButtonStage::AfterThrow) ||
+                      (stage == sel::ButtonStage::Air && button == 0);
+  return refuse ? sel::ButtonOutcome::Refused : sel::ButtonOutcome::Pass;
+}
+
+TEST(SelectionButtons, RefusedMoveCountsAsAFailedTest) {
+  struct Case {
+    uint16_t move;
+    double y;
+    int8_t stickY;
+    uint8_t buttons;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {200, 0, 1, 0b010, 202},          // crouching B refused: the far B
+      {M::Stand, 0, 1, 0b010, 205},     // out of another move it starts
+      {M::Stand, 0, 0, 0b011, 202},     // standing A refused: on to B
+      {M::Stand, 0, 0, 0b100, M::Stand},  // 203 refused: nothing
+      {M::Fall, -40, 0, 0b011, M::Fall},  // air A refused: B is not tried
+  };
+  const sel::ButtonRules rules{.hook = RefusingHook};
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    for (uint16_t m : {M::Stand, M::Fall, uint16_t{200}}) MakeCancellable(f, m);
+    f.moveNumber = c.move;
+    f.attackResult = AttackResult::Hit;
+    f.y = c.y;
+    f.x = 300;
+    a.other().x = 400;
+    f.inputY = c.stickY;
+    for (int b = 0; b < 3; ++b) f.buttonPressed[b] = (c.buttons >> b) & 1;
+    sel::RunButtons(f, rules);
+    EXPECT_EQ(f.moveNumber, c.expected) << c.move << " " << int{c.buttons};
   }
 }
 

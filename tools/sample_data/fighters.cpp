@@ -29,7 +29,8 @@ constexpr uint8_t Second(int s) { return static_cast<uint8_t>(20 + s); }     // 
 constexpr uint8_t Accent(int s) { return static_cast<uint8_t>(30 + s); }     // 0..9
 constexpr uint8_t kStrike = 40 + kWhite;  // shared white: the striking fist or foot
 
-enum class Shape { Upright, Crouched, Air, Lying, Flying, Badge, Marker, Ball, Debris, Gauge, Bar };
+enum class Shape { Upright, Crouched, Air, Lying, Flying, Badge, Marker, Ball, Debris, Gauge, Bar,
+                   Card };
 
 struct Pose {
   Shape shape = Shape::Upright;
@@ -40,6 +41,7 @@ struct Pose {
   bool guard = false;
   bool hit = false;
   int step = 0;  // walking leg offset
+  int glyph = -1;  // a card's digit (-1: the label)
 };
 
 Box B(int l, int t, int r, int b) { return Box{l, t, r, b}; }
@@ -64,7 +66,9 @@ const AttackKind kKinds[6] = {
 enum PoseId {
   kStand, kWalk1, kWalk2, kCrouch, kJump, kHit, kHitCrouch, kAirHit, kDown, kGuard,
   kGuardCrouch, kDash, kBadge, kMarker, kAttackFirst = 14,  // 6 kinds x 3 phases
-  kBallFirst = kAttackFirst + 18, kDebris = kBallFirst + 4, kGaugeFrame, kGaugeBar, kPoseCount
+  kBallFirst = kAttackFirst + 18, kDebris = kBallFirst + 4, kGaugeFrame, kGaugeBar,
+  kDigitFirst, kLabel = kDigitFirst + 10,  // heads-up cards: the digits 0..9, a label
+  kPoseCount
 };
 
 Pose MakePose(int id) {
@@ -99,6 +103,16 @@ Pose MakePose(int id) {
     // Startup and recovery show the limb part way, without a box.
     p.step = phase == 0 ? -1 : phase == 2 ? 1 : 0;
     if (phase != 1) p.attack = Box{};
+    return p;
+  }
+  if (id >= kDigitFirst && id <= kLabel) {
+    p.shape = Shape::Card;
+    p.width = id == kLabel ? 26 : 10;
+    p.height = 14;
+    p.anchorX = id == kLabel ? 0 : -4;  // a digit sits a little into the label
+    p.anchorY = 0;
+    p.body = B(0, 0, p.width, p.height);
+    p.glyph = id == kLabel ? -1 : id - kDigitFirst;
     return p;
   }
   switch (id) {
@@ -161,6 +175,11 @@ Picture DrawPose(const Pose& p, const std::string& initials) {
       s.Fill(1, 1, 38, 14, Main(3));
       s.Frame(1, 1, 38, 14, Accent(8));
       CentredText(s, 2, 2, 36, 12, initials, Accent(9), 1);
+      return s;
+    case Shape::Card:
+      s.Fill(0, 0, p.width, p.height, kOutline);
+      s.Fill(1, 1, p.width - 2, p.height - 2, Main(2));
+      s.Text(2, 3, p.glyph < 0 ? "STK" : std::to_string(p.glyph), Accent(9));
       return s;
     case Shape::Marker:
       for (int y = 2; y < 14; ++y) s.Fill(8 - (14 - y) / 2, y, 14 - y, 1, Accent(8));
@@ -298,11 +317,21 @@ struct MoveShape {
   int duration;  // 0 = per-phase default
 };
 
+// The heads-up card a class's sequence shows, or -1.
+int HudPoseFor(const char* dir, int move, const PatternRows& rows) {
+  for (const HudSequenceRow& r : *rows.hud) {
+    if (!RowOf(r.dir, dir)) continue;
+    if (move >= r.firstDigit && move < r.firstDigit + 10) return kDigitFirst + move - r.firstDigit;
+    if (move == r.label) return kLabel;
+  }
+  return -1;
+}
+
 // The default frame count, raised by every row that names a frame of the move.
 MoveShape ShapeFor(const char* dir, int move, const PatternRows& rows) {
   MoveShape m{move >= 200 && move < 400 ? 6 : 4, 0};
   if (move == 45 || move == 46 || move == MoveNumber::HudBadge ||
-      move == MoveNumber::OffscreenMarker) {
+      move == MoveNumber::OffscreenMarker || HudPoseFor(dir, move, rows) >= 0) {
     m.frames = 1;  // pictures of the heads-up display
   }
   // AirHitEffect lands only on frame 1 and then holds its last frame: with
@@ -478,7 +507,8 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
     }
     const MoveShape shape = ShapeFor(dir, move, rows);
     for (int j = 0; j < shape.frames; ++j) {
-      int poseId = PoseFor(move, j, shape.frames);
+      const int hudPose = HudPoseFor(dir, move, rows);
+      int poseId = hudPose >= 0 ? hudPose : PoseFor(move, j, shape.frames);
       Strike strike{0, 0};
       if (attack) {
         strike = StrikeFor(dir, move, j, shape.frames, rows);

@@ -338,6 +338,178 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"dralbe", 431, 9, 0},
       {"dralbe", 433, 9, 0},   // the dashing familiar dashes from frame 4, fades at 8
       {"dralbe", 434, 7, 0},   // the blasting familiar blasts at 5, fades at 6
+      // korrin, first set ("korrin2": the second pattern file)
+      {"korrin", 4, 8, 0},     // 208 and 209 go on in JumpUp's frame 7
+      {"korrin", 5, 5, 0},     // jumps and air jumps land after frame 3
+      {"korrin", 6, 5, 0},
+      {"korrin", 14, 5, 0},
+      {"korrin", 15, 5, 0},
+      {"korrin", 16, 5, 0},
+      {"korrin", 164, 6, 0},   // the back hop falls through frames 2..5
+      {"korrin", 209, 7, 0},   // strikes at frame 6
+      {"korrin", 221, 7, 0},   // the hop lands in frame 4, the damage at the change to 6
+      {"korrin", 250, 3, 0},   // the grabs are live in frame 2
+      {"korrin", 263, 3, 0},
+      {"korrin", 264, 3, 0},
+      {"korrin", 251, 10, 0},  // follow-ups from frame 6, the slams at frame 9
+      {"korrin", 252, 3, 0},   // the slams at frame 2
+      {"korrin", 306, 3, 0},
+      {"korrin", 262, 6, 0},   // frames 3 and 4 only after a hit
+      {"korrin", 253, 23, 0},  // rush: active 3..10, follow-through 11..18, recovery 19..22
+      {"korrin", 254, 23, 0},
+      {"korrin", 255, 30, 0},
+      {"korrin", 256, 20, 0},  // the item at frame 13, frames 17-18 in the air, landing 19
+      {"korrin", 257, 20, 0},
+      {"korrin", 258, 20, 0},
+      {"korrin", 259, 7, 0},   // the burst at frame 5 (261: 6)
+      {"korrin", 260, 7, 0},
+      {"korrin", 261, 7, 0},
+      {"korrin", 300, 7, 0},   // the quake at frame 6
+      {"korrin", 301, 7, 0},
+      {"korrin", 302, 7, 0},
+      {"korrin", 307, 12, 0},  // the aura at frame 9, frames 9-10 ten times
+      {"korrin", 308, 13, 0},  // the item hurled at frame 12
+      {"korrin", 309, 13, 0},
+      {"korrin", 310, 13, 0},
+      {"korrin2", 4, 8, 0},
+      {"korrin2", 5, 5, 0},
+      {"korrin2", 6, 5, 0},
+      {"korrin2", 14, 5, 0},
+      {"korrin2", 15, 5, 0},
+      {"korrin2", 16, 5, 0},
+      {"korrin2", 164, 6, 0},
+      {"korrin2", 206, 6, 0},  // re-arms below frame 6
+      {"korrin2", 209, 5, 0},  // strikes at frame 4
+      {"korrin2", 221, 7, 0},
+      {"korrin2", 235, 4, 0},
+      {"korrin2", 251, 6, 0},  // throws at frame 5
+      {"korrin2", 256, 20, 0},  // the rising attacks finish here from frame 14
+      {"korrin2", 257, 20, 0},
+      {"korrin2", 258, 20, 0},
+      {"korrin2", 303, 10, 0},  // the flash at frame 4, the dash from 5, slowing after 8
+      {"korrin2", 304, 10, 0},
+      {"korrin2", 305, 10, 0},
+      {"korrin2", 308, 14, 0},  // the hurling supers finish here from frame 13
+      {"korrin2", 309, 14, 0},
+      {"korrin2", 310, 14, 0},
+      // korrin's objects, in both files: the item's live in the second set.
+      {"korrin", 402, 12, 0},  // impacts scatter sparklers below frame 12
+      {"korrin", 421, 12, 0},
+      {"korrin", 422, 12, 0},
+      {"korrin", 425, 12, 0},
+      {"korrin", 426, 12, 0},
+      {"korrin", 414, 5, 0},   // a burst spawns the next at frame 4
+      {"korrin", 419, 6, 0},   // the hurled items strike on entering frames 1 and 5
+      {"korrin", 420, 6, 0},
+      {"korrin", 423, 6, 0},
+      {"korrin", 428, 6, 0},
+      {"korrin2", 402, 12, 0},
+      {"korrin2", 421, 12, 0},
+      {"korrin2", 422, 12, 0},
+      {"korrin2", 425, 12, 0},
+      {"korrin2", 426, 12, 0},
+      {"korrin2", 414, 5, 0},
+      {"korrin2", 419, 6, 0},
+      {"korrin2", 420, 6, 0},
+      {"korrin2", 423, 6, 0},
+      {"korrin2", 428, 6, 0},
+      // pembrall
+      {"pembrall", 163, 5, 0},   // the glide takes off entering frame 3, then 3-4 loop
+      {"pembrall", 164, 6, 0},   // the hop loops 3-4 in the air, lands to frame 5
+      {"pembrall", 252, 9, 0},   // second shot at frame 8
+      {"pembrall", 253, 20, 5},  // carry grabs: skid from frame 19; the hop back off the
+      {"pembrall", 254, 20, 5},  // slammed opponent (frames 12-18) must come down
+      {"pembrall", 255, 20, 5},
+      {"pembrall", 258, 9, 0},   // the guard counter lands to frame 8
+      {"pembrall", 259, 8, 0},   // dives land to frame 7
+      {"pembrall", 260, 8, 0},
+      {"pembrall", 261, 8, 0},
+      {"pembrall", 263, 9, 0},   // the leap lands to frame 8
+      {"pembrall", 264, 16, 0},  // then the punch at frame 15
+      {"pembrall", 265, 10, 0},  // air shots land to frame 9
+      {"pembrall", 266, 10, 0},
+      {"pembrall", 267, 10, 0},
+      {"pembrall", 299, 20, 0},  // the counter's throw sounds up to frame 19
+      {"pembrall", 300, 20, 5},
+      {"pembrall", 301, 20, 5},
+      {"pembrall", 302, 20, 5},
+      {"pembrall", 306, 23, 0},  // barrages loop frames 17-21
+      {"pembrall", 307, 23, 0},
+      {"pembrall", 308, 23, 0},
+      {"pembrall", 309, 13, 0},  // super throws loop 10-11 until frame 12
+      {"pembrall", 311, 13, 0},
+      {"pembrall", 313, 13, 0},
+      {"pembrall", 310, 10, 0},  // held aloft in 4-5, slam entering 6, 7-8 loop
+      {"pembrall", 312, 10, 0},
+      {"pembrall", 314, 10, 0},
+      {"pembrall", 315, 14, 0},  // the drop loops 11-12, lands to 13
+      {"pembrall", 316, 29, 0},  // the pin strikes up to frame 28
+      {"pembrall", 408, 11, 0},  // barrage figures close from frame 10
+      {"pembrall", 409, 11, 0},
+      {"pembrall", 410, 11, 0},
+      {"pembrall", 411, 11, 0},
+      {"pembrall", 412, 11, 0},
+      {"pembrall", 413, 11, 0},
+      // bastrel
+      {"bastrel", 4, 6, 0},    // jumps take off at frame 3 and land after frame 4
+      {"bastrel", 5, 6, 0},
+      {"bastrel", 6, 6, 0},
+      {"bastrel", 14, 5, 0},
+      {"bastrel", 15, 5, 0},
+      {"bastrel", 16, 5, 0},
+      {"bastrel", 96, 2, 0},   // GetUp takes a stock at frame 1
+      {"bastrel", 163, 12, 0},  // Dash hops at frame 5, repeats 7-10, lands into 11
+      {"bastrel", 164, 12, 0},  // BackDash hops at frame 4, repeats 9-10, lands into 11
+      {"bastrel", 201, 5, 0},  // frames 2 and 3 swap by stock
+      {"bastrel", 204, 5, 0},
+      {"bastrel", 205, 5, 0},  // frames 1-4 shorten by stock
+      {"bastrel", 202, 12, 0},  // the leap repeats frames 6-9, lands into 10
+      {"bastrel", 203, 15, 0},  // steps at frames 8-10, hop at 14
+      {"bastrel", 209, 3, 0},
+      {"bastrel", 214, 11, 0},  // lands into frame 10
+      {"bastrel", 221, 5, 0},  // the toss at frame 4
+      {"bastrel", 250, 8, 0},  // the target at frame 3, kicked at frame 6
+      {"bastrel", 251, 8, 0},
+      {"bastrel", 252, 8, 0},
+      {"bastrel", 259, 11, 0},  // +1 stock at frame 10
+      {"bastrel", 260, 13, 0},  // lands into frame 12
+      {"bastrel", 261, 17, 0},  // lands into frame 16
+      {"bastrel", 262, 17, 0},
+      {"bastrel", 264, 13, 0},  // frames 4-6 thrice, frame 11 cut by stock
+      {"bastrel", 265, 13, 0},
+      {"bastrel", 266, 13, 0},
+      {"bastrel", 268, 9, 0},  // the window at frame 7, back at frame 8
+      {"bastrel", 269, 9, 0},  // holds frame 7 in the air, lands into 8
+      {"bastrel", 275, 9, 0},
+      {"bastrel", 270, 10, 0},  // a charged frame 1, steps at 3-5, hop at 9
+      {"bastrel", 276, 10, 0},
+      {"bastrel", 271, 6, 0},  // +1 stock at frame 5
+      {"bastrel", 272, 4, 0},  // frames 0-3 four times
+      {"bastrel", 273, 4, 0},
+      {"bastrel", 277, 4, 0},
+      {"bastrel", 278, 4, 0},
+      {"bastrel", 274, 10, 0},  // the throw at frame 7, frame 9 cut by stock
+      {"bastrel", 300, 6, 0},  // the bomb at frame 4, frame 5 cut by stock
+      {"bastrel", 301, 6, 0},
+      {"bastrel", 302, 6, 0},
+      {"bastrel", 303, 13, 0},  // steers in frames 6-7, falls in 10-11, lands into 12
+      {"bastrel", 304, 13, 0},
+      {"bastrel", 305, 13, 0},
+      {"bastrel", 306, 19, 0},  // frames 11-14 eleven times, burst at 15, runs in 15-18
+      {"bastrel", 400, 8, 0},  // the booster signals at frame 5, fades at 7
+      {"bastrel", 401, 8, 0},  // targets fly in frame 5, rebound into 6
+      {"bastrel", 402, 8, 0},
+      {"bastrel", 403, 8, 0},
+      {"bastrel", 406, 6, 0},  // bombs go off in frame 5
+      {"bastrel", 407, 6, 0},
+      {"bastrel", 408, 6, 0},
+      {"bastrel", 409, 12, 0},  // blasts sparkle through frame 11
+      {"bastrel", 410, 12, 0},
+      {"bastrel", 411, 12, 0},
+      {"bastrel", 417, 8, 0},  // the cast-off fades at frame 7
+      {"bastrel", 427, 4, 8},  // thrown objects fly until they fall through the ground
+      {"bastrel", 428, 4, 8},
+      {"bastrel", 429, 4, 8},
   };
   return kTable;
 }
@@ -649,6 +821,169 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"dralbe", 315, 1, 0, 0},
       {"dralbe", 316, 1, 0, 0},
       {"dralbe", 317, 1, 0, 0},
+      // korrin: the strike from the frame whose first tick opens the hit;
+      // the throw and the grabs are throws, live in one frame.
+      {"korrin", 200, 1, 2, 0},
+      {"korrin", 201, 1, 2, 0},
+      {"korrin", 202, 2, 3, 0},
+      {"korrin", 203, 3, 4, 0},
+      {"korrin", 204, 1, 2, 0},
+      {"korrin", 205, 2, 3, 0},
+      {"korrin", 206, 3, 4, 0},
+      {"korrin", 207, 2, 3, 0},
+      {"korrin", 208, 3, 4, 0},
+      {"korrin", 209, 6, 6, 0},
+      {"korrin", 220, 1, 1, AttackFlags::Throw},
+      {"korrin", 221, 1, 0, 0},  // the follow-through deals its damage itself
+      {"korrin", 230, 1, 2, 0},
+      {"korrin", 231, 1, 2, 0},
+      {"korrin", 232, 2, 3, 0},
+      {"korrin", 233, 1, 2, 0},
+      {"korrin", 234, 1, 2, 0},
+      {"korrin", 250, 2, 2, AttackFlags::Throw},
+      {"korrin", 251, 1, 0, 0},
+      {"korrin", 252, 1, 0, 0},
+      {"korrin", 253, 3, 10, 0},
+      {"korrin", 254, 3, 10, 0},
+      {"korrin", 255, 3, 10, 0},
+      {"korrin", 256, 4, 8, 0},
+      {"korrin", 257, 4, 8, 0},
+      {"korrin", 258, 4, 8, 0},
+      {"korrin", 259, 2, 4, 0},
+      {"korrin", 260, 2, 4, 0},
+      {"korrin", 261, 2, 5, 0},
+      {"korrin", 262, 1, 2, 0},
+      {"korrin", 263, 2, 2, AttackFlags::Throw},
+      {"korrin", 264, 2, 2, AttackFlags::Throw},
+      {"korrin", 299, 1, 0, 0},
+      {"korrin", 300, 6, 6, 0},  // a hit at the change to frame 6 meets 302's long hitstop
+      {"korrin", 301, 6, 6, 0},
+      {"korrin", 302, 6, 6, 0},
+      {"korrin", 306, 1, 0, 0},
+      {"korrin", 307, 9, 10, 0},
+      {"korrin", 308, 4, 8, 0},
+      {"korrin", 309, 4, 8, 0},
+      {"korrin", 310, 4, 8, 0},
+      {"korrin2", 200, 1, 2, 0},
+      {"korrin2", 201, 1, 2, 0},
+      {"korrin2", 202, 2, 3, 0},
+      {"korrin2", 203, 2, 3, 0},
+      {"korrin2", 204, 1, 2, 0},
+      {"korrin2", 205, 2, 3, 0},
+      {"korrin2", 206, 2, 3, 0},
+      {"korrin2", 207, 2, 3, 0},
+      {"korrin2", 208, 3, 4, 0},
+      {"korrin2", 209, 4, 4, 0},
+      {"korrin2", 220, 1, 1, AttackFlags::Throw},
+      {"korrin2", 221, 1, 0, 0},
+      {"korrin2", 230, 1, 2, 0},
+      {"korrin2", 231, 3, 4, 0},
+      {"korrin2", 232, 2, 3, 0},
+      {"korrin2", 233, 1, 2, 0},
+      {"korrin2", 234, 1, 2, 0},
+      {"korrin2", 235, 1, 2, 0},
+      {"korrin2", 250, 2, 2, AttackFlags::Throw},
+      {"korrin2", 251, 1, 0, 0},
+      {"korrin2", 256, 1, 0, 0},  // the rising attacks struck before the switch
+      {"korrin2", 257, 1, 0, 0},
+      {"korrin2", 258, 1, 0, 0},
+      {"korrin2", 303, 5, 8, 0},
+      {"korrin2", 304, 5, 8, 0},
+      {"korrin2", 305, 5, 8, 0},
+      {"korrin2", 308, 1, 0, 0},
+      {"korrin2", 309, 1, 0, 0},
+      {"korrin2", 310, 1, 0, 0},
+      // pembrall: the arm frame opens the strike; moves whose objects or own
+      // code deal the damage never strike (first > last).
+      {"pembrall", 200, 1, 2, 0},
+      {"pembrall", 201, 1, 2, 0},
+      {"pembrall", 202, 2, 3, 0},
+      {"pembrall", 203, 2, 5, 0},
+      {"pembrall", 204, 1, 2, 0},
+      {"pembrall", 205, 2, 3, 0},
+      {"pembrall", 206, 2, 3, 0},
+      {"pembrall", 207, 1, 2, 0},
+      {"pembrall", 208, 2, 3, 0},
+      {"pembrall", 209, 2, 4, 0},
+      {"pembrall", 220, 2, 2, AttackFlags::Throw},
+      {"pembrall", 221, 1, 0, 0},
+      {"pembrall", 250, 1, 0, 0},
+      {"pembrall", 251, 1, 0, 0},
+      {"pembrall", 252, 1, 0, 0},
+      {"pembrall", 253, 5, 6, 0},
+      {"pembrall", 254, 5, 6, 0},
+      {"pembrall", 255, 5, 6, 0},
+      {"pembrall", 256, 1, 0, 0},
+      {"pembrall", 258, 3, 7, 0},
+      {"pembrall", 259, 3, 6, 0},
+      {"pembrall", 260, 3, 6, 0},
+      {"pembrall", 261, 3, 6, 0},
+      {"pembrall", 262, 3, 5, 0},
+      {"pembrall", 263, 4, 9, 0},
+      {"pembrall", 264, 4, 9, 0},
+      {"pembrall", 264, 13, 16, 0},
+      {"pembrall", 265, 1, 0, 0},
+      {"pembrall", 266, 1, 0, 0},
+      {"pembrall", 267, 1, 0, 0},
+      {"pembrall", 299, 1, 0, 0},
+      {"pembrall", 300, 5, 6, 0},
+      {"pembrall", 301, 5, 6, 0},
+      {"pembrall", 302, 5, 6, 0},
+      {"pembrall", 306, 1, 0, 0},
+      {"pembrall", 307, 1, 0, 0},
+      {"pembrall", 308, 1, 0, 0},
+      {"pembrall", 309, 5, 5, AttackFlags::Throw},
+      {"pembrall", 311, 5, 5, AttackFlags::Throw},
+      {"pembrall", 313, 5, 5, AttackFlags::Throw},
+      {"pembrall", 310, 1, 0, 0},
+      {"pembrall", 312, 1, 0, 0},
+      {"pembrall", 314, 1, 0, 0},
+      {"pembrall", 315, 11, 12, 0},
+      {"pembrall", 316, 1, 0, 0},
+      // bastrel: the strike follows the frame whose first tick opens the hit;
+      // moves whose objects hit, or that never arm a hit, never strike.
+      {"bastrel", 200, 2, 3, 0},
+      {"bastrel", 201, 1, 3, 0},
+      {"bastrel", 202, 4, 9, 0},
+      {"bastrel", 203, 8, 12, 0},
+      {"bastrel", 204, 1, 3, 0},
+      {"bastrel", 205, 2, 3, 0},
+      {"bastrel", 206, 3, 4, 0},
+      {"bastrel", 207, 2, 3, 0},
+      {"bastrel", 208, 1, 2, 0},
+      {"bastrel", 209, 2, 2, 0},
+      {"bastrel", 214, 2, 4, 0},
+      {"bastrel", 220, 1, 1, AttackFlags::Throw},  // catches on the first tick of frame 1
+      {"bastrel", 221, 1, 0, 0},
+      {"bastrel", 250, 1, 0, 0},
+      {"bastrel", 251, 1, 0, 0},
+      {"bastrel", 252, 1, 0, 0},
+      {"bastrel", 257, 1, 0, 0},
+      {"bastrel", 259, 1, 0, 0},
+      {"bastrel", 260, 4, 9, 0},
+      {"bastrel", 261, 5, 15, 0},
+      {"bastrel", 262, 4, 15, 0},
+      {"bastrel", 264, 4, 11, 0},
+      {"bastrel", 265, 4, 11, 0},
+      {"bastrel", 266, 4, 11, 0},
+      {"bastrel", 268, 1, 0, 0},
+      {"bastrel", 269, 3, 7, 0},
+      {"bastrel", 270, 5, 8, 0},
+      {"bastrel", 271, 1, 0, 0},
+      {"bastrel", 272, 1, 0, 0},
+      {"bastrel", 273, 1, 0, 0},
+      {"bastrel", 274, 1, 0, 0},
+      {"bastrel", 275, 3, 7, 0},
+      {"bastrel", 276, 5, 8, 0},
+      {"bastrel", 277, 1, 0, 0},
+      {"bastrel", 278, 1, 0, 0},
+      {"bastrel", 300, 1, 0, 0},
+      {"bastrel", 301, 1, 0, 0},
+      {"bastrel", 302, 1, 0, 0},
+      {"bastrel", 303, 1, 0, 0},
+      {"bastrel", 304, 1, 0, 0},
+      {"bastrel", 305, 1, 0, 0},
+      {"bastrel", 306, 11, 18, 0},
   };
   return kTable;
 }
@@ -657,6 +992,8 @@ const std::vector<FrameFlagRow>& FrameFlagRows() {
   static const std::vector<FrameFlagRow> kTable = {
       // gorvane: the counter stance meets attacks in frame 2.
       {"gorvane", 313, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
+      // pembrall: the counter stance catches high and low attacks up to frame 5.
+      {"pembrall", 256, 0, 5, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
   };
   return kTable;
 }
@@ -740,6 +1077,62 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"dralbe", 402, 0, 40},  // diving shots fall in frame 0, fade at tick 95 of frame 1
       {"dralbe", 402, 1, 32},
       {"dralbe", 418, 0, 44},  // sky strikes fall 530 px in frame 0
+      // korrin: the throw's hop comes down in frame 4; the back hop (50
+      // ticks from frame 2) at the end of frame 5
+      {"korrin", 221, 4, 32},
+      {"korrin2", 221, 4, 32},
+      {"korrin", 164, 5, 2},
+      {"korrin2", 164, 5, 2},
+      // pembrall
+      {"pembrall", 301, 11, 31},  // the carry turns at tick 90 of frame 11
+      {"pembrall", 302, 11, 31},
+      {"pembrall", 258, 3, 10},   // the guard counter's jump (about 134 ticks)
+      {"pembrall", 258, 4, 10},
+      {"pembrall", 258, 5, 10},
+      {"pembrall", 258, 6, 10},
+      {"pembrall", 258, 7, 10},
+      {"pembrall", 263, 4, 6},    // the leap (60 ticks) comes down before frame 8
+      {"pembrall", 263, 5, 6},
+      {"pembrall", 263, 6, 6},
+      {"pembrall", 263, 7, 6},
+      {"pembrall", 264, 4, 6},
+      {"pembrall", 264, 5, 6},
+      {"pembrall", 264, 6, 6},
+      {"pembrall", 264, 7, 6},
+      // bastrel
+      {"bastrel", 165, 0, 17},  // the air dash hangs in frame 0 until the booster's frame 5
+      {"bastrel", 166, 0, 17},
+      {"bastrel", 250, 4, 10},  // frame 4 runs 3 ticks less per stock
+      {"bastrel", 251, 4, 10},
+      {"bastrel", 252, 4, 10},
+      {"bastrel", 260, 11, 40},  // the rise comes down in frame 11
+      {"bastrel", 261, 15, 50},  // ... in frame 15
+      {"bastrel", 262, 15, 50},
+      {"bastrel", 264, 11, 12},  // frame 11 runs 3 ticks less per stock
+      {"bastrel", 265, 11, 12},
+      {"bastrel", 266, 11, 12},
+      {"bastrel", 270, 1, 13},  // frame 1 charges for 39 ticks less 3 per stock
+      {"bastrel", 276, 1, 13},
+      {"bastrel", 274, 9, 10},  // frame 9 runs 3 ticks less per stock
+      {"bastrel", 300, 5, 19},  // frame 5 ends 6 ticks a stock early
+      {"bastrel", 301, 5, 19},
+      {"bastrel", 302, 5, 19},
+      {"bastrel", 401, 0, 27},  // targets and bombs land in frame 0
+      {"bastrel", 402, 0, 27},
+      {"bastrel", 403, 0, 27},
+      {"bastrel", 406, 0, 27},
+      {"bastrel", 407, 0, 27},
+      {"bastrel", 408, 0, 27},
+      {"bastrel", 406, 5, 11},  // blasts at ticks 19, 24 and 30 of frame 5
+      {"bastrel", 407, 5, 11},
+      {"bastrel", 408, 5, 11},
+  };
+  return kTable;
+}
+
+const std::vector<HudSequenceRow>& HudSequences() {
+  static const std::vector<HudSequenceRow> kTable = {
+      {"bastrel", 36, 46},  // the stock's digits and its label
   };
   return kTable;
 }
@@ -798,6 +1191,33 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"dralbe", 419, 419, 0, true},  // rising glow
       {"dralbe", 429, 431, 0, true},  // column pieces
       {"dralbe", 436, 436, 0, true},  // barrage flash
+      // korrin: what never strikes has no boxes, in both files.
+      {"korrin", 403, 404, 0, true},  // BouncingItem, DroppedItem: the item at rest
+      {"korrin", 409, 409, 0, true},  // RockFragment
+      {"korrin", 411, 412, 0, true},  // GroundBurst, BodyBurst
+      {"korrin", 424, 424, 0, true},  // ReboundItem
+      {"korrin", 427, 427, 0, true},  // Sparkler
+      {"korrin", 495, 495, 0, true},  // PowerUpAura
+      {"korrin2", 403, 404, 0, true},  // BouncingItem, DroppedItem: the item at rest
+      {"korrin2", 409, 409, 0, true},  // RockFragment
+      {"korrin2", 411, 412, 0, true},  // GroundBurst, BodyBurst
+      {"korrin2", 424, 424, 0, true},  // ReboundItem
+      {"korrin2", 427, 427, 0, true},  // Sparkler
+      {"korrin2", 495, 495, 0, true},  // PowerUpAura
+      // pembrall: the shield and the marks and bursts only show; nothing
+      // may strike them in place of the fighter.
+      {"pembrall", 400, 400, 0, true},  // Shield
+      {"pembrall", 403, 405, 0, true},  // HangMark, DiveMark, SlamBurst
+      {"pembrall", 407, 407, 0, true},  // FigureBurst
+      {"pembrall", 414, 415, 0, true},  // DropMark, StrikeMark
+      {"pembrall", 417, 417, 0, true},  // GroundBurst
+      {"pembrall", 421, 421, 0, true},  // CounterMark
+      // bastrel: the booster, the bombs, the sparklers, released orbs and the
+      // cast-off only show; the targets, blasts, bursts and thrown objects hit.
+      {"bastrel", 400, 400, 0, true},
+      {"bastrel", 405, 408, 0, true},
+      {"bastrel", 412, 414, 0, true},
+      {"bastrel", 417, 417, 0, true},
   };
   return kTable;
 }
@@ -806,6 +1226,10 @@ const std::vector<CancelLevelRow>& CancelLevelRows() {
   static const std::vector<CancelLevelRow> kTable = {
       // quenla: the dash hop gives way to the dash attacks and the air normals.
       {"quenla", 163, 1},
+      // bastrel: the stock's chains, close B into crouching B and the leap's
+      // airborne part into its second air attack.
+      {"bastrel", 201, 1},
+      {"bastrel", 202, 1},
   };
   return kTable;
 }

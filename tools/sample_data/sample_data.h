@@ -213,7 +213,15 @@ struct ObjectRow {
 };
 const std::vector<ObjectRow>& ObjectRows();
 
-// The rows a pattern file is built from: the tables above, or a test's own.
+// A class's heads-up pictures: sequences firstDigit..firstDigit + 9 show
+// the digits 0..9 and sequence `label` a label card, one frame each.
+struct HudSequenceRow {
+  const char* dir;
+  int firstDigit;
+  int label;
+};
+const std::vector<HudSequenceRow>& HudSequences();
+
 // The cancel level of a move (any move): what the next move's level must
 // reach for the cancel test. Without a row: 0 below 50, 2, 3 or 9 for
 // normals, specials and supers, 9 for the rest.
@@ -224,6 +232,7 @@ struct CancelLevelRow {
 };
 const std::vector<CancelLevelRow>& CancelLevelRows();
 
+// The rows a pattern file is built from: the tables above, or a test's own.
 struct PatternRows {
   const std::vector<FrameMinimum>* minimums = &FrameMinimums();
   const std::vector<AttackWindow>* windows = &AttackWindows();
@@ -231,6 +240,7 @@ struct PatternRows {
   const std::vector<FrameDuration>* durations = &FrameDurations();
   const std::vector<ObjectRow>* objects = &ObjectRows();
   const std::vector<CancelLevelRow>* cancelLevels = &CancelLevelRows();
+  const std::vector<HudSequenceRow>* hud = &HudSequences();
 };
 // The 505 entries of class `dir`'s pattern file.
 std::vector<PatternEntryData> CharacterPattern(const char* dir,

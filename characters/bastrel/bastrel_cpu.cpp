@@ -1,0 +1,407 @@
+// bastrel's computer opponent, after the common frame. The order of the
+// Random draws is part of the replay format: every draw stands where it is
+// made, and a draw behind a test is made only once every test before it in
+// its row passed. The follow-ups of the specials 250, 252 and 268 read the
+// roll an earlier tick left in cpuRoll, without drawing.
+#include "characters/bastrel/bastrel.h"
+#include "characters/common/cpu_helpers.h"
+
+namespace M = MoveNumber;
+namespace C = CommandCode;
+namespace B = BastrelMove;
+
+namespace {
+
+constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
+
+// The shared rule context with the writes of bastrel's rows: each returns
+// true, which ends the tick.
+struct Cpu : cpu::Context {
+  int32_t s;  // the stock
+
+  int Draw(int n) { return R(0, n); }
+  bool Cmd(int code) {
+    f.command = static_cast<int16_t>(code);
+    return true;
+  }
+  bool Pick2(int code) { return Cmd(code + Draw(2)); }
+  bool Pick3(int code) { return Cmd(code + Draw(3)); }
+  bool Btn(int button) {
+    Press(button);
+    return true;
+  }
+  bool Btn(int button, int8_t stickY) {
+    f.inputY = stickY;
+    return Btn(button);
+  }
+  // C, B or D with the stick toward or away.
+  bool BtnToward(int button, int8_t stickY) {
+    f.inputX = f.facing;
+    return Btn(button, stickY);
+  }
+  bool BtnAway(int button, int8_t stickY) {
+    f.inputX = static_cast<int8_t>(-f.facing);
+    return Btn(button, stickY);
+  }
+  // Up with the stick at x: a jump.
+  bool Jump(int x) {
+    f.inputX = static_cast<int8_t>(x);
+    Up();
+    return true;
+  }
+  bool Stray() {
+    f.inputX = static_cast<int8_t>(Draw(2) - 1);
+    return true;
+  }
+  bool Plan(int plan) {
+    f.cpuPlan = plan;
+    return true;
+  }
+  bool JumpPlan() {
+    PlanJump();
+    return true;
+  }
+  // Plan 1, and `then` when one draw of R(0, n) gives 0.
+  bool PlanOneThen(int n, int then) {
+    Plan(1);
+    if (OneIn(n)) Plan(then);
+    return true;
+  }
+  bool Dash() { return Cmd(TapForward()); }
+
+  bool OppGrounded() const { return opp.y == 0; }
+  bool Hit() const { return f.attackResult == AttackResult::Hit; }
+  static bool In(double v, double lo, double hi) { return v > lo && v < hi; }
+
+  bool JustGuardCounters();
+  bool AirJustGuard();
+  bool ReplyToJustGuard();
+  bool PlanSteps();
+  bool SpecialFollowUps();
+  bool FollowUp(int r);
+  bool Attack(int r);
+  bool Dashes();
+  bool RareMoves();
+};
+
+// Steps 9 and 10: counters out of the just guards on the ground.
+bool Cpu::JustGuardCounters() {
+  const uint16_t m = f.moveNumber;
+  const uint16_t om = opp.moveNumber;
+  const bool idle = OppGrounded() && opp.hitsRemaining == 0;
+  if (m == M::JustGuardStand && f.frameTimer < 6) {
+    if (om < 250 && om != B::StandA && om != B::CrouchA && idle && dx < 60 && Chance(3)) {
+      return Btn(kA, 1);
+    }
+    if ((om == 201 || om == 202 || om == 205) && idle && In(dx, 40, 80) && Chance(2)) {
+      return Btn(kB, 0);
+    }
+  }
+  if (m != M::JustGuardStand && m != M::JustGuardCrouch) return false;
+  if (dx < 100) {
+    if (Chance(3) && BoostOver500()) return Cmd(C::HalfCircleForwardC);
+    if (Chance(3) && BoostOver500()) return Cmd(C::ForwardDownDownForwardC);
+    if (Chance(2) && BoostOver500()) return Cmd(C::QuarterCircleForwardC);
+    if (Chance(1) && f.superMeter == 3000) return Cmd(C::Sequence97);
+  }
+  if (dx < 220) {
+    if (Chance(2) && BoostOver500()) return Cmd(C::HalfCircleForwardC);
+    if (Chance(2) && BoostOver500()) return Cmd(C::QuarterCircleForwardC);
+  }
+  return false;
+}
+
+// Step 11.
+bool Cpu::AirJustGuard() {
+  if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
+  if (Chance(5)) return Plan(3);
+  if (In(h, -40, 40) && dx < 60 && Chance(5)) return Btn(kA);
+  if (dy < 50 && dx < 50 && Chance(5)) return Btn(kB);
+  if (dy < 50 && dx < 130 && Chance(5)) return Btn(kC, 0);
+  return false;
+}
+
+// Steps 12 and 13: the opponent's just guard.
+bool Cpu::ReplyToJustGuard() {
+  const uint16_t om = opp.moveNumber;
+  if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
+  if (!Grounded() && !Airborne()) return false;
+  if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
+  const int r = f.cpuRoll = Draw(100);
+  if (Airborne()) return r < 60 && Plan(2);
+  if (r < 4 && BoostOver500()) return Cmd(C::HalfCircleForwardC);
+  if (r < 10 && BoostOver500()) return Cmd(C::ForwardDownDownForwardC);
+  if (r < 13 && BoostOver500()) return Cmd(C::QuarterCircleForwardC);
+  if (In(r, 12, 17) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleBackA);
+  return false;
+}
+
+// Step 17: only the current plan's step; false goes on to step 18.
+bool Cpu::PlanSteps() {
+  const uint16_t m = f.moveNumber;
+  const bool free = m < M::FirstHitReaction;
+  switch (f.cpuPlan) {
+    case 4: {
+      Up();
+      Stray();
+      const bool jumping = m >= M::JumpUp && m <= M::JumpBack;
+      if ((jumping && (f.y < -60 || s > 6)) || m == M::AirDash) {
+        if (!jumping) Plan(0);
+        f.inputX = 0;
+        f.inputY = 0;
+        if (jumping) Dash();
+        return true;
+      }
+      return false;
+    }
+    case 7:
+      return free && Plan(8);
+    case 8:
+      if (m == M::Fall) return Btn(kA);
+      return m == B::AirA && Plan(0);
+    case 9:
+      if (free) return Btn(kC, 1);
+      return m == B::CrouchC && Plan(0);
+    case 10:
+      if (free) return Btn(kC, 0);
+      return m == B::StandC && Plan(0);
+    default:
+      return false;
+  }
+}
+
+// Steps 18 and 19: after 250 or 252 that reached the opponent, a plan; in
+// the stance, a follow-up.
+bool Cpu::SpecialFollowUps() {
+  const int r = f.cpuRoll;
+  const uint16_t m = f.moveNumber;
+  const uint16_t om = opp.moveNumber;
+  if ((m == B::TargetA || m == B::TargetC) && om >= M::FirstHitReaction && om <= M::AirGuard) {
+    if (r < 300 && OppGrounded()) return Plan(7);
+    if (In(r, 300, 450) && OppGrounded()) return Plan(4);
+    if (In(r, 450, 550) && OppAirborne() && dx < 60) return Plan(9);
+    if (In(r, 550, 650) && OppAirborne() && dx < 100) return Plan(10);
+  }
+  if (m == B::Stance) {
+    if (r < 300 && dx < 120 && (om > 199 || OppAirborne())) return Btn(kA);
+    if (In(r, 300, 450) && OppGrounded() && dx < 160) return Btn(kB);
+    if (In(r, 450, 600) && OppGrounded() && dx < 100) return Btn(kC);
+    if (In(r, 600, 650) && OppGrounded() && s < 9) return Btn(kD);
+  }
+  return false;
+}
+
+// Step 20: the follow-ups of the move that connected, by roll r (0..999).
+bool Cpu::FollowUp(int r) {
+  const bool air = OppAirborne();
+  switch (f.moveNumber) {
+    case B::StandA:
+      if (air && r < 300) return Btn(kB, 0);
+      if (dx < 80 && r < 400) return Btn(kA, 1);
+      if (dx < 125 && In(r, 399, 700)) return Btn(kB, 0);
+      if (r > 950) return JumpPlan();
+      if (r > 699) return PlanOneThen(3, 7);
+      return false;
+    case B::CloseStandB:
+      if (air && r < 300 && Hit()) return Cmd(C::ForwardDownDownForwardA);
+      if (air && In(r, 299, 600)) return Btn(kD);
+      if (air && In(r, 599, 700)) return Jump(f.facing);
+      [[fallthrough]];
+    case B::CrouchB:
+      if (r < 350 && Hit()) return Btn(kC, 1);
+      if (In(r, 350, 500) && Hit()) return Btn(kC, 0);
+      if (In(r, 500, 550) && s > 2) return BtnToward(kB, 0);
+      if (In(r, 0, 500)) return Btn(kB, 0);
+      if (r > 900) return JumpPlan();
+      if (r > 599) return PlanOneThen(2, 7);
+      return false;
+    case B::FarStandB:
+      if (air && r < 300 && Hit()) return Btn(kC);
+      if (air && In(r, 300, 320) && f.superMeter >= 1000) {
+        return Pick3(C::DoubleQuarterCircleBackA);
+      }
+      if (r < 150 && dx < 80) return Btn(kC, 1);
+      if (In(r, 150, Airborne() ? 500 : 350)) return Btn(kC, 0);
+      if (In(r, 350, 400)) return Cmd(C::QuarterCircleForwardA);
+      if (In(r, 400, 450 + 10 * s)) return Cmd(C::QuarterCircleBackA);
+      if (In(r, 600, 610) && Airborne()) return Cmd(C::DownDownC);
+      return false;
+    case B::StandC:
+      if (In(r, 0, 150)) return Cmd(C::QuarterCircleForwardA);
+      if (In(r, 150, 300)) return Cmd(C::QuarterCircleBackA);
+      if (In(r, 300, 450)) return Cmd(C::HalfCircleForwardA);
+      if (In(r, 450, 500) && BoostOver500()) return Cmd(C::DownDownC);
+      if (In(r, 500, 550) && Hit() && f.superMeter >= 1000) {
+        return Pick2(C::DoubleQuarterCircleBackA);
+      }
+      if (In(r, 550, 560) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleForwardA);
+      if (r > 910) return JumpPlan();
+      return false;
+    case B::CrouchA:
+      if (air && r < 300) return Btn(kB, 0);
+      if (dx < 80 && r < 400) return Btn(kA, 1);
+      if (dx < 125 && In(r, 399, 700)) return Btn(kB, Draw(2) == 0 ? 1 : 0);
+      if (r > 900) return JumpPlan();
+      if (r > 699) return PlanOneThen(3, 7);
+      return false;
+    case B::CrouchC:
+      if (In(r, 0, 400) && Hit()) return Jump(f.facing);
+      if (In(r, 400, 800) && Hit() && s < 9) return Btn(kD);
+      if (In(r, 0, 150)) return Cmd(air ? C::QuarterCircleForwardB : C::QuarterCircleForwardA);
+      if (In(r, 150, 300)) return Cmd(C::QuarterCircleBackA);
+      if (In(r, 300, 450) && OppGrounded()) return Cmd(C::HalfCircleForwardA);
+      if (In(r, 450, 600) && BoostOver500()) return Cmd(C::DownDownC);
+      if (r > 600 && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleForwardA);
+      return false;
+    case B::AirA:
+      if (dx < 60 && dy < 30 && r < 400) return Btn(kA);
+      if (air && r < 300) return Btn(kB);
+      if (dx < 60 && r < 400) return Btn(kA);
+      if (dx < 125 && In(r, 399, 700)) return Btn(kC, 0);
+      if (r > 800) return PlanOneThen(4, 3);
+      return false;
+    case B::AirB:
+      if (In(r, 0, 400)) return Btn(kC);
+      if (r > 950) return Stray();
+      if (r > 649) return Plan(3);
+      return false;
+    case B::AirC:
+      if (r > 950) return Stray();
+      if (r > 600) return Plan(3);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Step 21: the attacking turn, by roll r (0..999).
+bool Cpu::Attack(int r) {
+  const uint16_t om = opp.moveNumber;
+  if (Grounded() && OppGrounded() && om != M::Down) {
+    const double near = s > 6 ? 50 : 70;
+    if (dx < 40 && r < 5) return BtnAway(kC, 0);
+    if (dx < 35 && r < 15) return Btn(kA, 0);
+    if (dx < 50 && r < 30) return Btn(kA, 1);
+    if (In(dx, 60, 90) && r < 30) return Btn(kB, 1);
+    if (In(dx, near, 150) && r < 75) return Btn(kB, 0);
+    if (In(dx, near, 150) && r < 135 && s > 2) return Btn(kB, 0);
+    if (In(dx, 90, 150) && In(r, 160, 240)) return Btn(kC, 1);
+    if (In(dx, 100, 260) && In(r, 300, 340)) return Pick3(C::QuarterCircleForwardA);
+    if (In(dx, 70, 200) && In(r, 350, 360 + 5 * s)) return Pick3(C::HalfCircleForwardA);
+    if (In(dx, 70, 200) && In(r, 410, 420 + 5 * s) && s > 3 && BoostOver500()) {
+      return Cmd(C::ForwardDownDownForwardB);
+    }
+    if (dx < 100 && In(r, 470, 480 + 2 * s) && BoostOver500() && om > 199) {
+      return Cmd(C::HalfCircleForwardC);
+    }
+    if (dx < 70 && In(r, 500, 510 + 2 * s) && BoostOver500() && om > 199) {
+      return Cmd(C::ForwardDownDownForwardC);
+    }
+    // Far more often while the opponent flies or lies down.
+    const int a = om >= 59 && om <= 99 && om != M::GetUp ? 1 : 0;
+    const int b = om >= M::KnockdownLandVariant && om <= M::Down ? 1 : 0;
+    const int c = dx > 180 ? 1 : 0;
+    if (r > 530 && r < 530 + 150 * a + 300 * b + 20 * c && s < 9) return Btn(kD);
+  }
+  if (Grounded() && OppAirborne()) {
+    if (opp.vy < 0) {
+      if (dx < 80 && dy < 120 && r < 10) return Jump(-f.facing);
+      if (dx < 80 && dy < 70 && r < 20) return Btn(kC, 1);
+    } else if (opp.vy > 0) {
+      if (dx < 70 && In(dy, 40, 90) && r < 50 && (BoostOver500() || f.boostActive)) {
+        return Cmd(C::ForwardDownDownForwardA);
+      }
+      if (dx < 80 && In(dy, 80, 150) && r < 90) return Btn(kC, 1);
+      if (In(dx, 100, 150) && In(dy, 90, 120) && In(r, 90, 110)) return Btn(kB, 0);
+    }
+  }
+  if (!Airborne() || f.cpuPlan == 3) return false;
+  if (OppGrounded()) {
+    if (dx < 70 && dy < 50 && r < 200) return Btn(kB);
+    if (dx < 70 && dy < 100 && r < 350) return Btn(kB);
+    if (dx < 110 && In(dy, 60, 80) && f.vy > 0 && opp.y > f.y && In(r, 500, 620)) {
+      return Btn(kC);
+    }
+    return false;
+  }
+  if (dx < 60 && dy > 60 && r < 110) return Btn(kB);
+  if (In(dx, 100, 150) && dy < 80 && opp.y < f.y && In(r, 110, 250)) return Btn(kC);
+  return false;
+}
+
+// Step 22: a passing chance ends the tick, dash or not.
+bool Cpu::Dashes() {
+  if (f.moveNumber >= M::FirstHitReaction || !Grounded()) return false;
+  const uint16_t om = opp.moveNumber;
+  const bool pressed = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
+                       (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
+  if (pressed && Chance(3)) {
+    if (dx < 150) Dash();
+    return true;
+  }
+  if (Chance(1) && In(dx, 80, 160)) {
+    if (dx < 150) Dash();
+    return true;
+  }
+  return false;
+}
+
+// Step 23.
+bool Cpu::RareMoves() {
+  if (Draw(1000) < 2) return Plan(4);
+  if (Draw(100) >= 2) return false;
+  Plan(Chance(4) ? 3 : 0);
+  if ((dx > 240 && Grounded() && Draw(100) < 2) || (dx < 80 && Grounded() && Draw(100) < 2)) {
+    return Jump(0);
+  }
+  if (In(dx, 100, 140) && Grounded()) return Jump(f.facing);
+  return false;
+}
+
+// Walks of R(0, 200) + 90 ticks: back first by R(100) < 40 within 100 px,
+// then toward by R(100) < 80, else back.
+constexpr cpu::WalkRule kWalk{.backChance = 40,
+                              .backRange = 100,
+                              .forwardChance = 80,
+                              .timerSpan = 200,
+                              .timerBase = 90,
+                              .backBase = 90};
+
+}  // namespace
+
+void BastrelCharacter::CpuThink() {
+  const cpu::Frame frame = cpu::CommonFrame(*this);
+  if (frame.ended) return;
+  const CharacterBase& opp = *Opponent();
+  Cpu c{{*this, opp, frame.fwd, frame.vert, y - opp.y}, stockCount};
+  if (c.JustGuardCounters() || c.AirJustGuard() || c.ReplyToJustGuard()) return;
+  // Step 14: a boost cancel of the specials the opponent guards.
+  const uint16_t m = moveNumber;
+  if ((boostGauge > 500 || boostActive) && c.Chance(8) &&
+      opp.moveNumber >= M::StandGuardLight && opp.moveNumber <= M::AirGuard &&
+      (m == B::RisingA || m == B::RisingB || m == B::RisingC || m == B::StrikeA ||
+       m == B::StrikeB)) {
+    command = C::DownDownC;
+    return;
+  }
+  // Step 15: A all through the air dashes.
+  if (m == M::AirDash || m == M::AirBackDash) buttonPressed[kA] = 1;
+  // Step 16: plan upkeep.
+  if (cpuPlan > 0 && m >= M::FirstHitReaction && m <= M::AirRecoverForward) cpuPlan = 0;
+  if (cpuPlan == 1 && m < M::FirstAttack) cpuPlan = 0;
+  if (cpuPlan == 2 && wasJustGuarded != 1) {
+    cpuPlan = 0;
+    return;
+  }
+  if (c.PlanSteps() || c.SpecialFollowUps()) return;
+  if (attackResult > 1 && hitstop == 0 && c.Chance(25) && cpuPlan == 0) {
+    cpuRoll = c.Draw(1000);
+    if (c.FollowUp(cpuRoll)) return;
+  }
+  if (c.Chance(25)) {
+    cpuRoll = c.Draw(1000);
+    if (c.Attack(cpuRoll)) return;
+  }
+  if (c.Dashes() || c.RareMoves()) return;
+  cpu::WalkStep(*this, kWalk);
+}

@@ -1,0 +1,146 @@
+// pembrall's command scans and move selection: the scans and the command
+// rows as data, then the guard mark, dashes, the air jump and the buttons.
+#include "characters/common/command_scan.h"
+#include "characters/common/move_select.h"
+#include "characters/pembrall/pembrall.h"
+
+namespace sel = selection;
+namespace M = MoveNumber;
+namespace C = CommandCode;
+namespace P = PembrallMove;
+using scan::Dir;
+using scan::Gate;
+using sel::CommandRow;
+namespace Row = sel::Row;
+
+namespace {
+
+// Down with exactly full meter, empty, A, down, empty, B. B, C or D while
+// waiting for the second down ends the scan.
+constexpr scan::Scan Sequence98() {
+  scan::Scan s;
+  s.window = 120;
+  s.stepCount = 6;
+  s.steps[0] = scan::D(Dir::Down);
+  s.steps[1] = scan::Empty();
+  s.steps[2] = scan::Btn(scan::kA);
+  s.steps[3] = scan::DirAbort(Dir::Down, scan::kB | scan::kC | scan::kD, false);
+  s.steps[4] = scan::Empty();
+  s.steps[5] = scan::Btn(scan::kB);
+  s.gate = Gate::MeterExactly;
+  s.gateValue = 3000;
+  s.code = s.laterCode = C::Sequence98;
+  return s;
+}
+
+constexpr scan::Scan kScans[] = {
+    Sequence98(),
+    // A button on the forward entry gives 160 (nothing here), a later one 170.
+    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::DownForward, Dir::Forward},
+                 C::Motion160, Gate::MeterAtLeast, 1000, C::QuarterCircleBackForward),
+    scan::Motion(90,
+                 {Dir::Back, Dir::DownBack, Dir::DownForward, Dir::Back, Dir::DownBack,
+                  Dir::DownForward},
+                 C::DoubleHalfCircleForward),
+    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
+                 C::DoubleQuarterCircleBack),
+    scan::Motion(70,
+                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
+                  Dir::Forward},
+                 C::DoubleQuarterCircleForward),
+    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, C::HalfCircleForward),
+    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
+    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
+    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown, Gate::Airborne),
+    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
+    scan::UpTap(C::UpTap),
+    scan::DownDown(C::DownDownD, scan::kD),
+    scan::DownDown(C::DownDownC, scan::kC),
+    scan::DownDown(C::DownDownB, scan::kB),
+    scan::DownDown(C::DownDownA, scan::kA),
+    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
+    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
+};
+constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+
+// The shot specials wait until every shot has left.
+bool NoShotLive(const CharacterBase& f) {
+  return static_cast<const PembrallCharacter&>(f).projectileCount == 0;
+}
+
+// First row that holds starts its move. Supers fall back by meter through
+// the order; the shots' ground and air versions are rows of their own, each
+// with the level of the move it starts.
+constexpr CommandRow kRows[] = {
+    sel::BoostCancelRow(sel::BoostRule::Common),
+    {C::Sequence98, C::Sequence98, 3000, Row::Ground, 0, P::Drop},
+    {C::QuarterCircleBackForwardC, C::QuarterCircleBackForwardC, 3000, Row::Ground, 0,
+     P::CarrySuper3},
+    {C::QuarterCircleBackForwardB, C::QuarterCircleBackForwardC, 2000, Row::Ground, 0,
+     P::CarrySuper2},
+    {C::QuarterCircleBackForwardA, C::QuarterCircleBackForwardC, 1000, Row::Ground, 0,
+     P::CarrySuper1},
+    {C::DoubleHalfCircleForwardC, C::DoubleHalfCircleForwardC, 3000, Row::Ground, 0,
+     P::SuperThrow3},
+    {C::DoubleHalfCircleForwardB, C::DoubleHalfCircleForwardC, 2000, Row::Ground, 0,
+     P::SuperThrow2},
+    {C::DoubleHalfCircleForwardA, C::DoubleHalfCircleForwardC, 1000, Row::Ground, 0,
+     P::SuperThrow1},
+    {C::DoubleQuarterCircleBackC, C::DoubleQuarterCircleBackC, 3000, Row::Ground, 0,
+     P::Barrage3},
+    {C::DoubleQuarterCircleBackB, C::DoubleQuarterCircleBackC, 2000, Row::Ground, 0,
+     P::Barrage2},
+    {C::DoubleQuarterCircleBackA, C::DoubleQuarterCircleBackC, 1000, Row::Ground, 0,
+     P::Barrage1},
+    {C::BackDownBackDownC, C::BackDownBackDownC, 0, Row::Boost | Row::Air, 0, P::DiveBoost},
+    {C::BackDownBackDownB, C::BackDownBackDownC, 0, Row::Air, 0, P::DiveB},
+    {C::BackDownBackDownA, C::BackDownBackDownA, 0, Row::Air, 0, P::DiveA},
+    {C::ForwardDownDownForwardC, C::ForwardDownDownForwardC, 0, Row::Boost | Row::Ground, 0,
+     P::LeapBoost},
+    {C::ForwardDownDownForwardB, C::ForwardDownDownForwardC, 0, Row::Ground, 0, P::LeapB},
+    {C::ForwardDownDownForwardA, C::ForwardDownDownForwardA, 0, Row::Ground, 0, P::DashPunch},
+    {C::QuarterCircleBackA, C::QuarterCircleBackC, 0, Row::Ground, 0, P::Counter},
+    {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, Row::Boost | Row::Ground, 0,
+     P::CarryBoost},
+    {C::HalfCircleForwardB, C::HalfCircleForwardC, 0, Row::Ground, 0, P::CarryB},
+    {C::HalfCircleForwardA, C::HalfCircleForwardA, 0, Row::Ground, 0, P::CarryA},
+    {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, Row::Boost | Row::Ground, 0,
+     P::ShotBoost, 0, NoShotLive},
+    {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, Row::Air, 0, P::AirShotC, 0,
+     NoShotLive},
+    {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, Row::Ground, 0, P::ShotB, 0,
+     NoShotLive},
+    {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, Row::Air, 0, P::AirShotB, 0,
+     NoShotLive},
+    {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, Row::Ground, 0, P::ShotA, 0,
+     NoShotLive},
+    {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, Row::Air, 0, P::AirShotA, 0,
+     NoShotLive},
+};
+constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
+
+// Only the toward ground dash carries speed into the next jump.
+constexpr sel::DashRules kDashRules{.backDashMomentum = false};
+constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .dashAttacks = false};
+
+}  // namespace
+
+void PembrallCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+
+void PembrallCharacter::StartMoveFromInput() {
+  sel::BufferUpkeep(*this);
+  // The first tick of a standing or crouching guard: marked against the
+  // remembered move, cleared against any other.
+  if (moveNumber >= M::StandGuardLight && moveNumber <= M::CrouchGuardHeavy &&
+      frame_steps::FirstTick(*this)) {
+    if (Opponent()->moveNumber == rememberedMove) {
+      MarkGuardAgainstRememberedMove();
+    } else {
+      moveVar0 = 0;
+    }
+  }
+  if (sel::RunRows(*this, kRows, kRowCount)) return;
+  if (sel::TryDash(*this, kDashRules)) return;
+  if (sel::TryAirJump(*this, 1)) return;
+  sel::RunButtons(*this, kButtons);
+}

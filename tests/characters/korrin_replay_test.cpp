@@ -1,0 +1,166 @@
+// A human-against-human korrin match, recorded and played back: the ground
+// strikes with their fragments and rocks (replayed draws), the three
+// supers that hurl the item and the pick-ups between them, and a restart
+// (F6) while the item lies away. The same state hash on every tick, every
+// word of the file consumed, under another process seed and effect detail.
+#include <set>
+
+#include "tests/characters/korrin_fixture.h"
+
+namespace {
+
+using namespace korrin_fixture;
+using battle_harness::ReplaySetup;
+namespace btn = button;
+namespace K = KorrinMove;
+namespace O = KorrinObject;
+
+constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
+constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
+constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
+
+// What player 1 types from a frame on (frames count from the fight's start,
+// 200 frames in).
+struct Typed {
+  uint64_t from;
+  std::vector<uint8_t> masks;
+};
+const Typed kPlayer1[] = {
+    {0, {D, DB, Bk | A}},                      // 259
+    {60, {D, DB, Bk | B}},                     // 260
+    {120, {D, DB, Bk | C}},                    // 261, with the boost
+    {200, {Bk, DB, DF, Bk, DB, DF | A}},       // 308
+    {760, {Bk, DB, DF, Bk, DB, DF | B}},       // 309 after the pick-up
+    {1360, {Bk, DB, DF, Bk, DB, DF | C}},      // 310 after the next one
+};
+
+uint8_t Script(int side, uint64_t frame) {
+  // Player 2 (facing left) backs off, jumps and pokes.
+  static const uint8_t kPokes[] = {F, F, U, 0, 0, 0, D | A, 0, F, F, 0, B, Bk, 0, D | C, 0};
+  if (frame < 200) return 0;
+  const uint64_t f = frame - 200;
+  if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
+  for (const Typed& t : kPlayer1) {
+    if (f >= t.from && f < t.from + t.masks.size()) return t.masks[f - t.from];
+  }
+  // Taking the item back: D at the frames after the item is brought near.
+  if (f == 701 || f == 1301) return Dd;
+  return 0;
+}
+
+// Korrin (side 0) against korrin (side 1) in slot 1-1, recording or playing.
+BattleSetup KorrinPair(ReplaySetup mode) {
+  BattleSetup setup = KorrinSetup();
+  setup.replay = mode;
+  return setup;
+}
+
+// What both runs do at fixed frames, the same in the recording and its
+// playback: full gauges before the supers, and the lying item brought to
+// korrin before each pick-up.
+void FixedChanges(KorrinBattle& b, uint64_t frame) {
+  KorrinCharacter& k = *b.k;
+  if (frame == 199 || frame == 959 || frame == 1559) {
+    k.superMeter = 3000;
+    k.boostGauge = 1000;
+  }
+  if (frame == 900 || frame == 1500) {
+    const int item = b.FindObject(O::DroppedItem);
+    if (item >= 0) k.objects[item].x = k.x + 10 * k.facing;
+  }
+}
+
+struct MatchRun : class_fixture::ScriptedRun {
+  std::set<uint16_t> moves;
+  std::set<int16_t> objects;
+  int pickUps = 0;
+};
+
+MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+  KorrinBattle b(KorrinPair(mode), folder);
+  EXPECT_TRUE(b.Ok());
+  MatchRun r;
+  if (!b.Ok()) return r;
+  uint16_t last = 0;
+  b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
+    const KorrinCharacter& k = *b.k;
+    r.moves.insert(k.moveNumber);
+    if (k.moveNumber == K::PickUp && last != K::PickUp) ++r.pickUps;
+    last = k.moveNumber;
+    for (int i = 0; i < kObjectSlots; ++i) {
+      if (k.objectActive[i]) r.objects.insert(k.objects[i].moveNumber);
+    }
+    r.end.OnTick(h.Game());
+  });
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
+                [&](uint64_t frame) { FixedChanges(b, frame); });
+  r.Take(*b.h);
+  return r;
+}
+
+class KorrinReplay : public KorrinTest {};
+
+TEST_F(KorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
+  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2400);
+  for (uint16_t m : {K::StrikeA, K::StrikeB, K::StrikeBoost, K::HurlSuper1, K::HurlSuper2,
+                     K::HurlSuper3}) {
+    EXPECT_TRUE(rec.moves.count(m)) << "the script should start " << m;
+  }
+  EXPECT_TRUE(rec.objects.count(O::Rock) || rec.objects.count(O::RockB) ||
+              rec.objects.count(O::RockC));
+  EXPECT_TRUE(rec.objects.count(O::RockFragment));
+  EXPECT_TRUE(rec.objects.count(O::FlyingItem3));
+  EXPECT_EQ(rec.pickUps, 2);
+  ASSERT_GT(rec.hashes.size(), 3000u);
+
+  const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
+  class_fixture::ExpectPlaybackOf(rec, play);
+}
+
+// F6 while the item lies away and the second set is current: the restarted
+// recording starts from fresh korrins (first set, item in hand), as its
+// playback's fighters do.
+struct RestartRun {
+  std::vector<uint64_t> hashes;
+  int restarts = 0;
+  uint8_t setBefore = 0;
+  uint8_t setAfter = 1;
+};
+
+RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
+  KorrinBattle b(KorrinPair(mode), folder);
+  EXPECT_TRUE(b.Ok());
+  RestartRun r;
+  if (!b.Ok()) return r;
+  constexpr uint64_t kRestart = 500, kEnd = 900;
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
+    // The fighters are replaced at the restart: read them from the slots.
+    auto* k = static_cast<KorrinCharacter*>(h.Prog().fighterSlots[0]);
+    if (recording && frame == 199) k->superMeter = 3000;  // before the restart
+    if (frame == kRestart - 1) r.setBefore = k->altTablesActive;
+    if (frame == kRestart + 1) r.setAfter = k->altTablesActive;
+    if (!recording) return;
+    h.HoldButtons(0, Script(0, frame));
+    h.HoldButtons(1, Script(1, frame));
+    h.HoldKey(kKeyF6, frame == kRestart);
+    h.HoldKey(kKeyEsc, frame == kEnd);
+  });
+  r.hashes = b.h->TickHashes();
+  r.restarts = b.h->Restarts();
+  return r;
+}
+
+TEST_F(KorrinReplay, RestartWithTheItemAwayPlaysBackOnEveryTick) {
+  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  EXPECT_EQ(rec.restarts, 1);
+  EXPECT_EQ(rec.setBefore, 1) << "the hurl put korrin in the second set";
+  EXPECT_EQ(rec.setAfter, 0) << "a fresh korrin holds its item";
+  ASSERT_GT(rec.hashes.size(), 1000u);
+
+  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
+  EXPECT_EQ(play.restarts, 0);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+}
+
+}  // namespace
