@@ -14,6 +14,7 @@
 #include "characters/roster_character.h"
 #include "characters/seldrin/seldrin.h"
 #include "characters/torvesk/torvesk.h"
+#include "characters/woldane/woldane.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
@@ -67,6 +68,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Pembrall:
       return new PembrallCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                    scene.sound, side);
+    case RosterClass::Woldane:
+      return new WoldaneCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -21,6 +21,9 @@ void CommonFighterT<S>::RunDashMove(MoveTick& t, const RunDash& d) {
   }
   if (d.jumpOut && JumpFromDash()) return;
   if (frame >= d.speedFrom && frame < d.speedBelow) vx = d.speed;
+  for (const FrameDrawMode& m : d.drawModes) {
+    if (FirstTickOf(*this, m.frame)) drawMode = m.mode;
+  }
   dashMomentum = 1;
   if (frame >= d.countFrom) {
     ++moveVar0;
@@ -44,6 +47,7 @@ void CommonFighterT<S>::RunDashMove(MoveTick& t, const RunDash& d) {
   if (frame >= d.stopBelow) return;
   if ((held && moveVar1 >= d.heldLimit) || (!held && moveVar0 >= d.releasedLimit)) {
     StartMove(M::DashStop);
+    if (d.stopDrawMode != kKeepDrawMode) drawMode = d.stopDrawMode;
   }
 }
 
@@ -116,6 +120,9 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
   frameTimer = 0;
   ++frame;
   if (h.takeoffOnEnter && frame == h.takeoffFrame) HopTakeoff(h);
+  for (const FrameDrawMode& m : h.drawModes) {
+    if (frame == m.frame) drawMode = m.mode;
+  }
   if (frame == h.airLoopAt) frame = h.airLoopTo;
   if (h.touchOnAdvance && HopTouchDown(h) && intoMove) return;
   if (h.facesAtLastFrame && frame + 1 == t.frameCount) FaceOpponent();

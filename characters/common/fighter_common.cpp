@@ -87,6 +87,30 @@ void CommonFighterT<S>::StartEnd(const EndMove& e) {
 }
 
 template <typename S>
+bool CommonFighterT<S>::ReturnToHover() {
+  if (!InFlight()) return false;
+  moveNumber = Skeleton().hoverMove;
+  frame = Skeleton().hoverFrame;
+  return true;
+}
+
+template <typename S>
+void CommonFighterT<S>::FlightExit(Exit exit) {
+  switch (exit) {
+    case Exit::JustGuardAirTouchDown:
+      EndFlight();
+      break;
+    case Exit::RecoverLanding:
+      if (InFlight()) StartMove(Skeleton().hoverMove);
+      break;
+    case Exit::JustGuardAirEnd:
+    case Exit::AirBoostEnd:
+      ReturnToHover();
+      break;
+  }
+}
+
+template <typename S>
 void CommonFighterT<S>::KnockdownLanding() {
   y = 0;
   StartMove(knockdownVariant ? M::KnockdownLandVariant : M::KnockdownLand);
@@ -340,10 +364,12 @@ bool CommonFighterT<S>::RunNormalTable(MoveTick& t, const NormalRow* rows, int c
 template <typename S>
 void CommonFighterT<S>::RowEffect(MoveTick& t, const NormalRow::Effect& e) {
   if (e.spawnSound != kNoSound) t.spawn.sound = e.spawnSound;
+  const double ex = fs::Trunc(x) + e.dx * facing;
+  const double ey = fs::Trunc(y) + e.dy;
   if (e.object) {
-    ObjectOff(t, e.type, e.dx, e.dy, e.mode, e.layer);
+    ObjectAt(t, e.type, ex, ey, facing, e.mode, e.layer);
   } else {
-    EffectOff(t, e.type, e.dx, e.dy, e.mode, e.layer);
+    EffectAt(t, e.type, ex, ey, e.mode, e.layer);
   }
   if (e.voice != kNoSound) voiceRequest = e.voice;
 }
@@ -380,7 +406,14 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       break;
   }
   if (r.entryHits >= 0 && fs::FirstTickOf(*this, 0)) hitsRemaining = r.entryHits;
-  if (r.air) vy += ay;
+  if (r.air) {
+    if (r.flightBrake != 0 && InFlight()) {
+      vx = fs::BrakeToRest(vx, r.flightBrake);
+      vy = fs::BrakeToRest(vy, r.flightBrake);
+    } else {
+      vy += ay;
+    }
+  }
   if (r.cancel == NormalRow::Cancel::AirJump) {
     if (AirJumpCancel()) return;
   } else if (r.cancel != NormalRow::Cancel::None) {
@@ -403,6 +436,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
   if (r.air && fs::Landing(*this)) {
     y = 0;
     StartMove(M::Land);
+    EndFlight();
     return;
   }
   const Stepped s = fs::Step(*this, t);
@@ -411,6 +445,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     if (r.repeatFrame != 0 && frame == r.repeatFrame && moveVar0 < r.repeats) {
       frame = r.repeatTo;
       ++moveVar0;
+      if (r.repeatReArms) attackResult = AttackResult::None;
     }
   };
   if (r.repeatBeforeReArm) repeat();
@@ -427,8 +462,9 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
     case NormalRow::ReArm::Never:
       break;
   }
-  if (!r.repeatBeforeReArm) repeat();
+  // Entering a frame by the advance, not by the repeat.
   if (r.effect.frame != 0 && r.effect.onEnter && frame == r.effect.frame) RowEffect(t, r.effect);
+  if (!r.repeatBeforeReArm) repeat();
   NormalRowHook(t, RowStage::Advanced);
   if (frame < t.frameCount) return;
   switch (r.exit) {
@@ -443,6 +479,7 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       break;
     case NormalRow::Exit::Fall:
       ExitFall();
+      ReturnToHover();
       break;
     case NormalRow::Exit::StandNoTurn:
       StartMove(M::Stand);

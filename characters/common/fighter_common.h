@@ -89,7 +89,13 @@ class CommonFighterT : public CharacterBase {
     AirBoostEnd,  // 171 started its Fall
     RecoverLanding,  // 157/158 landed and started Land
   };
-  virtual void SkeletonExit(Exit exit) { (void)exit; }
+  // By default the exits of a class in flight (FlightExit): nothing changes
+  // for a class that never flies.
+  virtual void SkeletonExit(Exit exit) { FlightExit(exit); }
+  // A flight mode: whether the fighter flies now (its moves that end in the
+  // air then hover again) and ending it (a landing does). Defaults: no flight.
+  virtual bool InFlight() const { return false; }
+  virtual void EndFlight() {}
   // The class's own steps inside a row of the normal-attack interpreter:
   // Extras every tick after the arming (before the air landing and the frame
   // step), Advanced after each frame advance (after the re-arming, before the
@@ -114,6 +120,14 @@ class CommonFighterT : public CharacterBase {
   // once fewer than 10 ticks are left (objectVarB), removed once they are
   // below 0, else one tick less and the looping frame step.
   void PieceStep(int slot, MoveTick& t, double gravity, double bounce = 1.0);
+
+  // --- a flight mode ---
+  // In flight: the move just started becomes the hover (params.hoverMove at
+  // params.hoverFrame, without its take-off); true when it did.
+  bool ReturnToHover();
+  // The skeleton's exits in flight: 157/158 land into a new take-off of the
+  // hover, 170's touch-down ends the flight, the falls of 170 and 171 hover.
+  void FlightExit(Exit exit);
 
   // --- helpers of the move code ---
   // moveNumber = m, then ResetMoveState.

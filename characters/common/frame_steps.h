@@ -101,6 +101,16 @@ inline uint16_t ByStick(const CharacterBase& f, uint16_t up) {
   return up;
 }
 
+// A speed brought toward rest by `step`, and to 0 once within 0.1 of it.
+inline double BrakeToRest(double v, double step) {
+  if (v > 0.1) {
+    v -= step;
+  } else if (v < -0.1) {
+    v += step;
+  }
+  return v > -0.1 && v < 0.1 ? 0 : v;
+}
+
 // Truncation toward zero of a position for spawn records.
 inline double Trunc(double v) { return std::trunc(v); }
 
@@ -117,6 +127,15 @@ inline bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed =
   o.attackResult = AttackResult::None;
   if (changed) *changed = true;
   return static_cast<uint16_t>(o.frame) >= t.frameCount;
+}
+
+// As AdvanceObject, for an object whose attack is not re-armed at a new
+// frame (its attackResult stays until its own code clears it).
+inline bool AdvanceObjectKeeping(CharacterObject& o, const MoveTick& t, bool* changed = nullptr) {
+  const int32_t result = o.attackResult;
+  const bool end = AdvanceObject(o, t, changed);
+  o.attackResult = result;
+  return end;
 }
 
 // The same tests and end action for an object.

@@ -855,7 +855,9 @@ void CommonFighterT<S>::DashStopMove(MoveTick& t) {
     ClearMomentum(MC::DashStop);
   }
   if (p.dashStopJumps && JumpFromDash()) return;
-  if (fs::Step(*this, t) == Stepped::End) StartEnd(p.dashStopEnd);
+  const Stepped s = fs::Step(*this, t);
+  if (s != Stepped::Same && frame == p.dashStopPlainFrame) drawMode = DrawMode::Plain;
+  if (s == Stepped::End) StartEnd(p.dashStopEnd);
 }
 
 #define VDR_SKELETON_MEMBERS(S)                                                     \

@@ -66,6 +66,14 @@ struct JumpMomentum {
 
 // --- the shared dash shapes ---
 
+// A drawMode a dash writes at a frame (a run or hop drawn blended or
+// distorted); frame 0xFFFF: none.
+struct FrameDrawMode {
+  uint16_t frame = 0xFFFF;
+  uint8_t mode = 0;
+};
+constexpr uint8_t kKeepDrawMode = 0xFF;
+
 // A ground run toward the opponent that turns into 178 DashStop after a
 // number of ticks (forward held / not held).
 struct RunDash {
@@ -83,6 +91,8 @@ struct RunDash {
   uint16_t heldLimit = 120;  // moveVar1, forward held
   uint16_t releasedLimit = 60;  // moveVar0, forward not held
   uint16_t stopBelow = 5;  // the stop tests need frame < stopBelow
+  FrameDrawMode drawModes[2] = {};  // written at the first tick of their frames
+  uint8_t stopDrawMode = kKeepDrawMode;  // drawMode on becoming 178
 };
 
 // A hop (a dash along the ground either way, or a get-up): take-off,
@@ -127,6 +137,7 @@ struct HopDash {
   enum class End : uint8_t { Move, Hold, Back };
   End end = End::Move;
   EndMove endMove = {MoveNumber::Stand, false};
+  FrameDrawMode drawModes[4] = {};  // written on entering their frames
   bool endFaces = true;  // FaceOpponent before the end move
   bool facesAtLastFrame = false;  // FaceOpponent on entering the last frame
   bool endFallsWhenAirborne = true;  // an end in the air starts Fall (velocities kept)
@@ -206,6 +217,60 @@ struct AirDash {
   bool fallKeepsVx = false;  // the fall goes on at the dash's own vx (fallVx unused)
   double fallAy = 0.03;
 };
+
+// The run of the flying classes: two frames still, then 1.5 along the
+// ground, drawn half-blended from frame 5 and distorted from frame 6; the
+// last eight frames loop; the ticks from frame 10 on count toward 178
+// (42 held, 24 released), which starts half-blended.
+constexpr RunDash BlendedRunDash() {
+  RunDash d;
+  d.afterimage = 0;
+  d.jumpOut = false;
+  d.speed = 1.5;
+  d.speedFrom = 2;
+  d.speedBelow = 0xFFFF;
+  d.countFrom = 10;
+  d.wrapAt = 0xFFFF;
+  d.endBack = 8;
+  d.heldLimit = 42;
+  d.releasedLimit = 24;
+  d.stopBelow = 0xFFFF;
+  d.drawModes[0] = {5, 1};
+  d.drawModes[1] = {6, 3};
+  d.stopDrawMode = 1;
+  return d;
+}
+
+// Their back dash: a hop (-2.5, -1.3, +0.045 a tick) that blends in and
+// out by frame, loops frames 10 and 11 in the air, touches down into frame
+// 12 and ends in StandUp.
+constexpr HopDash BlendedBackHop() {
+  HopDash h;
+  h.clearsMomentum = true;
+  h.start = HopDash::Start::Stop;
+  h.takeoffFrame = 0;
+  h.vx = -2.5;
+  h.vy = -1.3;
+  h.setsAy = false;
+  h.gravityStep = 0.045;
+  h.gravityFrom = 0;
+  h.touchStrict = true;
+  h.touchFrom = 0;
+  h.touchTo = 11;
+  h.touchOnce = false;
+  h.touchStop = HopDash::TouchStop::Motion;
+  h.touchSound = kNoSound;
+  h.touchTarget = 12;
+  h.airLoopAt = 12;
+  h.airLoopTo = 10;
+  h.endMove = {MoveNumber::StandUp, false};
+  h.drawModes[0] = {4, 1};
+  h.drawModes[1] = {5, 3};
+  h.drawModes[2] = {7, 1};
+  h.drawModes[3] = {8, 0};
+  h.endFaces = false;
+  return h;
+}
 
 constexpr AirDash CommonAirBackDash() {
   AirDash d;
@@ -334,8 +399,15 @@ struct SkeletonParams {
   // class whose dashes never stop on the ground).
   bool dashStopPlain = false;
   double dashStopBrake = 0.03;
+  uint16_t dashStopPlainFrame = 0xFFFF;  // drawMode 0 when an advance reaches this frame
   bool dashStopJumps = true;  // up held after frame 0 jumps
   EndMove dashStopEnd = {MoveNumber::Stand, false};
+
+  // The hover of a class with a flight mode (CommonFighterT::InFlight): the
+  // move and frame its air moves return to, the move a landing in flight
+  // takes off again in.
+  uint16_t hoverMove = MoveNumber::ClassMove179;
+  uint16_t hoverFrame = 7;
 
   // 163..166 in the skeleton.
   RunDash dash;
@@ -375,6 +447,10 @@ struct NormalRow {
   Stop stop = Stop::None;
   double slide = 0;
   bool air = false;  // vy += ay first; lands into Land before the frame step
+  // Air rows in flight (InFlight()): vx and vy brake toward rest by this
+  // instead of falling (0: they fall in flight too). A landing ends the
+  // flight; the Fall exit hovers again while it lasts.
+  double flightBrake = 0;
   Cancel cancel = Cancel::None;
   uint8_t armFrame = 1;  // at its first tick: meter, sound, hitsRemaining
   int16_t meter = 0;
@@ -407,13 +483,15 @@ struct NormalRow {
   };
   Effect effect = {};
   // Entering repeatFrame while moveVar0 < repeats: back to repeatTo, and
-  // moveVar0 += 1 (before the end test; repeatFrame 0: none).
+  // moveVar0 += 1 (after an effect on entering a frame, before the end
+  // test; repeatFrame 0: none).
   uint8_t repeatFrame = 0;
   uint8_t repeatTo = 0;
   uint8_t repeats = 0;
   // The repeat comes before the re-arm rule, which then sees the frame it
   // goes back to (else after it).
   bool repeatBeforeReArm = false;
+  bool repeatReArms = false;  // the repeat also sets attackResult = 0
   Exit exit = Exit::Stand;
   // Exit::Move: the move, whether it turns to the opponent first, and the
   // frame it goes on from (a jump continued in its falling part).

@@ -10,16 +10,6 @@ using fs::AdvanceObject;
 
 namespace {
 
-// The frame step without the re-arming of the object's attack; true on a
-// frame change.
-bool AdvanceKeepingResult(CharacterObject& o, const MoveTick& t) {
-  const int32_t kept = o.attackResult;
-  bool changed = false;
-  AdvanceObject(o, t, &changed);
-  o.attackResult = kept;
-  return changed;
-}
-
 // The frame step of an object whose timer stands still while its owner is in
 // hitstop; true on a frame change.
 bool AdvanceWithOwner(CharacterObject& o, const MoveTick& t, const CharacterBase& owner) {
@@ -80,7 +70,7 @@ void SeldrinCharacter::FloaterObject(int slot, MoveTick& t) {
   } else if (o.y + o.vy > 0) {
     return Remove(slot);
   }
-  if (!AdvanceKeepingResult(o, t) || !fs::ObjectEnded(o, t)) return;
+  if (!fs::AdvanceObjectKeeping(o, t)) return;
   if (!bobs) {
     o.frame = 0;
   } else if (showings < 12) {
@@ -109,7 +99,7 @@ void SeldrinCharacter::PieceObject(int slot, MoveTick& t) {
   age += 1;
   o.vy += 0.05;
   if (age >= 181) return Remove(slot);
-  if (AdvanceKeepingResult(o, t) && fs::ObjectEnded(o, t)) o.frame = 0;
+  if (fs::AdvanceObjectKeeping(o, t)) o.frame = 0;
 }
 
 // Reports to 309 (moveVar1): 2 when the opponent struck it, 1 when it came
@@ -133,7 +123,9 @@ void SeldrinCharacter::ThrownUpObject(int slot, MoveTick& t) {
   if (o.y + o.vy <= -70 || o.frame != 0) {
     objectVarA[slot] += 1;
     o.vy += 0.025;
-    if (!AdvanceKeepingResult(o, t)) return;
+    bool changed = false;
+    fs::AdvanceObjectKeeping(o, t, &changed);
+    if (!changed) return;
     if (o.frame == 1) o.frame = 0;
     if (fs::ObjectEnded(o, t)) Remove(slot);
     return;

@@ -173,27 +173,6 @@ TEST(NormalRows, RepeatedFramesBeforeTheEnd) {
   }
 }
 
-TEST(NormalRows, EffectColumnCanSpawnAnObject) {
-  NormalRow row;
-  row.effect = {.frame = 2, .onEnter = true, .type = 413, .dx = 34, .dy = -31, .mode = 2,
-                .layer = 1, .voice = 0, .object = true};
-  RowArena a(row);
-  RowProbe& f = a.r();
-  f.x = 200.7;
-  f.facing = -1;
-  a.Tick(6);
-  const CharacterObject& o = f.objects[0];
-  ASSERT_EQ(f.objectActive[0], 1);
-  EXPECT_EQ(o.moveNumber, 413);
-  EXPECT_EQ(o.x, 200 - 34);
-  EXPECT_EQ(o.y, -31);
-  EXPECT_EQ(o.facing, -1);
-  EXPECT_EQ(o.drawMode, 2);
-  EXPECT_EQ(o.layer, 1);
-  EXPECT_EQ(f.objectId[0], 0);
-  EXPECT_EQ(f.voiceRequest, 0);
-}
-
 TEST(NormalRows, StepBrakingFromItsFirstTickAndHitsArmedAtEntry) {
   NormalRow row;
   row.stop = NormalRow::Stop::Frame0Before;
@@ -324,6 +303,27 @@ TEST(NormalRows, CrouchingEndTurnsOrNot) {
     EXPECT_EQ(a.r().moveNumber, M::Crouch);
     EXPECT_EQ(a.r().facing, turns ? -1 : 1);
   }
+}
+
+TEST(NormalRows, EffectColumnCanSpawnAnObject) {
+  NormalRow row;
+  row.effect = {.frame = 2, .onEnter = true, .type = 413, .dx = 34, .dy = -31, .mode = 2,
+                .layer = 1, .voice = 0, .object = true};
+  RowArena a(row);
+  RowProbe& f = a.r();
+  f.x = 200.7;
+  f.facing = -1;
+  a.Tick(6);
+  const CharacterObject& o = f.objects[0];
+  ASSERT_EQ(f.objectActive[0], 1);
+  EXPECT_EQ(o.moveNumber, 413);
+  EXPECT_EQ(o.x, 200 - 34);
+  EXPECT_EQ(o.y, -31);
+  EXPECT_EQ(o.facing, -1);
+  EXPECT_EQ(o.drawMode, 2);
+  EXPECT_EQ(o.layer, 1);
+  EXPECT_EQ(f.objectId[0], 0);
+  EXPECT_EQ(f.voiceRequest, 0);
 }
 
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {

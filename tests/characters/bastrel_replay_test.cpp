@@ -128,23 +128,29 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  const auto dirty = [](CharacterBase** slots) {
-    for (int side = 0; side < 2; ++side) {
-      auto* f = static_cast<BastrelCharacter*>(slots[side]);
-      f->stockCount = 8;
-      f->markX[0] = 77;
-      f->moveVar0 = 5;
-      f->objectVarA[3] = 7;
-      f->bodyPointX[4] = 99;
+  constexpr uint64_t kRestart = 500;
+  const bool recording = mode == ReplaySetup::Record;
+  b.RunRestart(recording, Script, 300, D, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording) return;
+    if (frame == kRestart + 1) {
+      const auto* f = static_cast<BastrelCharacter*>(slots[0]);
+      r.bodyPointX4 = f->bodyPointX[4];
+      r.stock = f->stockCount;
+      r.markX = f->markX[0];
     }
-  };
-  const auto fresh = [&](CharacterBase** slots) {
-    const auto* f = static_cast<BastrelCharacter*>(slots[0]);
-    r.bodyPointX4 = f->bodyPointX[4];
-    r.stock = f->stockCount;
-    r.markX = f->markX[0];
-  };
-  r.restarts = b.RunRestart(mode == ReplaySetup::Record, D, Script, dirty, fresh);
+    if (frame == kRestart - 1) {
+      // State a fresh fighter does not have, to be wiped by the restart.
+      for (int side = 0; side < 2; ++side) {
+        auto* f = static_cast<BastrelCharacter*>(slots[side]);
+        f->stockCount = 8;
+        f->markX[0] = 77;
+        f->moveVar0 = 5;
+        f->objectVarA[3] = 7;
+        f->bodyPointX[4] = 99;
+      }
+    }
+  });
+  r.restarts = b.h->Restarts();
   r.hashes = b.h->TickHashes();
   return r;
 }

@@ -84,29 +84,24 @@ class ClassBattle {
     });
   }
 
-  // An F6 restart in the middle of a recorded match: while recording, both
-  // players hold script(side, frame + 300), player 1 holds `held` on the
-  // frames around the restart, F6 comes on frame `restart` and Esc on `end`.
-  // `dirty` runs on the fighters of the slots the frame before the restart
-  // (state a fresh fighter does not have), `fresh` on the new ones the frame
-  // after. A playback only runs the frames. Returns the restarts.
-  int RunRestart(bool recording, uint8_t held, uint8_t (*script)(int side, uint64_t frame),
-                 const std::function<void(CharacterBase** slots)>& dirty,
-                 const std::function<void(CharacterBase** slots)>& fresh,
-                 uint64_t restart = 500, uint64_t end = 900) {
+  // An F6 restart in the middle of a scripted match: while recording, both
+  // players hold script(side, frame + shift) - player 1 `held` instead in the
+  // four frames on either side of the restart, when `held` is not 0 - F6
+  // goes down on frame `restart` and Esc on frame `end`. `each` runs first on
+  // every frame of both runs with the fighter slots, which the restart fills
+  // with new fighters. A playback reads the file instead of the script.
+  void RunRestart(bool recording, uint8_t (*script)(int side, uint64_t frame), uint64_t shift,
+                  uint8_t held, const std::function<void(uint64_t, CharacterBase**)>& each,
+                  uint64_t restart = 500, uint64_t end = 900) {
     h->Run(end + 5, [&](BattleHarness& b, uint64_t frame) {
-      // The fighters are replaced at the restart: read them from the slots.
-      CharacterBase** slots = b.Prog().fighterSlots;
+      each(frame, b.Prog().fighterSlots);
       if (!recording) return;
-      if (frame == restart + 1) fresh(slots);
-      if (frame == restart - 1) dirty(slots);
-      const bool around = frame + 4 >= restart && frame <= restart + 4;
-      b.HoldButtons(0, around ? held : script(0, frame + 300));
-      b.HoldButtons(1, script(1, frame + 300));
+      const bool around = held != 0 && frame + 4 >= restart && frame <= restart + 4;
+      b.HoldButtons(0, around ? held : script(0, frame + shift));
+      b.HoldButtons(1, script(1, frame + shift));
       b.HoldKey(kKeyF6, frame == restart);
       b.HoldKey(kKeyEsc, frame == end);
     });
-    return h->Restarts();
   }
 
   // Places the two fighters on the ground, `gap` apart around x 320.
@@ -128,6 +123,19 @@ class ClassBattle {
   bool ok_ = false;
   uint64_t frame_ = 0;
 };
+
+// Tick i of input stirred for the tests of moves on animations too short for
+// them: the commands in turn, every mix of stick and buttons, a full meter
+// and boost gauge.
+template <size_t N>
+void StirInput(CharacterBase& f, int i, const int16_t (&commands)[N]) {
+  f.command = commands[i % N];
+  f.inputY = static_cast<int8_t>(i % 3 - 1);
+  f.inputX = static_cast<int8_t>((i / 3) % 3 - 1);
+  for (int b = 0; b < 4; ++b) f.buttonPressed[b] = (i + b) % 4 == 0;
+  f.superMeter = 3000;
+  f.boostGauge = 1000;
+}
 
 // What a scripted match leaves, to compare a playback with its recording:
 // the state hash of every tick, the sounds, and where the playback ended

@@ -319,4 +319,75 @@ TEST(DashShapes, HoveringFlightTakesOffOnlyFromTheGround) {
   }
 }
 
+// The flying classes' run: still for two frames, blended from frame 5 and
+// distorted from 6, its last eight frames looping with the stop test
+// skipped on the tick of the wrap, and a half-blended 178 that turns plain
+// on reaching its frame 1.
+TEST(DashShapes, BlendedRunDrawsByFrameAndStopsHalfBlended) {
+  for (int8_t stick : {int8_t{0}, int8_t{1}}) {
+    Arena a;
+    Probe& f = a.me();
+    f.params.dash = BlendedRunDash();
+    f.params.dashStopPlainFrame = 1;
+    a.Frames(M::Dash, 11, 3);
+    a.Frames(M::DashStop, 3, 4);
+    f.inputX = stick;
+    f.vx = 0.7;
+    a.Start(M::Dash);
+    a.Tick();
+    EXPECT_EQ(f.vx, 0);  // StopMotion
+    EXPECT_EQ(f.afterimage.count, 0);
+    a.Tick(6);  // the first tick of frame 2
+    EXPECT_DOUBLE_EQ(f.vx, 1.5);
+    a.Tick(8);
+    EXPECT_EQ(f.drawMode, 0);
+    a.Tick();  // frame 5
+    EXPECT_EQ(f.drawMode, 1);
+    a.Tick(3);  // frame 6
+    EXPECT_EQ(f.drawMode, 3);
+    // Frame 10 counts 3 ticks a pass; 24 (42 held) are reached on a wrap,
+    // and the stop comes one tick later.
+    EXPECT_EQ(a.TicksIn(M::Dash) + 19, stick == 1 ? 33 + 13 * 24 + 1 : 33 + 7 * 24 + 1);
+    EXPECT_EQ(f.moveNumber, M::DashStop);
+    EXPECT_EQ(f.drawMode, 1);
+    a.Tick(3);
+    EXPECT_EQ(f.drawMode, 1);
+    a.Tick();  // the advance to frame 1
+    EXPECT_EQ(f.drawMode, 0);
+  }
+}
+
+TEST(DashShapes, BlendedBackHopDrawsByFrameAndTouchesDownIntoFrame12) {
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  f.useHop = true;
+  f.hop = BlendedBackHop();
+  a.Frames(M::Dash, 13, 2);
+  f.dashMomentum = 1;
+  f.ay = 0.5;
+  a.Start(M::Dash);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(f.vx, -2.5);
+  EXPECT_DOUBLE_EQ(f.vy, -1.3 + 0.045);
+  EXPECT_EQ(f.ay, 0);  // StopMotion, and the hop has its own gravity
+  EXPECT_EQ(f.dashMomentum, 0);
+  uint8_t modeAt[13] = {};
+  int airborneFrameMax = 0;
+  while (f.moveNumber == M::Dash) {
+    a.Tick();
+    if (f.moveNumber != M::Dash) break;
+    if (f.frame < 13) modeAt[f.frame] = f.drawMode;
+    if (f.y < 0) airborneFrameMax = std::max<int>(airborneFrameMax, f.frame);
+  }
+  EXPECT_EQ(modeAt[3], 0);
+  EXPECT_EQ(modeAt[4], 1);
+  EXPECT_EQ(modeAt[5], 3);
+  EXPECT_EQ(modeAt[6], 3);
+  EXPECT_EQ(modeAt[7], 1);
+  EXPECT_EQ(modeAt[8], 0);
+  EXPECT_EQ(airborneFrameMax, 11);  // frames 10 and 11 loop in the air
+  EXPECT_EQ(f.moveNumber, M::StandUp);
+  EXPECT_EQ(f.y, 0);
+}
+
 }  // namespace

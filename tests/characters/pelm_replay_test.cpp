@@ -97,15 +97,11 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500, kEnd = 900;
+  constexpr uint64_t kRestart = 500;
   const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    // The fighters are replaced at the restart: read them from the slots.
-    CharacterBase** slots = h.Prog().fighterSlots;
-    if (frame == kRestart + 1 && recording) {
-      r.bodyPointX0 = slots[0]->bodyPointX[0];
-    }
+  b.RunRestart(recording, Script, 300, btn::C, [&](uint64_t frame, CharacterBase** slots) {
     if (!recording) return;
+    if (frame == kRestart + 1) r.bodyPointX0 = slots[0]->bodyPointX[0];
     if (frame == kRestart - 1) {
       // State a fresh fighter does not have, to be wiped by the restart.
       for (int side = 0; side < 2; ++side) {
@@ -115,20 +111,12 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
         f->score = 1234;
         f->bodyPointX[0] = 99;
       }
-      std::vector<uint8_t> bytes;
-      ReadWholeFile(h.ReplayPath(), bytes);
-      r.slotBefore.assign(bytes.begin(), bytes.end());
     }
-    const bool around = frame + 4 >= kRestart && frame <= kRestart + 4;
-    h.HoldButtons(0, around ? btn::C : Script(0, frame + 300));
-    h.HoldButtons(1, Script(1, frame + 300));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
-    if (frame == kRestart + 1) {
-      // The old replay stays in the slot until the new recording ends.
+    // The old replay stays in the slot until the new recording ends.
+    if (frame == kRestart - 1 || frame == kRestart + 1) {
       std::vector<uint8_t> bytes;
-      ReadWholeFile(h.ReplayPath(), bytes);
-      r.slotAfter.assign(bytes.begin(), bytes.end());
+      ReadWholeFile(b.h->ReplayPath(), bytes);
+      (frame < kRestart ? r.slotBefore : r.slotAfter).assign(bytes.begin(), bytes.end());
     }
   });
   r.hashes = b.h->TickHashes();

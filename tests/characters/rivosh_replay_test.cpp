@@ -119,20 +119,26 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  const auto dirty = [](CharacterBase** slots) {
-    for (int side = 0; side < 2; ++side) {
-      auto* f = static_cast<RivoshCharacter*>(slots[side]);
-      f->projectileState = 1;
-      f->moveVar0 = 5;
-      f->objectVarA[3] = 7;
-      f->bodyPointX[0] = 99;
+  constexpr uint64_t kRestart = 500;
+  const bool recording = mode == ReplaySetup::Record;
+  b.RunRestart(recording, Script, 300, C, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording) return;
+    if (frame == kRestart + 1) {
+      r.bodyPointX0 = slots[0]->bodyPointX[0];
+      r.projectileState = static_cast<RivoshCharacter*>(slots[0])->projectileState;
     }
-  };
-  const auto fresh = [&](CharacterBase** slots) {
-    r.bodyPointX0 = slots[0]->bodyPointX[0];
-    r.projectileState = static_cast<RivoshCharacter*>(slots[0])->projectileState;
-  };
-  r.restarts = b.RunRestart(mode == ReplaySetup::Record, C, Script, dirty, fresh);
+    if (frame == kRestart - 1) {
+      // State a fresh fighter does not have, to be wiped by the restart.
+      for (int side = 0; side < 2; ++side) {
+        auto* f = static_cast<RivoshCharacter*>(slots[side]);
+        f->projectileState = 1;
+        f->moveVar0 = 5;
+        f->objectVarA[3] = 7;
+        f->bodyPointX[0] = 99;
+      }
+    }
+  });
+  r.restarts = b.h->Restarts();
   r.hashes = b.h->TickHashes();
   return r;
 }

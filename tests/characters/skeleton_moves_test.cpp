@@ -436,3 +436,29 @@ TEST(SkeletonFields, ResetsClearOnlyTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object's frame step re-arms its attack at a new frame; the keeping
+// form leaves the result to the object's own code.
+TEST(SkeletonObjects, FrameStepReArmsOrKeepsTheResult) {
+  for (bool keeping : {false, true}) {
+    CharacterObject o;
+    MoveTick t;
+    t.duration = 2;
+    t.frameCount = 3;
+    o.attackResult = AttackResult::Hit;
+    bool changed = true;
+    EXPECT_FALSE(keeping ? frame_steps::AdvanceObjectKeeping(o, t, &changed)
+                         : frame_steps::AdvanceObject(o, t, &changed));
+    EXPECT_FALSE(changed);
+    o.frame = 2;
+    EXPECT_TRUE(keeping ? frame_steps::AdvanceObjectKeeping(o, t, &changed)
+                        : frame_steps::AdvanceObject(o, t, &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(o.frame, 3);
+    EXPECT_EQ(o.attackResult, keeping ? AttackResult::Hit : AttackResult::None);
+  }
+}
+
+}  // namespace

@@ -17,12 +17,7 @@ constexpr int16_t kCommands[] = {99, 52, 91, 112, 111, 102, 72, 22, 32, 12, 6, 1
 void Drive(TorveskArena& a, int ticks) {
   TorveskCharacter& t = a.t();
   for (int i = 0; i < ticks; ++i) {
-    t.command = kCommands[i % (sizeof kCommands / sizeof kCommands[0])];
-    t.inputY = static_cast<int8_t>(i % 3 - 1);
-    t.inputX = static_cast<int8_t>((i / 3) % 3 - 1);
-    for (int b = 0; b < 4; ++b) t.buttonPressed[b] = (i + b) % 4 == 0;
-    t.superMeter = 3000;
-    t.boostGauge = 1000;
+    class_fixture::StirInput(t, i, kCommands);
     t.StartMoveFromInput();
     a.Tick();
     t.UpdateObjects();

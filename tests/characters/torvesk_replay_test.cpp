@@ -101,26 +101,19 @@ std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, in
   TorveskBattle b(folder, Pair(mode));
   EXPECT_TRUE(b.Ok());
   if (!b.Ok()) return {};
-  constexpr uint64_t kRestart = 500, kEnd = 900;
+  constexpr uint64_t kRestart = 500;
   const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    CharacterBase** slots = h.Prog().fighterSlots;  // new fighters after F6
-    if (recording && frame == kRestart - 1) {
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<TorveskCharacter*>(slots[side]);
-        f->summonState = 3;
-        f->freezeGauge = 40;
-        f->detonationActive = 1;
-        f->summonOrder = 1;
-        f->holdOpen = 1;
-        f->objectMarked[5] = 1;
-      }
+  b.RunRestart(recording, Script, 500, 0, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording || frame != kRestart - 1) return;
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<TorveskCharacter*>(slots[side]);
+      f->summonState = 3;
+      f->freezeGauge = 40;
+      f->detonationActive = 1;
+      f->summonOrder = 1;
+      f->holdOpen = 1;
+      f->objectMarked[5] = 1;
     }
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame + 500));
-    h.HoldButtons(1, Script(1, frame + 500));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
   });
   *restarts = b.h->Restarts();
   return b.h->TickHashes();

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "characters/woldane/woldane.h"
 #include "platform/file_system.h"
 #include "platform/settings.h"
 #include "scenes/fighter_factory.h"
@@ -56,6 +57,7 @@ TEST_F(StoryFlowTest, EightWinsEndAtTheStaffRollAndSetTheClearedBit) {
     EXPECT_TRUE(opponents.insert(cpu->characterId).second) << "opponent repeated";
     if (match == 8) {
       EXPECT_EQ(cpu->characterId, static_cast<uint8_t>(CharacterId::Woldane));
+      EXPECT_NE(dynamic_cast<WoldaneCharacter*>(cpu), nullptr) << "the boss's own class";
       EXPECT_EQ(g.stage, 12);
     } else {
       EXPECT_NE(cpu->characterId, static_cast<uint8_t>(CharacterId::Woldane));

@@ -560,8 +560,9 @@ TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
   const std::vector<FrameDuration> durations = {{"x", 254, 1, 40}};
   const std::vector<ObjectRow> objects = {{"x", 430, 431, 3, false}, {"x", 432, 432, 0, true}};
   const std::vector<CancelLevelRow> cancels = {{"x", 163, 1}, {"y", 164, 0}};
+  const std::vector<MoveLevelRow> levels = {{"x", 179, 2}, {"x", 430, 5}, {"y", 180, 1}};
   const std::vector<PatternEntryData> p = CharacterPattern(
-      "x", PatternRows{&minimums, &windows, &flags, &durations, &objects, &cancels});
+      "x", PatternRows{&minimums, &windows, &flags, &durations, &objects, &cancels, &levels});
   const std::vector<FrameMinimum> noMinimums;
   const std::vector<AttackWindow> noWindows;
   const std::vector<FrameFlagRow> noFlags;
@@ -606,6 +607,9 @@ TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
   EXPECT_EQ(p[163].cancelLevel, 1);
   EXPECT_EQ(p[164].cancelLevel, 9);  // "y"'s row
   EXPECT_EQ(p[163].level, 0);
+  EXPECT_EQ(p[179].level, 2);
+  EXPECT_EQ(p[180].level, 0);  // "y"'s row
+  EXPECT_EQ(p[430].level, 3);  // an object keeps its clash level
   EXPECT_EQ(p[254].frames[0].frameFlags, plain[254].frames[0].frameFlags);  // "y"'s row
 
   EXPECT_EQ(p[430].level, 3);

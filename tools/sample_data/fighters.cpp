@@ -505,6 +505,9 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
     for (const CancelLevelRow& r : *rows.cancelLevels) {
       if (r.move == move && RowOf(r.dir, dir)) e.cancelLevel = r.cancelLevel;
     }
+    for (const MoveLevelRow& r : *rows.levels) {
+      if (r.move == move && !object && RowOf(r.dir, dir)) e.level = r.level;
+    }
     const MoveShape shape = ShapeFor(dir, move, rows);
     for (int j = 0; j < shape.frames; ++j) {
       const int hudPose = HudPoseFor(dir, move, rows);

@@ -510,6 +510,72 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"bastrel", 427, 4, 8},  // thrown objects fly until they fall through the ground
       {"bastrel", 428, 4, 8},
       {"bastrel", 429, 4, 8},
+      // Every class: the capture scene holds its opponent in pose 122, frames 0-4.
+      {nullptr, 122, 5, 0},
+      // woldane
+      {"woldane", 4, 5, 0},     // jumps and air jumps land after frame 3
+      {"woldane", 5, 5, 0},
+      {"woldane", 6, 5, 0},
+      {"woldane", 14, 5, 0},
+      {"woldane", 15, 5, 0},
+      {"woldane", 16, 5, 0},
+      {"woldane", 68, 3, 0},    // the steep flight's pose is frame 1
+      {"woldane", 69, 3, 0},
+      {"woldane", 157, 4, 15},  // an air recovery lands in itself (into a take-off in flight)
+      {"woldane", 158, 4, 15},
+      {"woldane", 163, 11, 0},  // counts from frame 10, loops its last eight
+      {"woldane", 164, 13, 0},  // loops 10-11 in the air, touches down into 12
+      {"woldane", 178, 2, 0},   // plain again at frame 1
+      {"woldane", 179, 11, 0},  // hovers from frame 7, loops its last four
+      {"woldane", 203, 6, 0},   // the impact at frame 5
+      {"woldane", 206, 5, 0},   // frames 2-3 again at the change to 4
+      {"woldane", 209, 9, 0},   // frames 5-7 three times
+      {"woldane", 210, 6, 0},
+      {"woldane", 221, 5, 0},   // the carriers at frame 1, frame 3 waits
+      {"woldane", 232, 6, 0},
+      {"woldane", 250, 10, 0},  // the trap at frame 9
+      {"woldane", 251, 10, 0},
+      {"woldane", 252, 10, 0},  // frames 6-8 six times
+      {"woldane", 253, 7, 0},
+      {"woldane", 254, 7, 0},
+      {"woldane", 255, 7, 0},
+      {"woldane", 256, 15, 0},  // bolts at 9 and 14
+      {"woldane", 257, 15, 0},
+      {"woldane", 258, 15, 0},
+      {"woldane", 259, 8, 0},   // frames 4-6 five times
+      {"woldane", 261, 8, 0},
+      {"woldane", 262, 8, 0},
+      {"woldane", 263, 8, 0},
+      {"woldane", 265, 8, 0},
+      {"woldane", 264, 12, 0},  // frames 8-10 three times
+      {"woldane", 300, 8, 0},   // frames 5-6 repeat
+      {"woldane", 301, 8, 0},
+      {"woldane", 302, 8, 0},
+      {"woldane", 303, 9, 0},   // the drop at frame 8
+      {"woldane", 304, 9, 0},
+      {"woldane", 305, 9, 0},
+      {"woldane", 306, 22, 0},  // waits in 14-16, closes at 21
+      {"woldane", 307, 31, 0},  // passes of frames 2-29, closing frame 30
+      {"woldane", 308, 31, 0},
+      {"woldane", 314, 14, 0},  // the finish at frame 13
+      {"woldane", 315, 4, 0},   // loops its last two until it lands
+      {"woldane", 316, 13, 0},  // the pillar at frame 9
+      {"woldane", 405, 5, 0},   // follow flashes keep frames 2-3
+      {"woldane", 460, 5, 0},
+      {"woldane", 408, 10, 0},  // marching bursts send the next at frame 9
+      {"woldane", 409, 10, 0},
+      {"woldane", 410, 10, 0},
+      {"woldane", 417, 41, 0},  // traps: travel 4-36, catch 37-39, fade from 40
+      {"woldane", 418, 41, 0},
+      {"woldane", 419, 41, 0},
+      {"woldane", 420, 41, 0},
+      {"woldane", 438, 5, 0},   // the abductor throws at 2, lands the fighter after 4
+      {"woldane", 439, 5, 0},   // the prop fades from frame 4
+      {"woldane", 440, 24, 0},  // fall 0-6, scene 7-14, heavy endings 15-23
+      {"woldane", 452, 6, 0},   // frames 3-4 five times
+      {"woldane", 456, 9, 0},   // the carrier group: carry in 3-5, run from 8
+      {"woldane", 457, 9, 0},
+      {"woldane", 458, 9, 0},
   };
   return kTable;
 }
@@ -984,6 +1050,45 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"bastrel", 304, 1, 0, 0},
       {"bastrel", 305, 1, 0, 0},
       {"bastrel", 306, 11, 18, 0},
+      // woldane: windows where the code arms the strike; specials and supers
+      // whose objects hit never strike themselves.
+      {"woldane", 203, 4, 4, 0},
+      {"woldane", 204, 1, 2, 0},
+      {"woldane", 206, 1, 3, 0},
+      {"woldane", 209, 1, 7, 0},  // three passes of frames 5-7
+      {"woldane", 210, 1, 4, 0},
+      {"woldane", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"woldane", 221, 1, 0, 0},
+      {"woldane", 230, 1, 2, 0},
+      {"woldane", 231, 3, 3, 0},
+      {"woldane", 232, 4, 4, 0},
+      {"woldane", 250, 1, 0, 0},
+      {"woldane", 251, 1, 0, 0},
+      {"woldane", 252, 1, 0, 0},
+      {"woldane", 253, 1, 0, 0},
+      {"woldane", 254, 1, 0, 0},
+      {"woldane", 255, 1, 0, 0},
+      {"woldane", 256, 1, 0, 0},
+      {"woldane", 257, 1, 0, 0},
+      {"woldane", 258, 1, 0, 0},
+      {"woldane", 259, 4, 6, 0},
+      {"woldane", 261, 4, 6, 0},
+      {"woldane", 262, 1, 0, 0},
+      {"woldane", 263, 1, 0, 0},
+      {"woldane", 264, 1, 0, 0},
+      {"woldane", 265, 1, 0, 0},
+      {"woldane", 300, 1, 0, 0},
+      {"woldane", 301, 1, 0, 0},
+      {"woldane", 302, 1, 0, 0},
+      {"woldane", 303, 1, 0, 0},
+      {"woldane", 304, 1, 0, 0},
+      {"woldane", 305, 1, 0, 0},
+      {"woldane", 306, 1, 0, 0},
+      {"woldane", 307, 1, 0, 0},
+      {"woldane", 308, 1, 0, 0},
+      {"woldane", 314, 3, 8, 0},  // the leap strikes while it flies
+      {"woldane", 315, 1, 0, 0},
+      {"woldane", 316, 1, 0, 0},
   };
   return kTable;
 }
@@ -994,6 +1099,10 @@ const std::vector<FrameFlagRow>& FrameFlagRows() {
       {"gorvane", 313, 2, 2, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
       // pembrall: the counter stance catches high and low attacks up to frame 5.
       {"pembrall", 256, 0, 5, FrameFlags::CounterHigh | FrameFlags::CounterLow, 0},
+      // woldane: attacks, specials and dashes start from anywhere in flight.
+      {"woldane", 179, 0, kToEnd, FrameFlags::Cancellable, 0},
+      {"woldane", 180, 0, kToEnd, FrameFlags::Cancellable, 0},
+      {"woldane", 181, 0, kToEnd, FrameFlags::Cancellable, 0},
   };
   return kTable;
 }
@@ -1126,6 +1235,64 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"bastrel", 406, 5, 11},  // blasts at ticks 19, 24 and 30 of frame 5
       {"bastrel", 407, 5, 11},
       {"bastrel", 408, 5, 11},
+      // woldane (displayed frames, three ticks each)
+      {"woldane", 164, 0, 1},    // the back hop blends in its first frames and
+      {"woldane", 164, 1, 1},    // loops 10-11 until it comes down
+      {"woldane", 164, 2, 1},
+      {"woldane", 164, 3, 1},
+      {"woldane", 164, 4, 1},
+      {"woldane", 164, 5, 1},
+      {"woldane", 164, 6, 1},
+      {"woldane", 164, 7, 1},
+      {"woldane", 164, 8, 1},
+      {"woldane", 164, 9, 1},
+      {"woldane", 164, 10, 1},
+      {"woldane", 164, 11, 1},
+      {"woldane", 303, 8, 84},   // the opponent's freeze, then the drop's 480 px fall
+      {"woldane", 304, 8, 84},
+      {"woldane", 305, 8, 84},
+      {"woldane", 314, 7, 12},   // the leap lands in frame 7
+      {"woldane", 315, 0, 144},  // risers until 400, the black fade 30 ticks before the end
+      {"woldane", 315, 1, 100},  // the abductor and the drifters
+      {"woldane", 438, 2, 12},   // the thrown opponent comes down in frame 2
+      {"woldane", 438, 4, 5},    // the white flash 12 ticks before frame 4 ends
+      // The capture scene: the fighter plays on for more than the 120 ticks
+      // between the drop's draw and its outcome, after a light draw too.
+      {"woldane", 306, 17, 9},
+      {"woldane", 306, 18, 9},
+      {"woldane", 306, 19, 9},
+      {"woldane", 306, 20, 9},
+      {"woldane", 306, 21, 9},
+      {"woldane", 307, 23, 9},
+      {"woldane", 307, 24, 9},
+      {"woldane", 307, 25, 9},
+      {"woldane", 307, 26, 9},
+      {"woldane", 307, 27, 9},
+      {"woldane", 308, 23, 9},
+      {"woldane", 308, 24, 9},
+      {"woldane", 308, 25, 9},
+      {"woldane", 308, 26, 9},
+      {"woldane", 308, 27, 9},
+      {"woldane", 456, 1, 40},   // the carrier group jumps until the carrier is above
+      {"woldane", 456, 2, 40},   // the opponent, then carries it down to the ground
+      {"woldane", 457, 1, 40},
+      {"woldane", 457, 2, 40},
+      {"woldane", 458, 1, 40},
+      {"woldane", 458, 2, 40},
+      {"woldane", 440, 0, 50},   // the fall from -480
+      {"woldane", 440, 2, 8},    // a miss bounces back to the ground
+      {"woldane", 440, 3, 8},
+      {"woldane", 440, 7, 60},   // waits for the first runner
+      {"woldane", 440, 8, 116},  // a strike: the draw at 210, the outcome at 330, gone at 345
+      {"woldane", 440, 9, 100},  // after a light strike: until the fighter's frame 28
+      {"woldane", 440, 10, 100},  // then for the next pass's runner
+      {"woldane", 440, 11, 116},
+      {"woldane", 440, 12, 100},
+      {"woldane", 440, 13, 100},
+      {"woldane", 440, 14, 266},  // the last strike: 660, 780, 795
+      {"woldane", 440, 17, 6},   // heavy endings fade 15 ticks before they end
+      {"woldane", 440, 20, 6},
+      {"woldane", 440, 23, 6},
   };
   return kTable;
 }
@@ -1218,6 +1385,14 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"bastrel", 405, 408, 0, true},
       {"bastrel", 412, 414, 0, true},
       {"bastrel", 417, 417, 0, true},
+      // woldane: flashes, runners, the carrier group, backdrop and prop have
+      // no hits and decorate; bursts, traps, bolts and the supers' objects hit.
+      {"woldane", 400, 405, 0, true},
+      {"woldane", 434, 434, 0, true},
+      {"woldane", 439, 439, 0, true},
+      {"woldane", 441, 443, 0, true},
+      {"woldane", 453, 458, 0, true},
+      {"woldane", 460, 460, 0, true},
   };
   return kTable;
 }
@@ -1230,6 +1405,23 @@ const std::vector<CancelLevelRow>& CancelLevelRows() {
       // airborne part into its second air attack.
       {"bastrel", 201, 1},
       {"bastrel", 202, 1},
+      // woldane: the flight gives way to the air attacks, specials and dashes.
+      {"woldane", 179, 0},
+      {"woldane", 180, 0},
+      {"woldane", 181, 0},
+      // woldane: the dash gives way to the flight, the specials and supers.
+      {"woldane", 163, 2},
+  };
+  return kTable;
+}
+
+const std::vector<MoveLevelRow>& MoveLevelRows() {
+  static const std::vector<MoveLevelRow> kTable = {
+      // woldane: D takes off into flight out of a connected normal or a dash.
+      {"woldane", 179, 2},
+      // woldane: the boost cancels cancel any connected attack.
+      {"woldane", 167, 9},
+      {"woldane", 171, 9},
   };
   return kTable;
 }

@@ -232,6 +232,16 @@ struct CancelLevelRow {
 };
 const std::vector<CancelLevelRow>& CancelLevelRows();
 
+// The level of a move (any move but an object): what it must reach against
+// the current move's cancel level to cancel it. Without a row: 1, 2 or 3
+// for normals, specials and supers, 0 for the rest.
+struct MoveLevelRow {
+  const char* dir;
+  int move;
+  int level;
+};
+const std::vector<MoveLevelRow>& MoveLevelRows();
+
 // The rows a pattern file is built from: the tables above, or a test's own.
 struct PatternRows {
   const std::vector<FrameMinimum>* minimums = &FrameMinimums();
@@ -240,6 +250,7 @@ struct PatternRows {
   const std::vector<FrameDuration>* durations = &FrameDurations();
   const std::vector<ObjectRow>* objects = &ObjectRows();
   const std::vector<CancelLevelRow>* cancelLevels = &CancelLevelRows();
+  const std::vector<MoveLevelRow>* levels = &MoveLevelRows();
   const std::vector<HudSequenceRow>* hud = &HudSequences();
 };
 // The 505 entries of class `dir`'s pattern file.

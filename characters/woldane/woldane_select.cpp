@@ -1,0 +1,190 @@
+// woldane's command scans and move selection. Its recognizer is the largest
+// of the classes: sequences and motion families that start nothing still
+// end the scan and so hide the shorter motions inside them.
+#include "characters/common/command_scan.h"
+#include "characters/common/move_select.h"
+#include "characters/woldane/woldane.h"
+
+namespace M = MoveNumber;
+namespace WM = WoldaneMove;
+
+namespace {
+
+using scan::Btn;
+using scan::D;
+using scan::Dir;
+using scan::Empty;
+using scan::kA;
+using scan::kB;
+using scan::kC;
+using scan::kD;
+using scan::Motion;
+using scan::Scan;
+
+constexpr Dir N = Dir::Neutral, Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
+constexpr Dir DF = Dir::DownForward, DB = Dir::DownBack;
+
+// A, empty, A, `dir`, B, then C, with no meter condition.
+constexpr Scan Sequence(int16_t code, Dir dir) {
+  Scan s = scan::ButtonSequence(code, dir);
+  s.gate = scan::Gate::None;
+  return s;
+}
+
+// Steps given one by one, each on an entry of its own.
+constexpr Scan ByHand(uint8_t window, std::initializer_list<scan::Step> steps, int16_t code) {
+  Scan s;
+  s.window = window;
+  for (const scan::Step& st : steps) {
+    if (s.stepCount < scan::kMaxSteps) s.steps[s.stepCount++] = st;
+  }
+  s.code = s.laterCode = code;
+  return s;
+}
+
+// forward, B, A, forward, empty, then A; out-of-turn buttons abort.
+constexpr Scan Sequence91() {
+  return ByHand(135,
+                {D(F), Btn(kB, kA | kC | kD, true), Btn(kA, kB | kC | kD, true), D(F), Empty(),
+                 Btn(kA, kB | kC | kD, true)},
+                91);
+}
+
+// B, empty, A, down, A, then B.
+constexpr Scan Sequence94() {
+  return ByHand(135,
+                {Btn(kB), Empty(kA | kC | kD), Btn(kA, kB | kC | kD, true), D(Dn),
+                 Btn(kA, kB | kC | kD), Btn(kB)},
+                94);
+}
+
+// B, empty, A, back, B, then A, over the whole history.
+constexpr Scan Sequence98() {
+  return ByHand(180,
+                {Btn(kB), Empty(kB | kC | kD), Btn(kA, kB | kC | kD, true), D(Bk),
+                 Btn(kB, kA | kC | kD), Btn(kA)},
+                98);
+}
+
+// Two quarter circles forward, B (with the last forward or later), then C:
+// eight steps, so B and C in one entry do not complete it.
+constexpr Scan Sequence95() {
+  Scan s = ByHand(80, {D(Dn), D(DF), D(F), D(Dn), D(DF), D(F, true), Btn(kB), Btn(kC)}, 95);
+  return s;
+}
+
+constexpr Scan Sequence96() {
+  return ByHand(70, {D(Dn), D(F), D(DF, true), Btn(kC)}, 96);
+}
+
+constexpr Scan kScans[] = {
+    Sequence(90, F),
+    Sequence91(),
+    ByHand(80, {D(N), D(Dn), D(N), D(Dn), D(N), D(Dn), Btn(kC)}, 92),
+    Sequence(93, Bk),
+    Sequence94(),
+    Sequence95(),
+    ByHand(80, {Btn(kC), D(Dn), D(DF), D(F), D(Dn), D(DF), D(F)}, 97),
+    Sequence98(),
+    Motion(80, {Dn, DB, Bk, DF, F}, 160, scan::Gate::None, 0, 170),
+    Motion(90, {F, DF, DB, F, DF, DB}, 160),
+    Motion(90, {Bk, DB, DF, Bk, DB, DF}, 150),
+    Motion(80, {Dn, DF, F, DB, Bk}, 160, scan::Gate::None, 0, 140),
+    Motion(80, {Bk, F, DF, DB}, 130),
+    Motion(80, {F, Bk, DB, DF}, 120),
+    Motion(80, {Dn, DB, Bk, Dn, DB, Bk}, 110),
+    Motion(80, {Dn, DF, F, Dn, DF, F}, 100),
+    Motion(70, {F, DF, DB}, 80),
+    Motion(70, {Bk, DB, DF}, 70),
+    Sequence96(),
+    Motion(70, {F, Dn, DF}, 20),
+    Motion(70, {Dn, DF, F}, 10),
+    Motion(70, {Bk, DB, Dn}, 40),
+    Motion(70, {Dn, DB, Bk}, 30),
+    scan::UpTap(),
+    scan::DownDown(53, kD),
+    scan::DownDown(52, kC),
+    scan::DownDown(51, kB),
+    scan::DownDown(50, kA),
+    Motion(55, {N, F, N, F}, 60),
+    scan::DoubleTap(1, Dir::Right),
+    scan::DoubleTap(0, Dir::Left),
+};
+constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+static_assert(kScanCount == 31, "woldane scans 31 families");
+
+using selection::CommandRow;
+namespace Row = selection::Row;
+
+// The supers fall back to the strongest level the meter allows (C up to 3,
+// B up to 2, A 1); the air forms of the quarter circles take the ground
+// move's level.
+constexpr CommandRow kRows[] = {
+    selection::BoostCancelRow(selection::BoostRule::Common),
+    {.lo = 132, .hi = 132, .meter = 3000, .flags = Row::Ground, .ground = WM::Pillar},
+    {.lo = 112, .hi = 112, .meter = 3000, .flags = Row::Ground, .ground = WM::Leap},
+    // 302 with the level of 300.
+    {.lo = 102, .hi = 102, .meter = 3000, .flags = Row::Ground, .levelMove = WM::Charge1,
+     .ground = WM::Charge3},
+    {.lo = 101, .hi = 102, .meter = 2000, .flags = Row::Ground, .ground = WM::Charge2},
+    {.lo = 100, .hi = 102, .meter = 1000, .flags = Row::Ground, .ground = WM::Charge1},
+    {.lo = 122, .hi = 122, .meter = 3000, .flags = Row::Ground, .ground = WM::Capture3},
+    {.lo = 121, .hi = 122, .meter = 2000, .flags = Row::Ground, .ground = WM::Capture2},
+    {.lo = 120, .hi = 122, .meter = 1000, .flags = Row::Ground, .ground = WM::Capture1},
+    {.lo = 22, .hi = 22, .flags = Row::Ground | Row::Boost, .ground = WM::QuakeBoost},
+    {.lo = 20, .hi = 22, .flags = Row::Ground, .ground = WM::Quake},
+    {.lo = 30, .hi = 32, .flags = Row::Air, .ground = WM::AirField},
+    {.lo = 32, .hi = 32, .flags = Row::Ground | Row::Boost, .ground = WM::MarchBoost},
+    {.lo = 31, .hi = 32, .flags = Row::Ground, .ground = WM::BurstB},
+    {.lo = 30, .hi = 30, .flags = Row::Ground, .ground = WM::BurstA},
+    {.lo = 72, .hi = 72, .flags = Row::Ground, .ground = WM::BoltsC},
+    {.lo = 71, .hi = 71, .flags = Row::Ground, .ground = WM::BoltsB},
+    {.lo = 70, .hi = 70, .flags = Row::Ground, .ground = WM::BoltsA},
+    {.lo = 12, .hi = 12, .flags = Row::Boost, .ground = WM::SeekerBoost,
+     .air = WM::AirSeekerBoost},
+    {.lo = 11, .hi = 12, .ground = WM::TrapB, .air = WM::AirTrapB},
+    {.lo = 10, .hi = 10, .ground = WM::TrapA, .air = WM::AirTrapA},
+};
+constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
+
+// Airborne C: 210 with forward held and no vertical input, when its test
+// passes; else 209 (the layer's air row).
+selection::ButtonOutcome AirC(CharacterBase& f, int button, selection::ButtonStage stage) {
+  if (button != 2 || stage != selection::ButtonStage::Air) return selection::ButtonOutcome::Pass;
+  if (f.inputX == f.facing && f.inputY == 0 && selection::Gate(f, WM::AirForwardC)) {
+    selection::Start(f, WM::AirForwardC);
+    return selection::ButtonOutcome::Started;
+  }
+  return selection::ButtonOutcome::Pass;
+}
+
+constexpr selection::ButtonRules kButtons = [] {
+  selection::ButtonRules b;
+  b.closeB = 70;
+  b.throwRange = 40;
+  b.dashAttacksDown = false;
+  b.hook = AirC;
+  return b;
+}();
+
+}  // namespace
+
+void WoldaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+
+void WoldaneCharacter::StartMoveFromInput() {
+  selection::BufferUpkeep(*this);
+  if (y == 0) flightTimer = 0;
+  if (selection::RunRows(*this, kRows, kRowCount)) return;
+  // One air dash per jump; toward the opponent only above 40 px, or in flight
+  // at any height.
+  selection::DashRules dash;
+  dash.airDashMinHeight = flightTimer > 0 ? selection::kNoHeightLimit : -40;
+  if (selection::TryDash(*this, dash)) return;
+  if (selection::TryAirJump(*this, 1)) return;
+  if (selection::RunButtons(*this, kButtons)) return;
+  // D takes off into flight at any height, in a dash too; in flight it
+  // starts nothing (the flight moves read it).
+  if (selection::Pressed(*this, 3) && flightTimer <= 0 && selection::Gate(*this, WM::Hover)) {
+    selection::Start(*this, WM::Hover);
+  }
+}

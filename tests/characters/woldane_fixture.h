@@ -1,0 +1,148 @@
+#pragma once
+// woldane in the two fixtures: a headless battle on the sample data (side 0
+// woldane, side 1 woldane unless the set-up names another class), and an
+// arena of two fighters ticked by hand on woldane's sample animations, with
+// draws that a test forces through the replay stream.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "characters/woldane/woldane.h"
+#include "tests/characters/class_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
+
+namespace woldane_fixture {
+
+using battle_harness::BattleHarness;
+using battle_harness::BattleSetup;
+using class_fixture::ClassBattle;
+
+constexpr uint8_t kWoldaneId = 24;
+constexpr uint8_t kPelmId = 1;
+
+class WoldaneBattle : public ClassBattle {
+ public:
+  explicit WoldaneBattle(const std::string& folder, BattleSetup setup = Pair(), float level = 1)
+      : ClassBattle(setup, folder, level) {
+    if (!Ok()) return;
+    me = static_cast<WoldaneCharacter*>(fighter[0]);
+    if (ClassOfId(setup.characterId[1]) == RosterClass::Woldane) {
+      other = static_cast<WoldaneCharacter*>(fighter[1]);
+    }
+  }
+
+  static BattleSetup Pair() {
+    BattleSetup setup;
+    setup.characterId[0] = setup.characterId[1] = kWoldaneId;
+    return setup;
+  }
+
+  WoldaneCharacter* me = nullptr;
+  WoldaneCharacter* other = nullptr;
+};
+
+// The shared sample data of a test binary, and an arena on it.
+class WoldaneTest : public class_fixture::ClassTest {};
+
+// Side 0 a woldane, side 1 the layer's probe, both on woldane's sample
+// animations (`folder`), or on animations the test builds (empty folder).
+class WoldaneArena : public skeleton_fixture::Arena {
+ public:
+  explicit WoldaneArena(const std::string& folder = {}) {
+    Replace<WoldaneCharacter>();
+    if (!folder.empty()) {
+      const std::string path = folder + "/woldane/woldane.pat";
+      for (CharacterBase* f : fighter) {
+        LoadPatternFile(path.c_str(), f->sequenceTable, f->patternTable);
+      }
+    }
+    for (CharacterBase* f : fighter) {
+      f->life = kFullLife;
+      f->command = CommandCode::None;
+    }
+    w().x = 300;
+    other().x = 400;
+  }
+  ~WoldaneArena() {
+    if (!wordsPath_.empty()) std::remove(wordsPath_.c_str());
+  }
+
+  WoldaneCharacter& w() { return *static_cast<WoldaneCharacter*>(fighter[0]); }
+
+  // One battle tick of both fighters without input or hit tests: moves,
+  // objects, motion, timers.
+  void Both(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      for (CharacterBase* f : fighter) {
+        f->soundRequest = kNoSound;
+        f->voiceRequest = kNoSound;
+      }
+      fighter[0]->UpdateMove();
+      fighter[1]->UpdateMove();
+      fighter[0]->UpdateObjects();
+      fighter[1]->UpdateObjects();
+      fighter[0]->UpdatePosition();
+      fighter[1]->UpdatePosition();
+      fighter[0]->UpdateTimers();
+      fighter[1]->UpdateTimers();
+    }
+  }
+  // Both until `done` holds (bounded); the ticks run.
+  template <typename Done>
+  int BothUntil(Done done, int limit = 20000) {
+    int n = 0;
+    while (!done() && n < limit) {
+      Both();
+      ++n;
+    }
+    return n;
+  }
+
+  // Spawns object `move` at (ox, oy) with woldane's facing; returns its slot.
+  int Spawn(int16_t move, double ox, double oy, int32_t id = 0) {
+    SpawnRecord r;
+    r.id = id;
+    r.moveNumber = move;
+    r.x = ox;
+    r.y = oy;
+    r.facing = w().facing;
+    const int slot = w().objectNext;
+    w().SpawnObject(&r);
+    return slot;
+  }
+  // Slots of woldane's live objects numbered `move`.
+  std::vector<int> Live(int16_t move) {
+    std::vector<int> slots;
+    for (int i = 0; i < kObjectSlots; ++i) {
+      if (w().objectActive[i] && w().objects[i].moveNumber == move) slots.push_back(i);
+    }
+    return slots;
+  }
+
+  // From now on Random returns `values` in order, each drawn as Random(lo,
+  // hi) of the matching range, as a played replay would give them.
+  struct Draw {
+    int lo, hi, value;
+  };
+  void ForceDraws(const std::vector<Draw>& draws) {
+    wordsPath_ = std::string("woldane_draws_") + std::to_string(reinterpret_cast<uintptr_t>(this)) +
+                 ".rep";
+    std::FILE* f = std::fopen(wordsPath_.c_str(), "wb");
+    for (const Draw& d : draws) {
+      // The smallest word whose draw gives the value.
+      const int span = d.hi - d.lo;
+      const int word = ((d.value - d.lo) * 32768 + span - 1) / span;
+      const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF),
+                                      static_cast<unsigned char>(word >> 8)};
+      std::fwrite(bytes, 1, 2, f);
+    }
+    std::fclose(f);
+    game->replay.OpenRead(wordsPath_.c_str());
+    game->replayMode = 1;  // playing
+  }
+
+ private:
+  std::string wordsPath_;
+};
+
+}  // namespace woldane_fixture

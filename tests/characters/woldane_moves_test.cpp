@@ -1,0 +1,86 @@
+// woldane's attacks started from scripted input in a real headless battle:
+// the move that starts, its meter and boost cost and what it does to the
+// opponent.
+#include "tests/characters/move_table.h"
+#include "tests/characters/woldane_fixture.h"
+
+namespace {
+
+using namespace woldane_fixture;
+namespace btn = button;
+namespace WM = WoldaneMove;
+
+constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
+constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
+constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
+
+using move_table::Reaction;
+using move_table::Row;
+
+class WoldaneMoves : public WoldaneTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(WoldaneMoves, StartsFromInputWithItsCostAndEffect) {
+  const Row& r = GetParam();
+  move_table::ExpectRow(r, move_table::RunRow(WoldaneBattle::Pair(), Folder(), r, 600));
+}
+
+std::vector<uint8_t> Then(std::vector<uint8_t> v, std::initializer_list<uint8_t> then) {
+  v.insert(v.end(), then);
+  return v;
+}
+const std::vector<uint8_t> kDash = {0, F, 0, F, F, F, F, F};
+const std::vector<uint8_t> kJump = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<uint8_t> kFly = {Dd, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0,  0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+const Row kRows[] = {
+    {"StandA", 40, 0, 0, {A}, WM::StandA, -1, -1, Reaction::Hit},
+    {"CloseStandB", 40, 0, 0, {B}, WM::CloseStandB, -1, -1, Reaction::Hit},
+    {"FarStandB", 90, 0, 0, {B}, WM::FarStandB, -1, -1, Reaction::Any},
+    {"StandC", 30, 0, 0, {C}, WM::StandC, -1, -1, Reaction::Hit},
+    {"CrouchA", 40, 0, 0, {D | A}, WM::CrouchA, -1, -1, Reaction::Hit},
+    {"CrouchB", 40, 0, 0, {D | B}, WM::CrouchB, -1, -1, Reaction::Hit},
+    {"CrouchC", 60, 0, 0, {D | C}, WM::CrouchC, -1, -1, Reaction::Hit},
+    {"AirA", 40, 0, 0, Then(kJump, {A}), WM::AirA, -1, -1, Reaction::Any},
+    {"AirB", 40, 0, 0, Then(kJump, {B}), WM::AirB, -1, -1, Reaction::Any},
+    {"AirC", 40, 0, 0, Then(kJump, {C}), WM::AirC, -1, -1, Reaction::Any},
+    {"AirForwardC", 40, 0, 0, Then(kJump, {F | C}), WM::AirForwardC, -1, -1, Reaction::Any},
+    // The carrier group hurls the opponent.
+    {"Throw", 20, 0, 0, {F | C}, WM::ThrowLaunch, -1, -1, Reaction::Hit},
+    {"DashA", 160, 0, 0, Then(kDash, {F | A}), WM::DashA, -1, -1, Reaction::Any},
+    {"DashB", 160, 0, 0, Then(kDash, {F | B}), WM::DashB, -1, -1, Reaction::Any},
+    {"DashC", 160, 0, 0, Then(kDash, {F | C}), WM::DashC, -1, -1, Reaction::Any},
+    {"Flight", 100, 0, 0, {Dd}, WM::Hover, -1, -1, Reaction::None},
+    {"TrapA", 100, 0, 0, {D, DF, F | A}, WM::TrapA, -1, -1, Reaction::Hit},
+    {"TrapB", 100, 0, 0, {D, DF, F | B}, WM::TrapB, -1, -1, Reaction::Any},
+    {"SeekerBoost", 100, 0, 600, {D, DF, F | C}, WM::SeekerBoost, -1, 500, Reaction::Hit},
+    {"BurstA", 60, 0, 0, {D, DB, Bk | A}, WM::BurstA, -1, -1, Reaction::Hit},
+    {"BurstB", 160, 0, 0, {D, DB, Bk | B}, WM::BurstB, -1, -1, Reaction::Hit},
+    {"MarchBoost", 120, 0, 600, {D, DB, Bk | C}, WM::MarchBoost, -1, 500, Reaction::Hit},
+    {"BoltsA", 120, 0, 0, {Bk, DB, DF | A}, WM::BoltsA, -1, -1, Reaction::Hit},
+    {"BoltsB", 120, 0, 0, {Bk, DB, DF | B}, WM::BoltsB, -1, -1, Reaction::Hit},
+    {"BoltsC", 120, 0, 0, {Bk, DB, DF | C}, WM::BoltsC, -1, -1, Reaction::Any},
+    {"Quake", 40, 0, 0, {F, D, DF | A}, WM::Quake, -1, -1, Reaction::Hit},
+    {"QuakeBoost", 40, 0, 600, {F, D, DF | C}, WM::QuakeBoost, -1, 500, Reaction::Hit},
+    {"AirTrapA", 100, 0, 0, Then(kJump, {D, DF, F | A}), WM::AirTrapA, -1, -1, Reaction::Any},
+    {"AirTrapB", 100, 0, 0, Then(kJump, {D, DF, F | B}), WM::AirTrapB, -1, -1, Reaction::Any},
+    {"AirSeekerBoost", 100, 0, 600, Then(kJump, {D, DF, F | C}), WM::AirSeekerBoost, -1, 500,
+     Reaction::Any},
+    {"AirField", 60, 0, 0, Then(kJump, {D, DB, Bk | A}), WM::AirField, -1, -1, Reaction::Any},
+    {"FlightTrap", 100, 0, 0, Then(kFly, {D, DF, F | A}), WM::AirTrapA, -1, -1, Reaction::Any},
+    {"Charge1", 100, 1000, 0, {D, DF, F, D, DF, F | A}, WM::Charge1, 0, -1, Reaction::Hit},
+    {"Charge2", 100, 2500, 0, {D, DF, F, D, DF, F | C}, WM::Charge2, 500, -1, Reaction::Hit},
+    {"Charge3", 100, 3000, 0, {D, DF, F, D, DF, F | C}, WM::Charge3, 0, -1, Reaction::Hit},
+    {"Capture1", 100, 1000, 0, {F, Bk, DB, DF | A}, WM::Capture1, 0, -1, Reaction::Hit},
+    {"Capture2", 100, 2000, 0, {F, Bk, DB, DF | B}, WM::Capture2, 0, -1, Reaction::Hit},
+    {"Capture3", 100, 3000, 0, {F, Bk, DB, DF | C}, WM::Capture3, 0, -1, Reaction::Hit},
+    {"Leap", 80, 3000, 0, {D, DB, Bk, D, DB, Bk | C}, WM::Leap, 0, -1, Reaction::Any},
+    // The pillars stand 15 px below the ground line: the sample balls miss.
+    {"Pillar", 100, 3000, 0, {Bk, F, DF, DB | C}, WM::Pillar, 0, -1, Reaction::Any},
+    // Below 3000 the code 132 starts nothing: C with down held is 206.
+    {"NoPillarAt2999", 100, 2999, 0, {Bk, F, DF, DB | C}, WM::CrouchC, -1, -1, Reaction::Any},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WoldaneMoves, ::testing::ValuesIn(kRows), move_table::RowName);
+
+}  // namespace
