@@ -444,11 +444,9 @@ void KorrinCharacter::CpuThink() {
   if (c.BoostCancels()) return;
   if (cpu::PlanUpkeep(*this, kPlans)) return;
   if (c.PlanStep()) return;
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int r = cpuRoll = c.R(0, 1000);
+  if (cpu::FollowUpRoll(*this)) {
     bool goOn = false;
-    if (c.FollowUp(r, &goOn) && !goOn) return;
+    if (c.FollowUp(cpuRoll, &goOn) && !goOn) return;
   }
   if (c.Chance(25)) {
     if (c.Dropped()) c.Press(kD);
