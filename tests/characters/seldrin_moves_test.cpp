@@ -11,6 +11,7 @@ namespace {
 using namespace seldrin_fixture;
 using move_table::Reaction;
 using move_table::Row;
+using move_table::Then;
 namespace btn = button;
 namespace S = SeldrinMove;
 
@@ -26,21 +27,17 @@ TEST_P(SeldrinMoves, StartsFromInputWithItsCostAndEffect) {
 }
 
 const std::vector<uint8_t> kJump = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-std::vector<uint8_t> Then(std::vector<uint8_t> first, std::initializer_list<uint8_t> more) {
-  first.insert(first.end(), more);
-  return first;
-}
 
 const Row kRows[] = {
     {"Dash", 200, 0, 0, {F, 0, F}, MoveNumber::Dash, -1, -1, Reaction::None},
     {"BackDash", 100, 0, 0, {Bk, 0, Bk}, MoveNumber::BackDash, -1, -1, Reaction::None},
     {"JumpForward", 100, 0, 0, {U | F}, MoveNumber::JumpForward, -1, -1, Reaction::None},
     {"JumpBack", 100, 0, 0, {U | Bk}, MoveNumber::JumpBack, -1, -1, Reaction::None},
-    {"AirJump", 100, 0, 0, Then(kJump, {0, U | F}), MoveNumber::AirJumpForward, -1, -1,
+    {"AirJump", 100, 0, 0, Then(kJump, 0, {0, U | F}), MoveNumber::AirJumpForward, -1, -1,
      Reaction::None},
-    {"AirDash", 200, 0, 0, Then(kJump, {0, 0, 0, 0, F, 0, F}), MoveNumber::AirDash, -1, -1,
+    {"AirDash", 200, 0, 0, Then(kJump, 0, {0, 0, 0, 0, F, 0, F}), MoveNumber::AirDash, -1, -1,
      Reaction::Any},
-    {"AirBackDash", 100, 0, 0, Then(kJump, {Bk, 0, Bk}), MoveNumber::AirBackDash, -1, -1,
+    {"AirBackDash", 100, 0, 0, Then(kJump, 0, {Bk, 0, Bk}), MoveNumber::AirBackDash, -1, -1,
      Reaction::None},
     {"StandA", 40, 0, 0, {A}, S::StandA, -1, -1, Reaction::Hit},
     {"CloseStandB", 40, 0, 0, {B}, S::CloseStandB, -1, -1, Reaction::Hit},
@@ -49,9 +46,9 @@ const Row kRows[] = {
     {"CrouchA", 40, 0, 0, {D | A}, S::CrouchA, -1, -1, Reaction::Hit},
     {"CrouchB", 40, 0, 0, {D | B}, S::CrouchB, -1, -1, Reaction::Hit},
     {"CrouchC", 40, 0, 0, {D | C}, S::CrouchC, -1, -1, Reaction::Hit},
-    {"AirA", 40, 0, 0, Then(kJump, {A}), S::AirA, -1, -1, Reaction::Any},
-    {"AirB", 40, 0, 0, Then(kJump, {B}), S::AirB, -1, -1, Reaction::Any},
-    {"AirC", 40, 0, 0, Then(kJump, {C}), S::AirC, -1, -1, Reaction::Any},
+    {"AirA", 40, 0, 0, Then(kJump, 0, {A}), S::AirA, -1, -1, Reaction::Any},
+    {"AirB", 40, 0, 0, Then(kJump, 0, {B}), S::AirB, -1, -1, Reaction::Any},
+    {"AirC", 40, 0, 0, Then(kJump, 0, {C}), S::AirC, -1, -1, Reaction::Any},
     {"ForwardB", 40, 0, 0, {F | B}, S::ForwardB, -1, -1, Reaction::Hit},
     {"Throw", 20, 0, 0, {Bk | C}, S::ThrowFollowUp, -1, -1, Reaction::Hit},
     {"DashA", 40, 0, 0, {F, 0, F, F, F | A}, S::DashA, -1, -1, Reaction::Hit},
