@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "core/state_hash.h"
 #include "tests/characters/seldrin_fixture.h"
 
 namespace {
@@ -16,11 +15,7 @@ namespace M = MoveNumber;
 namespace S = SeldrinMove;
 namespace O = SeldrinObject;
 
-uint64_t HashOf(const CharacterBase& f) {
-  StateHash h;
-  f.HashClassState(h);
-  return h.Value();
-}
+using skeleton_fixture::ClassHash;
 
 TEST(SeldrinClass, ConstantsResetsAndTheHash) {
   SeldrinArena a;
@@ -33,10 +28,10 @@ TEST(SeldrinClass, ConstantsResetsAndTheHash) {
     EXPECT_EQ(f.winQuoteOpponents[i], expected) << i;
   }
   const int16_t bx[5] = {-7, 6, 17, 19, 22}, by[5] = {-51, 0, -15, -11, -30};
-  const uint64_t fresh = HashOf(f);
+  const uint64_t fresh = ClassHash(f);
 
   f.projectileActive = 1;
-  EXPECT_NE(HashOf(f), fresh);  // the hash sees the bouncer flag
+  EXPECT_NE(ClassHash(f), fresh);  // the hash sees the bouncer flag
   f.debrisActive = 1;
   f.moveVar2 = 4;
   f.bodyPointX[2] = 0;
@@ -59,7 +54,7 @@ TEST(SeldrinClass, ConstantsResetsAndTheHash) {
 
   auto again = f.CreateFresh();
   ASSERT_NE(dynamic_cast<SeldrinCharacter*>(again.get()), nullptr);
-  EXPECT_EQ(HashOf(*again), fresh);
+  EXPECT_EQ(ClassHash(*again), fresh);
 }
 
 TEST(SeldrinClass, DashStopsInItsFirstFourFramesAfter60Or80Ticks) {

@@ -9,12 +9,21 @@
 #include "characters/roster_character.h"
 #include "tests/support/headless_pair.h"
 #include "core/game_system.h"
+#include "core/state_hash.h"
 #include "platform/graphics_device.h"
 #include "platform/input_device.h"
 #include "platform/sound_device.h"
 #include "platform/system.h"
 
 namespace skeleton_fixture {
+
+// The state hash of a fighter's class fields (HashClassState alone): tests
+// that every field a class adds is hashed compare it before and after.
+inline uint64_t ClassHash(const CharacterBase& f) {
+  StateHash h;
+  f.HashClassState(h);
+  return h.Value();
+}
 
 class Probe : public CommonFighter {
  public:
