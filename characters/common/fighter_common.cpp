@@ -488,9 +488,11 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       StartMove(M::Crouch);
       break;
     case NormalRow::Exit::Move:
-      moveNumber = r.exitMove;
-      if (r.exitFaces) FaceOpponent();
-      ResetMoveState();
+      if (r.exitFaces) {
+        ExitTo(r.exitMove);
+      } else {
+        StartMove(r.exitMove);
+      }
       frame = r.exitFrame;
       break;
   }
