@@ -13,11 +13,6 @@ namespace {
 // h: own y - opponent y (below 0 with the opponent below).
 struct Cpu : cpu::Context {
   double Level() const { return f.cpuLevel; }
-  bool Command(int16_t c) {
-    f.command = c;
-    return true;
-  }
-  bool Meter(int m) const { return f.superMeter >= m; }
   bool OppBelow() const { return h < 0; }
   bool OppAbove() const { return h > 0; }
   // Plan 1, or `other` when R(0, odds) is 0.
