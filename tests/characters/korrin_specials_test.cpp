@@ -177,8 +177,10 @@ TEST_F(KorrinTest, GrabHoldAndSlamFromInput) {
   // The half circle, then one quarter circle with B that is still in its
   // scan's window when the hold reaches frame 9 (a second one would read as
   // forward, down, down-forward).
-  std::vector<uint8_t> input = {btn::Left, btn::Down | btn::Left, btn::Down | btn::Right | btn::A};
-  input.resize(20, 0);
+  std::vector<uint8_t> input(20, 0);
+  input[0] = btn::Left;
+  input[1] = btn::Down | btn::Left;
+  input[2] = btn::Down | btn::Right | btn::A;
   for (uint8_t m : {btn::Down, static_cast<uint8_t>(btn::Down | btn::Right),
                     static_cast<uint8_t>(btn::Right | btn::B)}) {
     input.push_back(m);
