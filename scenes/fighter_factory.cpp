@@ -15,6 +15,7 @@
 #include "characters/seldrin/seldrin.h"
 #include "characters/torvesk/torvesk.h"
 #include "characters/woldane/woldane.h"
+#include "characters/woldaneb/woldaneb.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
@@ -71,6 +72,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Woldane:
       return new WoldaneCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
+    case RosterClass::WoldaneB:
+      return new WoldaneBCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -1,5 +1,7 @@
 #include "characters/woldane/woldane.h"
 
+#include "characters/woldane/woldane_shared.h"
+
 #include "core/game_system.h"
 #include "core/state_hash.h"
 
@@ -26,7 +28,11 @@ WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
                                    SoundDevice* sound, int8_t playerIndex)
     : RosterCharacter(RosterClass::Woldane, opponentSlot, game, graphics, input, sound,
                       playerIndex) {
-  SkeletonParams& p = params;
+  woldane::FlyingSkeleton(params);
+  params.getUpTurn = GetUpTurn::End;
+}
+
+void woldane::FlyingSkeleton(SkeletonParams& p) {
   p.walkLoopFrame[0] = 2;
   for (int i = 0; i < 3; ++i) p.jumpTakeoffFrame[i] = 2;
   p.jumpVy = -3.0;
@@ -38,7 +44,6 @@ WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
   p.airJumpVx[1] = 1.0;
   p.airJumpVx[2] = -1.0;
   p.defaultClearsDrawMode = true;
-  p.getUpTurn = GetUpTurn::End;
   p.dropInVx = 0.6;
   p.blownAwayPoseByDirection = true;
   // 167 keeps the dash momentum; the air jumps clear it.
@@ -74,12 +79,12 @@ std::unique_ptr<CharacterBase> WoldaneCharacter::CreateFresh() const {
 
 void WoldaneCharacter::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
                                  uint8_t layer) {
-  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
+  woldane::ObjectOff(*this, t, k, dx, dy, mode, layer);
 }
 
 void WoldaneCharacter::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
                                  uint8_t layer) {
-  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
+  woldane::EffectOff(*this, t, type, dx, dy, mode, layer);
 }
 
 void WoldaneCharacter::BoostCost(MoveTick& t) {
@@ -121,7 +126,7 @@ bool WoldaneCharacter::ClassMove(MoveTick& t) {
       break;
   }
   if (m < M::FirstAttack) return false;
-  if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
+  if (woldane::NormalMove(*this, t, 3.5) || SpecialMove(t) || SuperMove(t)) return true;
   DefaultMove(t);
   return true;
 }

@@ -160,14 +160,6 @@ class WoldaneCharacter : public RosterCharacter {
   // Flight ends: ay 0.035 and Fall.
   void FallOutOfFlight();
 
-  // Normals (woldane_normals.cpp).
-  bool NormalMove(MoveTick& t);
-  void StandCMove(MoveTick& t);
-  void CrouchCMove(MoveTick& t);
-  void ThrowMove(MoveTick& t);
-  void ThrowLaunchMove(MoveTick& t);
-  void DashAttackMove(MoveTick& t);
-
   // Specials (woldane_specials.cpp).
   bool SpecialMove(MoveTick& t);
   void GroundSpecialMove(MoveTick& t);
@@ -176,30 +168,11 @@ class WoldaneCharacter : public RosterCharacter {
 
   // Supers (woldane_supers.cpp).
   bool SuperMove(MoveTick& t);
-  void SuperFlashAt(MoveTick& t, int level, int dx, int dy);
-  void ChargeMove(MoveTick& t);
-  void CaptureMove(MoveTick& t);
-  void CaptureSceneMove(MoveTick& t);
-  void CaptureSceneSetUp(MoveTick& t);
-  void LeapMove(MoveTick& t);
-  void FinishMove(MoveTick& t);
   void PillarMove(MoveTick& t);
 
   // Objects (woldane_objects.cpp).
-  void FollowFlashObject(int slot, MoveTick& t);
-  void BurstObject(int slot, MoveTick& t);
-  void StampedeObject(int slot, MoveTick& t);
   void TrapObject(int slot, MoveTick& t);
-  void RiserObject(int slot, MoveTick& t);
-  void DrifterObject(int slot, MoveTick& t);
-  void AbductorObject(int slot, MoveTick& t);
-  void ScenePropObject(int slot, MoveTick& t);
-  void CaptureDropObject(int slot, MoveTick& t);
-  void BoltObject(int slot, MoveTick& t);
   void PillarObject(int slot, MoveTick& t);
-  void RunnerObject(int slot, MoveTick& t);
-  void CarrierObject(int slot, MoveTick& t);
-  void EscortObject(int slot, MoveTick& t);
   // Spawns from an object: its truncated x + dx along its facing, y.
   void SpawnFromObject(MoveTick& t, int slot, int16_t k, int dx, double oy, uint8_t mode);
   void Remove(int slot) { RemoveObject(static_cast<int16_t>(slot)); }

@@ -4,6 +4,7 @@
 // make them; a draw written after a test is made only when the test holds.
 #include "characters/common/cpu_helpers.h"
 #include "characters/woldane/woldane.h"
+#include "characters/woldane/woldane_shared.h"
 
 namespace M = MoveNumber;
 namespace WM = WoldaneMove;
@@ -17,6 +18,7 @@ struct Think {
   double fwd;
   double vert;
   double dy;  // y - opponent y: negative while this fighter is higher
+  const woldane::CpuRules& rules;
 
   int R(int lo, int hi) { return f.Random(lo, hi); }
   bool Chance(double n) { return cpu::Chance(f, n); }
@@ -207,6 +209,12 @@ bool PlanStep(Think& k) {
     if (m == attack) return f.cpuPlan = 0, true;
     return false;
   };
+  if (!k.rules.dashPlansAttack && f.cpuPlan >= 6 && f.cpuPlan <= 12) {
+    // Plans 6, 8, 10 only dash in, plan 12 only crouches into A.
+    if (m >= 50 || f.cpuPlan % 2 != 0) return false;
+    if (f.cpuPlan == 12) return k.Press(0), k.Down(), true;
+    return k.ForwardDash(), true;
+  }
   switch (f.cpuPlan) {
     case 4:
       k.Up();
@@ -216,7 +224,7 @@ bool PlanStep(Think& k) {
         f.inputX = f.inputY = 0;
         return true;
       }
-      if (m == M::AirDash) {
+      if (k.rules.jumpPlanEndsInAirDash && m == M::AirDash) {
         f.cpuPlan = 0;
         f.inputX = f.inputY = 0;
         return true;
@@ -240,12 +248,12 @@ bool PlanStep(Think& k) {
   }
 }
 
-// Step 18's last rows of 201, 202, 204 and 205: plan 1, then on one draw of
-// two a dash plan (8 from farther than `farFwd`, else 6). The tick ends,
+// Step 18's last rows of 201, 202, 204 and 205: plan 1, then on a draw of 0
+// of R(0, dashPlanSpan) a dash plan (8 from farther than `farFwd`, else 6). The tick ends,
 // except after the other draw where `onOneGoesOn` says so.
 bool DashPlanAfter(Think& k, double farFwd, bool onOneGoesOn) {
   k.f.cpuPlan = 1;
-  if (k.R(0, 2) != 0) return !onOneGoesOn;
+  if (k.R(0, k.rules.dashPlanSpan) != 0) return !onOneGoesOn;
   k.f.cpuPlan = k.fwd > farFwd ? 8 : 6;
   return true;
 }
@@ -451,36 +459,45 @@ bool Idle(Think& k) {
 
 }  // namespace
 
-void WoldaneCharacter::CpuThink() {
-  const cpu::Frame frame = cpu::CommonFrame(*this);
+void woldane::CpuThink(CharacterBase& f, bool flying, const CpuRules& rules) {
+  const cpu::Frame frame = cpu::CommonFrame(f, rules.frame);
   if (frame.ended) return;
-  const CharacterBase& opp = *Opponent();
-  Think k{*this, opp, frame.fwd, frame.vert, y - opp.y};
-  if (moveNumber == M::JustGuardStand && frameTimer < 6 && EarlyJustGuard(k)) return;
+  const CharacterBase& opp = *f.Opponent();
+  Think k{f, opp, frame.fwd, frame.vert, f.y - opp.y, rules};
+  const uint16_t moveNumber = f.moveNumber;
+  if (moveNumber == M::JustGuardStand && f.frameTimer < 6 && EarlyJustGuard(k)) return;
   if ((moveNumber == M::JustGuardStand || moveNumber == M::JustGuardCrouch) &&
       GroundJustGuard(k)) {
     return;
   }
-  if (moveNumber == M::JustGuardAir && frame_steps::FirstTickOf(*this, 1) && AirJustGuard(k)) {
+  if (moveNumber == M::JustGuardAir && frame_steps::FirstTickOf(f, 1) && AirJustGuard(k)) {
     return;
   }
   if (OpponentJustGuarded(k)) return;
-  if ((boostGauge > 500 || boostActive) && k.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
+  if ((f.boostGauge > 500 || f.boostActive) && k.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
       opp.moveNumber <= M::AirGuard &&
       (moveNumber == WM::Quake || moveNumber == 260 || moveNumber == WM::QuakeBoost ||
        moveNumber == WM::Leap)) {
-    command = 52;
+    f.command = 52;
     return;
   }
-  if (flightTimer > 0) return Flight(k);
-  if (PlanUpkeep(*this)) return;
+  if (flying) return Flight(k);
+  if (PlanUpkeep(f)) return;
   if (PlanStep(k)) return;
-  if (attackResult > 1 && hitstop == 0 && k.Chance(25) && cpuPlan != 1 && cpuPlan != 2 &&
+  if (f.attackResult > 1 && f.hitstop == 0 && k.Chance(25) && f.cpuPlan != 1 && f.cpuPlan != 2 &&
       FollowUp(k)) {
     return;
   }
   if (k.Chance(25) && AttackingTurn(k)) return;
   if (Dashes(k)) return;
   if (Idle(k)) return;
-  Walk(*this);
+  Walk(f);
+}
+
+void WoldaneCharacter::CpuThink() {
+  woldane::CpuRules rules;
+  rules.dashPlansAttack = true;
+  rules.jumpPlanEndsInAirDash = true;
+  rules.dashPlanSpan = 2;
+  woldane::CpuThink(*this, flightTimer > 0, rules);
 }

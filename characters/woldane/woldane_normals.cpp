@@ -1,7 +1,13 @@
 // woldane's normal attacks 200..232: the rows of the shared interpreter,
 // the crouching slide, the throw that launches the opponent to its carrier
-// group, and the attacks out of the blended dash.
+// group, and the attacks out of the blended dash. woldaneB plays the same
+// attacks (its slide starts slower), so they are functions of the fighter.
+#include "characters/woldane/woldane_shared.h"
+
+#include <cmath>
+
 #include "characters/woldane/woldane.h"
+#include "characters/common/move_select.h"
 
 #include "core/game_system.h"
 
@@ -9,6 +15,9 @@ namespace fs = frame_steps;
 namespace M = MoveNumber;
 namespace WM = WoldaneMove;
 namespace WO = WoldaneObject;
+using fs::AdvanceObject;
+using fs::AdvanceObjectKeeping;
+using fs::FirstTickOf;
 using fs::Stepped;
 
 namespace {
@@ -96,86 +105,125 @@ constexpr DashAttack kDashAttacks[] = {
     {WM::DashC, 4, 35, 20},
 };
 
+// The flashes and impacts of the moves below: additive, in front.
+void ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy) {
+  woldane::ObjectOff(f, t, k, dx, dy, kAdd, 1);
+}
+void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy) {
+  woldane::EffectOff(f, t, type, dx, dy, kAdd, 1);
+}
+
+void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx);
+void ThrowMove(CommonFighter& f, MoveTick& t);
+void ThrowLaunchMove(CommonFighter& f, MoveTick& t);
+void DashAttackMove(CommonFighter& f, MoveTick& t);
+
 }  // namespace
 
-bool WoldaneCharacter::NormalMove(MoveTick& t) {
-  const uint16_t m = moveNumber;
+// Airborne C: 210 with forward held and no vertical input, when its test
+// passes; else 209 (the layer's air row).
+namespace {
+
+selection::ButtonOutcome AirC(CharacterBase& f, int button, selection::ButtonStage stage) {
+  if (button != 2 || stage != selection::ButtonStage::Air) return selection::ButtonOutcome::Pass;
+  if (f.inputX == f.facing && f.inputY == 0 && selection::Gate(f, WM::AirForwardC)) {
+    selection::Start(f, WM::AirForwardC);
+    return selection::ButtonOutcome::Started;
+  }
+  return selection::ButtonOutcome::Pass;
+}
+
+}  // namespace
+
+const selection::ButtonRules woldane::kNormalButtons = [] {
+  selection::ButtonRules b;
+  b.closeB = 70;
+  b.throwRange = 40;
+  b.dashAttacksDown = false;
+  b.hook = AirC;
+  return b;
+}();
+
+bool woldane::NormalMove(CommonFighter& f, MoveTick& t, double slideVx) {
+  const uint16_t m = f.moveNumber;
   switch (m) {
     case WM::CrouchC:
-      CrouchCMove(t);
+      CrouchCMove(f, t, slideVx);
       return true;
     case WM::Throw:
-      ThrowMove(t);
+      ThrowMove(f, t);
       return true;
     case WM::ThrowLaunch:
-      ThrowLaunchMove(t);
+      ThrowLaunchMove(f, t);
       return true;
     case WM::DashA:
     case WM::DashB:
     case WM::DashC:
-      DashAttackMove(t);
+      DashAttackMove(f, t);
       return true;
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, m);
+  const NormalRow* row = CommonFighter::FindNormalRow(kNormals, kNormalCount, m);
   if (row == nullptr) return false;
-  drawMode = DrawMode::Plain;
+  f.drawMode = DrawMode::Plain;
   // Standing C stops dead and keeps no dash speed.
-  if (m == WM::StandC && fs::FirstTick(*this)) StopMotion();
-  RunNormalRow(t, *row);
+  if (m == WM::StandC && fs::FirstTick(f)) f.StopMotion();
+  f.RunNormalRow(t, *row);
   return true;
 }
 
-void WoldaneCharacter::CrouchCMove(MoveTick& t) {
-  drawMode = DrawMode::Plain;
-  if (dashMomentum == 0 && fs::FirstTick(*this)) vx = vy = 0;
-  if (vx > 0 && dashMomentum == 1 && frame < 3) {
-    vx -= 0.03;
+namespace {
+
+void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx) {
+  f.drawMode = DrawMode::Plain;
+  if (f.dashMomentum == 0 && fs::FirstTick(f)) f.vx = f.vy = 0;
+  if (f.vx > 0 && f.dashMomentum == 1 && f.frame < 3) {
+    f.vx -= 0.03;
   } else {
-    dashMomentum = 0;
+    f.dashMomentum = 0;
   }
-  if (vx < 0) vx = 0;
-  if (fs::FirstTickOf(*this, 1)) hitsRemaining = 1;
+  if (f.vx < 0) f.vx = 0;
+  if (fs::FirstTickOf(f, 1)) f.hitsRemaining = 1;
   // The slide starts once, even when frame 3 plays again.
-  if (fs::FirstTickOf(*this, 3) && moveVar0 == 0) {
-    superMeter = static_cast<int16_t>(superMeter + 25);
-    soundRequest = 20;
-    vx = 3.5;
-    ++moveVar0;
+  if (fs::FirstTickOf(f, 3) && f.moveVar0 == 0) {
+    f.superMeter = static_cast<int16_t>(f.superMeter + 25);
+    f.soundRequest = 20;
+    f.vx = slideVx;
+    ++f.moveVar0;
   }
-  if (vx > 0) vx -= 0.036;
-  const Stepped s = fs::Step(*this, t);
+  if (f.vx > 0) f.vx -= 0.036;
+  const Stepped s = fs::Step(f, t);
   if (s == Stepped::Same) return;
-  attackResult = AttackResult::None;
-  if (frame == 4 && vx > 0.6) frame = 2;  // frames 2 and 3 again while fast
-  if (frame >= t.frameCount) ExitCrouchOrStand();
+  f.attackResult = AttackResult::None;
+  if (f.frame == 4 && f.vx > 0.6) f.frame = 2;  // frames 2 and 3 again while fast
+  if (f.frame >= t.frameCount) f.ExitCrouchOrStand();
 }
 
-void WoldaneCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
-  vx = vy = 0;
-  drawMode = DrawMode::Plain;
-  dashMomentum = 0;
+void ThrowMove(CommonFighter& f, MoveTick& t) {
+  CharacterBase* opp = f.Opponent();
+  f.vx = f.vy = 0;
+  f.drawMode = DrawMode::Plain;
+  f.dashMomentum = 0;
   // Only the first tick of frame 1 catches, and only a grounded opponent.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    vx = vy = 0;
-    ResetMoveState();
-    StopMotion();
+  f.hitsRemaining = fs::FirstTickOf(f, 1) && opp->y == 0 ? 1 : 0;
+  if (f.frame == 1 && f.attackResult == AttackResult::Hit) {
+    f.vx = f.vy = 0;
+    f.ResetMoveState();
+    f.StopMotion();
     opp->StopMotion();
-    moveNumber = WM::ThrowLaunch;
-    EffectOff(t, 0, 37, -42, kAdd, 1);
+    f.moveNumber = WM::ThrowLaunch;
+    EffectOff(f, t, 0, 37, -42);
     return;
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitCrouchOrStand();
+  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) f.ExitCrouchOrStand();
 }
 
 // The opponent stays in the reaction the throw's hit gave it until this
 // launch; the carrier group then takes it.
-void WoldaneCharacter::ThrowLaunchMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
-  if (fs::FirstTick(*this)) {
+void ThrowLaunchMove(CommonFighter& f, MoveTick& t) {
+  CharacterBase* opp = f.Opponent();
+  if (fs::FirstTick(f)) {
     opp->frame = 0;
     opp->frameTimer = 0;
     opp->StopMotion();
@@ -183,59 +231,231 @@ void WoldaneCharacter::ThrowLaunchMove(MoveTick& t) {
     opp->hitVy = -2.5;
     opp->moveNumber = M::AirHit;
   }
-  if (fs::FirstTickOf(*this, 1)) {
+  if (fs::FirstTickOf(f, 1)) {
     const double ox = fs::Trunc(opp->x);
     t.spawn.drawShadow = 1;
-    ObjectAt(t, WO::EscortBack, ox - 80 * facing, 0, facing, DrawMode::Plain, 0);
-    ObjectAt(t, WO::Carrier, ox, 0, facing, DrawMode::Plain, 0);
-    ObjectAt(t, WO::EscortFront, ox + 80 * facing, 0, facing, DrawMode::Plain, 0);
+    f.ObjectAt(t, WO::EscortBack, ox - 80 * f.facing, 0, f.facing, DrawMode::Plain, 0);
+    f.ObjectAt(t, WO::Carrier, ox, 0, f.facing, DrawMode::Plain, 0);
+    f.ObjectAt(t, WO::EscortFront, ox + 80 * f.facing, 0, f.facing, DrawMode::Plain, 0);
   }
-  if (frame == 3) {
-    FaceOpponent();
+  if (f.frame == 3) {
+    f.FaceOpponent();
     // Frame 3 ends as soon as the carrier has thrown the opponent.
     if (opp->moveNumber == M::WallAirHit) {
-      frameTimer = 0;
-      ++frame;
+      f.frameTimer = 0;
+      ++f.frame;
     }
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
+  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) f.ExitStand();
 }
 
 // The dash's blend stays and steps down at each frame change; while it
 // lasts the fighter cannot be hit.
-void WoldaneCharacter::DashAttackMove(MoveTick& t) {
-  const uint16_t m = moveNumber;
+void DashAttackMove(CommonFighter& f, MoveTick& t) {
+  const uint16_t m = f.moveNumber;
   const DashAttack& a = kDashAttacks[m - WM::DashA];
-  StartAfterimage(3);
+  f.StartAfterimage(3);
   if (m == WM::DashB) {
-    dashMomentum = 0;
-    if (JumpCancel(Cancel::JumpOnConnect)) return;
+    f.dashMomentum = 0;
+    if (f.JumpCancel(Cancel::JumpOnConnect)) return;
   }
-  vx -= 0.03;
-  if (vx < 0) vx = 0;
-  if (m != WM::DashB) dashMomentum = 0;
-  if (fs::FirstTick(*this)) {
-    vx = 2.0;
-    vy = 0;
+  f.vx -= 0.03;
+  if (f.vx < 0) f.vx = 0;
+  if (m != WM::DashB) f.dashMomentum = 0;
+  if (fs::FirstTick(f)) {
+    f.vx = 2.0;
+    f.vy = 0;
   }
-  if (fs::FirstTickOf(*this, a.armFrame)) Swing(a.meter, a.sound);
-  if (m == WM::DashB && fs::FirstTickOf(*this, 1)) {
-    ObjectOff(t, WO::AttackFlash1, -21, -31, kAdd, 1);
+  if (fs::FirstTickOf(f, a.armFrame)) f.Swing(a.meter, a.sound);
+  if (m == WM::DashB && fs::FirstTickOf(f, 1)) {
+    ObjectOff(f, t, WO::AttackFlash1, -21, -31);
   }
-  if (m == WM::DashC && fs::FirstTickOf(*this, 5)) {
-    EffectOff(t, 3, 55, 0, kAdd, 1);
-    voiceRequest = 10;
+  if (m == WM::DashC && fs::FirstTickOf(f, 5)) {
+    EffectOff(f, t, 3, 55, 0);
+    f.voiceRequest = 10;
   }
-  if (drawMode == DrawMode::Distort || drawMode == DrawMode::Average) invulnerableTimer = 2;
-  const Stepped s = fs::Step(*this, t);
+  if (f.drawMode == DrawMode::Distort || f.drawMode == DrawMode::Average) f.invulnerableTimer = 2;
+  const Stepped s = fs::Step(f, t);
   if (s == Stepped::Same) return;
-  if (frame == 1) {
-    attackResult = AttackResult::None;
-    if (m == WM::DashA) ObjectOff(t, WO::AttackFlash4, -40, -33, kAdd, 1);
+  if (f.frame == 1) {
+    f.attackResult = AttackResult::None;
+    if (m == WM::DashA) ObjectOff(f, t, WO::AttackFlash4, -40, -33);
   }
-  if (drawMode == DrawMode::Average) drawMode = DrawMode::Plain;
-  if (drawMode == DrawMode::Distort) drawMode = DrawMode::Average;
+  if (f.drawMode == DrawMode::Average) f.drawMode = DrawMode::Plain;
+  if (f.drawMode == DrawMode::Distort) f.drawMode = DrawMode::Average;
   if (s != Stepped::End) return;
-  if (m == WM::DashA) drawMode = DrawMode::Plain;
-  StartMove(M::Stand);
+  if (m == WM::DashA) f.drawMode = DrawMode::Plain;
+  f.StartMove(M::Stand);
+}
+
+// Put at a point of the fighter every tick; 404 and 443 go with their air
+// attack, 405 and 460 keep frames 2-3 while theirs runs.
+void FollowFlashObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  int dx = 0, dy = 0;
+  uint16_t owner = 0;
+  int ownerBefore = 0;  // the owner's f.frame the loop needs (0: no loop)
+  switch (o.moveNumber) {
+    case WO::FollowFlash1:
+      dx = 37, dy = -72, owner = WM::AirB;
+      break;
+    case WO::FollowFlash2:
+      dx = 4, dy = 5, owner = WM::AirC, ownerBefore = 8;
+      break;
+    case WO::FollowFlash3:
+      dx = -7, dy = -41, owner = WM::AirA;
+      break;
+    default:
+      dx = 56, dy = -44, owner = WM::AirForwardC, ownerBefore = 9;
+      break;
+  }
+  if (ownerBefore == 0 && f.moveNumber != owner) return f.RemoveObject(static_cast<int16_t>(slot));
+  o.x = f.x + dx * f.facing;
+  o.y = f.y + dy;
+  bool changed = false;
+  const bool end = AdvanceObject(o, t, &changed);
+  if (changed && ownerBefore != 0 && o.frame == 4 && f.moveNumber == owner && f.frame < ownerBefore) {
+    o.frame = 2;
+    return;
+  }
+  if (end) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
+bool OffStage(const CharacterObject& o) { return o.x < -30 || o.x > 670; }
+
+void CarrierObject(CommonFighter& f, int slot, MoveTick& t, const woldane::ThrowCarry& carry,
+                   int32_t& carrierFacing) {
+  CharacterObject& o = f.objects[slot];
+  CharacterBase* opp = f.Opponent();
+  carrierFacing = o.facing;
+  if (FirstTickOf(o, 1)) {
+    o.vx = 0;
+    o.vy = -2.3;
+  }
+  if (o.y < 0) o.vy += 0.035;
+  if (o.frame == 1 && opp->y - o.y > 0) {
+    EffectOff(f, t, 0, 37, -42);
+    f.soundRequest = 26;
+    opp->moveNumber = 113;
+    opp->frameTimer = 0;
+    opp->frame = 0;
+    opp->StopMotion();
+    o.frame = 2;
+    o.frameTimer = 0;
+  }
+  const auto hold = [&] {
+    opp->y = o.y - 50;
+    opp->x = o.x;
+  };
+  if (o.frame == 2) {
+    hold();
+    if (o.y + o.vy > 0) {
+      o.y = o.vy = o.vx = 0;
+      o.frame = 3;
+      o.frameTimer = 0;
+      o.facing = 1;
+      carrierFacing = 1;
+      if (o.x > 320) {
+        o.facing = -1;
+        carrierFacing = -1;
+      }
+    }
+  }
+  if (o.frame >= 3 && o.frame <= 5) {
+    o.vx = 2.1;
+    hold();
+    if (std::fabs(o.x - f.x) > 160) {
+      o.frame = 6;
+      o.frameTimer = 0;
+      o.vx = 0;
+      opp->frame = 0;
+      opp->frameTimer = 0;
+      opp->facing = static_cast<int8_t>(-o.facing);
+      opp->hitVx = -2.1;
+      opp->hitVy = -1.5;
+      opp->moveNumber = M::WallAirHit;
+      f.DealDamage(carry.damage, carry.rate);
+      if (carry.recoveryDelay >= 0) {
+        opp->noAirRecovery = 0;
+        opp->recoveryDelay = carry.recoveryDelay;
+      }
+    }
+  }
+  if (o.frame > 7) {
+    o.vx = 3.1;
+    if (OffStage(o)) return f.RemoveObject(static_cast<int16_t>(slot));
+  }
+  bool changed = false;
+  const bool end = AdvanceObjectKeeping(o, t, &changed);
+  if (changed && o.frame == 6) o.frame = 3;  // frames 3-5 while carrying
+  if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
+}
+
+// They run beside the carrier with its facing (0 before any carrier set it).
+void EscortObject(CommonFighter& f, int slot, MoveTick& t, int32_t carrierFacing) {
+  CharacterObject& o = f.objects[slot];
+  const CharacterBase* opp = f.Opponent();
+  o.facing = static_cast<int8_t>(carrierFacing & 0xFF);
+  if (FirstTickOf(o, 1)) {
+    o.vx = o.moveNumber == WO::EscortBack ? 1.5 : -1.5;
+    o.vy = -2.3;
+  }
+  if (o.y < 0) o.vy += 0.035;
+  if (o.frame == 1 && opp->moveNumber == 113) {
+    o.frame = 2;
+    o.frameTimer = 0;
+    o.vx = 0;
+  }
+  if (o.frame == 2 && o.y + o.vy > 0) {
+    o.y = o.vy = o.vx = 0;
+    o.frame = 3;
+    o.frameTimer = 0;
+  }
+  if (o.frame >= 3 && o.frame <= 5) {
+    o.vx = 2.1;
+    if (opp->moveNumber == M::WallAirHit) {
+      o.vx = 0;
+      o.frame = 6;
+      o.frameTimer = 0;
+    }
+  }
+  if (o.frame > 7) {
+    o.vx = 3.1;
+    if (OffStage(o)) return f.RemoveObject(static_cast<int16_t>(slot));
+  }
+  bool changed = false;
+  const bool end = AdvanceObjectKeeping(o, t, &changed);
+  if (changed && o.frame == 6) o.frame = 3;
+  if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
+}
+
+}  // namespace
+
+bool woldane::NormalObject(CommonFighter& f, int slot, MoveTick& t, const ThrowCarry& carry,
+                           int32_t& carrierFacing) {
+  CharacterObject& o = f.objects[slot];
+  switch (o.moveNumber) {
+    case WO::AttackFlash1:
+    case WO::AttackFlash2:
+    case WO::AttackFlash3:
+    case WO::AttackFlash4:
+    case WO::AttackFlash5:
+      if (fs::AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
+      return true;
+    case WO::FollowFlash1:
+    case WO::FollowFlash2:
+    case WO::FollowFlash3:
+    case WO::FollowFlash4:
+      FollowFlashObject(f, slot, t);
+      return true;
+    case WO::Carrier:
+      CarrierObject(f, slot, t, carry, carrierFacing);
+      return true;
+    case WO::EscortBack:
+    case WO::EscortFront:
+      EscortObject(f, slot, t, carrierFacing);
+      return true;
+    default:
+      return false;
+  }
 }

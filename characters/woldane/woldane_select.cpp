@@ -4,6 +4,7 @@
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
 #include "characters/woldane/woldane.h"
+#include "characters/woldane/woldane_shared.h"
 
 namespace M = MoveNumber;
 namespace WM = WoldaneMove;
@@ -147,25 +148,6 @@ constexpr CommandRow kRows[] = {
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
-// Airborne C: 210 with forward held and no vertical input, when its test
-// passes; else 209 (the layer's air row).
-selection::ButtonOutcome AirC(CharacterBase& f, int button, selection::ButtonStage stage) {
-  if (button != 2 || stage != selection::ButtonStage::Air) return selection::ButtonOutcome::Pass;
-  if (f.inputX == f.facing && f.inputY == 0 && selection::Gate(f, WM::AirForwardC)) {
-    selection::Start(f, WM::AirForwardC);
-    return selection::ButtonOutcome::Started;
-  }
-  return selection::ButtonOutcome::Pass;
-}
-
-constexpr selection::ButtonRules kButtons = [] {
-  selection::ButtonRules b;
-  b.closeB = 70;
-  b.throwRange = 40;
-  b.dashAttacksDown = false;
-  b.hook = AirC;
-  return b;
-}();
 
 }  // namespace
 
@@ -181,7 +163,7 @@ void WoldaneCharacter::StartMoveFromInput() {
   dash.airDashMinHeight = flightTimer > 0 ? selection::kNoHeightLimit : -40;
   if (selection::TryDash(*this, dash)) return;
   if (selection::TryAirJump(*this, 1)) return;
-  if (selection::RunButtons(*this, kButtons)) return;
+  if (selection::RunButtons(*this, woldane::kNormalButtons)) return;
   // D takes off into flight at any height, in a dash too; in flight it
   // starts nothing (the flight moves read it).
   if (selection::Pressed(*this, 3) && flightTimer <= 0 && selection::Gate(*this, WM::Hover)) {

@@ -1,10 +1,10 @@
-// woldane on animations too short for its moves: every move and every
-// object started on sequences of no frame, one frame or two frames stays
-// inside its tables (run under the sanitizers in CI): the steps back by a
-// fixed count (the dash's eight, the hover's four, the flying moves' and the
-// finish's two) stop at frame 0, and frames written past a sequence's end
-// (the hover's 7, the traps' 40, the opponent's 122 at 1-4) are read
-// through the table guard.
+// woldane and woldaneB on animations too short for their moves: every move
+// and every object started on sequences of no frame, one frame or two
+// frames stays inside its tables (run under the sanitizers in CI): the
+// steps back by a fixed count (the dash's eight, the hover's four, the
+// flying moves' and the finish's two) stop at frame 0, and frames written
+// past a sequence's end (the hover's 7, the traps' and shots' 37-41, the
+// drop's 7-21, the opponent's 122 at 1-4) are read through the table guard.
 #include "core/command_code.h"
 #include "tests/characters/woldane_fixture.h"
 
@@ -17,8 +17,22 @@ namespace M = MoveNumber;
 // button races all happen.
 constexpr int16_t kCommands[] = {99, 52, 132, 112, 102, 122, 22, 32, 12, 6, 1, 0, 10, 72};
 
-void Drive(WoldaneArena& a, int ticks) {
-  WoldaneCharacter& w = a.w();
+// The class fields a move or object reads, set from a counter.
+void SetFields(WoldaneCharacter& w, int m) {
+  w.flightTimer = m % 3 == 0 ? 300 : 0;
+  w.captureState = m % 6;
+  w.runnerArrived = m % 2;
+}
+void SetFields(WoldaneBCharacter& w, int m) {
+  w.flightActive = m % 3 == 0 ? 1 : 0;
+  w.boostGauge = 700;
+  w.cinematicState = m % 6;
+  w.cinematicSignal = m % 2;
+}
+
+template <typename Arena>
+void Drive(Arena& a, int ticks) {
+  auto& w = a.w();
   for (int i = 0; i < ticks; ++i) {
     class_fixture::StirInput(w, i, kCommands);
     w.StartMoveFromInput();
@@ -28,11 +42,16 @@ void Drive(WoldaneArena& a, int ticks) {
   }
 }
 
-TEST(WoldaneBounds, EveryMoveAndObjectOnShortAnimations) {
+template <typename Arena>
+class WoldaneBounds : public ::testing::Test {};
+using Arenas = ::testing::Types<WoldaneArena, WoldaneBArena>;
+TYPED_TEST_SUITE(WoldaneBounds, Arenas);
+
+TYPED_TEST(WoldaneBounds, EveryMoveAndObjectOnShortAnimations) {
   for (int frames : {0, 1, 2}) {
     for (double startY : {0.0, -30.0}) {
-      WoldaneArena a;
-      WoldaneCharacter& w = a.w();
+      TypeParam a;
+      auto& w = a.w();
       for (int side = 0; side < 2; ++side) {
         for (int m = 0; m < kMoveTableSize; ++m) {
           if (frames > 0) a.Frames(static_cast<uint16_t>(m), frames, 1, side);
@@ -47,12 +66,10 @@ TEST(WoldaneBounds, EveryMoveAndObjectOnShortAnimations) {
         w.ResetMoveState();
         w.y = startY;
         w.attackResult = m % 8;
-        w.flightTimer = m % 3 == 0 ? 300 : 0;
-        w.captureState = m % 6;
-        w.runnerArrived = m % 2;
+        SetFields(w, m);
         w.moveVar1 = m % 5 - 1;
         Drive(a, 40);
-        if (HasFatalFailure()) return;
+        if (this->HasFatalFailure()) return;
       }
       // Every object number, hit now and then, with the fighter in the
       // capture scene, the finish or out of them.
@@ -63,7 +80,7 @@ TEST(WoldaneBounds, EveryMoveAndObjectOnShortAnimations) {
       for (int i = 0; i < 600; ++i) {
         w.moveNumber = i < 200 ? 307 : i < 400 ? 315 : M::Stand;
         w.frame = static_cast<uint16_t>(i % 30);
-        w.runnerArrived = i % 7 == 0;
+        SetFields(w, i % 7 == 0 ? 1 : 0);
         for (int s = 0; s < kObjectSlots; ++s) {
           if (i % 11 == 0) w.objects[s].attackResult = i % 3 + 1;
         }

@@ -1,13 +1,15 @@
 #pragma once
-// woldane in the two fixtures: a headless battle on the sample data (side 0
-// woldane, side 1 woldane unless the set-up names another class), and an
-// arena of two fighters ticked by hand on woldane's sample animations, with
-// draws that a test forces through the replay stream.
+// woldane (and woldaneB, which plays woldane's normals and supers) in the
+// two fixtures: a headless battle on the sample data (side 0 the class,
+// side 1 the same class unless the set-up names another), and an arena of
+// two fighters ticked by hand on the class's sample animations, with draws
+// that a test forces through the replay stream.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "characters/woldane/woldane.h"
+#include "characters/woldaneb/woldaneb.h"
 #include "tests/characters/class_fixture.h"
 #include "tests/characters/skeleton_fixture.h"
 
@@ -18,40 +20,45 @@ using battle_harness::BattleSetup;
 using class_fixture::ClassBattle;
 
 constexpr uint8_t kWoldaneId = 24;
+constexpr uint8_t kWoldaneBId = 18;
 constexpr uint8_t kPelmId = 1;
 
-class WoldaneBattle : public ClassBattle {
+// The class C of character id `Id` on side 0.
+template <typename C, uint8_t Id, RosterClass Cls>
+class BattleOf : public ClassBattle {
  public:
-  explicit WoldaneBattle(const std::string& folder, BattleSetup setup = Pair(), float level = 1)
+  explicit BattleOf(const std::string& folder, BattleSetup setup = Pair(), float level = 1)
       : ClassBattle(setup, folder, level) {
     if (!Ok()) return;
-    me = static_cast<WoldaneCharacter*>(fighter[0]);
-    if (ClassOfId(setup.characterId[1]) == RosterClass::Woldane) {
-      other = static_cast<WoldaneCharacter*>(fighter[1]);
-    }
+    me = static_cast<C*>(fighter[0]);
+    if (ClassOfId(setup.characterId[1]) == Cls) other = static_cast<C*>(fighter[1]);
   }
 
   static BattleSetup Pair() {
     BattleSetup setup;
-    setup.characterId[0] = setup.characterId[1] = kWoldaneId;
+    setup.characterId[0] = setup.characterId[1] = Id;
     return setup;
   }
 
-  WoldaneCharacter* me = nullptr;
-  WoldaneCharacter* other = nullptr;
+  C* me = nullptr;
+  C* other = nullptr;
 };
+using WoldaneBattle = BattleOf<WoldaneCharacter, kWoldaneId, RosterClass::Woldane>;
+using WoldaneBBattle = BattleOf<WoldaneBCharacter, kWoldaneBId, RosterClass::WoldaneB>;
 
 // The shared sample data of a test binary, and an arena on it.
 class WoldaneTest : public class_fixture::ClassTest {};
 
-// Side 0 a woldane, side 1 the layer's probe, both on woldane's sample
+// Side 0 a fighter of class C, side 1 the layer's probe, both on C's sample
 // animations (`folder`), or on animations the test builds (empty folder).
-class WoldaneArena : public skeleton_fixture::Arena {
+template <typename C>
+class ArenaOf : public skeleton_fixture::Arena {
  public:
-  explicit WoldaneArena(const std::string& folder = {}) {
-    Replace<WoldaneCharacter>();
+  explicit ArenaOf(const std::string& folder = {}) {
+    Replace<C>();
     if (!folder.empty()) {
-      const std::string path = folder + "/woldane/woldane.pat";
+      const std::string dir = fighter[0]->dataName;
+      const std::string path = folder + "/" + dir + "/" + dir + ".pat";
       for (CharacterBase* f : fighter) {
         LoadPatternFile(path.c_str(), f->sequenceTable, f->patternTable);
       }
@@ -63,11 +70,11 @@ class WoldaneArena : public skeleton_fixture::Arena {
     w().x = 300;
     other().x = 400;
   }
-  ~WoldaneArena() {
+  ~ArenaOf() {
     if (!wordsPath_.empty()) std::remove(wordsPath_.c_str());
   }
 
-  WoldaneCharacter& w() { return *static_cast<WoldaneCharacter*>(fighter[0]); }
+  C& w() { return *static_cast<C*>(fighter[0]); }
 
   // One battle tick of both fighters without input or hit tests: moves,
   // objects, motion, timers.
@@ -98,7 +105,7 @@ class WoldaneArena : public skeleton_fixture::Arena {
     return n;
   }
 
-  // Spawns object `move` at (ox, oy) with woldane's facing; returns its slot.
+  // Spawns object `move` at (ox, oy) with side 0's facing; returns its slot.
   int Spawn(int16_t move, double ox, double oy, int32_t id = 0) {
     SpawnRecord r;
     r.id = id;
@@ -110,7 +117,7 @@ class WoldaneArena : public skeleton_fixture::Arena {
     w().SpawnObject(&r);
     return slot;
   }
-  // Slots of woldane's live objects numbered `move`.
+  // Slots of side 0's live objects numbered `move`.
   std::vector<int> Live(int16_t move) {
     std::vector<int> slots;
     for (int i = 0; i < kObjectSlots; ++i) {
@@ -125,7 +132,7 @@ class WoldaneArena : public skeleton_fixture::Arena {
     int lo, hi, value;
   };
   void ForceDraws(const std::vector<Draw>& draws) {
-    wordsPath_ = std::string("woldane_draws_") + std::to_string(reinterpret_cast<uintptr_t>(this)) +
+    wordsPath_ = std::string("arena_draws_") + std::to_string(reinterpret_cast<uintptr_t>(this)) +
                  ".rep";
     std::FILE* f = std::fopen(wordsPath_.c_str(), "wb");
     for (const Draw& d : draws) {
@@ -144,5 +151,8 @@ class WoldaneArena : public skeleton_fixture::Arena {
  private:
   std::string wordsPath_;
 };
+
+using WoldaneArena = ArenaOf<WoldaneCharacter>;
+using WoldaneBArena = ArenaOf<WoldaneBCharacter>;
 
 }  // namespace woldane_fixture

@@ -1,7 +1,8 @@
 // woldane's supers on its sample animations, ticked by hand with the draws
 // a played replay would give: the capture's light and heavy outcomes by
 // level and pass, the stampede's count, the leap into the finish and the
-// finish's abductor, the pillar.
+// finish's abductor, the pillar. woldaneB plays the same supers: the
+// capture and the leap run for it too, with its own rules of the leap.
 #include <algorithm>
 #include <cmath>
 
@@ -50,14 +51,19 @@ struct Seen {
   int32_t captureStateAfter = -1;
 };
 
+// The capture's stage as each class names it.
+int32_t& StateOf(WoldaneCharacter& w) { return w.captureState; }
+int32_t& StateOf(WoldaneBCharacter& w) { return w.cinematicState; }
+
+template <typename Arena>
 Seen RunCapture(const std::string& folder, int level, const std::vector<int>& draws) {
-  WoldaneArena a(folder);
-  WoldaneCharacter& w = a.w();
+  Arena a(folder);
+  auto& w = a.w();
   CharacterBase& o = a.other();
   a.game->damageLevel = 2;
   w.proration = 10000;
   w.superMeter = 3000;
-  std::vector<WoldaneArena::Draw> forced;
+  std::vector<typename Arena::Draw> forced;
   for (int d : draws) forced.push_back({0, 9, d});
   a.ForceDraws(forced);
   w.moveNumber = static_cast<uint16_t>(WM::Capture1 + level - 1);
@@ -87,7 +93,7 @@ Seen RunCapture(const std::string& folder, int level, const std::vector<int>& dr
       s.passes = std::max(s.passes, w.moveVar0 + 1);
       s.heldAt420 = s.heldAt420 || (o.moveNumber == 122 && o.x == 420);
       const uint16_t waitTo = level == 1 ? 14 : 20;
-      if (w.captureState == CaptureState::Finished && w.frame == waitTo && lastFrame != waitTo &&
+      if (StateOf(w) == CaptureState::Finished && w.frame == waitTo && lastFrame != waitTo &&
           lastFrame != waitTo - 1) {
         ++s.waitsAfterFinish;
       }
@@ -97,15 +103,11 @@ Seen RunCapture(const std::string& folder, int level, const std::vector<int>& dr
     if (tick > 10 && (w.moveNumber < WM::Capture1 || w.moveNumber > WM::CaptureScene3)) break;
   }
   s.endMove = w.moveNumber;
-  s.captureStateAfter = w.captureState;
+  s.captureStateAfter = StateOf(w);
   return s;
 }
 
-class WoldaneCapture : public WoldaneTest, public ::testing::WithParamInterface<Capture> {};
-
-TEST_P(WoldaneCapture, OutcomesByLevelAndPass) {
-  const Capture& c = GetParam();
-  const Seen s = RunCapture(Folder(), c.level, c.draws);
+void ExpectCapture(const Capture& c, const Seen& s) {
   EXPECT_TRUE(s.caught);
   EXPECT_TRUE(s.heldAt420);
   EXPECT_EQ(s.passes, c.passes);
@@ -118,7 +120,21 @@ TEST_P(WoldaneCapture, OutcomesByLevelAndPass) {
   EXPECT_EQ(s.captureStateAfter, CaptureState::Idle);
 }
 
+class WoldaneCapture : public WoldaneTest, public ::testing::WithParamInterface<Capture> {};
+class WoldaneBCapture : public WoldaneTest, public ::testing::WithParamInterface<Capture> {};
+
+TEST_P(WoldaneCapture, OutcomesByLevelAndPass) {
+  const Capture& c = GetParam();
+  ExpectCapture(c, RunCapture<WoldaneArena>(Folder(), c.level, c.draws));
+}
+TEST_P(WoldaneBCapture, OutcomesByLevelAndPass) {
+  const Capture& c = GetParam();
+  ExpectCapture(c, RunCapture<WoldaneBArena>(Folder(), c.level, c.draws));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, WoldaneCapture, ::testing::ValuesIn(kCaptures),
+                         [](const ::testing::TestParamInfo<Capture>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, WoldaneBCapture, ::testing::ValuesIn(kCaptures),
                          [](const ::testing::TestParamInfo<Capture>& i) { return i.param.name; });
 
 // A drop that misses, or is guarded, lands and fades; 303 ends by itself.
@@ -189,9 +205,14 @@ TEST_F(WoldaneCapture, ChargeSendsItsStampedeByLevel) {
 
 // The leap that hits goes into the finish at frame 13; the finish keeps the
 // opponent down, lets the abductor throw it and ends only by landing.
-TEST_F(WoldaneCapture, LeapIntoTheFinishEndsByLanding) {
-  WoldaneArena a(Folder());
-  WoldaneCharacter& w = a.w();
+template <typename Arena>
+class WoldaneLeap : public WoldaneTest {};
+using Arenas = ::testing::Types<WoldaneArena, WoldaneBArena>;
+TYPED_TEST_SUITE(WoldaneLeap, Arenas);
+
+TYPED_TEST(WoldaneLeap, LeapIntoTheFinishEndsByLanding) {
+  TypeParam a(this->Folder());
+  auto& w = a.w();
   CharacterBase& o = a.other();
   w.superMeter = 3000;
   w.proration = 10000;
@@ -211,7 +232,7 @@ TEST_F(WoldaneCapture, LeapIntoTheFinishEndsByLanding) {
   EXPECT_EQ(o.moveNumber, M::AirHit);
   EXPECT_EQ(a.Live(WO::Backdrop).size(), 1u);
   EXPECT_EQ(a.Live(WO::Riser1).size(), 1u);
-  EXPECT_FALSE(a.w().objects[a.Live(WO::Riser1)[0]].screenRelative);
+  EXPECT_FALSE(w.objects[a.Live(WO::Riser1)[0]].screenRelative);
   bool risers = false, abducted = false, keptDown = true;
   const int32_t life = o.life;
   int n = 0;
@@ -281,6 +302,36 @@ TEST_F(WoldaneCapture, PillarFlashesOnceAndSendsOneChain) {
   ASSERT_FALSE(chainSlots.empty());
   EXPECT_EQ(w.objects[chainSlots[0]].y, 15);
   EXPECT_EQ(w.objects[chainSlots[0]].x, 300 + 80);
+}
+
+}  // namespace
+
+namespace {
+
+// woldaneB's leap turns into the finish only on a hit seen at the first
+// tick of its frame 13, and from frame 12 on its hit keeps the opponent
+// from recovering in the air.
+TEST_F(WoldaneBCapture, LeapTurnsIntoTheFinishOnlyOnAFrame13Hit) {
+  struct Case {
+    int hitFrame;
+    int hitTick;
+    bool finish;
+  };
+  for (const Case& c : {Case{5, 0, true}, Case{13, 1, false}}) {
+    WoldaneBArena a(Folder());
+    WoldaneBCharacter& w = a.w();
+    w.superMeter = 3000;
+    a.Start(WoldaneBMove::Leap);
+    bool pinned = false;
+    while (w.moveNumber == WoldaneBMove::Leap) {
+      if (w.frame == c.hitFrame && w.frameTimer == c.hitTick) w.attackResult = AttackResult::Hit;
+      a.other().noAirRecovery = 0;
+      a.Both();
+      pinned = pinned || a.other().noAirRecovery == 1;
+    }
+    EXPECT_EQ(w.moveNumber == WoldaneBMove::Finale, c.finish) << c.hitFrame;
+    EXPECT_EQ(pinned, true) << c.hitFrame;
+  }
 }
 
 }  // namespace

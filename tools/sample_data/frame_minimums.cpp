@@ -576,6 +576,67 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"woldane", 456, 9, 0},   // the carrier group: carry in 3-5, run from 8
       {"woldane", 457, 9, 0},
       {"woldane", 458, 9, 0},
+      // woldaneB
+      {"woldaneB", 4, 5, 0},  // jumps and air jumps land after frame 3
+      {"woldaneB", 5, 5, 0},
+      {"woldaneB", 6, 5, 0},
+      {"woldaneB", 14, 5, 0},
+      {"woldaneB", 15, 5, 0},
+      {"woldaneB", 16, 5, 0},
+      {"woldaneB", 68, 3, 0},  // the steep flight's pose is frame 1
+      {"woldaneB", 69, 3, 0},
+      {"woldaneB", 157, 4, 15},  // an air recovery lands in itself (into a take-off in flight)
+      {"woldaneB", 158, 4, 15},
+      {"woldaneB", 163, 11, 0},  // counts from frame 10, loops its last eight
+      {"woldaneB", 164, 13, 0},  // loops 10-11 in the air, touches down into 12
+      {"woldaneB", 178, 2, 0},  // plain again at frame 1
+      {"woldaneB", 179, 11, 0},  // hovers from frame 7, loops its last four
+      {"woldaneB", 203, 6, 0},  // woldane's normals
+      {"woldaneB", 206, 5, 0},
+      {"woldaneB", 209, 9, 0},
+      {"woldaneB", 210, 6, 0},
+      {"woldaneB", 221, 5, 0},
+      {"woldaneB", 232, 6, 0},
+      {"woldaneB", 250, 18, 0},  // the shot at frame 9, the repeat in 11-17
+      {"woldaneB", 251, 18, 0},
+      {"woldaneB", 252, 10, 0},
+      {"woldaneB", 253, 7, 0},
+      {"woldaneB", 254, 7, 0},
+      {"woldaneB", 255, 7, 0},
+      {"woldaneB", 256, 15, 0},  // bouncing shots at 9 and 14
+      {"woldaneB", 257, 15, 0},
+      {"woldaneB", 258, 15, 0},
+      {"woldaneB", 259, 8, 0},  // frames 4-6 seven times
+      {"woldaneB", 261, 8, 0},
+      {"woldaneB", 262, 8, 0},  // the air shots at frame 7
+      {"woldaneB", 263, 8, 0},
+      {"woldaneB", 264, 8, 0},
+      {"woldaneB", 300, 8, 0},  // woldane's supers
+      {"woldaneB", 301, 8, 0},
+      {"woldaneB", 302, 8, 0},
+      {"woldaneB", 303, 9, 0},
+      {"woldaneB", 304, 9, 0},
+      {"woldaneB", 305, 9, 0},
+      {"woldaneB", 306, 22, 0},
+      {"woldaneB", 307, 31, 0},
+      {"woldaneB", 308, 31, 0},
+      {"woldaneB", 314, 14, 0},
+      {"woldaneB", 315, 4, 0},
+      {"woldaneB", 405, 5, 0},  // follow flashes keep frames 2-3
+      {"woldaneB", 460, 5, 0},
+      {"woldaneB", 408, 10, 0},  // the chain wave sends the next at frame 9
+      {"woldaneB", 409, 10, 0},
+      {"woldaneB", 410, 10, 0},
+      {"woldaneB", 417, 42, 0},  // shots: hang 4-36, break off 38-40, fade from 41
+      {"woldaneB", 418, 42, 0},
+      {"woldaneB", 419, 41, 0},  // the grabbing shot: travel 4-36, catch 37, fade from 40
+      {"woldaneB", 420, 38, 0},  // rolls on frames 4-36
+      {"woldaneB", 438, 5, 0},  // the carrier throws at 2, lands the fighter after 4
+      {"woldaneB", 439, 5, 0},
+      {"woldaneB", 440, 24, 0},
+      {"woldaneB", 456, 9, 0},
+      {"woldaneB", 457, 9, 0},
+      {"woldaneB", 458, 9, 0},
   };
   return kTable;
 }
@@ -1089,6 +1150,42 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"woldane", 314, 3, 8, 0},  // the leap strikes while it flies
       {"woldane", 315, 1, 0, 0},
       {"woldane", 316, 1, 0, 0},
+      // woldaneB: as woldane; its shots, waves and supers' objects hit.
+      {"woldaneB", 203, 4, 4, 0},
+      {"woldaneB", 204, 1, 2, 0},
+      {"woldaneB", 206, 1, 3, 0},
+      {"woldaneB", 209, 1, 7, 0},
+      {"woldaneB", 210, 1, 4, 0},
+      {"woldaneB", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"woldaneB", 221, 1, 0, 0},
+      {"woldaneB", 230, 1, 2, 0},
+      {"woldaneB", 231, 3, 3, 0},
+      {"woldaneB", 232, 4, 4, 0},
+      {"woldaneB", 250, 1, 0, 0},
+      {"woldaneB", 251, 1, 0, 0},
+      {"woldaneB", 252, 1, 0, 0},
+      {"woldaneB", 253, 1, 0, 0},
+      {"woldaneB", 254, 1, 0, 0},
+      {"woldaneB", 255, 1, 0, 0},
+      {"woldaneB", 256, 1, 0, 0},
+      {"woldaneB", 257, 1, 0, 0},
+      {"woldaneB", 258, 1, 0, 0},
+      {"woldaneB", 259, 4, 6, 0},
+      {"woldaneB", 261, 4, 6, 0},
+      {"woldaneB", 262, 1, 0, 0},
+      {"woldaneB", 263, 1, 0, 0},
+      {"woldaneB", 264, 1, 0, 0},
+      {"woldaneB", 300, 1, 0, 0},
+      {"woldaneB", 301, 1, 0, 0},
+      {"woldaneB", 302, 1, 0, 0},
+      {"woldaneB", 303, 1, 0, 0},
+      {"woldaneB", 304, 1, 0, 0},
+      {"woldaneB", 305, 1, 0, 0},
+      {"woldaneB", 306, 1, 0, 0},
+      {"woldaneB", 307, 1, 0, 0},
+      {"woldaneB", 308, 1, 0, 0},
+      {"woldaneB", 314, 3, 8, 0},  // the leap strikes while it flies
+      {"woldaneB", 315, 1, 0, 0},
   };
   return kTable;
 }
@@ -1103,6 +1200,10 @@ const std::vector<FrameFlagRow>& FrameFlagRows() {
       {"woldane", 179, 0, kToEnd, FrameFlags::Cancellable, 0},
       {"woldane", 180, 0, kToEnd, FrameFlags::Cancellable, 0},
       {"woldane", 181, 0, kToEnd, FrameFlags::Cancellable, 0},
+      // woldaneB: the same in its flight.
+      {"woldaneB", 179, 0, kToEnd, FrameFlags::Cancellable, 0},
+      {"woldaneB", 180, 0, kToEnd, FrameFlags::Cancellable, 0},
+      {"woldaneB", 181, 0, kToEnd, FrameFlags::Cancellable, 0},
   };
   return kTable;
 }
@@ -1293,6 +1394,66 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"woldane", 440, 17, 6},   // heavy endings fade 15 ticks before they end
       {"woldane", 440, 20, 6},
       {"woldane", 440, 23, 6},
+      // woldaneB (displayed frames, three ticks each)
+      {"woldaneB", 164, 0, 1},  // the back hop
+      {"woldaneB", 164, 1, 1},
+      {"woldaneB", 164, 2, 1},
+      {"woldaneB", 164, 3, 1},
+      {"woldaneB", 164, 4, 1},
+      {"woldaneB", 164, 5, 1},
+      {"woldaneB", 164, 6, 1},
+      {"woldaneB", 164, 7, 1},
+      {"woldaneB", 164, 8, 1},
+      {"woldaneB", 164, 9, 1},
+      {"woldaneB", 164, 10, 1},
+      {"woldaneB", 164, 11, 1},
+      {"woldaneB", 250, 11, 6},  // the repeat's frames 11-12 outlast the shot's start
+      {"woldaneB", 250, 12, 6},
+      {"woldaneB", 251, 11, 6},
+      {"woldaneB", 251, 12, 6},
+      {"woldaneB", 303, 8, 84},  // the opponent's freeze, then the drop's 480 px fall
+      {"woldaneB", 304, 8, 84},
+      {"woldaneB", 305, 8, 84},
+      {"woldaneB", 314, 7, 18},  // the leap lands in frame 7
+      {"woldaneB", 315, 0, 144},  // risers until 400, the black fade 30 ticks before the end
+      {"woldaneB", 315, 1, 140},  // the carrier at 150, the fliers until 270
+      {"woldaneB", 438, 2, 12},
+      {"woldaneB", 438, 4, 5},
+      {"woldaneB", 306, 17, 9},
+      {"woldaneB", 306, 18, 9},
+      {"woldaneB", 306, 19, 9},
+      {"woldaneB", 306, 20, 9},
+      {"woldaneB", 306, 21, 9},
+      {"woldaneB", 307, 23, 9},
+      {"woldaneB", 307, 24, 9},
+      {"woldaneB", 307, 25, 9},
+      {"woldaneB", 307, 26, 9},
+      {"woldaneB", 307, 27, 9},
+      {"woldaneB", 308, 23, 9},
+      {"woldaneB", 308, 24, 9},
+      {"woldaneB", 308, 25, 9},
+      {"woldaneB", 308, 26, 9},
+      {"woldaneB", 308, 27, 9},
+      {"woldaneB", 456, 1, 40},
+      {"woldaneB", 456, 2, 40},
+      {"woldaneB", 457, 1, 40},
+      {"woldaneB", 457, 2, 40},
+      {"woldaneB", 458, 1, 40},
+      {"woldaneB", 458, 2, 40},
+      {"woldaneB", 440, 0, 50},  // the drop's fall, its scene's passes as woldane's
+      {"woldaneB", 440, 2, 8},
+      {"woldaneB", 440, 3, 8},
+      {"woldaneB", 440, 7, 60},
+      {"woldaneB", 440, 8, 116},
+      {"woldaneB", 440, 9, 100},
+      {"woldaneB", 440, 10, 100},
+      {"woldaneB", 440, 11, 116},
+      {"woldaneB", 440, 12, 100},
+      {"woldaneB", 440, 13, 100},
+      {"woldaneB", 440, 14, 266},
+      {"woldaneB", 440, 17, 6},
+      {"woldaneB", 440, 20, 6},
+      {"woldaneB", 440, 23, 6},
   };
   return kTable;
 }
@@ -1393,6 +1554,13 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"woldane", 441, 443, 0, true},
       {"woldane", 453, 458, 0, true},
       {"woldane", 460, 460, 0, true},
+      // woldaneB: the same objects decorate.
+      {"woldaneB", 400, 405, 0, true},
+      {"woldaneB", 434, 434, 0, true},
+      {"woldaneB", 439, 439, 0, true},
+      {"woldaneB", 441, 443, 0, true},
+      {"woldaneB", 453, 458, 0, true},
+      {"woldaneB", 460, 460, 0, true},
   };
   return kTable;
 }
@@ -1411,6 +1579,11 @@ const std::vector<CancelLevelRow>& CancelLevelRows() {
       {"woldane", 181, 0},
       // woldane: the dash gives way to the flight, the specials and supers.
       {"woldane", 163, 2},
+      // woldaneB: its flight and dash as woldane's.
+      {"woldaneB", 179, 0},
+      {"woldaneB", 180, 0},
+      {"woldaneB", 181, 0},
+      {"woldaneB", 163, 2},
   };
   return kTable;
 }
@@ -1422,6 +1595,10 @@ const std::vector<MoveLevelRow>& MoveLevelRows() {
       // woldane: the boost cancels cancel any connected attack.
       {"woldane", 167, 9},
       {"woldane", 171, 9},
+      // woldaneB: as woldane.
+      {"woldaneB", 179, 2},
+      {"woldaneB", 167, 9},
+      {"woldaneB", 171, 9},
   };
   return kTable;
 }

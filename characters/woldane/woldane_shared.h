@@ -1,0 +1,93 @@
+#pragma once
+// What woldaneB plays of woldane, as functions of the fighter (the only
+// header a class that reuses them includes): the normal attacks 200..232
+// (the rows of the shared interpreter, the crouching slide, the throw with
+// its carrier group, the attacks out of the blended dash), their objects,
+// the ground bursts and the bolts, and the supers 300..315 with their scenes.
+#include "characters/common/cpu_helpers.h"
+#include "characters/common/fighter_common.h"
+#include "characters/common/move_select.h"
+
+namespace woldane {
+
+// The skeleton values of both classes: walks looping from frame 2, the high
+// fast jumps taking off at frame 2, plain drawing in the default handling,
+// the 68/69 pose by direction, the blended run, 167 keeping the dash
+// momentum.
+void FlyingSkeleton(SkeletonParams& p);
+
+// One tick of the normal attack `moveNumber`; false when it is none of them.
+// The crouching C slides off at slideVx.
+bool NormalMove(CommonFighter& f, MoveTick& t, double slideVx);
+
+// The throw's carrier (457): its damage and proration rate when it hurls
+// the opponent, and the recovery delay it gives it then (-1: left alone,
+// with noAirRecovery).
+struct ThrowCarry {
+  int damage;
+  double rate;
+  int16_t recoveryDelay;
+};
+
+// One tick of the objects of these attacks (the flashes 400..402, 441, 442,
+// the followers 404, 405, 443, 460 and the carrier group 456..458); false
+// for other numbers. The carrier publishes its facing in carrierFacing.
+bool NormalObject(CommonFighter& f, int slot, MoveTick& t, const ThrowCarry& carry,
+                  int32_t& carrierFacing);
+
+// One tick of the ground bursts 406, 437 and the marching chain 408..410,
+// and of the bolts 444..451; false for other numbers.
+bool GroundObject(CommonFighter& f, int slot, MoveTick& t);
+
+// The buttons of these attacks: B close below 70 px, the throw below 40, no
+// crouching dash attacks, and in the air C forward (210) before 209.
+extern const selection::ButtonRules kNormalButtons;
+
+// Spawns at (trunc x + dx along facing, trunc y + dy) with the fighter's facing.
+void ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
+               uint8_t layer);
+void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
+               uint8_t layer);
+// A super's start: the opponent frozen 120 ticks, 1000 x level meter paid,
+// the flash, effect 9 (sound 5) at (dx, dy), and sound 37 at level 3.
+void SuperFlashAt(CommonFighter& f, MoveTick& t, int level, int dx, int dy);
+
+// The class's fields the super scenes talk through, and where the classes
+// differ.
+struct SceneRules {
+  // From the leap's frame 12 on, a hit keeps the opponent from recovering
+  // in the air (314, 315).
+  bool pinsRecovery = false;
+  // The finish's risers, drifters, backdrop and abductor go as soon as the
+  // fighter is out of 315 (a fighter hit out of it leaves no scene behind).
+  bool finishObjectsLeave = false;
+};
+struct SceneLink {
+  int32_t& state;  // the capture's stage (0 none .. 5 decided)
+  int32_t& signal;  // a runner reached the held opponent
+  SceneRules rules;
+};
+
+// One tick of the supers 300..308, 314, 315; false for other numbers.
+bool SceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene);
+// One tick of their objects 411..416, 421..426, 428..432, 434, 438..440,
+// 453..455; false for other numbers.
+bool SceneObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene);
+
+// The computer player (a free function of the fighter's base fields), with
+// the rules where the two classes differ.
+struct CpuRules {
+  cpu::FrameRule frame;
+  // Plans 6..11 dash in and then attack out of the dash (A, B, C), plan 12
+  // ends at the crouching A; else plans 6, 8, 10 only dash in from a free
+  // move and plan 12 only crouches into A.
+  bool dashPlansAttack = false;
+  // Plan 4 ends once its air dash has started.
+  bool jumpPlanEndsInAirDash = false;
+  // The dash plan after 201, 202, 204, 205 follows a draw of 0 of R(0, span).
+  int dashPlanSpan = 1;
+};
+// `flying`: the class's flight runs (its own step then owns the tick).
+void CpuThink(CharacterBase& f, bool flying, const CpuRules& rules);
+
+}  // namespace woldane

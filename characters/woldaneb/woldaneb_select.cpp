@@ -1,0 +1,137 @@
+// woldaneB's command scans and move selection. Families that start nothing
+// (the double half circles, 130, 110, 80, 40, 50, 51, 53, 60) still end the
+// scan and so hide the shorter motions inside them.
+#include "characters/common/command_scan.h"
+#include "characters/common/move_select.h"
+#include "characters/woldane/woldane_shared.h"
+#include "characters/woldaneb/woldaneb.h"
+
+namespace BM = WoldaneBMove;
+
+namespace {
+
+using scan::Btn;
+using scan::D;
+using scan::Dir;
+using scan::Empty;
+using scan::kA;
+using scan::kB;
+using scan::kC;
+using scan::kD;
+using scan::Motion;
+using scan::Scan;
+
+constexpr Dir N = Dir::Neutral, Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
+constexpr Dir DF = Dir::DownForward, DB = Dir::DownBack;
+
+// C, an empty entry, B, forward, A, an empty entry, then A; a button out of
+// turn aborts its step even in an entry that also holds the awaited one.
+constexpr Scan Sequence90() {
+  Scan s;
+  s.window = 135;
+  s.stepCount = 7;
+  s.steps[0] = Btn(kC);
+  s.steps[1] = Empty(kA | kB | kD, true);
+  s.steps[2] = Btn(kB, kA | kC | kD, true);
+  s.steps[3] = D(F);
+  s.steps[4] = Btn(kA, kB | kC | kD, true);
+  s.steps[5] = Empty(kB | kC | kD, true);
+  s.steps[6] = Btn(kA);
+  s.code = s.laterCode = 90;
+  return s;
+}
+
+// down, forward, down-forward, with C on the last direction or later.
+constexpr Scan Sequence96() {
+  Scan s;
+  s.window = 55;
+  s.stepCount = 4;
+  s.steps[0] = D(Dn);
+  s.steps[1] = D(F);
+  s.steps[2] = D(DF, true);
+  s.steps[3] = Btn(kC);
+  s.code = s.laterCode = 96;
+  return s;
+}
+
+constexpr Scan kScans[] = {
+    Sequence90(),
+    Motion(70, {Dn, DB, Bk, DF, F}, 160, scan::Gate::None, 0, 170),
+    Motion(90, {F, DF, DB, F, DF, DB}, 160),
+    Motion(90, {Bk, DB, DF, Bk, DB, DF}, 150),
+    Motion(70, {Dn, DF, F, DB, Bk}, 160, scan::Gate::None, 0, 140),
+    Motion(60, {Bk, F, DF, DB}, 130),
+    Motion(60, {F, Bk, DB, DF}, 120),
+    Motion(70, {Dn, DB, Bk, Dn, DB, Bk}, 110),
+    Motion(70, {Dn, DF, F, Dn, DF, F}, 100),
+    Motion(55, {F, DF, DB}, 80),
+    Motion(55, {Bk, DB, DF}, 70),
+    Sequence96(),
+    Motion(55, {F, Dn, DF}, 20),
+    Motion(55, {Dn, DF, F}, 10),
+    Motion(55, {Bk, DB, Dn}, 40),
+    Motion(55, {Dn, DB, Bk}, 30),
+    scan::UpTap(),
+    scan::DownDown(53, kD),
+    scan::DownDown(52, kC),
+    scan::DownDown(51, kB),
+    scan::DownDown(50, kA),
+    Motion(55, {N, F, N, F}, 60),
+    scan::DoubleTap(1, Dir::Right),
+    scan::DoubleTap(0, Dir::Left),
+};
+constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+static_assert(kScanCount == 24, "woldaneB scans 24 families");
+
+using selection::CommandRow;
+namespace Row = selection::Row;
+
+// The supers fall back to the strongest level the meter allows; the C
+// versions of the specials fall back to A/B without boost. 314 may cancel
+// an attack that has not connected (no connect test, only not countered).
+constexpr CommandRow kRows[] = {
+    selection::BoostCancelRow(selection::BoostRule::Common),
+    {.lo = 90, .hi = 90, .meter = 3000, .flags = Row::Ground | Row::NoConnect | Row::NotCountered,
+     .ground = BM::Leap},
+    {.lo = 102, .hi = 102, .meter = 3000, .flags = Row::Ground, .ground = BM::Runners3},
+    {.lo = 101, .hi = 102, .meter = 2000, .flags = Row::Ground, .ground = BM::Runners2},
+    {.lo = 100, .hi = 102, .meter = 1000, .flags = Row::Ground, .ground = BM::Runners1},
+    {.lo = 122, .hi = 122, .meter = 3000, .flags = Row::Ground, .ground = BM::Drop3},
+    {.lo = 121, .hi = 122, .meter = 2000, .flags = Row::Ground, .ground = BM::Drop2},
+    {.lo = 120, .hi = 122, .meter = 1000, .flags = Row::Ground, .ground = BM::Drop1},
+    {.lo = 22, .hi = 22, .flags = Row::Ground | Row::Boost, .ground = BM::QuakeBoost},
+    {.lo = 20, .hi = 22, .flags = Row::Ground, .ground = BM::Quake},
+    {.lo = 32, .hi = 32, .flags = Row::Ground | Row::Boost, .ground = BM::ChainWave},
+    {.lo = 31, .hi = 32, .flags = Row::Ground, .ground = BM::WaveB},
+    {.lo = 30, .hi = 30, .flags = Row::Ground, .ground = BM::WaveA},
+    {.lo = 72, .hi = 72, .flags = Row::Ground, .ground = BM::BounceC},
+    {.lo = 71, .hi = 71, .flags = Row::Ground, .ground = BM::BounceB},
+    {.lo = 70, .hi = 70, .flags = Row::Ground, .ground = BM::BounceA},
+    // The air shots take the level of their ground forms.
+    {.lo = 12, .hi = 12, .flags = Row::Boost, .ground = BM::GrabShot, .air = BM::AirGrabShot},
+    {.lo = 11, .hi = 12, .ground = BM::ShotB, .air = BM::AirShotB},
+    {.lo = 10, .hi = 10, .ground = BM::ShotA, .air = BM::AirShotA},
+};
+constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
+
+}  // namespace
+
+void WoldaneBCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+
+void WoldaneBCharacter::StartMoveFromInput() {
+  selection::BufferUpkeep(*this);
+  if (y == 0) flightActive = 0;
+  if (selection::RunRows(*this, kRows, kRowCount)) return;
+  // One air dash per jump (the flight frees it every tick); toward the
+  // opponent only above 40 px, or in flight at any height.
+  selection::DashRules dash;
+  dash.airDashMinHeight = flightActive > 0 ? selection::kNoHeightLimit : -40;
+  if (selection::TryDash(*this, dash)) return;
+  if (selection::TryAirJump(*this, 1)) return;
+  if (selection::RunButtons(*this, woldane::kNormalButtons)) return;
+  // D takes off into flight, on the ground or in the air.
+  if (selection::Pressed(*this, 3) && selection::BoostAvailable(*this) && flightActive <= 0 &&
+      selection::Gate(*this, BM::Hover)) {
+    selection::Start(*this, BM::Hover);
+  }
+}
