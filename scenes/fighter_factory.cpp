@@ -6,6 +6,7 @@
 #include "characters/dralbe/dralbe.h"
 #include "characters/bastrel/bastrel.h"
 #include "characters/gorvane/gorvane.h"
+#include "characters/huvet/huvet.h"
 #include "characters/korrin/korrin.h"
 #include "characters/pembrall/pembrall.h"
 #include "characters/pelm/pelm.h"
@@ -75,6 +76,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::WoldaneB:
       return new WoldaneBCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                    scene.sound, side);
+    case RosterClass::Huvet:
+      return new HuvetCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -292,10 +292,10 @@ void CommonFighterT<S>::PayBoostCost() {
 }
 
 template <typename S>
-bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose) {
+bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose, uint16_t catchFrame) {
   CharacterBase* opp = Opponent();
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame != 1 || attackResult != AttackResult::Hit) return false;
+  hitsRemaining = fs::FirstTickOf(*this, catchFrame) && opp->y == 0 ? 1 : 0;
+  if (frame != catchFrame || attackResult != AttackResult::Hit) return false;
   vx = vy = 0;
   cornerPushback = 0;
   ResetMoveState();
@@ -359,6 +359,26 @@ bool CommonFighterT<S>::RunNormalTable(MoveTick& t, const NormalRow* rows, int c
   if (row == nullptr) return false;
   RunNormalRow(t, *row);
   return true;
+}
+
+template <typename S>
+bool CommonFighterT<S>::RunDashAttackTable(MoveTick& t, const DashNormalRow* rows, int count) {
+  for (int i = 0; i < count; ++i) {
+    const DashNormalRow& d = rows[i];
+    if (d.row.move != moveNumber) continue;
+    StartAfterimage(3);
+    dashMomentum = 0;
+    if (d.cancelOnHit && JumpCancel(NormalRow::Cancel::JumpOnHit)) return true;
+    vx -= d.brake;
+    if (vx < 0) vx = 0;
+    if (fs::FirstTickOf(*this, 0)) {
+      vy = 0;
+      if (d.lunge != 0) vx = d.lunge;
+    }
+    RunNormalRow(t, d.row);
+    return true;
+  }
+  return false;
 }
 
 template <typename S>

@@ -187,11 +187,11 @@ class CommonFighterT : public CharacterBase {
   bool AirJumpCancel();
   // boostGauge -= 250 while boostActive, else 500.
   void PayBoostCost();
-  // A throw's catch: armed (one hit) only in the first tick of frame 1 and
-  // only against an opponent on the ground; a hit in frame 1 stops both
-  // fighters, resets both moves and starts `hold` and the opponent's held
-  // `pose`. True when it caught (the tick goes on in `hold`).
-  bool ThrowCatch(uint16_t hold, uint16_t pose);
+  // A throw's catch: armed (one hit) only in the first tick of `catchFrame`
+  // and only against an opponent on the ground; a hit in that frame stops
+  // both fighters, resets both moves and starts `hold` and the opponent's
+  // held `pose`. True when it caught (the tick goes on in `hold`).
+  bool ThrowCatch(uint16_t hold, uint16_t pose, uint16_t catchFrame = 1);
   // The start of a super: opponent freeze 120, meter paid, flash 176/3,
   // effect 9 (id 1, sound 5) at (fx, fy).
   void SuperStart(MoveTick& t, int cost, double fx, double fy);
@@ -212,6 +212,9 @@ class CommonFighterT : public CharacterBase {
   // One tick of the row of `moveNumber` in the class's table; false when the
   // table has none.
   bool RunNormalTable(MoveTick& t, const NormalRow* rows, int count);
+  // One tick of the dash attack of `moveNumber` in the table; false when
+  // the table has none.
+  bool RunDashAttackTable(MoveTick& t, const DashNormalRow* rows, int count);
 
   // --- the shared dash shapes (one tick each) ---
   void RunDashMove(MoveTick& t, const RunDash& d);

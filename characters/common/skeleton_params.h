@@ -280,6 +280,16 @@ constexpr AirDash CommonAirBackDash() {
   return d;
 }
 
+// Level air dashes at `speed` either way (no gravity, 120 / 40 ticks held /
+// released, the fall at 1.3 or -0.9); their loop returns to frame 0 with
+// `loopsToStart`, else to the last two frames.
+constexpr AirDash LevelAirDash(bool back, double speed, bool loopsToStart = false) {
+  AirDash a = back ? CommonAirBackDash() : AirDash{};
+  a.vx = back ? -speed : speed;
+  a.loopsToStart = loopsToStart;
+  return a;
+}
+
 // The drifting air dashes of the first class, which other classes take as
 // their skeleton's: 1.8 either way with a small rise that sinks back
 // (vy -0.3, +0.01 a tick), the jump's gravity left as it is, ending after
@@ -415,6 +425,24 @@ struct SkeletonParams {
   AirDash airDash[2] = {AirDash{}, CommonAirBackDash()};
 };
 
+// The low jumps' form that dralbe and huvet share: every jump takes off at
+// frame 2 with -2.35 and 0.035 (an up jump out of a dash at 0.3), Land ends
+// in Stand, Down counts before its wake-up test, 156 pushes back every tick,
+// 170 turns before its fall, and 171 sounds with effect 1 at once and shows
+// no effect 4.
+constexpr void LowJumpPreset(SkeletonParams& p) {
+  for (uint8_t& f : p.jumpTakeoffFrame) f = 2;
+  p.jumpVy = p.airJumpVy = -2.35;
+  p.jumpAy = p.airJumpAy = 0.035;
+  p.jumpMomentum[0].vx = 0.3;
+  p.landEnd = MoveNumber::Stand;
+  p.downWake = DownWake::CountThenTest;
+  p.airGuardVxEveryTick = true;
+  p.justGuardAirFacesAtEnd = true;
+  p.airBoostSoundFrame = 0;
+  p.airBoostEffect4Frame = 255;
+}
+
 // --- the shared normal-attack interpreter ---
 
 struct NormalRow {
@@ -498,4 +526,14 @@ struct NormalRow {
   uint16_t exitMove = 0;
   bool exitFaces = false;
   uint8_t exitFrame = 0;
+};
+
+// A dash attack: its normal row after the dash's own prelude, every tick:
+// the afterimage (3) and dashMomentum 0, the jump cancel on a hit, the speed
+// braked (never below 0), and at the first tick vy = 0 and the lunge.
+struct DashNormalRow {
+  NormalRow row;
+  double brake = 0;
+  bool cancelOnHit = false;
+  double lunge = 0;  // vx at the first tick, after the brake (0: the entry speed kept)
 };

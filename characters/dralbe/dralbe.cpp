@@ -36,12 +36,6 @@ constexpr HopDash BackDash() {
 }
 constexpr HopDash kBackDash = BackDash();
 
-constexpr AirDash LevelAirDash(bool back) {
-  AirDash a = back ? CommonAirBackDash() : AirDash{};
-  a.vx = back ? -1.3 : 1.3;
-  return a;
-}
-
 }  // namespace
 
 DralbeCharacter::DralbeCharacter(CharacterBase** opponentSlot, GameSystem* game,
@@ -50,25 +44,16 @@ DralbeCharacter::DralbeCharacter(CharacterBase** opponentSlot, GameSystem* game,
     : RosterCharacter(RosterClass::Dralbe, opponentSlot, game, graphics, input, sound,
                       playerIndex) {
   SkeletonParams& p = params;
+  LowJumpPreset(p);
   p.walkSpeed[0] = 0.7;
   p.walkSpeed[1] = -0.7;
-  for (uint8_t& f : p.jumpTakeoffFrame) f = 2;
-  p.jumpVy = p.airJumpVy = -2.35;
-  p.jumpAy = p.airJumpAy = 0.035;
-  p.jumpMomentum[0].vx = 0.3;
-  p.landEnd = M::Stand;
-  p.downWake = DownWake::CountThenTest;
-  p.airGuardVxEveryTick = true;
-  p.justGuardAirFacesAtEnd = true;
-  p.airBoostSoundFrame = 0;
-  p.airBoostEffect4Frame = 255;
   // The skeleton's clears, but none in the air recoveries, 55 or 170; the
   // air jumps and every tick of Down clear it too.
   p.momentumClears = (MC::Skeleton & ~MC::Recover) | MC::AirJump | MC::DownEveryTick;
   p.momentumExempt = M::StandHitAltHeavy;
   p.dash = Dash();
-  p.airDash[0] = LevelAirDash(false);
-  p.airDash[1] = LevelAirDash(true);
+  p.airDash[0] = LevelAirDash(false, 1.3);
+  p.airDash[1] = LevelAirDash(true, 1.3);
 }
 
 void DralbeCharacter::ResetForMatch() {

@@ -44,12 +44,7 @@ constexpr int kNormalCount = sizeof kNormals / sizeof kNormals[0];
 
 // The dash attacks keep the dash's speed (less a brake, never below 0) and
 // end without turning.
-struct DashAttack {
-  NormalRow row;
-  double brake;
-  bool cancelOnHit;  // the jump cancel on a hit, before the brake
-};
-constexpr DashAttack kDashAttacks[] = {
+constexpr DashNormalRow kDashAttacks[] = {
     {{.move = D::DashA, .armFrame = 1, .meter = 5, .sound = 21, .exit = Exit::StandNoTurn}, 0,
      false},
     {{.move = D::DashB, .armFrame = 2, .meter = 10, .sound = 20, .exit = Exit::StandNoTurn},
@@ -81,15 +76,7 @@ bool DralbeCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  for (const DashAttack& d : kDashAttacks) {
-    if (d.row.move != moveNumber) continue;
-    StartAfterimage(3);
-    dashMomentum = 0;
-    if (fs::FirstTickOf(*this, 0)) vy = 0;
-    if (d.cancelOnHit && JumpCancel(Cancel::JumpOnHit)) return true;
-    vx -= d.brake;
-    if (vx < 0) vx = 0;
-    RunNormalRow(t, d.row);
+  if (RunDashAttackTable(t, kDashAttacks, sizeof kDashAttacks / sizeof kDashAttacks[0])) {
     return true;
   }
   const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);

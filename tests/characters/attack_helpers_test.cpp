@@ -326,6 +326,28 @@ TEST(NormalRows, EffectColumnCanSpawnAnObject) {
   EXPECT_EQ(f.voiceRequest, 0);
 }
 
+TEST(Throws, CatchInALaterFrameArmsAndCatchesOnlyThere) {
+  struct Case {
+    uint16_t frame;
+    int32_t result;
+    int16_t hits;
+    bool caught;
+  };
+  const Case cases[] = {{1, AttackResult::Hit, 0, false}, {2, AttackResult::None, 1, false},
+                        {2, AttackResult::Hit, 1, true}};
+  for (const Case& c : cases) {
+    Arena a;
+    a.me().moveNumber = 220;
+    a.me().frame = c.frame;
+    a.me().attackResult = c.result;
+    EXPECT_EQ(a.me().ThrowCatch(221, M::Grabbed, 2), c.caught) << c.frame;
+    if (!c.caught) {
+      EXPECT_EQ(a.me().hitsRemaining, c.hits) << c.frame;
+    }
+    EXPECT_EQ(a.other().moveNumber, c.caught ? M::Grabbed : 0) << c.frame;
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;

@@ -160,6 +160,13 @@ inline void ExpectPlaybackOf(const ScriptedRun& rec, const ScriptedRun& play) {
   EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
+// Live objects of a fighter with move number `m`.
+inline int CountObjects(const CharacterBase& f, int16_t m) {
+  int n = 0;
+  for (int i = 0; i < kObjectSlots; ++i) n += f.objectActive[i] && f.objects[i].moveNumber == m;
+  return n;
+}
+
 // One sample data folder per test binary.
 class ClassTest : public ::testing::Test {
  protected:

@@ -39,12 +39,6 @@ class DralbeBattle : public ClassBattle {
 };
 
 using DralbeTest = class_fixture::ClassTest;
-
-// Live objects of side 0 with move number `m`.
-inline int CountObjects(const CharacterBase& f, int16_t m) {
-  int n = 0;
-  for (int i = 0; i < kObjectSlots; ++i) n += f.objectActive[i] && f.objects[i].moveNumber == m;
-  return n;
-}
+using class_fixture::CountObjects;
 
 }  // namespace dralbe_fixture

@@ -276,7 +276,7 @@ int PoseFor(int move, int frame, int frames) {
     return kJump;
   }
   if (move == 47) return frame + 1 < frames ? kJump : kStand;
-  if (move == 45) return kGaugeFrame;
+  if (move == 44 || move == 45) return kGaugeFrame;  // 44: a gauge shown full
   if (move == 46) return kGaugeBar;
   if (move == 48) return kBadge;
   if (move == 49) return kMarker;
@@ -330,7 +330,7 @@ int HudPoseFor(const char* dir, int move, const PatternRows& rows) {
 // The default frame count, raised by every row that names a frame of the move.
 MoveShape ShapeFor(const char* dir, int move, const PatternRows& rows) {
   MoveShape m{move >= 200 && move < 400 ? 6 : 4, 0};
-  if (move == 45 || move == 46 || move == MoveNumber::HudBadge ||
+  if (move == 44 || move == 45 || move == 46 || move == MoveNumber::HudBadge ||
       move == MoveNumber::OffscreenMarker || HudPoseFor(dir, move, rows) >= 0) {
     m.frames = 1;  // pictures of the heads-up display
   }
@@ -527,6 +527,11 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
                                     rows);
       f.sprite = poseId;
       f.width = pose.width;
+      if (move >= 44 && move <= 46) {
+        for (const GaugeWidthRow& r : *rows.gauges) {
+          if (RowOf(r.dir, dir)) f.width = std::min(f.width, r.width);
+        }
+      }
       f.height = pose.height;
       f.anchorX = pose.anchorX;
       f.anchorY = pose.anchorY;

@@ -637,6 +637,24 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"woldaneB", 456, 9, 0},
       {"woldaneB", 457, 9, 0},
       {"woldaneB", 458, 9, 0},
+      // huvet
+      {"huvet", 4, 5, 0},     // jumps and air jumps land after frame 3
+      {"huvet", 5, 5, 0},
+      {"huvet", 6, 5, 0},
+      {"huvet", 14, 5, 0},
+      {"huvet", 15, 5, 0},
+      {"huvet", 16, 5, 0},
+      {"huvet", 163, 7, 0},   // the dash runs from frame 4 and loops its last three
+      {"huvet", 250, 8, 0},   // the charge loops 3-5 and releases at 6
+      {"huvet", 254, 16, 0},  // specials: passes 13-15, dives in frame 15
+      {"huvet", 255, 16, 0},
+      {"huvet", 256, 16, 0},
+      {"huvet", 257, 16, 0},
+      {"huvet", 258, 16, 0},
+      {"huvet", 259, 16, 0},
+      {"huvet", 260, 16, 0},
+      {"huvet", 261, 16, 0},
+      {"huvet", 262, 16, 0},
   };
   return kTable;
 }
@@ -1186,6 +1204,36 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"woldaneB", 308, 1, 0, 0},
       {"woldaneB", 314, 3, 8, 0},  // the leap strikes while it flies
       {"woldaneB", 315, 1, 0, 0},
+      // huvet: the strike from the frame that arms the attack.
+      {"huvet", 200, 2, 2, 0},
+      {"huvet", 201, 1, 1, 0},
+      {"huvet", 202, 4, 4, 0},
+      {"huvet", 203, 4, 4, 0},
+      {"huvet", 204, 1, 1, 0},
+      {"huvet", 205, 2, 2, 0},
+      {"huvet", 206, 2, 5, 0},
+      {"huvet", 207, 2, 2, 0},
+      {"huvet", 208, 1, 3, 0},
+      {"huvet", 209, 2, 2, 0},
+      {"huvet", 220, 2, 2, AttackFlags::Throw},  // the throw catches only in frame 2
+      {"huvet", 221, 1, 0, 0},
+      {"huvet", 230, 1, 1, 0},
+      {"huvet", 231, 2, 2, 0},
+      {"huvet", 232, 2, 2, 0},
+      {"huvet", 233, 1, 1, 0},
+      {"huvet", 234, 2, 2, 0},
+      {"huvet", 235, 2, 5, 0},
+      // The charge and the specials hit only with their objects.
+      {"huvet", 250, 1, 0, 0},
+      {"huvet", 254, 1, 0, 0},
+      {"huvet", 255, 1, 0, 0},
+      {"huvet", 256, 1, 0, 0},
+      {"huvet", 257, 1, 0, 0},
+      {"huvet", 258, 1, 0, 0},
+      {"huvet", 259, 1, 0, 0},
+      {"huvet", 260, 1, 0, 0},
+      {"huvet", 261, 1, 0, 0},
+      {"huvet", 262, 1, 0, 0},
   };
   return kTable;
 }
@@ -1454,6 +1502,10 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"woldaneB", 440, 17, 6},
       {"woldaneB", 440, 20, 6},
       {"woldaneB", 440, 23, 6},
+      // huvet: the dives leave 21 ticks apart in frame 15 (five need 85 ticks)
+      {"huvet", 260, 15, 29},
+      {"huvet", 261, 15, 29},
+      {"huvet", 262, 15, 29},
   };
   return kTable;
 }
@@ -1461,6 +1513,13 @@ const std::vector<FrameDuration>& FrameDurations() {
 const std::vector<HudSequenceRow>& HudSequences() {
   static const std::vector<HudSequenceRow> kTable = {
       {"bastrel", 36, 46},  // the stock's digits and its label
+  };
+  return kTable;
+}
+
+const std::vector<GaugeWidthRow>& GaugeWidths() {
+  static const std::vector<GaugeWidthRow> kTable = {
+      {"huvet", 61},  // the charge gauge
   };
   return kTable;
 }

@@ -222,6 +222,14 @@ struct HudSequenceRow {
 };
 const std::vector<HudSequenceRow>& HudSequences();
 
+// A class's side-gauge pictures (sequences 44 full, 45 empty, 46 the fill)
+// narrower than the shared ones: their frames show the left `width` columns.
+struct GaugeWidthRow {
+  const char* dir;
+  int width;
+};
+const std::vector<GaugeWidthRow>& GaugeWidths();
+
 // The cancel level of a move (any move): what the next move's level must
 // reach for the cancel test. Without a row: 0 below 50, 2, 3 or 9 for
 // normals, specials and supers, 9 for the rest.
@@ -252,6 +260,7 @@ struct PatternRows {
   const std::vector<CancelLevelRow>* cancelLevels = &CancelLevelRows();
   const std::vector<MoveLevelRow>* levels = &MoveLevelRows();
   const std::vector<HudSequenceRow>* hud = &HudSequences();
+  const std::vector<GaugeWidthRow>* gauges = &GaugeWidths();
 };
 // The 505 entries of class `dir`'s pattern file.
 std::vector<PatternEntryData> CharacterPattern(const char* dir,
