@@ -8,6 +8,7 @@
 #include "characters/gorvane/gorvane.h"
 #include "characters/huvet/huvet.h"
 #include "characters/korrin/korrin.h"
+#include "characters/lisquet/lisquet.h"
 #include "characters/pembrall/pembrall.h"
 #include "characters/pelm/pelm.h"
 #include "characters/quenla/quenla.h"
@@ -79,6 +80,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Huvet:
       return new HuvetCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                 scene.sound, side);
+    case RosterClass::Lisquet:
+      return new LisquetCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

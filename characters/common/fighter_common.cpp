@@ -345,6 +345,23 @@ void CommonFighterT<S>::ExitFall() {
 }
 
 template <typename S>
+bool CommonFighterT<S>::CrouchSlideOpening() {
+  if (fs::FirstTick(*this) && dashMomentum == 0) vx = vy = 0;
+  if (vx > 0 && dashMomentum == 1 && frame < 3) {
+    vx -= 0.03;
+  } else {
+    dashMomentum = 0;
+  }
+  if (vx < 0) vx = 0;
+  if (fs::FirstTickOf(*this, 1)) hitsRemaining = 1;
+  if (!fs::FirstTickOf(*this, 3) || moveVar0 != 0) return false;
+  superMeter = AddMeter(superMeter, 25);
+  soundRequest = 20;
+  moveVar0 = 1;
+  return true;
+}
+
+template <typename S>
 const NormalRow* CommonFighterT<S>::FindNormalRow(const NormalRow* rows, int count,
                                                   uint16_t move) {
   for (int i = 0; i < count; ++i) {

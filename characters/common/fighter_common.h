@@ -206,6 +206,11 @@ class CommonFighterT : public CharacterBase {
   // with it the dash speed slides out by `slide` a tick, and once it is used
   // up vx and dashMomentum go to 0.
   void SlideOutDash(double slide);
+  // The opening of a crouching C that carries a dash in: the dash speed
+  // slides out by 0.03 a tick before frame 3 (else dashMomentum = 0), the
+  // hit is armed at frame 1, and the first tick of frame 3 pays +25 meter
+  // with sound 20 once (moveVar0); true on that tick.
+  bool CrouchSlideOpening();
   // The shared normal-attack interpreter: one tick of `row`.
   void RunNormalRow(MoveTick& t, const NormalRow& row);
   static const NormalRow* FindNormalRow(const NormalRow* rows, int count, uint16_t move);

@@ -537,3 +537,20 @@ struct DashNormalRow {
   bool cancelOnHit = false;
   double lunge = 0;  // vx at the first tick, after the brake (0: the entry speed kept)
 };
+
+// A ground normal row whose dash speed slides out by `slide`, with its jump
+// cancel, its arming frame (meter and sound) and its end; a connect re-arms
+// below frame 3 unless the class sets otherwise.
+constexpr NormalRow SlideRow(uint16_t move, double slide, NormalRow::Cancel cancel, uint8_t arm,
+                             int16_t meter, uint8_t sound, NormalRow::Exit exit) {
+  NormalRow r;
+  r.move = move;
+  r.stop = NormalRow::Stop::DashSlide;
+  r.slide = slide;
+  r.cancel = cancel;
+  r.armFrame = arm;
+  r.meter = meter;
+  r.sound = sound;
+  r.exit = exit;
+  return r;
+}

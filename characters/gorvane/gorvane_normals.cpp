@@ -108,20 +108,7 @@ void GorvaneCharacter::NormalRowHook(MoveTick& t, RowStage stage) {
 // 206: a slide that bursts to 4.5 once at frame 3 and repeats frames 3-4
 // while it is fast.
 void GorvaneCharacter::SlideMove(MoveTick& t) {
-  if (fs::FirstTick(*this) && dashMomentum == 0) vx = vy = 0;
-  if (vx > 0 && dashMomentum == 1 && frame < 3) {
-    vx -= 0.03;
-  } else {
-    dashMomentum = 0;
-  }
-  if (vx < 0) vx = 0;
-  if (fs::FirstTickOf(*this, 1)) hitsRemaining = 1;
-  if (fs::FirstTickOf(*this, 3) && moveVar0 == 0) {
-    superMeter = AddMeter(superMeter, 25);
-    soundRequest = 20;
-    vx = 4.5;
-    moveVar0 += 1;
-  }
+  if (CrouchSlideOpening()) vx = 4.5;
   if (vx > 0) vx -= 0.08;
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
   if (frame == 5 && vx > 0.6) frame = 3;

@@ -10,7 +10,6 @@ using fs::Stepped;
 
 namespace {
 
-using Stop = NormalRow::Stop;
 using Cancel = NormalRow::Cancel;
 using Exit = NormalRow::Exit;
 using ReArm = NormalRow::ReArm;
@@ -19,16 +18,8 @@ using ReArm = NormalRow::ReArm;
 // and sounds, a connect re-arms only below frame 2.
 constexpr NormalRow Ground(uint16_t move, double slide, Cancel cancel, uint8_t arm, int16_t meter,
                            uint8_t sound, Exit exit) {
-  NormalRow r;
-  r.move = move;
-  r.stop = Stop::DashSlide;
-  r.slide = slide;
-  r.cancel = cancel;
-  r.armFrame = arm;
-  r.meter = meter;
-  r.sound = sound;
+  NormalRow r = SlideRow(move, slide, cancel, arm, meter, sound, exit);
   r.reArmBelow = 2;
-  r.exit = exit;
   return r;
 }
 

@@ -9,6 +9,7 @@ namespace {
 using skeleton_fixture::Arena;
 using skeleton_fixture::Probe;
 namespace M = MoveNumber;
+namespace fs = frame_steps;
 
 // A probe whose move 200 is one row of the interpreter.
 class RowProbe : public Probe {
@@ -378,6 +379,76 @@ TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
     EXPECT_EQ(back->Row(42)[left], 0);
     EXPECT_EQ(back->Row(46)[left], 100);
   }
+}
+
+// The crouching C's opening: a carried dash slides out only before frame 3,
+// the hit is armed at frame 1, and frame 3 pays its meter once even when the
+// frame comes round again.
+class SlideProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool ClassMove(MoveTick& t) override {
+    if (CrouchSlideOpening()) ++openings;
+    if (fs::Step(*this, t) == fs::Stepped::End) frame = 3;
+    return true;
+  }
+  int openings = 0;
+};
+
+TEST(CrouchSlideOpening, SlidesBeforeFrameThreeArmsAtOneAndPaysOnce) {
+  Arena a;
+  SlideProbe& p = a.Replace<SlideProbe>();
+  a.Frames(206, 5, 2);
+  a.Start(206);
+  p.dashMomentum = 1;
+  p.vx = 1.0;
+  a.Tick();
+  EXPECT_DOUBLE_EQ(p.vx, 0.97);
+  EXPECT_EQ(p.hitsRemaining, 0);
+  a.Tick(2);
+  EXPECT_EQ(p.hitsRemaining, 1) << "armed at frame 1";
+  a.Tick(3);
+  ASSERT_EQ(p.frame, 3);
+  EXPECT_NEAR(p.vx, 0.82, 1e-12);
+  a.Tick();
+  EXPECT_NEAR(p.vx, 0.82, 1e-12) << "from frame 3 the speed stays";
+  EXPECT_EQ(p.dashMomentum, 0);
+  EXPECT_EQ(p.superMeter, 25);
+  EXPECT_EQ(p.soundRequest, 20);
+  a.Tick(12);  // frames 3-4 again and again
+  EXPECT_EQ(p.openings, 1);
+  EXPECT_EQ(p.superMeter, 25);
+
+  Arena b;
+  SlideProbe& q = b.Replace<SlideProbe>();
+  b.Frames(206, 5, 2);
+  b.Start(206);
+  q.vx = 1.0;
+  q.vy = 1.0;
+  b.Tick();
+  EXPECT_EQ(q.vx, 0) << "without dash momentum it stands";
+  EXPECT_EQ(q.vy, 0);
+}
+
+// A slide row is a ground normal of the interpreter with the dash slide.
+TEST(NormalRows, SlideRowSlidesOutTheDashAndArmsAtItsFrame) {
+  NormalRow row = SlideRow(200, 0.06, NormalRow::Cancel::JumpOnConnect, 2, 5, 21,
+                           NormalRow::Exit::Stand);
+  RowArena a(row);
+  RowProbe& p = a.r();
+  p.dashMomentum = 1;
+  p.vx = 1.0;
+  a.Tick();
+  EXPECT_DOUBLE_EQ(p.vx, 0.94);
+  a.Tick(5);
+  ASSERT_EQ(p.frame, 2);
+  a.Tick();
+  EXPECT_EQ(p.superMeter, 5);
+  EXPECT_EQ(p.hitsRemaining, 1);
+  p.attackResult = AttackResult::Guarded;
+  p.inputY = -1;
+  a.Tick();
+  EXPECT_EQ(p.moveNumber, M::JumpUp) << "the jump cancel on a connect";
 }
 
 }  // namespace

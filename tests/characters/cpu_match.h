@@ -19,7 +19,10 @@ struct Result {
   int32_t lowestLife = kFullLife;  // of player 2
 };
 
-inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level) {
+// A match runs at most `frames` frames (a class that spends long in the air
+// needs more than most).
+inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level,
+                   uint64_t frames = 60000) {
   battle_harness::BattleSetup setup;
   setup.characterId[0] = id;
   setup.characterId[1] = opponentId;
@@ -35,7 +38,7 @@ inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, fl
     r.attacked = r.attacked || b.fighter[0]->moveNumber >= MoveNumber::FirstAttack;
   });
   // A decided match fades out and hands over to the result scene.
-  b.h->Run(60000);
+  b.h->Run(frames);
   r.decided = b.h->CurrentScene() == SceneId::Result;
   return r;
 }

@@ -10,6 +10,7 @@
 #include "characters/gorvane/gorvane.h"
 #include "characters/gorvane/gorvane_input.h"
 #include "platform/crandom.h"
+#include "tests/characters/gorvane_scan_cases.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
 
@@ -30,35 +31,7 @@ TEST_P(GorvaneScans, GiveTheCommand) {
       << c.history << " meter " << c.meter;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GorvaneScans,
-    ::testing::Values(
-        ScanCase{"", 3000, 1, 99},
-        // quarter circles: the highest new button, on the last step or later
-        ScanCase{"2 3 6A", 0, 1, 10}, ScanCase{"2 3 6AC", 0, 1, 12},
-        ScanCase{"2 3 6 4C", 0, 1, 12}, ScanCase{"2 1 4A", 0, -1, 10},
-        ScanCase{"2 1 4B", 0, 1, 31}, ScanCase{"6 2 3A", 0, 1, 20},
-        // down-forward is not down; other entries between steps do not break
-        ScanCase{"3 3 6A", 0, 1, 99}, ScanCase{"2 5A 3 4 6A", 0, 1, 10},
-        // the window: down as the 55th newest entry counts, as the 56th not
-        ScanCase{"2 3 6A 5*52", 0, 1, 10}, ScanCase{"2 3 6A 5*53", 0, 1, 99},
-        // the double quarter circle inside which the special is found
-        ScanCase{"2 3 6 2 3 6C", 1000, 1, 102}, ScanCase{"2 3 6 2 3 6C", 999, 1, 22},
-        // 160: forward, down-forward, down-back twice, from 1000 on
-        ScanCase{"6 3 1 6 3 1B", 1000, 1, 161}, ScanCase{"6 3 1 6 3 1B", 999, 1, 99},
-        ScanCase{"4 1 3 4 1 3 5 A", 1000, -1, 160},
-        // 92 at exactly 3000, else the down-down scan inside it
-        ScanCase{"5 2 5 2 5 2 C", 3000, 1, 92}, ScanCase{"5 2 5 2 5 2 C", 2999, 1, 52},
-        ScanCase{"5 2 5 2 5 2C", 3000, 1, 52},  // C with the last down: down-down
-        // down-down: the button after the second down; D before C
-        ScanCase{"5 2 5 2C", 0, 1, 99}, ScanCase{"5 2 5 2 4C", 0, 1, 52},
-        ScanCase{"5 2 5 2 CD", 0, 1, 53}, ScanCase{"5 2 5 2 5 B", 0, 1, 51},
-        ScanCase{"5 2 5 2 5 A", 0, 1, 50},
-        // up tap within the five newest entries
-        ScanCase{"8 5 8", 0, 1, 6}, ScanCase{"8*5", 0, 1, 99},
-        // double taps are absolute, and right with down is not right
-        ScanCase{"5 6 5 6", 0, -1, 1}, ScanCase{"5 4 5 4", 0, 1, 0},
-        ScanCase{"5 3 5 3", 0, 1, 99}));
+INSTANTIATE_TEST_SUITE_P(Table, GorvaneScans, ::testing::ValuesIn(kGorvaneScanCases));
 
 void MakeCancellable(CharacterBase& f, uint16_t move) {
   f.patternTable[move].AllocFrames(1);

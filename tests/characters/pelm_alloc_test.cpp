@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
                                            uint8_t{9}  /* pembrall */,
                                            uint8_t{10}  /* bastrel */,
                                            uint8_t{18}  /* woldaneB */,
+                                           uint8_t{19}  /* lisquet */,
                                            uint8_t{20}  /* huvet */,
                                            uint8_t{24}  /* woldane */));
 

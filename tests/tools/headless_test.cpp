@@ -182,6 +182,46 @@ TEST_F(HeadlessToolTest, RecordedBattlePlaysBackToTheSameHashes) {
       << playLine;
 }
 
+// Lisquet, which only a replay names: its recording played back through the
+// real loading scene, under another process seed, hashes alike tick by tick.
+TEST_F(HeadlessToolTest, LisquetReplayPlaysBackThroughTheLoadingScene) {
+  {
+    // Every 200 frames: a jump held up and forward, then forward (an air
+    // jump, a glide), a double tap and a quarter circle back with A after
+    // the float; player 2 presses B now and then.
+    std::ofstream input(At("lisquet.txt"));
+    for (int i = 0; i < 900; ++i) {
+      const int k = i % 200;
+      const char* p1 = "00";
+      if (i >= 200) {
+        if (k < 22) p1 = "09";
+        else if (k < 30) p1 = "01";
+        else if (k == 151 || k == 153) p1 = "01";
+        else if (k == 175) p1 = "04";
+        else if (k == 176) p1 = "06";
+        else if (k == 177) p1 = "12";
+      }
+      input << p1 << " " << (i % 60 == 0 ? "20" : "00") << "\n";
+    }
+  }
+  const ToolRun rec = Tool({Data(), "--battle", "19", "19", "0", "--seed", "11", "--frames",
+                            "900", "--input", At("lisquet.txt"), "--record", At("l.rep"),
+                            "--hashes", At("l_rec.txt")});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  std::vector<uint8_t> replay;
+  ASSERT_TRUE(ReadWholeFile(At("l.rep"), replay));
+  ASSERT_GE(replay.size(), 4u);
+  EXPECT_EQ(std::vector<uint8_t>(replay.begin(), replay.begin() + 4),
+            (std::vector<uint8_t>{19, 0, 19, 0}));
+  const ToolRun play =
+      Tool({Data(), "--play", At("l.rep"), "--seed", "12", "--hashes", At("l_play.txt")});
+  ASSERT_EQ(play.status, 0) << play.err;
+  const std::string hashes = ReadText(At("l_rec.txt"));
+  const std::string played = ReadText(At("l_play.txt"));
+  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 2700);
+  EXPECT_EQ(played.substr(0, hashes.size()), hashes);
+}
+
 // The trace: a header line, then one line per tick with each fighter's
 // state; it shows a jump's arc from outside.
 TEST_F(HeadlessToolTest, TraceHasOneLinePerTick) {

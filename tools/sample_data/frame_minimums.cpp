@@ -655,6 +655,22 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"huvet", 260, 16, 0},
       {"huvet", 261, 16, 0},
       {"huvet", 262, 16, 0},
+      // lisquet
+      {"lisquet", 4, 8, 1},    // jumps: gravity after frame 6; frame 7 makes them last past 60 ticks
+      {"lisquet", 5, 8, 1},
+      {"lisquet", 6, 8, 1},
+      {"lisquet", 14, 5, 0},   // air actions land after frame 3
+      {"lisquet", 15, 5, 0},
+      {"lisquet", 16, 5, 0},
+      {"lisquet", 17, 5, 0},
+      {"lisquet", 18, 5, 0},
+      {"lisquet", 19, 5, 0},
+      {"lisquet", 20, 5, 0},
+      {"lisquet", 163, 8, 0},  // the hop repeats frames 5-6 in the air and lands into 7
+      {"lisquet", 256, 6, 0},  // rises entering frame 3, then repeats frames 4-5
+      {"lisquet", 400, 10, 0},  // falling objects: frames 0-7 twice, 8 the drop, 9 landed
+      {"lisquet", 401, 10, 0},
+      {"lisquet", 402, 10, 0},
   };
   return kTable;
 }
@@ -1234,6 +1250,20 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"huvet", 260, 1, 0, 0},
       {"huvet", 261, 1, 0, 0},
       {"huvet", 262, 1, 0, 0},
+      // lisquet: each strike on the frame whose first tick arms it.
+      {"lisquet", 200, 2, 2, 0},
+      {"lisquet", 201, 3, 3, 0},
+      {"lisquet", 202, 4, 4, 0},
+      {"lisquet", 203, 4, 4, 0},
+      {"lisquet", 204, 1, 1, 0},
+      {"lisquet", 205, 2, 2, 0},
+      {"lisquet", 206, 1, 3, 0},
+      {"lisquet", 207, 2, 2, 0},
+      {"lisquet", 208, 2, 2, 0},
+      {"lisquet", 209, 1, 1, 0},
+      {"lisquet", 250, 4, 4, 0},
+      {"lisquet", 253, 4, 4, 0},
+      {"lisquet", 256, 1, 5, 0},  // two hits while it rises
   };
   return kTable;
 }
@@ -1506,6 +1536,15 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"huvet", 260, 15, 29},
       {"huvet", 261, 15, 29},
       {"huvet", 262, 15, 29},
+      // lisquet: the falling objects' drop from about 80 px takes 12 ticks;
+      // Down lasts 63 ticks, so the wake-up at 61 shows.
+      {"lisquet", 400, 8, 5},
+      {"lisquet", 401, 8, 5},
+      {"lisquet", 402, 8, 5},
+      {"lisquet", 99, 0, 21},
+      {"lisquet", 4, 7, 15},  // the jumps rise under gravity in their last frame
+      {"lisquet", 5, 7, 15},
+      {"lisquet", 6, 7, 15},
   };
   return kTable;
 }
