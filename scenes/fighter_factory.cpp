@@ -15,6 +15,7 @@
 #include "characters/quenla/quenla.h"
 #include "characters/rivosh/rivosh.h"
 #include "characters/roster_character.h"
+#include "characters/seldrin/seldrin.h"
 #include "characters/torvesk/torvesk.h"
 #include "characters/woldane/woldane.h"
 #include "characters/woldaneb/woldaneb.h"
@@ -61,6 +62,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                    scene.sound, side);
     case RosterClass::Bastrel:
       return new BastrelCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
+    case RosterClass::Seldrin:
+      return new SeldrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     case RosterClass::Dralbe:
       return new DralbeCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,

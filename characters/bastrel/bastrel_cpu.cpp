@@ -20,45 +20,19 @@ struct Cpu : cpu::Context {
   int32_t s;  // the stock
 
   int Draw(int n) { return R(0, n); }
-  bool Cmd(int code) {
-    f.command = static_cast<int16_t>(code);
-    return true;
-  }
-  bool Pick2(int code) { return Cmd(code + Draw(2)); }
-  bool Pick3(int code) { return Cmd(code + Draw(3)); }
-  bool Btn(int button) {
-    Press(button);
-    return true;
-  }
-  bool Btn(int button, int8_t stickY) {
-    f.inputY = stickY;
-    return Btn(button);
-  }
+  bool Pick2(int code) { return Command(code + Draw(2)); }
+  bool Pick3(int code) { return Command(code + Draw(3)); }
   // C, B or D with the stick toward or away.
   bool BtnToward(int button, int8_t stickY) {
     f.inputX = f.facing;
-    return Btn(button, stickY);
+    return Press(button, stickY);
   }
   bool BtnAway(int button, int8_t stickY) {
     f.inputX = static_cast<int8_t>(-f.facing);
-    return Btn(button, stickY);
-  }
-  // Up with the stick at x: a jump.
-  bool Jump(int x) {
-    f.inputX = static_cast<int8_t>(x);
-    Up();
-    return true;
+    return Press(button, stickY);
   }
   bool Stray() {
     f.inputX = static_cast<int8_t>(Draw(2) - 1);
-    return true;
-  }
-  bool Plan(int plan) {
-    f.cpuPlan = plan;
-    return true;
-  }
-  bool JumpPlan() {
-    PlanJump();
     return true;
   }
   // Plan 1, and `then` when one draw of R(0, n) gives 0.
@@ -67,7 +41,6 @@ struct Cpu : cpu::Context {
     if (OneIn(n)) Plan(then);
     return true;
   }
-  bool Dash() { return Cmd(TapForward()); }
 
   bool OppGrounded() const { return opp.y == 0; }
   bool Hit() const { return f.attackResult == AttackResult::Hit; }
@@ -91,22 +64,22 @@ bool Cpu::JustGuardCounters() {
   const bool idle = OppGrounded() && opp.hitsRemaining == 0;
   if (m == M::JustGuardStand && f.frameTimer < 6) {
     if (om < 250 && om != B::StandA && om != B::CrouchA && idle && dx < 60 && Chance(3)) {
-      return Btn(kA, 1);
+      return Press(kA, 1);
     }
     if ((om == 201 || om == 202 || om == 205) && idle && In(dx, 40, 80) && Chance(2)) {
-      return Btn(kB, 0);
+      return Press(kB, 0);
     }
   }
   if (m != M::JustGuardStand && m != M::JustGuardCrouch) return false;
   if (dx < 100) {
-    if (Chance(3) && BoostOver500()) return Cmd(C::HalfCircleForwardC);
-    if (Chance(3) && BoostOver500()) return Cmd(C::ForwardDownDownForwardC);
-    if (Chance(2) && BoostOver500()) return Cmd(C::QuarterCircleForwardC);
-    if (Chance(1) && f.superMeter == 3000) return Cmd(C::Sequence97);
+    if (Chance(3) && BoostOver500()) return Command(C::HalfCircleForwardC);
+    if (Chance(3) && BoostOver500()) return Command(C::ForwardDownDownForwardC);
+    if (Chance(2) && BoostOver500()) return Command(C::QuarterCircleForwardC);
+    if (Chance(1) && f.superMeter == 3000) return Command(C::Sequence97);
   }
   if (dx < 220) {
-    if (Chance(2) && BoostOver500()) return Cmd(C::HalfCircleForwardC);
-    if (Chance(2) && BoostOver500()) return Cmd(C::QuarterCircleForwardC);
+    if (Chance(2) && BoostOver500()) return Command(C::HalfCircleForwardC);
+    if (Chance(2) && BoostOver500()) return Command(C::QuarterCircleForwardC);
   }
   return false;
 }
@@ -115,9 +88,9 @@ bool Cpu::JustGuardCounters() {
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return Plan(3);
-  if (In(h, -40, 40) && dx < 60 && Chance(5)) return Btn(kA);
-  if (dy < 50 && dx < 50 && Chance(5)) return Btn(kB);
-  if (dy < 50 && dx < 130 && Chance(5)) return Btn(kC, 0);
+  if (In(h, -40, 40) && dx < 60 && Chance(5)) return Press(kA);
+  if (dy < 50 && dx < 50 && Chance(5)) return Press(kB);
+  if (dy < 50 && dx < 130 && Chance(5)) return Press(kC, 0);
   return false;
 }
 
@@ -129,9 +102,9 @@ bool Cpu::ReplyToJustGuard() {
   if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
   const int r = f.cpuRoll = Draw(100);
   if (Airborne()) return r < 60 && Plan(2);
-  if (r < 4 && BoostOver500()) return Cmd(C::HalfCircleForwardC);
-  if (r < 10 && BoostOver500()) return Cmd(C::ForwardDownDownForwardC);
-  if (r < 13 && BoostOver500()) return Cmd(C::QuarterCircleForwardC);
+  if (r < 4 && BoostOver500()) return Command(C::HalfCircleForwardC);
+  if (r < 10 && BoostOver500()) return Command(C::ForwardDownDownForwardC);
+  if (r < 13 && BoostOver500()) return Command(C::QuarterCircleForwardC);
   if (In(r, 12, 17) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleBackA);
   return false;
 }
@@ -149,7 +122,7 @@ bool Cpu::PlanSteps() {
         if (!jumping) Plan(0);
         f.inputX = 0;
         f.inputY = 0;
-        if (jumping) Dash();
+        if (jumping) DashTap();
         return true;
       }
       return false;
@@ -157,13 +130,13 @@ bool Cpu::PlanSteps() {
     case 7:
       return free && Plan(8);
     case 8:
-      if (m == M::Fall) return Btn(kA);
+      if (m == M::Fall) return Press(kA);
       return m == B::AirA && Plan(0);
     case 9:
-      if (free) return Btn(kC, 1);
+      if (free) return Press(kC, 1);
       return m == B::CrouchC && Plan(0);
     case 10:
-      if (free) return Btn(kC, 0);
+      if (free) return Press(kC, 0);
       return m == B::StandC && Plan(0);
     default:
       return false;
@@ -183,10 +156,10 @@ bool Cpu::SpecialFollowUps() {
     if (In(r, 550, 650) && OppAirborne() && dx < 100) return Plan(10);
   }
   if (m == B::Stance) {
-    if (r < 300 && dx < 120 && (om > 199 || OppAirborne())) return Btn(kA);
-    if (In(r, 300, 450) && OppGrounded() && dx < 160) return Btn(kB);
-    if (In(r, 450, 600) && OppGrounded() && dx < 100) return Btn(kC);
-    if (In(r, 600, 650) && OppGrounded() && s < 9) return Btn(kD);
+    if (r < 300 && dx < 120 && (om > 199 || OppAirborne())) return Press(kA);
+    if (In(r, 300, 450) && OppGrounded() && dx < 160) return Press(kB);
+    if (In(r, 450, 600) && OppGrounded() && dx < 100) return Press(kC);
+    if (In(r, 600, 650) && OppGrounded() && s < 9) return Press(kD);
   }
   return false;
 }
@@ -196,72 +169,72 @@ bool Cpu::FollowUp(int r) {
   const bool air = OppAirborne();
   switch (f.moveNumber) {
     case B::StandA:
-      if (air && r < 300) return Btn(kB, 0);
-      if (dx < 80 && r < 400) return Btn(kA, 1);
-      if (dx < 125 && In(r, 399, 700)) return Btn(kB, 0);
-      if (r > 950) return JumpPlan();
+      if (air && r < 300) return Press(kB, 0);
+      if (dx < 80 && r < 400) return Press(kA, 1);
+      if (dx < 125 && In(r, 399, 700)) return Press(kB, 0);
+      if (r > 950) return PlanJump();
       if (r > 699) return PlanOneThen(3, 7);
       return false;
     case B::CloseStandB:
-      if (air && r < 300 && Hit()) return Cmd(C::ForwardDownDownForwardA);
-      if (air && In(r, 299, 600)) return Btn(kD);
+      if (air && r < 300 && Hit()) return Command(C::ForwardDownDownForwardA);
+      if (air && In(r, 299, 600)) return Press(kD);
       if (air && In(r, 599, 700)) return Jump(f.facing);
       [[fallthrough]];
     case B::CrouchB:
-      if (r < 350 && Hit()) return Btn(kC, 1);
-      if (In(r, 350, 500) && Hit()) return Btn(kC, 0);
+      if (r < 350 && Hit()) return Press(kC, 1);
+      if (In(r, 350, 500) && Hit()) return Press(kC, 0);
       if (In(r, 500, 550) && s > 2) return BtnToward(kB, 0);
-      if (In(r, 0, 500)) return Btn(kB, 0);
-      if (r > 900) return JumpPlan();
+      if (In(r, 0, 500)) return Press(kB, 0);
+      if (r > 900) return PlanJump();
       if (r > 599) return PlanOneThen(2, 7);
       return false;
     case B::FarStandB:
-      if (air && r < 300 && Hit()) return Btn(kC);
+      if (air && r < 300 && Hit()) return Press(kC);
       if (air && In(r, 300, 320) && f.superMeter >= 1000) {
         return Pick3(C::DoubleQuarterCircleBackA);
       }
-      if (r < 150 && dx < 80) return Btn(kC, 1);
-      if (In(r, 150, Airborne() ? 500 : 350)) return Btn(kC, 0);
-      if (In(r, 350, 400)) return Cmd(C::QuarterCircleForwardA);
-      if (In(r, 400, 450 + 10 * s)) return Cmd(C::QuarterCircleBackA);
-      if (In(r, 600, 610) && Airborne()) return Cmd(C::DownDownC);
+      if (r < 150 && dx < 80) return Press(kC, 1);
+      if (In(r, 150, Airborne() ? 500 : 350)) return Press(kC, 0);
+      if (In(r, 350, 400)) return Command(C::QuarterCircleForwardA);
+      if (In(r, 400, 450 + 10 * s)) return Command(C::QuarterCircleBackA);
+      if (In(r, 600, 610) && Airborne()) return Command(C::DownDownC);
       return false;
     case B::StandC:
-      if (In(r, 0, 150)) return Cmd(C::QuarterCircleForwardA);
-      if (In(r, 150, 300)) return Cmd(C::QuarterCircleBackA);
-      if (In(r, 300, 450)) return Cmd(C::HalfCircleForwardA);
-      if (In(r, 450, 500) && BoostOver500()) return Cmd(C::DownDownC);
+      if (In(r, 0, 150)) return Command(C::QuarterCircleForwardA);
+      if (In(r, 150, 300)) return Command(C::QuarterCircleBackA);
+      if (In(r, 300, 450)) return Command(C::HalfCircleForwardA);
+      if (In(r, 450, 500) && BoostOver500()) return Command(C::DownDownC);
       if (In(r, 500, 550) && Hit() && f.superMeter >= 1000) {
         return Pick2(C::DoubleQuarterCircleBackA);
       }
       if (In(r, 550, 560) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleForwardA);
-      if (r > 910) return JumpPlan();
+      if (r > 910) return PlanJump();
       return false;
     case B::CrouchA:
-      if (air && r < 300) return Btn(kB, 0);
-      if (dx < 80 && r < 400) return Btn(kA, 1);
-      if (dx < 125 && In(r, 399, 700)) return Btn(kB, Draw(2) == 0 ? 1 : 0);
-      if (r > 900) return JumpPlan();
+      if (air && r < 300) return Press(kB, 0);
+      if (dx < 80 && r < 400) return Press(kA, 1);
+      if (dx < 125 && In(r, 399, 700)) return Press(kB, Draw(2) == 0 ? 1 : 0);
+      if (r > 900) return PlanJump();
       if (r > 699) return PlanOneThen(3, 7);
       return false;
     case B::CrouchC:
       if (In(r, 0, 400) && Hit()) return Jump(f.facing);
-      if (In(r, 400, 800) && Hit() && s < 9) return Btn(kD);
-      if (In(r, 0, 150)) return Cmd(air ? C::QuarterCircleForwardB : C::QuarterCircleForwardA);
-      if (In(r, 150, 300)) return Cmd(C::QuarterCircleBackA);
-      if (In(r, 300, 450) && OppGrounded()) return Cmd(C::HalfCircleForwardA);
-      if (In(r, 450, 600) && BoostOver500()) return Cmd(C::DownDownC);
+      if (In(r, 400, 800) && Hit() && s < 9) return Press(kD);
+      if (In(r, 0, 150)) return Command(air ? C::QuarterCircleForwardB : C::QuarterCircleForwardA);
+      if (In(r, 150, 300)) return Command(C::QuarterCircleBackA);
+      if (In(r, 300, 450) && OppGrounded()) return Command(C::HalfCircleForwardA);
+      if (In(r, 450, 600) && BoostOver500()) return Command(C::DownDownC);
       if (r > 600 && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleForwardA);
       return false;
     case B::AirA:
-      if (dx < 60 && dy < 30 && r < 400) return Btn(kA);
-      if (air && r < 300) return Btn(kB);
-      if (dx < 60 && r < 400) return Btn(kA);
-      if (dx < 125 && In(r, 399, 700)) return Btn(kC, 0);
+      if (dx < 60 && dy < 30 && r < 400) return Press(kA);
+      if (air && r < 300) return Press(kB);
+      if (dx < 60 && r < 400) return Press(kA);
+      if (dx < 125 && In(r, 399, 700)) return Press(kC, 0);
       if (r > 800) return PlanOneThen(4, 3);
       return false;
     case B::AirB:
-      if (In(r, 0, 400)) return Btn(kC);
+      if (In(r, 0, 400)) return Press(kC);
       if (r > 950) return Stray();
       if (r > 649) return Plan(3);
       return false;
@@ -280,52 +253,52 @@ bool Cpu::Attack(int r) {
   if (Grounded() && OppGrounded() && om != M::Down) {
     const double near = s > 6 ? 50 : 70;
     if (dx < 40 && r < 5) return BtnAway(kC, 0);
-    if (dx < 35 && r < 15) return Btn(kA, 0);
-    if (dx < 50 && r < 30) return Btn(kA, 1);
-    if (In(dx, 60, 90) && r < 30) return Btn(kB, 1);
-    if (In(dx, near, 150) && r < 75) return Btn(kB, 0);
-    if (In(dx, near, 150) && r < 135 && s > 2) return Btn(kB, 0);
-    if (In(dx, 90, 150) && In(r, 160, 240)) return Btn(kC, 1);
+    if (dx < 35 && r < 15) return Press(kA, 0);
+    if (dx < 50 && r < 30) return Press(kA, 1);
+    if (In(dx, 60, 90) && r < 30) return Press(kB, 1);
+    if (In(dx, near, 150) && r < 75) return Press(kB, 0);
+    if (In(dx, near, 150) && r < 135 && s > 2) return Press(kB, 0);
+    if (In(dx, 90, 150) && In(r, 160, 240)) return Press(kC, 1);
     if (In(dx, 100, 260) && In(r, 300, 340)) return Pick3(C::QuarterCircleForwardA);
     if (In(dx, 70, 200) && In(r, 350, 360 + 5 * s)) return Pick3(C::HalfCircleForwardA);
     if (In(dx, 70, 200) && In(r, 410, 420 + 5 * s) && s > 3 && BoostOver500()) {
-      return Cmd(C::ForwardDownDownForwardB);
+      return Command(C::ForwardDownDownForwardB);
     }
     if (dx < 100 && In(r, 470, 480 + 2 * s) && BoostOver500() && om > 199) {
-      return Cmd(C::HalfCircleForwardC);
+      return Command(C::HalfCircleForwardC);
     }
     if (dx < 70 && In(r, 500, 510 + 2 * s) && BoostOver500() && om > 199) {
-      return Cmd(C::ForwardDownDownForwardC);
+      return Command(C::ForwardDownDownForwardC);
     }
     // Far more often while the opponent flies or lies down.
     const int a = om >= 59 && om <= 99 && om != M::GetUp ? 1 : 0;
     const int b = om >= M::KnockdownLandVariant && om <= M::Down ? 1 : 0;
     const int c = dx > 180 ? 1 : 0;
-    if (r > 530 && r < 530 + 150 * a + 300 * b + 20 * c && s < 9) return Btn(kD);
+    if (r > 530 && r < 530 + 150 * a + 300 * b + 20 * c && s < 9) return Press(kD);
   }
   if (Grounded() && OppAirborne()) {
     if (opp.vy < 0) {
       if (dx < 80 && dy < 120 && r < 10) return Jump(-f.facing);
-      if (dx < 80 && dy < 70 && r < 20) return Btn(kC, 1);
+      if (dx < 80 && dy < 70 && r < 20) return Press(kC, 1);
     } else if (opp.vy > 0) {
       if (dx < 70 && In(dy, 40, 90) && r < 50 && (BoostOver500() || f.boostActive)) {
-        return Cmd(C::ForwardDownDownForwardA);
+        return Command(C::ForwardDownDownForwardA);
       }
-      if (dx < 80 && In(dy, 80, 150) && r < 90) return Btn(kC, 1);
-      if (In(dx, 100, 150) && In(dy, 90, 120) && In(r, 90, 110)) return Btn(kB, 0);
+      if (dx < 80 && In(dy, 80, 150) && r < 90) return Press(kC, 1);
+      if (In(dx, 100, 150) && In(dy, 90, 120) && In(r, 90, 110)) return Press(kB, 0);
     }
   }
   if (!Airborne() || f.cpuPlan == 3) return false;
   if (OppGrounded()) {
-    if (dx < 70 && dy < 50 && r < 200) return Btn(kB);
-    if (dx < 70 && dy < 100 && r < 350) return Btn(kB);
+    if (dx < 70 && dy < 50 && r < 200) return Press(kB);
+    if (dx < 70 && dy < 100 && r < 350) return Press(kB);
     if (dx < 110 && In(dy, 60, 80) && f.vy > 0 && opp.y > f.y && In(r, 500, 620)) {
-      return Btn(kC);
+      return Press(kC);
     }
     return false;
   }
-  if (dx < 60 && dy > 60 && r < 110) return Btn(kB);
-  if (In(dx, 100, 150) && dy < 80 && opp.y < f.y && In(r, 110, 250)) return Btn(kC);
+  if (dx < 60 && dy > 60 && r < 110) return Press(kB);
+  if (In(dx, 100, 150) && dy < 80 && opp.y < f.y && In(r, 110, 250)) return Press(kC);
   return false;
 }
 
@@ -336,11 +309,11 @@ bool Cpu::Dashes() {
   const bool pressed = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
                        (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
   if (pressed && Chance(3)) {
-    if (dx < 150) Dash();
+    if (dx < 150) DashTap();
     return true;
   }
   if (Chance(1) && In(dx, 80, 160)) {
-    if (dx < 150) Dash();
+    if (dx < 150) DashTap();
     return true;
   }
   return false;

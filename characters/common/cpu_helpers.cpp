@@ -69,30 +69,106 @@ void WalkStep(CharacterBase& f, const WalkRule& rule) {
   }
 }
 
-bool PlanUpkeep(CharacterBase& f, const PlanRule& rule) {
-  if (f.cpuPlan > 0 && f.moveNumber >= MoveNumber::FirstHitReaction &&
-      f.moveNumber <= MoveNumber::AirRecoverForward) {
-    f.cpuPlan = 0;
+namespace {
+
+void MoveOn(CharacterBase& f, const PlanMoves& p) {
+  namespace M = MoveNumber;
+  const uint16_t m = f.moveNumber;
+  int32_t& plan = f.cpuPlan;
+  switch (plan) {
+    case 4:
+      if (m == M::AirDash) plan = 0;
+      break;
+    case 5:
+      if (m == M::Dash) plan = 0;
+      break;
+    case 6: case 8: case 10: case 12: case 14: case 16:
+      if (m == M::Dash) plan += 1;
+      break;
+    case 7: case 9: case 11:
+      if (m == p.dashA + (plan - 7) / 2) plan = 0;
+      break;
+    case 13: case 15: case 17:
+      if (m == p.dashDownA + (plan - 13) / 2) plan = 0;
+      break;
+    case 20:
+      if (m == p.crouchA) plan = 0;
+      break;
+    default:
+      break;
   }
-  if (f.cpuPlan == 1 && f.moveNumber < MoveNumber::FirstAttack) f.cpuPlan = 0;
+}
+
+}  // namespace
+
+bool PlanUpkeep(CharacterBase& f, const PlanRule& rule) {
+  namespace M = MoveNumber;
+  const uint16_t m = f.moveNumber;
+  if (f.cpuPlan > 0 && m >= M::FirstHitReaction && m <= M::AirRecoverForward) f.cpuPlan = 0;
+  if (f.cpuPlan == 1 && m < M::FirstAttack) f.cpuPlan = 0;
   if (f.cpuPlan == 2) {
     f.cpuPlan = 0;
     return true;
   }
+  if (rule.movesOn) MoveOn(f, rule.moves);
   if (f.cpuPlan != 4) return false;
   f.inputY = -1;
   f.inputX = static_cast<int8_t>(R(f, 0, 2) - 1);
-  if (rule.airDashEndsJumpPlan && f.moveNumber == MoveNumber::AirDash) {
+  if (rule.airDashEndsJumpPlan && m == M::AirDash) {
     f.cpuPlan = 0;
     f.inputX = 0;
     f.inputY = 0;
     return true;
   }
-  if (f.moveNumber < MoveNumber::JumpUp || f.moveNumber > MoveNumber::JumpBack) return false;
+  if (m < M::JumpUp || m > M::JumpBack) return false;
   // The double tap toward the facing direction: an air dash.
   f.command = TapForward(f);
   f.inputX = 0;
   f.inputY = 0;
+  return true;
+}
+
+bool PlanStep(CharacterBase& f) {
+  namespace M = MoveNumber;
+  const uint16_t m = f.moveNumber;
+  const int32_t plan = f.cpuPlan;
+  const bool free = m < M::FirstHitReaction;
+  switch (plan) {
+    case 5: case 6: case 8: case 10: case 12: case 14: case 16:
+      if (!free) return false;
+      f.command = TapForward(f);
+      return true;
+    case 7: case 9: case 11:
+      if (m != M::Dash) return false;
+      f.buttonPressed[(plan - 7) / 2] = 1;
+      return true;
+    case 13: case 15: case 17:
+      if (m != M::Dash) return false;
+      f.inputY = 1;
+      f.buttonPressed[(plan - 13) / 2] = 1;
+      return true;
+    case 20:
+      if (!free) return false;
+      f.inputY = 1;
+      f.buttonPressed[0] = 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool FollowUpRoll(CharacterBase& f) {
+  if (!(f.attackResult >= AttackResult::Guarded && f.hitstop == 0 && Chance(f, 25) &&
+        f.cpuPlan != 1 && f.cpuPlan != 2)) {
+    return false;
+  }
+  f.cpuRoll = R(f, 0, 1000);
+  return true;
+}
+
+bool NeutralRoll(CharacterBase& f) {
+  if (!Chance(f, 25)) return false;
+  f.cpuRoll = R(f, 0, 1000);
   return true;
 }
 

@@ -74,11 +74,21 @@ struct Frame {
 };
 Frame CommonFrame(CharacterBase& f, const FrameRule& rule = {});
 
+// The roll of the follow-up rules: chance 25 once the own attack connected
+// (attackResult 2 or more) out of hitstop, then, with no plan 1 or 2,
+// cpuRoll = R(0, 1000). False when no roll was made.
+bool FollowUpRoll(CharacterBase& f);
+// The roll of the free rules: chance 25, then cpuRoll = R(0, 1000). False
+// when the chance failed.
+bool NeutralRoll(CharacterBase& f);
+
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 
-// What a class's own stages work with: the fighter, its opponent, the
-// distances of the common frame and the small steps its rules are made of.
+// What a class's own steps work with: the fighter, its opponent, the
+// distances of the common frame, and the small steps its rules are made of,
+// written as a player would. The writes return true, so that a rule that
+// acts ends the call with them (`return Press(kA, 1);`).
 struct Context {
   CharacterBase& f;
   const CharacterBase& opp;
@@ -86,38 +96,86 @@ struct Context {
   double dy;  // Frame::vert
   double h;  // y - opponent y
 
+  // The context of `f` after a common frame that went on.
+  static Context Of(CharacterBase& f, const Frame& frame) {
+    return {f, *f.Opponent(), frame.fwd, frame.vert, H(f)};
+  }
+
   bool Chance(double k) { return cpu::Chance(f, k); }
   int R(int lo, int hi) { return cpu::R(f, lo, hi); }
   bool OneIn(int n) { return R(0, n) == 0; }
-  void Press(int b) { f.buttonPressed[b] = 1; }
+  bool Press(int button) {
+    f.buttonPressed[button] = 1;
+    return true;
+  }
+  // Presses `button` with the stick's vertical at `y`.
+  bool Press(int button, int8_t y) {
+    f.inputY = y;
+    return Press(button);
+  }
   void Down() { f.inputY = 1; }
   void Up() { f.inputY = -1; }
+  bool Command(int code) {
+    f.command = static_cast<int16_t>(code);
+    return true;
+  }
+  // The forward double tap: a dash on the ground, an air dash in a jump.
+  bool DashTap() { return Command(TapForward()); }
+  bool Jump(int8_t x) {
+    Up();
+    f.inputX = x;
+    return true;
+  }
+  bool Plan(int32_t plan) {
+    f.cpuPlan = plan;
+    return true;
+  }
+  // Plan 4 with up held and left, neutral or right: one draw, R(0, 2) - 1.
+  bool PlanJump() {
+    f.cpuPlan = 4;
+    return Jump(static_cast<int8_t>(R(0, 2) - 1));
+  }
   bool Grounded() const { return f.y == 0; }
   bool Airborne() const { return f.y < 0; }
   bool OppAirborne() const { return opp.y < 0; }
   bool BoostOver500() const { return f.boostGauge > 500; }
   bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
+  bool Meter(int m) const { return f.superMeter >= m; }
   int16_t TapForward() const { return cpu::TapForward(f); }
-  // Plan 4 with up held and left or neutral: one draw, R(0, 2) - 1.
-  void PlanJump() {
-    f.cpuPlan = 4;
-    Up();
-    f.inputX = static_cast<int8_t>(R(0, 2) - 1);
-  }
+};
+
+// Where a class moves its plans on once the move a plan asks for has begun
+// (rivosh and seldrin; the others keep theirs until the upkeep ends them):
+// 4 ends in the air dash, 5 in the dash, the dash plans 6..16 become 7..17
+// in the dash, 7/9/11 end in dashA + 0..2, 13/15/17 in dashDownA + 0..2, 20
+// in crouchA.
+struct PlanMoves {
+  uint16_t dashA = 0;
+  uint16_t dashDownA = 0;
+  uint16_t crouchA = 0;
 };
 
 // The plan upkeep every computer player runs after its replies to just
 // guards, in this order: every plan ends in a hit reaction, guard or forward
 // air recovery (50..157); plan 1 ends once the fighter is out of its attack
-// (below 200); plan 2 ends and with it the tick; plan 4 holds up with left
-// or neutral (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the
-// forward double tap with the stick released instead, ending the tick; with
+// (below 200); plan 2 ends and with it the tick; with rule.movesOn the plans
+// move on as rule.moves says; plan 4 holds up with left, neutral or right
+// (one draw, R(0, 2) - 1) and, while a jump (4..6) runs, gives the forward
+// double tap with the stick released instead, ending the tick; with
 // rule.airDashEndsJumpPlan, plan 4 also ends, the stick released and the
 // tick with it, once the air dash (165) runs. True when the tick ends.
 struct PlanRule {
   bool airDashEndsJumpPlan = false;
+  bool movesOn = false;
+  PlanMoves moves = {};
 };
 bool PlanUpkeep(CharacterBase& f, const PlanRule& rule = {});
+
+// What the dash plans do while the fighter is free (below 50) or in its
+// dash, after the upkeep: 5, 6, 8, 10, 12, 14 and 16 tap forward; in the
+// dash 7, 9 and 11 press A, B or C, and 13, 15 and 17 the same with down;
+// 20 presses A with down. No draws. True when it acted (the tick ends).
+bool PlanStep(CharacterBase& f);
 
 // The first tick of frame 1 of the fighter's own air just guard (170), with
 // h = y - opponent y: chance 5 plan 3; by the heights, each by chance 5, A

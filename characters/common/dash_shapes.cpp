@@ -260,7 +260,9 @@ AirDash::Exit CommonFighterT<S>::AirDashMove(MoveTick& t, const AirDash& a) {
   } else if (!held && moveVar0 >= a.releasedLimit) {
     exit = AirDash::Exit::Released;
   }
-  if (exit != AirDash::Exit::None) FallKeepingDirection(t, a.fallVx, a.fallAy);
+  if (exit != AirDash::Exit::None) {
+    FallKeepingDirection(t, a.fallKeepsVx ? vx : a.fallVx, a.fallAy);
+  }
   return exit;
 }
 

@@ -196,6 +196,18 @@ void CommonFighterT<S>::ObjectAt(MoveTick& t, int16_t k, double ox, double oy, i
 }
 
 template <typename S>
+void CommonFighterT<S>::EffectOff(MoveTick& t, int16_t type, double dx, double dy, uint8_t mode,
+                                  uint8_t layer) {
+  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
+}
+
+template <typename S>
+void CommonFighterT<S>::ObjectOff(MoveTick& t, int16_t k, double dx, double dy, uint8_t mode,
+                                  uint8_t layer) {
+  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
+}
+
+template <typename S>
 void CommonFighterT<S>::BoostDrain(double amount) {
   if (boostActive) boostGauge -= amount;
 }
@@ -305,24 +317,25 @@ void CommonFighterT<S>::SuperStart(MoveTick& t, int cost, double fx, double fy) 
 }
 
 template <typename S>
-void CommonFighterT<S>::ExitStand() {
-  moveNumber = M::Stand;
+void CommonFighterT<S>::ExitTo(uint16_t m) {
+  moveNumber = m;
   FaceOpponent();
   ResetMoveState();
+}
+
+template <typename S>
+void CommonFighterT<S>::ExitStand() {
+  ExitTo(M::Stand);
 }
 
 template <typename S>
 void CommonFighterT<S>::ExitCrouchOrStand() {
-  moveNumber = inputY == 1 ? M::Crouch : M::Stand;
-  FaceOpponent();
-  ResetMoveState();
+  ExitTo(inputY == 1 ? M::Crouch : M::Stand);
 }
 
 template <typename S>
 void CommonFighterT<S>::ExitStandUpOrCrouch() {
-  moveNumber = inputY == 1 ? M::Crouch : M::StandUp;
-  FaceOpponent();
-  ResetMoveState();
+  ExitTo(inputY == 1 ? M::Crouch : M::StandUp);
 }
 
 template <typename S>
@@ -512,9 +525,11 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       StartMove(M::Crouch);
       break;
     case NormalRow::Exit::Move:
-      moveNumber = r.exitMove;
-      if (r.exitFaces) FaceOpponent();
-      ResetMoveState();
+      if (r.exitFaces) {
+        ExitTo(r.exitMove);
+      } else {
+        StartMove(r.exitMove);
+      }
       frame = r.exitFrame;
       break;
   }

@@ -154,6 +154,10 @@ class CommonFighterT : public CharacterBase {
   // Object k at (ox, oy) facing `dir`; the record's other fields as the tick left them.
   void ObjectAt(MoveTick& t, int16_t k, double ox, double oy, int8_t dir, uint8_t mode,
                 uint8_t layer);
+  // The same at (trunc x + dx x facing, trunc y + dy), the object facing as
+  // the fighter: an offset ahead of the fighter.
+  void EffectOff(MoveTick& t, int16_t type, double dx, double dy, uint8_t mode, uint8_t layer);
+  void ObjectOff(MoveTick& t, int16_t k, double dx, double dy, uint8_t mode, uint8_t layer);
   // boostGauge -= amount while boostActive.
   void BoostDrain(double amount);
   // cornerPushback = vx * factor at a stage edge, else 0.
@@ -191,8 +195,9 @@ class CommonFighterT : public CharacterBase {
   // The start of a super: opponent freeze 120, meter paid, flash 176/3,
   // effect 9 (id 1, sound 5) at (fx, fy).
   void SuperStart(MoveTick& t, int cost, double fx, double fy);
-  // The ends of an attack: Stand, Stand or Crouch, StandUp or Crouch (each
-  // turning to the opponent), Fall.
+  // The ends of an attack: `m`, Stand, Stand or Crouch, StandUp or Crouch
+  // (each turning to the opponent), Fall.
+  void ExitTo(uint16_t m);
   void ExitStand();
   void ExitCrouchOrStand();
   void ExitStandUpOrCrouch();

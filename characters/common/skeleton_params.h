@@ -214,6 +214,7 @@ struct AirDash {
   uint16_t heldLimit = 120;  // moveVar1
   uint16_t releasedLimit = 40;  // moveVar0
   double fallVx = 1.3;
+  bool fallKeepsVx = false;  // the fall goes on at the dash's own vx (fallVx unused)
   double fallAy = 0.03;
 };
 

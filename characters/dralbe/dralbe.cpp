@@ -95,15 +95,10 @@ bool DralbeCharacter::ClassMove(MoveTick& t) {
 double DralbeCharacter::AheadX(double dx) const { return fs::Trunc(x) + dx * facing; }
 double DralbeCharacter::AtY(double dy) const { return fs::Trunc(y) + dy; }
 
-void DralbeCharacter::SpawnObjectAt(MoveTick& t, int16_t k, double dx, double dy, uint8_t mode,
-                                    uint8_t layer) {
-  ObjectAt(t, k, AheadX(dx), AtY(dy), facing, mode, layer);
-}
-
 void DralbeCharacter::SpawnEffectAt(MoveTick& t, int16_t type, double dx, double dy,
                                     uint8_t mode, uint8_t layer) {
   t.spawn.facing = facing;
-  EffectAt(t, type, AheadX(dx), AtY(dy), mode, layer);
+  EffectOff(t, type, dx, dy, mode, layer);
 }
 
 void DralbeCharacter::PayBoostWithEffect(MoveTick& t) {

@@ -134,7 +134,7 @@ class DralbeCharacter : public RosterCharacter {
   // Position helpers: whole pixels, x offsets along facing.
   double AheadX(double dx) const;
   double AtY(double dy) const;
-  void SpawnObjectAt(MoveTick& t, int16_t k, double dx, double dy, uint8_t mode, uint8_t layer);
+  // EffectOff with the record facing as the fighter.
   void SpawnEffectAt(MoveTick& t, int16_t type, double dx, double dy, uint8_t mode,
                      uint8_t layer);
   // The boosted specials' payment with effect 33 and sound 11.

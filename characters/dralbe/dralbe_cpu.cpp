@@ -16,15 +16,11 @@ struct Cpu : cpu::Context {
 
   int R(int n) { return cpu::R(f, 0, n); }
   void Neutral() { f.inputX = 0, f.inputY = 0; }
-  bool End(int16_t command) { return f.command = command, true; }
-  bool Plan(int32_t plan) { return f.cpuPlan = plan, true; }
   bool Meter() const { return f.superMeter > 999; }
   bool FullMeter() const { return f.superMeter == 3000; }
   int16_t TapAway() const { return f.facing == 1 ? 0 : 1; }
   int16_t Super120() { return static_cast<int16_t>(120 + R(3)); }
   bool In(int lo, int hi) const { return roll >= lo && roll <= hi; }
-  // Plan 4 of the follow-ups: up, a random stick, then an air dash.
-  bool JumpPlan() { return PlanJump(), true; }
   // Plan 6 (dash then A), or 8 (dash then B) beyond `far`.
   bool DashPlan(double far) { return Plan(dx > far ? 8 : 6); }
 
@@ -56,18 +52,18 @@ bool Cpu::Answers() {
   }
   if (own == M::JustGuardStand || own == M::JustGuardCrouch) {
     if (dx < 100) {
-      if (Chance(3) && BoostOver500()) return End(22);
-      if (Chance(1) && BoostOver500()) return End(12);
-      if (Chance(2) && dx < 80 && Meter()) return End(Super120());
-      if (Chance(1) && FullMeter()) return End(95);
+      if (Chance(3) && BoostOver500()) return Command(22);
+      if (Chance(1) && BoostOver500()) return Command(12);
+      if (Chance(2) && dx < 80 && Meter()) return Command(Super120());
+      if (Chance(1) && FullMeter()) return Command(95);
     }
     if (dx < 220) {
-      if (Chance(3) && BoostOver500()) return End(12);
-      if (Chance(1) && FullMeter()) return End(95);
+      if (Chance(3) && BoostOver500()) return Command(12);
+      if (Chance(1) && FullMeter()) return Command(95);
     }
     if (dx > 220) {
-      if (Chance(1) && BoostOver500()) return End(static_cast<int16_t>(10 + R(3)));
-      if (Chance(1) && FullMeter()) return End(95);
+      if (Chance(1) && BoostOver500()) return Command(10 + R(3));
+      if (Chance(1) && FullMeter()) return Command(95);
     }
   }
   if (own == M::JustGuardAir && f.frame == 1 && f.frameTimer == 0) {
@@ -76,15 +72,15 @@ bool Cpu::Answers() {
     if (h > -40 && h < 0 && dx < 80 && Chance(5)) return Press(0), true;
     if (h > -100 && h < -50 && dx < 100 && Chance(5)) return Press(1), true;
     if (h > -100 && h < -50 && dx < 120 && Chance(5)) return Press(2), Neutral(), true;
-    if (dy < 50 && dx < 100 && Chance(2)) return End(22);
+    if (dy < 50 && dx < 100 && Chance(2)) return Command(22);
   }
   if (om >= M::JustGuardStand && om <= M::JustGuardAir && f.y <= 0) {
     const bool grounded = Grounded();
     if (Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0) {
       roll = f.cpuRoll = R(100);  // one roll for the group
-      if (In(0, 2) && BoostOver500()) return End(22);
-      if (grounded && In(0, 3) && BoostOver500()) return End(12);
-      if (In(13, 16) && Meter()) return End(Super120());
+      if (In(0, 2) && BoostOver500()) return Command(22);
+      if (grounded && In(0, 3) && BoostOver500()) return Command(12);
+      if (In(13, 16) && Meter()) return Command(Super120());
       if (In(86, 99)) return Plan(2);
     }
   }
@@ -95,20 +91,14 @@ bool Cpu::Answers() {
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
   switch (f.cpuPlan) {
-    case 4:
-      Up();
-      f.inputX = static_cast<int8_t>(R(2) - 1);
-      if (m >= M::JumpUp && m <= M::JumpBack) return Neutral(), End(TapForward());
-      if (m == M::AirDash) return Neutral(), Plan(0);
-      return false;  // the up input stays
     case 5:
-      if (m < 50) return End(TapForward());
+      if (m < 50) return Command(TapForward());
       if (m == M::Dash) return Plan(0);
       return false;
     case 6:
     case 8:
     case 10:
-      if (m < 50) return End(TapForward());
+      if (m < 50) return Command(TapForward());
       if (m == M::Dash) return Plan(f.cpuPlan + 1);
       return false;
     case 7:
@@ -130,14 +120,14 @@ bool Cpu::PlanStep() {
 bool Cpu::FollowUpC(bool full) {
   const int aR = f.attackResult;
   const bool air = OppAirborne();
-  if (In(0, 299) && air && aR == 3) return End(10);
-  if (In(300, 319) && air && Meter() && dx < 90) return End(Super120());
-  if (In(1, 199) && aR == 3) return End(10);
-  if (In(201, 249)) return End(static_cast<int16_t>(30 + R(3)));
-  if (In(351, 399) && BoostOver500()) return End(52);
-  if (full && In(401, 429) && aR == 3 && FullMeter()) return End(95);
-  if (In(431, 539) && aR != 3) return End(dx > 120 ? 41 : 40);
-  if (full && In(911, 999) && aR == 3) return JumpPlan();
+  if (In(0, 299) && air && aR == 3) return Command(10);
+  if (In(300, 319) && air && Meter() && dx < 90) return Command(Super120());
+  if (In(1, 199) && aR == 3) return Command(10);
+  if (In(201, 249)) return Command(30 + R(3));
+  if (In(351, 399) && BoostOver500()) return Command(52);
+  if (full && In(401, 429) && aR == 3 && FullMeter()) return Command(95);
+  if (In(431, 539) && aR != 3) return Command(dx > 120 ? 41 : 40);
+  if (full && In(911, 999) && aR == 3) return PlanJump();
   if (In(650, 999)) return Plan(1);
   return false;
 }
@@ -160,7 +150,7 @@ bool Cpu::FollowUpMove(uint16_t m) {
       if (crouch ? In(0, 599) && dx < 135 : In(400, 699) && dx < 125) {
         return Press(1), Neutral(), true;
       }
-      if (In(crouch ? 951 : 971, 999)) return JumpPlan();
+      if (In(crouch ? 951 : 971, 999)) return PlanJump();
       if (In(700, 999)) {
         if (crouch) return DashPlan(110);
         f.cpuPlan = 1;
@@ -171,17 +161,17 @@ bool Cpu::FollowUpMove(uint16_t m) {
       return false;
     }
     case 201:
-      if (In(0, 299) && air && aR == 3) return End(static_cast<int16_t>(20 + R(2)));
-      if (In(300, 319) && air && Meter()) return End(Super120());
+      if (In(0, 299) && air && aR == 3) return Command(20 + R(2));
+      if (In(300, 319) && air && Meter()) return Command(Super120());
       if (In(321, 599) && air && aR == 3) return f.inputX = f.facing, Up(), true;
       if (In(0, 199)) return Press(2), Down(), true;
       if (In(201, 449) && dx < 90) return Press(1), Neutral(), true;
       if (In(451, 699) && air) return Press(2), true;
-      if (In(901, 999)) return JumpPlan();
+      if (In(901, 999)) return PlanJump();
       if (In(701, 999)) return DashPlan(80);
       return false;
     case 202:
-      if (In(300, 319) && air) return End(10);
+      if (In(300, 319) && air) return Command(10);
       if (In(321, 599) && air && dx < 100) return Press(2), true;
       if (In(0, 499) && aR == 3 && dx < 80) return Press(2), Neutral(), true;
       if (In(701, 999)) return DashPlan(110);
@@ -196,7 +186,7 @@ bool Cpu::FollowUpMove(uint16_t m) {
       if (In(0, 99)) return Press(2), Down(), true;
       if (In(101, 299) && dx < 100) return Press(1), Neutral(), true;
       if (In(301, 599) && air) return Press(2), true;
-      if (In(901, 999)) return JumpPlan();
+      if (In(901, 999)) return PlanJump();
       if (In(701, 999)) return DashPlan(110);
       return false;
     case 207:
@@ -206,7 +196,7 @@ bool Cpu::FollowUpMove(uint16_t m) {
       if (In(700, 999)) return Plan(R(4) == 0 ? 3 : 1);
       return false;
     case 208:
-      if (In(21, 59) && aR == 3 && air) return End(10);
+      if (In(21, 59) && aR == 3 && air) return Command(10);
       if (In(81, 299)) return Press(2), true;
       [[fallthrough]];
     case 209:
@@ -214,9 +204,9 @@ bool Cpu::FollowUpMove(uint16_t m) {
       if (In(650, 999)) return Plan(3);
       return false;
     case 231:
-      if (In(0, 299) && air && aR == 3) return End(static_cast<int16_t>(20 + R(2)));
-      if (In(201, 219) && dx < 90 && aR == 3 && Meter()) return End(Super120());
-      if (In(351, 399) && BoostOver500()) return End(52);
+      if (In(0, 299) && air && aR == 3) return Command(20 + R(2));
+      if (In(201, 219) && dx < 90 && aR == 3 && Meter()) return Command(Super120());
+      if (In(351, 399) && BoostOver500()) return Command(52);
       if (In(650, 999) && R(2) == 0) {
         f.cpuPlan = dx > 110 ? 8 : 12;
         return false;  // the tick goes on with the neutral rows
@@ -228,18 +218,15 @@ bool Cpu::FollowUpMove(uint16_t m) {
 }
 
 bool Cpu::FollowUp() {
-  if (f.attackResult <= 1 || f.hitstop != 0 || !Chance(25) || f.cpuPlan == 1 ||
-      f.cpuPlan == 2) {
-    return false;
-  }
-  roll = f.cpuRoll = cpu::R(f, 0, 1000);
+  if (!cpu::FollowUpRoll(f)) return false;
+  roll = f.cpuRoll;
   return FollowUpMove(f.moveNumber);
 }
 
 // Step 13: the neutral rows by situation.
 bool Cpu::NeutralRows() {
-  if (!Chance(25)) return false;
-  roll = f.cpuRoll = cpu::R(f, 0, 1000);
+  if (!cpu::NeutralRoll(f)) return false;
+  roll = f.cpuRoll;
   const bool oppGround = opp.y == 0;
   const bool oppAttacks = opp.moveNumber > 199;
   if (Grounded()) {
@@ -261,27 +248,27 @@ bool Cpu::NeutralRows() {
       if (In(121, 129) && dx > 70 && dx < 90) return Press(2), Down(), true;
       if (In(131, 144) && dx > 70 && dx < 120) return Press(2), Neutral(), true;
       if (In(146, 151) && dx > 100 && dx < 140) return Plan(10);
-      if (In(146, 164) && dx < 80 && BoostOver500() && oppAttacks) return End(22);
-      if (In(166, 169) && dx < 80 && Meter() && oppAttacks) return End(Super120());
+      if (In(146, 164) && dx < 80 && BoostOver500() && oppAttacks) return Command(22);
+      if (In(166, 169) && dx < 80 && Meter() && oppAttacks) return Command(Super120());
       // 130..132: no move of this class answers it.
       if (In(166, 169) && dx > 200 && Meter() && oppAttacks) {
-        return End(static_cast<int16_t>(130 + R(3)));
+        return Command(130 + R(3));
       }
-      if (In(171, 189) && dx > 200) return End(static_cast<int16_t>(10 + R(3)));
-      if (In(191, 209) && dx > 80 && dx < 120) return End(40);
-      if (In(191, 209) && dx > 140 && dx < 180) return End(41);
-      if (In(191, 209) && dx > 200 && dx < 240) return End(42);
+      if (In(171, 189) && dx > 200) return Command(10 + R(3));
+      if (In(191, 209) && dx > 80 && dx < 120) return Command(40);
+      if (In(191, 209) && dx > 140 && dx < 180) return Command(41);
+      if (In(191, 209) && dx > 200 && dx < 240) return Command(42);
       return false;
     }
     if (opp.y < 0 && opp.vy < 0) {  // rising
       if (In(0, 9) && dx < 80 && dy < 120) {  // jump back
         return Up(), f.inputX = static_cast<int8_t>(-f.facing), true;
       }
-      if (In(0, 14) && dx < 80 && Meter()) return End(Super120());
+      if (In(0, 14) && dx < 80 && Meter()) return Command(Super120());
       return false;
     }
     if (opp.y < 0 && opp.vy > 0) {  // falling
-      if (In(0, 5) && dx < 90 && dy < 140 && BoostReady()) return End(22);
+      if (In(0, 5) && dx < 90 && dy < 140 && BoostReady()) return Command(22);
       if (In(11, 34) && dx < 90 && dy > 100 && dy < 140) return Press(1), Neutral(), true;
       if (In(36, 59) && dx > 100 && dx < 140 && dy > 140 && dy < 180) {
         return Press(2), Neutral(), true;
@@ -289,7 +276,7 @@ bool Cpu::NeutralRows() {
       if (In(61, 79) && dx > 100 && dx < 140 && dy > 100 && dy < 140) {
         return Press(1), Neutral(), true;
       }
-      if (In(81, 109) && dx < 80 && opp.y < -50 && Meter()) return End(Super120());
+      if (In(81, 109) && dx < 80 && opp.y < -50 && Meter()) return Command(Super120());
     }
     return false;
   }
@@ -298,10 +285,10 @@ bool Cpu::NeutralRows() {
     if (In(0, 49) && dx < 80 && dy < 100) return Press(0), true;
     if (In(121, 169) && dx > 80 && dx < 140 && dy > 100 && dy < 180) return Press(2), true;
     if (In(171, 219) && dx - 100 > R(320) && dy < 90) {
-      return End(static_cast<int16_t>(10 + R(3)));
+      return Command(10 + R(3));
     }
     if (In(241, 329) && dx > 100 && dx > dy - 40 && dx < dy + 40) {
-      return End(static_cast<int16_t>(40 + R(3)));
+      return Command(40 + R(3));
     }
     return false;
   }
@@ -310,7 +297,7 @@ bool Cpu::NeutralRows() {
     return Press(1), true;
   }
   if (In(41, 49) && dx > 80 && dx < 140 && dy > 100 && dy < 180) return Press(2), true;
-  if (In(171, 239) && dx - 100 > R(320) && dy < 180) return End(static_cast<int16_t>(10 + R(3)));
+  if (In(171, 239) && dx - 100 > R(320) && dy < 180) return Command(10 + R(3));
   return false;
 }
 
@@ -320,10 +307,10 @@ bool Cpu::Movement() {
   const uint16_t om = opp.moveNumber;
   if (m < 50 && ((om >= 150 && om <= 155) || (om >= 50 && om <= 58)) && Grounded() &&
       Chance(3)) {
-    return End(TapForward());
+    return Command(TapForward());
   }
   if (m < 50 && om < 50 && dx > 60 && dx < 140 && Chance(2) && f.x > 120 && f.x < 520) {
-    return End(TapAway());
+    return Command(TapAway());
   }
   if (R(1000) < 2) return Plan(4);
   if (R(100) < 2) {
@@ -358,13 +345,12 @@ void CpuThink(CharacterBase& f) {
     f.command = CommandCode::DownDownC;
     return;
   }
-  // Plan bookkeeping.
-  if ((f.cpuPlan > 0 && m >= 50 && m <= 157) || (f.cpuPlan == 1 && m < 200)) f.cpuPlan = 0;
-  if (f.cpuPlan == 2) {
-    f.cpuPlan = 0;
+  // Plan 4 is the upkeep's: up with a random stick, an air dash out of a
+  // jump, and its end in the air dash.
+  if (cpu::PlanUpkeep(f, {.airDashEndsJumpPlan = true}) || c.PlanStep() || c.FollowUp() ||
+      c.NeutralRows()) {
     return;
   }
-  if (c.PlanStep() || c.FollowUp() || c.NeutralRows()) return;
   c.Movement();
 }
 

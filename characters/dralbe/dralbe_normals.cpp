@@ -93,7 +93,7 @@ void DralbeCharacter::StandCMove(MoveTick& t) {
   if (JumpCancel(Cancel::JumpOnConnect)) return;
   if (fs::FirstTickOf(*this, 5)) {
     Swing(35, 20);
-    SpawnObjectAt(t, DralbeObject::StandCFlash, 30, 0, DrawMode::Additive, 1);
+    ObjectOff(t, DralbeObject::StandCFlash, 30, 0, DrawMode::Additive, 1);
   }
   if (fs::Step(*this, t) == Stepped::Same) return;
   if (frame < 6) attackResult = AttackResult::None;

@@ -133,7 +133,7 @@ void DralbeCharacter::BurstMove(MoveTick& t) {
     for (int i = 0; i < 2; ++i) {
       if (moveVar1 != 20 * (i + 1)) continue;
       if (r.air) moveVar2 = i + 1;  // which burst the object takes its place from
-      SpawnObjectAt(t, r.object, spots[i].dx, spots[i].dy, DrawMode::Additive, 1);
+      ObjectOff(t, r.object, spots[i].dx, spots[i].dy, DrawMode::Additive, 1);
       voiceRequest = 5;
     }
     if (frame > 4) moveVar1 += 1;
@@ -141,7 +141,7 @@ void DralbeCharacter::BurstMove(MoveTick& t) {
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
   // A repeat lands on frame 5 without entering it: one burst per move.
   if (frame == 5) {
-    SpawnObjectAt(t, r.object, r.dx, r.dy, DrawMode::Additive, 1);
+    ObjectOff(t, r.object, r.dx, r.dy, DrawMode::Additive, 1);
     voiceRequest = 5;
   }
   if (frame == 7 && moveVar0 > 0) {
@@ -170,7 +170,7 @@ void DralbeCharacter::StrikesMove(MoveTick& t) {
     superMeter = static_cast<int16_t>(superMeter + 1);
   }
   if (r.boosted && moveVar0 == 0 && fs::FirstTickOf(*this, 3)) {
-    SpawnObjectAt(t, O::StrikeAura, 23, -48, DrawMode::Additive, 1);
+    ObjectOff(t, O::StrikeAura, 23, -48, DrawMode::Additive, 1);
   }
   if (fs::Step(*this, t) == Stepped::Same) return;
   if (!r.reArmWhileHits || hitsRemaining > 0) attackResult = AttackResult::None;
@@ -193,8 +193,8 @@ void DralbeCharacter::AirCastMove(MoveTick& t) {
     ay = 0.01;
     voiceRequest = 1;
     const int16_t shot = boosted ? O::HeavyDivingShot : O::DivingShot;
-    SpawnObjectAt(t, shot, 14, 0, DrawMode::Plain, 1);
-    SpawnObjectAt(t, shot, 60, -16, DrawMode::Plain, 1);
+    ObjectOff(t, shot, 14, 0, DrawMode::Plain, 1);
+    ObjectOff(t, shot, 60, -16, DrawMode::Plain, 1);
   }
   vy += ay;
   if (vy > 0.2) vy = 0.2;
@@ -218,7 +218,7 @@ void DralbeCharacter::SkyCastMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 3)) {
     voiceRequest = 6;
     for (const TimedSpot& s : kSkyStrikes[moveNumber - D::SkyCastA]) {
-      SpawnObjectAt(t, O::SkyStrike, s.dx, s.dy, DrawMode::Additive, 1);
+      ObjectOff(t, O::SkyStrike, s.dx, s.dy, DrawMode::Additive, 1);
     }
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) {
@@ -235,13 +235,12 @@ void DralbeCharacter::RearCastMove(MoveTick& t) {
     if (r.air) superMeter = static_cast<int16_t>(superMeter + 45);
   }
   if (r.air) vy += ay;
-  if (fs::FirstTickOf(*this, 2)) SpawnObjectAt(t, O::RearGate, -30, -30, DrawMode::Additive, 1);
+  if (fs::FirstTickOf(*this, 2)) ObjectOff(t, O::RearGate, -30, -30, DrawMode::Additive, 1);
   if (r.boosted && frame > 1) {
     moveVar1 += 1;
     for (int i = 0; i < 3; ++i) {
       if (moveVar1 == 16 * (i + 1)) {
-        SpawnObjectAt(t, O::RearGate, kTimedGates[i].dx, kTimedGates[i].dy, DrawMode::Additive,
-                      1);
+        ObjectOff(t, O::RearGate, kTimedGates[i].dx, kTimedGates[i].dy, DrawMode::Additive, 1);
       }
     }
   }

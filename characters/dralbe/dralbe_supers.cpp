@@ -97,11 +97,11 @@ void DralbeCharacter::TopSuperMove(MoveTick& t) {
     // The glow rises during the freeze; the bolt later waits for its end.
     t.spawn.id = 1;
     t.spawn.movesDuringFreeze = 1;
-    SpawnObjectAt(t, O::RisingGlow, 0, -95, DrawMode::Plain, 1);
+    ObjectOff(t, O::RisingGlow, 0, -95, DrawMode::Plain, 1);
   }
   if (fs::FirstTickOf(*this, 10)) {
     t.spawn.id = 1;
-    SpawnObjectAt(t, O::Bolt, 71, -54, DrawMode::Plain, 1);
+    ObjectOff(t, O::Bolt, 71, -54, DrawMode::Plain, 1);
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
   if (frame == 8) x += 53 * facing;
@@ -122,15 +122,15 @@ void DralbeCharacter::ColumnMove(MoveTick& t) {
   t.spawn.id = 1;
   if (level == 1) {
     if (fs::FirstTickOf(*this, 2)) {
-      SpawnObjectAt(t, O::ColumnSegment, -15, 0, DrawMode::Additive, 1);
-      SpawnObjectAt(t, O::ColumnBase, -15, 0, DrawMode::Additive, 1);
+      ObjectOff(t, O::ColumnSegment, -15, 0, DrawMode::Additive, 1);
+      ObjectOff(t, O::ColumnBase, -15, 0, DrawMode::Additive, 1);
     }
   } else {
     // Five segments stacked 80 px apart from the ground up, one every 15 ticks.
     if (frame > 1 && moveVar1 <= 0 && moveVar2 < 5) {
       if (moveVar2 == 0) {
-        SpawnObjectAt(t, O::ColumnBase, -15, 0, DrawMode::Additive, 1);
-        if (level == 3) SpawnObjectAt(t, O::ColumnBase2, -15, 0, DrawMode::Additive, 1);
+        ObjectOff(t, O::ColumnBase, -15, 0, DrawMode::Additive, 1);
+        if (level == 3) ObjectOff(t, O::ColumnBase2, -15, 0, DrawMode::Additive, 1);
       }
       ObjectAt(t, O::ColumnSegment, AheadX(-15), -80.0 * moveVar2, facing, DrawMode::Additive,
                1);
@@ -180,7 +180,7 @@ void DralbeCharacter::PowerUpMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 5)) {
     powerGauge = 3600;
     t.spawn.id = 1;
-    SpawnObjectAt(t, O::PowerAura, 0, 0, DrawMode::Additive, 1);
+    ObjectOff(t, O::PowerAura, 0, 0, DrawMode::Additive, 1);
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) {
     StartMove(M::Crouch);
@@ -223,8 +223,8 @@ void DralbeCharacter::BarrageMove(MoveTick& t) {
     const double dy = air ? -32 + Random(0, 5) : -22;
     t.spawn.id = 0;
     t.spawn.movesDuringFreeze = 0;
-    SpawnObjectAt(t, O::BarrageShot, dx, dy, DrawMode::Plain, 1);
-    SpawnObjectAt(t, O::BarrageFlash, dx, dy, DrawMode::Additive, 1);
+    ObjectOff(t, O::BarrageShot, dx, dy, DrawMode::Plain, 1);
+    ObjectOff(t, O::BarrageFlash, dx, dy, DrawMode::Additive, 1);
     moveVar0 = 6;
     moveVar2 += 1;
   }

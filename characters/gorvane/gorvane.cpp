@@ -30,16 +30,6 @@ bool GorvaneCharacter::ClassMove(MoveTick& t) {
 
 // --- shared steps of the moves ---
 
-void GorvaneCharacter::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
-                                 uint8_t layer) {
-  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
-}
-
-void GorvaneCharacter::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
-                                 uint8_t layer) {
-  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
-}
-
 void GorvaneCharacter::BoostStart(MoveTick& t) {
   PayBoostCost();
   t.spawn.sound = 11;

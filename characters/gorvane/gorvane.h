@@ -125,10 +125,6 @@ class GorvaneCharacter : public RosterCharacter {
   void CounterAttackMove(MoveTick& t);
 
   // Shared steps of the moves.
-  // Effect `type` at (dx, dy) from the fighter (dx along facing).
-  void EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode, uint8_t layer);
-  // Object k at (dx, dy) from the fighter, facing as the fighter.
-  void ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode, uint8_t layer);
   // The boosted start: the gauge paid, effect 33 with sound 11 above the fighter.
   void BoostStart(MoveTick& t);
   // The catch of a throw or grab: the opponent stops, starts its move anew

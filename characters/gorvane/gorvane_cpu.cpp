@@ -20,31 +20,6 @@ constexpr uint16_t kStandA = 200, kCloseB = 201, kFarB = 202, kStandC = 203, kCr
                    kDashDownC = 235, kLeapA = 250, kLeapB = 251;
 
 struct Cpu : cpu::Context {
-  // The rules' actions; each ends the tick (true).
-  bool Btn(int b) {
-    Press(b);
-    return true;
-  }
-  bool BtnDown(int b) {
-    Down();
-    return Btn(b);
-  }
-  bool BtnNeutral(int b) {
-    f.inputY = 0;
-    return Btn(b);
-  }
-  bool Command(int c) {
-    f.command = static_cast<int16_t>(c);
-    return true;
-  }
-  bool Plan(int32_t p) {
-    f.cpuPlan = p;
-    return true;
-  }
-  bool JumpPlan() {
-    PlanJump();
-    return true;
-  }
   bool OppBusy() const { return opp.moveNumber >= 50 && opp.moveNumber <= 155; }
   static bool Between(double v, double lo, double hi) { return v > lo && v < hi; }
   // Plan 1, overridden by each later hit: 6, 8, 12, 14, then 20 up close.
@@ -79,12 +54,12 @@ bool Cpu::JustGuardCounter() {
   const uint16_t om = opp.moveNumber;
   const bool recovering = opp.y == 0 && opp.hitsRemaining == 0;
   if (om != kStandA && om != kCrouchA && om < 250 && recovering) {
-    if (dx < 45 && Chance(2)) return BtnDown(0);
-    if (dx < 60 && Chance(1)) return BtnNeutral(0);
+    if (dx < 45 && Chance(2)) return Press(0, 1);
+    if (dx < 60 && Chance(1)) return Press(0, 0);
   }
   if ((om == kCloseB || om == kFarB || om == kCrouchB) && recovering && Between(dx, 60, 80) &&
       Chance(1)) {
-    BtnDown(1);
+    Press(1, 1);
     f.inputX = 0;
     return true;
   }
@@ -97,13 +72,13 @@ bool Cpu::JustGuardSpecials() {
   if (dx < 100) {
     if (Chance(4) && BoostOver500()) return Command(32);
     if (Chance(2) && BoostOver500()) return Command(12);
-    if (dx < 60 && Chance(1)) return BtnNeutral(0);
+    if (dx < 60 && Chance(1)) return Press(0, 0);
     if (Chance(1) && f.superMeter == 3000) return Command(92);
     if (Chance(3) && dx < 80 && f.superMeter >= 2000) return Command(101 + R(0, 2));
   } else if (Between(dx, 100, 150)) {
     if (Chance(3) && BoostOver500()) return Command(12);
     if (dx < 120 && Chance(1)) return true;  // no input
-    if (Chance(1)) return BtnDown(2);
+    if (Chance(1)) return Press(2, 1);
     if (Chance(1) && f.superMeter == 3000 && opp.moveNumber < 220) return Command(92);
   } else if (dx > 150) {
     if (Chance(1) && BoostOver500()) return Command(30 + R(0, 2));
@@ -116,8 +91,8 @@ bool Cpu::JustGuardSpecials() {
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return Plan(3);
-  if (Between(h, -40, 0) && dx < 80 && Chance(5)) return Btn(0);
-  if (Between(h, -100, -50) && dx < 80 && Chance(5)) return Btn(1);
+  if (Between(h, -40, 0) && dx < 80 && Chance(5)) return Press(0);
+  if (Between(h, -100, -50) && dx < 80 && Chance(5)) return Press(1);
   if (dy < 50 && dx < 100 && Chance(2)) return Command(31 + R(0, 2));
   return false;
 }
@@ -157,54 +132,38 @@ bool Cpu::BoostCancel() {
 }
 
 // Stage 12: the shared upkeep, then the plans that act while free.
-bool Cpu::Plans() {
-  if (cpu::PlanUpkeep(f)) return true;
-  const int32_t p = f.cpuPlan;
-  const bool free = f.moveNumber < M::FirstHitReaction;
-  if ((p == 5 || p == 6 || p == 8 || p == 10 || p == 12 || p == 14) && free) {
-    return Command(cpu::TapForward(f));
-  }
-  if (p == 20 && free) return BtnDown(0);
-  return false;
-}
+bool Cpu::Plans() { return cpu::PlanUpkeep(f) || cpu::PlanStep(f); }
 
 // Stage 13: the follow-up of a connected attack, by the own move.
 bool Cpu::FollowUp() {
-  if (!(f.attackResult > 1 && f.hitstop == 0 && Chance(25) && f.cpuPlan != 1 &&
-        f.cpuPlan != 2)) {
-    return false;
-  }
-  const int r = f.cpuRoll = R(0, 1000);
+  if (!cpu::FollowUpRoll(f)) return false;
+  const int r = f.cpuRoll;
   const int aR = f.attackResult;
   const bool air = OppAirborne();
   switch (f.moveNumber) {
     case kStandA:
-      if (air && r < 300) return BtnNeutral(1);
+      if (air && r < 300) return Press(1, 0);
       if (air && dx < 90 && Between(r, 300, 600)) return Plan(6);
-      if (dx < 80 && Between(r, 0, 300)) return BtnDown(1);
-      if (dx < 70 && Between(r, 300, 600)) return BtnNeutral(1);
-      if (r > 970) return JumpPlan();
+      if (dx < 80 && Between(r, 0, 300)) return Press(1, 1);
+      if (dx < 70 && Between(r, 300, 600)) return Press(1, 0);
+      if (r > 970) return PlanJump();
       if (r > 600) return PlanDraw(3, 3, 3, 3);
       return false;
     case kCloseB:
       if (air && r < 300 && aR == 3) return Command(20 + R(0, 2));
       if (air && Between(r, 300, 550)) return Command(31);
       if (air && Between(r, 550, 600) && f.superMeter >= 1000) return Command(100 + R(0, 3));
-      if (air && Between(r, 600, 750)) {
-        f.inputX = f.facing;
-        f.inputY = -1;
-        return true;
-      }
-      if (r < 100) return BtnDown(2);
-      if (Between(r, 100, 350) && dx < 110) return BtnNeutral(1);
-      if (air && Between(r, 450, 600) && dx < 80) return Btn(2);
-      if (r > 950) return JumpPlan();
+      if (air && Between(r, 600, 750)) return Jump(f.facing);
+      if (r < 100) return Press(2, 1);
+      if (Between(r, 100, 350) && dx < 110) return Press(1, 0);
+      if (air && Between(r, 450, 600) && dx < 80) return Press(2);
+      if (r > 950) return PlanJump();
       if (r > 600) return PlanDraw(2, 2, 3, 3);
       return false;
     case kFarB:
       if (air && Between(r, 0, 150)) return Command(31);
       if (air && Between(r, 150, 200) && f.superMeter >= 1000) return Command(100 + R(0, 3));
-      if (Between(r, 200, 400)) return BtnDown(2);
+      if (Between(r, 200, 400)) return Press(2, 1);
       if (r > 500) return PlanDraw(2, 2, 3, 3, false);
       return false;
     case kStandC:
@@ -215,21 +174,21 @@ bool Cpu::FollowUp() {
       if (r > 900) return Plan(1);
       return false;
     case kCrouchA:
-      if (air && r < 300) return BtnNeutral(1);
+      if (air && r < 300) return Press(1, 0);
       if (air && dx < 90 && Between(r, 300, 600)) return Plan(6);
-      if (dx < 70 && Between(r, 0, 200)) return BtnNeutral(1);
-      if (dx < 80 && Between(r, 200, 600)) return BtnDown(1);
-      if (r > 970) return JumpPlan();
+      if (dx < 70 && Between(r, 0, 200)) return Press(1, 0);
+      if (dx < 80 && Between(r, 200, 600)) return Press(1, 1);
+      if (r > 970) return PlanJump();
       if (r > 800) return PlanDraw(2, 2, 4, 4);
       return false;
     case kCrouchB:
       if (air && Between(r, 300, 550)) return Command(31);
       if (air && Between(r, 550, 600) && f.superMeter >= 1000) return Command(100 + R(0, 3));
-      if (r < 100) return BtnDown(2);
-      if (Between(r, 100, 350) && dx < 110) return BtnNeutral(1);
-      if (air && Between(r, 350, 550) && dx < 90) return Btn(2);
+      if (r < 100) return Press(2, 1);
+      if (Between(r, 100, 350) && dx < 110) return Press(1, 0);
+      if (air && Between(r, 350, 550) && dx < 90) return Press(2);
       if (Between(r, 550, 630) && aR == 2) return Command(30);
-      if (r > 950) return JumpPlan();
+      if (r > 950) return PlanJump();
       if (r > 500) return PlanDraw(2, 2, 4, 4);
       return false;
     case kCrouchC:
@@ -239,9 +198,9 @@ bool Cpu::FollowUp() {
       if (r > 900) return Plan(1);
       return false;
     case kAirA:
-      if (air && r < 300) return Btn(1);
-      if (dx < 60 && r < 400) return Btn(0);
-      if (dx < 125 && Between(r, 399, 700)) return BtnNeutral(2);
+      if (air && r < 300) return Press(1);
+      if (dx < 60 && r < 400) return Press(0);
+      if (dx < 125 && Between(r, 399, 700)) return Press(2, 0);
       if (r > 699) {
         f.cpuPlan = 1;
         if (OneIn(4)) f.cpuPlan = 3;
@@ -250,7 +209,7 @@ bool Cpu::FollowUp() {
       return false;
     case kAirB:
       if (Between(r, 20, 60) && aR == 3 && air) return Command(10);
-      if (Between(r, 80, 300)) return Btn(2);
+      if (Between(r, 80, 300)) return Press(2);
       if (r > 950) {
         f.inputX = static_cast<int8_t>(R(0, 2) - 1);
         return true;
@@ -294,8 +253,8 @@ bool Cpu::FollowUp() {
 
 // Stage 14: the neutral game, by where both fighters are.
 bool Cpu::Neutral() {
-  if (!Chance(25)) return false;
-  const int r = f.cpuRoll = R(0, 1000);
+  if (!cpu::NeutralRoll(f)) return false;
+  const int r = f.cpuRoll;
   bool antiAir = Grounded() && OppAirborne();
   if (Grounded() && opp.y == 0 && opp.moveNumber != M::Down) {
     if (GroundNeutral(r)) return true;
@@ -315,13 +274,13 @@ bool Cpu::GroundNeutral(int r) {
     f.inputY = 0;
     return true;
   }
-  if (dx < 50 && r < 15 + 15 * b) return BtnDown(0);
-  if (dx < 65 && r < 20 + 15 * b) return BtnNeutral(0);
-  if (Between(dx, 60, 90) && Between(r, 30, 35 + 15 * b)) return BtnDown(1);
+  if (dx < 50 && r < 15 + 15 * b) return Press(0, 1);
+  if (dx < 65 && r < 20 + 15 * b) return Press(0, 0);
+  if (Between(dx, 60, 90) && Between(r, 30, 35 + 15 * b)) return Press(1, 1);
   if (Between(dx, 70 * (1 - b), 100) && Between(r, 80, 84 + 2 * b)) return Plan(12);
   if (Between(dx, 70 * (1 - b), 120) && Between(r, 120, 128 + 15 * b)) return Plan(8);
-  if (Between(dx, 120, 150) && Between(r, 120, 126)) return BtnDown(2);
-  if (Between(dx, 70, 120) && Between(r, 130, 145)) return BtnNeutral(2);
+  if (Between(dx, 120, 150) && Between(r, 120, 126)) return Press(2, 1);
+  if (Between(dx, 70, 120) && Between(r, 130, 145)) return Press(2, 0);
   if (Between(dx, 80 * (1 - b), 130) && Between(r, 145, 155 + 15 * b)) return Plan(14);
   if (Between(dx, 90 * (1 - b), 140) && Between(r, 165, 180 + 15 * b)) return Plan(10);
   if (Between(dx, 110, 160) && Between(r, 200, 205)) return Plan(10);
@@ -339,17 +298,13 @@ bool Cpu::GroundNeutral(int r) {
 }
 
 bool Cpu::AntiAir(int r) {
-  if (opp.vy < 0 && dx < 80 && dy < 120 && r < 10) {
-    f.inputY = -1;
-    f.inputX = static_cast<int8_t>(-f.facing);
-    return true;
-  }
+  if (opp.vy < 0 && dx < 80 && dy < 120 && r < 10) return Jump(static_cast<int8_t>(-f.facing));
   if (opp.vy <= 0) return false;
   if (dx < 90 && Between(dy, 80, 140) && r < 6 && BoostReady()) return Command(22);
-  if (dx < 80 && Between(dy, 100, 140) && Between(r, 10, 45)) return BtnNeutral(1);
-  if (dx < 90 && Between(dy, 150, 170) && Between(r, 45, 80)) return BtnNeutral(2);
+  if (dx < 80 && Between(dy, 100, 140) && Between(r, 10, 45)) return Press(1, 0);
+  if (dx < 90 && Between(dy, 150, 170) && Between(r, 45, 80)) return Press(2, 0);
   if (Between(dx, 120, 140) && Between(dy, 120, 150) && Between(r, 80, 110)) {
-    return BtnNeutral(1);
+    return Press(1, 0);
   }
   if (dx < 70 && Between(r, 200, 210) && opp.y < -50 && dy < 90 && f.superMeter >= 2000) {
     return Command(101 + R(0, 2));
@@ -362,16 +317,16 @@ bool Cpu::AntiAir(int r) {
 
 bool Cpu::AirNeutral(int r) {
   if (!OppAirborne()) {
-    if (dx < 80 && dy < 100 && r < 100) return Btn(0);
-    if (Between(dx, 80, 110) && Between(dy, 0, 70) && Between(r, 180, 240)) return Btn(2);
+    if (dx < 80 && dy < 100 && r < 100) return Press(0);
+    if (Between(dx, 80, 110) && Between(dy, 0, 70) && Between(r, 180, 240)) return Press(2);
     if (dx < 80 && r == 241 && dy > 80) return Command(110 + R(0, 3));
     return false;
   }
-  if (dx < 80 && dy < 100 && r < 20) return Btn(0);
+  if (dx < 80 && dy < 100 && r < 20) return Press(0);
   if (Between(dx, 20, 90) && Between(dy, 90, 120) && opp.y < f.y && Between(r, 20, 40)) {
-    return Btn(1);
+    return Press(1);
   }
-  if (Between(dx, 80, 110) && Between(dy, 0, 50) && Between(r, 40, 50)) return Btn(2);
+  if (Between(dx, 80, 110) && Between(dy, 0, 50) && Between(r, 40, 50)) return Press(2);
   return false;
 }
 
@@ -381,7 +336,7 @@ bool Cpu::DashIn() {
   const bool stuck = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
                      (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
   if (f.moveNumber < M::FirstHitReaction && stuck && Grounded() && Chance(4) && dx > 120) {
-    return Command(cpu::TapForward(f));
+    return DashTap();
   }
   return false;
 }
@@ -391,15 +346,9 @@ bool Cpu::Jumps() {
   if (R(0, 1000) < 2) return Plan(4);
   if (R(0, 100) >= 2) return false;
   f.cpuPlan = Chance(8) ? 3 : 0;
-  if (dx > 180 && Grounded() && R(0, 100) < 2) {
-    f.inputX = 0;
-    f.inputY = -1;
-    return true;
-  }
+  if (dx > 180 && Grounded() && R(0, 100) < 2) return Jump(0);
   if (Between(dx, 140, 170) && Grounded() && opp.moveNumber < M::FirstHitReaction) {
-    f.inputX = f.facing;
-    f.inputY = -1;
-    return true;
+    return Jump(f.facing);
   }
   return false;
 }
@@ -419,7 +368,7 @@ void CpuThink(CharacterBase& f) {
   rule.reactionDrawsTwice = true;  // an unused R(0, 240) before the D draw
   const cpu::Frame frame = cpu::CommonFrame(f, rule);
   if (frame.ended) return;
-  Cpu c{{f, *f.Opponent(), frame.fwd, frame.vert, cpu::H(f)}};
+  Cpu c{cpu::Context::Of(f, frame)};
   if (c.JustGuardCounter() || c.JustGuardSpecials() || c.AirJustGuard() ||
       c.ReplyToJustGuard() || c.BoostCancel() || c.Plans() || c.FollowUp() || c.Neutral() ||
       c.DashIn() || c.Jumps()) {

@@ -85,10 +85,7 @@ bool GorvaneCharacter::NormalMove(MoveTick& t) {
     DashAttackMove(t);
     return true;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 void GorvaneCharacter::NormalRowHook(MoveTick& t, RowStage stage) {

@@ -25,7 +25,6 @@ struct Cpu : cpu::Context {
   void Toward() { f.inputX = f.facing; }
   void Away() { f.inputX = static_cast<int8_t>(-f.facing); }
   void Stray() { f.inputX = static_cast<int8_t>(R(0, 2) - 1); }
-  void Command(int16_t c) { f.command = c; }
   // X or X + 1, one draw.
   void Pick2(int16_t c) { f.command = static_cast<int16_t>(c + R(0, 2)); }
   void ForwardDash() { f.command = TapForward(); }
@@ -82,7 +81,7 @@ bool Cpu::EarlyJustGuard() {
   if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
   const uint16_t om = opp.moveNumber;
   if (om < 250 && om != 200 && om != 204 && OppGrounded() && opp.hitsRemaining == 0) {
-    if (dx < 40 && Chance(3)) return Command(C::HalfCircleForwardA), true;
+    if (dx < 40 && Chance(3)) return Command(C::HalfCircleForwardA);
     if (dx < 60 && Chance(3) && Held()) return Press(kA), Level(), true;
     if (dx < 60 && Chance(3) && Dropped()) return Press(kA), Down(), true;
   }
@@ -104,18 +103,18 @@ bool Cpu::JustGuardReply() {
   const double lvl = f.cpuLevel;
   const auto levelDraw = [&] { return R(0, 100) < 3 * lvl + (BoostOver500() ? 2 : 0); };
   if (dx < 100) {
-    if (Chance(2) && OppGrounded() && dx < 40) return Command(C::HalfCircleForwardA), true;
-    if (Chance(3) && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA), true;
-    if (levelDraw() && Held() && OppGrounded()) return Command(C::QuarterCircleForwardC), true;
+    if (Chance(2) && OppGrounded() && dx < 40) return Command(C::HalfCircleForwardA);
+    if (Chance(3) && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA);
+    if (levelDraw() && Held() && OppGrounded()) return Command(C::QuarterCircleForwardC);
     if (levelDraw() && Held()) return Pick2(C::QuarterCircleBackB), true;
     if (Chance(3) && f.superMeter >= 1000 && Held() && OppGrounded()) {
-      return Command(C::DoubleQuarterCircleBackA), true;
+      return Command(C::DoubleQuarterCircleBackA);
     }
     if (Chance(3) && dx < 150 && f.superMeter >= 1000 && Dropped() && OppGrounded()) {
-      return Command(C::DoubleQuarterCircleForwardA), true;
+      return Command(C::DoubleQuarterCircleForwardA);
     }
   }
-  if (dx < 160 && Chance(3) && BoostOver500()) return Command(C::QuarterCircleForwardC), true;
+  if (dx < 160 && Chance(3) && BoostOver500()) return Command(C::QuarterCircleForwardC);
   if (dx > 160 && dx < 220 && Chance(1)) return Pick2(C::QuarterCircleForwardA), true;
   if (dx > 220 && Chance(1) && BoostOver500()) return Pick2(C::QuarterCircleForwardA), true;
   return false;
@@ -138,10 +137,10 @@ bool Cpu::ReplyToJustGuard() {
   if (Grounded()) {
     if (!Chance(15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
     const int roll = f.cpuRoll = R(0, 100);
-    if (roll < 3 && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA), true;
-    if (roll < 7 && BoostOver500() && Held()) return Command(C::QuarterCircleForwardC), true;
-    if (roll < 10 && BoostOver500() && Held()) return Command(C::QuarterCircleBackC), true;
-    if (roll < 13 && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardC), true;
+    if (roll < 3 && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA);
+    if (roll < 7 && BoostOver500() && Held()) return Command(C::QuarterCircleForwardC);
+    if (roll < 10 && BoostOver500() && Held()) return Command(C::QuarterCircleBackC);
+    if (roll < 13 && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardC);
     if (roll > 12 && roll < 17 && f.superMeter >= 1000 && Held()) {
       return Pick2(C::DoubleQuarterCircleBackA), true;
     }
@@ -152,7 +151,7 @@ bool Cpu::ReplyToJustGuard() {
   const int roll = f.cpuRoll = R(0, 100);
   if (roll < 20) return f.cpuPlan = 2, true;
   if (dx < 200 && roll < 32 && OppGrounded() && 0.3 * dx < dy && dy < 0.5 * dx) {
-    return Command(C::ForwardDownDownForwardC), true;
+    return Command(C::ForwardDownDownForwardC);
   }
   return false;
 }
@@ -164,11 +163,11 @@ bool Cpu::BoostCancels() {
       opp.moveNumber <= M::AirGuard &&
       (m == K::RisingA || m == K::RisingB || m == K::StrikeA || m == K::QuakeSuper1 ||
        m == K::QuakeSuper2 || m == K::QuakeSuper3)) {
-    return Command(C::DownDownC), true;
+    return Command(C::DownDownC);
   }
   if (BoostReady() && Chance(1) && f.attackResult == AttackResult::Hit &&
       (m == K::RushA || m == K::RushB) && f.frame == 13) {
-    return Command(C::DownDownC), true;
+    return Command(C::DownDownC);
   }
   return false;
 }
@@ -197,7 +196,7 @@ bool Cpu::PlanStep() {
       return false;
     }
     case 12:
-      if (Free()) return Command(C::HalfCircleForwardA), true;
+      if (Free()) return Command(C::HalfCircleForwardA);
       if (m == K::Grab) return f.cpuPlan = 0, true;
       return false;
     default:
@@ -237,10 +236,10 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       if (air && r < 200 && aR == 3) return Pick2(C::ForwardDownDownForwardA), true;
       if (air && r > 320 && r < 600 && dx < 100) return Press(kB), Down(), true;
       if (r < 200 && aR == 3 && OppGrounded() && dx < 80) {
-        return Command(C::QuarterCircleBackA), true;
+        return Command(C::QuarterCircleBackA);
       }
       if (r < 400 && aR == 3 && OppGrounded() && dx < 80) {
-        return Command(C::QuarterCircleForwardA), true;
+        return Command(C::QuarterCircleForwardA);
       }
       if (r < 350 && OppGrounded()) return Pick2(C::QuarterCircleForwardA), true;
       if (r > 350 && r < 550 && dx < 90) return Press(kB), Level(), true;
@@ -251,14 +250,14 @@ bool Cpu::FollowUp(int r, bool* goOn) {
     case K::FarStandB:
       if (air && r < 300 && aR == 3) return Pick2(C::ForwardDownDownForwardA), true;
       if (r < 100) return PressCEitherWay(), true;
-      if (r > 100 && r < 400 && aR == 3) return Command(C::QuarterCircleForwardA), true;
+      if (r > 100 && r < 400 && aR == 3) return Command(C::QuarterCircleForwardA);
       if (r > 100 && r < 300) return Pick2(C::QuarterCircleForwardA), true;
       if (r > 950) return PlanJump(), true;
       if (r > 700) return dashInOrGoOn();
       return false;
     case K::StandC:
-      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC), true;
-      if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA), true;
+      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC);
+      if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA);
       return false;
     case K::CrouchA:
       if (air && r < 300) return Press(kB), Down(), true;
@@ -281,16 +280,16 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       }
       return false;
     case K::CrouchB:
-      if (r < 400 && dx < 80 && aR == 3) return Command(C::QuarterCircleForwardA), true;
+      if (r < 400 && dx < 80 && aR == 3) return Command(C::QuarterCircleForwardA);
       if (r < 100 && OppGrounded()) return Press(kC), Down(), true;
       if (r > 300 && r < 600) return Press(kC), true;
       if (r > 900) return PlanJump(), true;
       if (r > 700) return f.cpuPlan = 1, true;
       return false;
     case K::CrouchC:
-      if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA), true;
+      if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA);
       if (r > 0 && r < 300) return Pick2(C::QuarterCircleForwardA), true;
-      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC), true;
+      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC);
       if (r > 400 && r < 450 && aR == 3 && f.superMeter >= 1000 && dx < 90) {
         return Pick2(C::DoubleQuarterCircleBackA), true;
       }
@@ -317,9 +316,9 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       return false;
     case K::DashB:
       if (air && r < 300 && aR == 3) return Pick2(C::ForwardDownDownForwardA), true;
-      if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA), true;
-      if (r > 0 && r < 200) return Command(C::QuarterCircleForwardA), true;
-      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC), true;
+      if (r > 0 && r < 400 && Dropped()) return Command(C::HalfCircleForwardA);
+      if (r > 0 && r < 200) return Command(C::QuarterCircleForwardA);
+      if (r > 350 && r < 400 && BoostOver500()) return Command(C::DownDownC);
       if (r > 400 && r < 700) return Pick2(C::QuarterCircleBackA), true;
       if (r > 649 && R(0, 3) == 0) {
         f.cpuPlan = dx > 110 ? 8 : 6;
@@ -338,7 +337,7 @@ bool Cpu::Attack(int r) {
     if (OppGrounded() && opp.moveNumber != M::Down) {
       const double d = Dropped() ? 1 : 0;
       if (dx < 40 && r < 3) return Press(kC), Away(), Level(), true;
-      if (dx < 50 && r < 8) return Command(C::HalfCircleForwardA), true;
+      if (dx < 50 && r < 8) return Command(C::HalfCircleForwardA);
       if (dx < 100 - 30 * d && r < 20) return Press(kA), Down(), true;
       if (dx < 80 && r < 30) return Press(kA), Level(), true;
       if (dx > 70 && dx < 100 + 10 * d && r < 15) return Press(kB), Down(), true;
@@ -347,7 +346,7 @@ bool Cpu::Attack(int r) {
       if (dx > 160 && r < 32) return f.cpuPlan = 10, true;
       if (dx > 120 - 40 * d && dx < 170 - 60 * d && r < 37) return Press(kC), Down(), true;
       if (dx > 70 && dx < 220 && r < 40) return Press(kC), Level(), true;
-      if (dx < 80 && r == 41) return Command(C::ForwardDownDownForwardA), true;
+      if (dx < 80 && r == 41) return Command(C::ForwardDownDownForwardA);
       if (dx > 180 && r == 251 && f.superMeter >= 1000) {
         return Pick2(C::DoubleQuarterCircleBackA), true;
       }
@@ -362,14 +361,14 @@ bool Cpu::Attack(int r) {
       if (dx > 120 && dx < 180 && dy > 90 && r < 30 && Dropped()) {
         return f.cpuPlan = 10, true;
       }
-      if (dx < 80 && dy < 120 && r < 35) return Command(C::ForwardDownDownForwardB), true;
+      if (dx < 80 && dy < 120 && r < 35) return Command(C::ForwardDownDownForwardB);
     } else if (opp.vy > 0) {
       if (dx < 80 && dy < 120 && r < (BoostReady() ? 11 : 6)) {
-        return Command(C::ForwardDownDownForwardA), true;
+        return Command(C::ForwardDownDownForwardA);
       }
       if (dx < 90 && dy > 90 && dy < 120 && r < 15) return Press(kB), Down(), true;
       if (dx < 120 && dy < 100 && r < 17 && f.superMeter == 3000) {
-        return Command(C::DoubleHalfCircleForwardD), true;
+        return Command(C::DoubleHalfCircleForwardD);
       }
     }
     return false;
@@ -444,11 +443,9 @@ void KorrinCharacter::CpuThink() {
   if (c.BoostCancels()) return;
   if (cpu::PlanUpkeep(*this, kPlans)) return;
   if (c.PlanStep()) return;
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int r = cpuRoll = c.R(0, 1000);
+  if (cpu::FollowUpRoll(*this)) {
     bool goOn = false;
-    if (c.FollowUp(r, &goOn) && !goOn) return;
+    if (c.FollowUp(cpuRoll, &goOn) && !goOn) return;
   }
   if (c.Chance(25)) {
     if (c.Dropped()) c.Press(kD);

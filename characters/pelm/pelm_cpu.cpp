@@ -97,7 +97,7 @@ bool Cpu::FollowUp(int r) {
         return true;
       }
       if (dx < 125 && r > 399 && r < 700) return Press(1), true;
-      if (r > 950) return PlanJump(), true;
+      if (r > 950) return PlanJump();
       if (r > 699) {
         f.cpuPlan = 1;
         if (R(0, 4) == 0) f.cpuPlan = 5;
@@ -112,7 +112,7 @@ bool Cpu::FollowUp(int r) {
       if (r < 500 && aR == 3) return Press(2), true;
       if (r < 300 && aR == 2) return Press(1), f.inputX = f.facing, true;
       if (r > 299 && r < 500) return Press(1), true;
-      if (r > 920) return PlanJump(), true;
+      if (r > 920) return PlanJump();
       if (r > 499) {
         f.cpuPlan = 1;
         if (R(0, 3) == 0) f.cpuPlan = 5;
@@ -132,7 +132,7 @@ bool Cpu::FollowUp(int r) {
       if (r > 499 && r < 550 && BoostOver500()) return f.command = 10, true;
       if (r > 549 && r < 600) return f.command = 30, true;
       if (r > 599 && r < 650) return f.command = 31, true;
-      if (r > 950) return PlanJump(), true;
+      if (r > 950) return PlanJump();
       if (r > 649) return f.cpuPlan = 1, true;
       return false;
     case PelmMove::StandC:
@@ -152,7 +152,7 @@ bool Cpu::FollowUp(int r) {
         f.command = static_cast<int16_t>(110 + R(0, 2));
         return true;
       }
-      if (f.moveNumber == PelmMove::StandC && r > 910) return PlanJump(), true;
+      if (f.moveNumber == PelmMove::StandC && r > 910) return PlanJump();
       if (r > 649) return f.cpuPlan = 1, true;
       return false;
     case PelmMove::AirA:
@@ -241,7 +241,7 @@ void PelmCharacter::CpuThink() {
   const cpu::Frame frame = cpu::CommonFrame(*this, rule);
   if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
-  Cpu c{{*this, opp, frame.fwd, frame.vert, cpu::H(*this)}};
+  Cpu c{cpu::Context::Of(*this, frame)};
   if (c.EarlyJustGuard() || c.JustGuardReply() ||
       cpu::AirJustGuardReply(*this, c.dx, c.dy, 22, false)) {
     return;
@@ -260,15 +260,8 @@ void PelmCharacter::CpuThink() {
   }
   if (cpu::PlanUpkeep(*this)) return;
   if (cpu::FallPlans(*this)) return;
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.FollowUp(r)) return;
-  }
-  if (c.Chance(25)) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.Neutral(r)) return;
-  }
+  if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
+  if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   if (cpu::DashIn(*this, c.dx) || cpu::JumpSteps(*this, c.dx)) return;
   cpu::WalkStep(*this);
 }

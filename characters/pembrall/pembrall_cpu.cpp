@@ -13,11 +13,6 @@ namespace {
 // h: own y - opponent y (below 0 with the opponent below).
 struct Cpu : cpu::Context {
   double Level() const { return f.cpuLevel; }
-  bool Command(int16_t c) {
-    f.command = c;
-    return true;
-  }
-  bool Meter(int m) const { return f.superMeter >= m; }
   bool OppBelow() const { return h < 0; }
   bool OppAbove() const { return h > 0; }
   // Plan 1, or `other` when R(0, odds) is 0.
@@ -235,15 +230,8 @@ void PembrallCharacter::CpuThink() {
   // Plan 4 has done its work once the air dash has begun.
   if (cpuPlan == 4 && moveNumber == M::AirDash) cpuPlan = 0;
   if (cpu::PlanUpkeep(*this) || cpu::FallPlans(*this) || c.PlanSeven()) return;
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.FollowUp(r)) return;
-  }
-  if (c.Chance(25)) {
-    const int r = cpuRoll = c.R(0, 1000);
-    if (c.Neutral(r)) return;
-  }
+  if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
+  if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   if (cpu::DashIn(*this, c.dx) || cpu::JumpSteps(*this, c.dx)) return;
   cpu::WalkStep(*this, {50, 90, 80, 200, 60, 60});
 }

@@ -151,24 +151,11 @@ bool Cpu::ReplyToJustGuard() {
 
 // 7.8: the plan upkeep, then the plan steps.
 bool Cpu::PlanSteps() {
+  // Plan 4 is the upkeep's: the stick stays as it set it unless a later
+  // rule changes it.
+  if (cpu::PlanUpkeep(f)) return true;
   const uint16_t m = f.moveNumber;
-  if (f.cpuPlan > 0 && m >= 50 && m <= 157) f.cpuPlan = 0;
-  if (f.cpuPlan == 1 && m < M::FirstAttack) f.cpuPlan = 0;
-  if (f.cpuPlan == 2) {
-    f.cpuPlan = 0;
-    return true;
-  }
   switch (f.cpuPlan) {
-    case 4:
-      f.inputY = -1;
-      f.inputX = static_cast<int8_t>(R(2) - 1);
-      if (m >= M::JumpUp && m <= M::JumpBack) {
-        TapForward();
-        f.inputX = 0;
-        f.inputY = 0;
-        return true;
-      }
-      return false;  // the stick stays as set unless a later rule changes it
     case 5:
       if (m >= 50) return false;
       f.cpuPlan = 0;
@@ -400,10 +387,7 @@ void QuenlaCharacter::CpuThink() {
     cpuRoll = c.R(1000);
     if (c.AttackString(cpuRoll)) return;
   }
-  if (c.Chance(25)) {
-    cpuRoll = c.R(1000);
-    if (c.Neutral(cpuRoll)) return;
-  }
+  if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   // 7.11
   if (moveNumber < 50 && y == 0 &&
       ((opp.moveNumber >= 150 && opp.moveNumber <= 155) ||

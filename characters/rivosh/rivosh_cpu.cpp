@@ -10,6 +10,9 @@ namespace R = RivoshMove;
 namespace {
 
 constexpr int kA = 0, kB = 1, kC = 2;
+// The plans move on once their move has begun.
+constexpr cpu::PlanRule kPlans{.movesOn = true,
+                               .moves = {R::DashA, R::DashDownA, R::CrouchA}};
 
 struct Cpu {
   RivoshCharacter& f;
@@ -76,8 +79,6 @@ struct Cpu {
   bool AirJustGuard();
   bool ReplyToJustGuard();
   bool SpecialFollowUp();
-  void MoveOnPlan();
-  bool Plans();
   bool FollowUp(int p);
   bool Neutral(int p);
   bool Movement();
@@ -169,71 +170,6 @@ bool Cpu::SpecialFollowUp() {
   }
   if (b < 20 && w > 80) return Press(kC, 1);
   if (b > 120 && w < b) return Command(11 + R(2));
-  return false;
-}
-
-// A plan moves on once the move it asked for has begun: 4 ends in the air
-// dash, 5 in the dash, the dash plans 6..16 become their attack plans in
-// the dash, the attack plans end on the moves their presses start, and 20
-// ends on the crouching A.
-void Cpu::MoveOnPlan() {
-  const uint16_t m = f.moveNumber;
-  switch (f.cpuPlan) {
-    case 4:
-      if (m == M::AirDash) Plan(0);
-      break;
-    case 5:
-      if (m == M::Dash) Plan(0);
-      break;
-    case 6:
-    case 8:
-    case 10:
-    case 12:
-    case 14:
-    case 16:
-      if (m == M::Dash) Plan(f.cpuPlan + 1);
-      break;
-    case 7:
-    case 9:
-    case 11:
-      if (m == R::DashA + (f.cpuPlan - 7) / 2) Plan(0);
-      break;
-    case 13:
-    case 15:
-    case 17:
-      if (m == R::DashDownA + (f.cpuPlan - 13) / 2) Plan(0);
-      break;
-    case 20:
-      if (m == R::CrouchA) Plan(0);
-      break;
-    default:
-      break;
-  }
-}
-
-bool Cpu::Plans() {
-  MoveOnPlan();
-  const int plan = f.cpuPlan;
-  const uint16_t m = f.moveNumber;
-  if (plan == 4) {
-    Jump(static_cast<int8_t>(R(2) - 1));
-    if (m >= M::JumpUp && m <= M::JumpBack) {
-      // An air dash out of the ground jump.
-      f.inputX = 0;
-      f.inputY = 0;
-      return Dash();
-    }
-    return false;  // on to the follow-ups with these inputs
-  }
-  const bool free = m < M::FirstHitReaction;
-  if ((plan == 5 || plan == 6 || plan == 8 || plan == 10 || plan == 12 || plan == 14 ||
-       plan == 16) &&
-      free) {
-    return Dash();
-  }
-  if ((plan == 7 || plan == 9 || plan == 11) && m == M::Dash) return Press((plan - 7) / 2);
-  if ((plan == 13 || plan == 15 || plan == 17) && m == M::Dash) return Press((plan - 13) / 2, 1);
-  if (plan == 20 && free) return Press(kA, 1);
   return false;
 }
 
@@ -488,24 +424,10 @@ void RivoshCharacter::CpuThink() {
     return;
   }
   if (c.SpecialFollowUp()) return;
-  // Plan upkeep.
-  if (cpuPlan > 0 && moveNumber >= M::FirstHitReaction && moveNumber <= M::AirRecoverForward) {
-    cpuPlan = 0;
-  }
-  if (cpuPlan == 1 && moveNumber < M::FirstAttack) cpuPlan = 0;
-  if (cpuPlan == 2) {
-    cpuPlan = 0;
-    return;
-  }
-  if (c.Plans()) return;
-  if (attackResult > 1 && hitstop == 0 && c.Chance(25) && cpuPlan != 1 && cpuPlan != 2) {
-    const int p = cpuRoll = c.R(1000);
-    if (c.FollowUp(p)) return;
-  }
-  if (c.Chance(25)) {
-    const int p = cpuRoll = c.R(1000);
-    if (c.Neutral(p)) return;
-  }
+  // The plans move on once their move has begun, then act.
+  if (cpu::PlanUpkeep(*this, kPlans) || cpu::PlanStep(*this)) return;
+  if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
+  if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
   if (moveNumber < M::FirstHitReaction && y == 0 &&
       ((opp.moveNumber >= M::StandGuardLight && opp.moveNumber <= M::CrouchGuardHeavy) ||
        (opp.moveNumber >= M::StandHitLight && opp.moveNumber <= M::CrouchHitHeavy)) &&

@@ -80,10 +80,7 @@ bool RivoshCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 // The jump cancel (hit only) comes inside the dash carry, before the speed
@@ -132,16 +129,7 @@ void RivoshCharacter::ThrowMove(MoveTick& t) {
   CharacterBase* opp = Opponent();
   vx = vy = 0;
   dashMomentum = 0;
-  // The throw catches only on the first tick of frame 1, and only a grounded opponent.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    vx = vy = 0;
-    cornerPushback = 0;
-    ResetMoveState();
-    opp->ResetMoveState();
-    opp->StopMotion();
-    moveNumber = R::ThrowHold;
-    opp->moveNumber = M::Grabbed;
+  if (ThrowCatch(R::ThrowHold, M::Grabbed)) {
     t.spawn.mirror = 0;
     EffectAt(t, 0, fs::Trunc(x) + 17 * facing, fs::Trunc(y) - 54, DrawMode::Additive, 1);
     opp->x = x;

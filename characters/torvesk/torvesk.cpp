@@ -151,16 +151,6 @@ void TorveskCharacter::MarkObjectsNear(int16_t px, int16_t py, int16_t rangeX, i
 
 // --- spawn helpers ---
 
-void TorveskCharacter::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
-                                 uint8_t layer) {
-  EffectAt(t, type, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, mode, layer);
-}
-
-void TorveskCharacter::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
-                                 uint8_t layer) {
-  ObjectAt(t, k, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, facing, mode, layer);
-}
-
 void TorveskCharacter::MarkOff(int dx, int dy, int16_t rangeX, int16_t rangeY) {
   MarkObjectsNear(static_cast<int16_t>(fs::Trunc(x) + dx * facing),
                   static_cast<int16_t>(fs::Trunc(y) + dy), rangeX, rangeY);

@@ -126,9 +126,6 @@ class TorveskCharacter : public RosterCharacter {
   int32_t holdOpen = 0;
 
  private:
-  // Spawns at (+dx, +dy) from the truncated position, dx along facing.
-  void EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode, uint8_t layer);
-  void ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode, uint8_t layer);
   void MarkOff(int dx, int dy, int16_t rangeX, int16_t rangeY);
   // Effect 33 with sound 11 of the boosted specials, and their payment.
   void BoostStart(MoveTick& t, int dx, int dy);

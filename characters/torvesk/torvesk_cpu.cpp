@@ -490,8 +490,8 @@ bool Cpu::Plans() {
 
 // Step 13.
 bool Cpu::FreeDecisions() {
-  if (!Chance(25)) return false;
-  const int roll = f.cpuRoll = R(1000);
+  if (!cpu::NeutralRoll(f)) return false;
+  const int roll = f.cpuRoll;
   Table table{nullptr, 0};
   if (Grounded()) {
     if (opp.y == 0) {
@@ -539,10 +539,8 @@ void TorveskCharacter::CpuThink() {
   Cpu c{*this, *Opponent(), frame.fwd, frame.vert};
   if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.OpponentJustGuarded() || c.BoostCancel() || c.Plans()) return;
-  if (attackResult >= AttackResult::Guarded && hitstop == 0 && c.Chance(25) && cpuPlan != 1 &&
-      cpuPlan != 2) {
-    const int roll = cpuRoll = c.R(1000);
-    if (c.Run(FollowUpsOf(moveNumber), roll) == Outcome::End) return;
+  if (cpu::FollowUpRoll(*this) && c.Run(FollowUpsOf(moveNumber), cpuRoll) == Outcome::End) {
+    return;
   }
   if (c.FreeDecisions() || c.DashIn() || c.Jumps()) return;
   cpu::WalkStep(*this, {.backChance = 50, .backRange = 100, .forwardChance = 60});

@@ -105,10 +105,7 @@ bool TorveskCharacter::NormalMove(MoveTick& t) {
     default:
       break;
   }
-  const NormalRow* row = FindNormalRow(kNormals, kNormalCount, moveNumber);
-  if (row == nullptr) return false;
-  RunNormalRow(t, *row);
-  return true;
+  return RunNormalTable(t, kNormals, kNormalCount);
 }
 
 void TorveskCharacter::ForwardBMove(MoveTick& t) {
@@ -162,19 +159,9 @@ void TorveskCharacter::HopSlamMove(MoveTick& t) {
 }
 
 void TorveskCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
   vx = vy = 0;
   dashMomentum = 0;
-  // The throw catches only in the hit test of frame 1's first tick, and
-  // only an opponent on the ground.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
-    cornerPushback = 0;
-    ResetMoveState();
-    opp->StopMotion();
-    opp->ResetMoveState();
-    moveNumber = TM::ThrowHold;
-    opp->moveNumber = M::Grabbed;
+  if (ThrowCatch(TM::ThrowHold, M::Grabbed)) {
     EffectOff(t, 0, 37, -42, DrawMode::Additive, 1);
     // The frame step below runs on the hold's counters with the throw's
     // duration: the hold starts at frame 0, timer 1.

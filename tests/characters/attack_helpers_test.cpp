@@ -250,7 +250,10 @@ TEST(Throws, CatchArmsOnlyInFrameOnesFirstTickAgainstAGroundedOpponent) {
   a.me().frameTimer = 3;
   a.me().attackResult = AttackResult::Hit;
   a.me().vx = 1;
+  a.me().cornerPushback = 2;
   a.other().vx = -2;
+  a.other().vy = 2;
+  a.other().ay = 0.1;
   a.other().moveNumber = 51;
   a.other().frame = 2;
   EXPECT_TRUE(a.me().ThrowCatch(221, M::Grabbed));
@@ -258,9 +261,12 @@ TEST(Throws, CatchArmsOnlyInFrameOnesFirstTickAgainstAGroundedOpponent) {
   EXPECT_EQ(a.me().frame, 0);
   EXPECT_EQ(a.me().attackResult, AttackResult::None);
   EXPECT_EQ(a.me().vx, 0);
+  EXPECT_EQ(a.me().cornerPushback, 0);
   EXPECT_EQ(a.other().moveNumber, M::Grabbed);
   EXPECT_EQ(a.other().frame, 0);
   EXPECT_EQ(a.other().vx, 0);
+  EXPECT_EQ(a.other().vy, 0);
+  EXPECT_EQ(a.other().ay, 0);
 }
 
 TEST(NormalRows, ExitIntoAnyMoveAtAFrame) {

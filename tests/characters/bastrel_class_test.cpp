@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "core/state_hash.h"
 #include "platform/file_system.h"
 #include "tests/characters/bastrel_fixture.h"
 #include "tools/sample_data/sample_data.h"
@@ -16,11 +15,7 @@ using namespace bastrel_fixture;
 namespace M = MoveNumber;
 namespace Bm = BastrelMove;
 
-uint64_t Hash(const CharacterBase& f) {
-  StateHash h;
-  f.HashClassState(h);
-  return h.Value();
-}
+using skeleton_fixture::ClassHash;
 
 class BastrelClass : public BastrelTest {};
 
@@ -48,12 +43,12 @@ TEST_F(BastrelClass, IdsTenAndTwentyTwoAreBastrelWithItsConstants) {
 TEST(BastrelFields, ResetsAndTheHashCoverTheClassFields) {
   BastrelArena a;
   BastrelCharacter& f = a.b;
-  const uint64_t fresh = Hash(f);
+  const uint64_t fresh = ClassHash(f);
   f.stockCount = 7;
-  const uint64_t stocked = Hash(f);
+  const uint64_t stocked = ClassHash(f);
   EXPECT_NE(stocked, fresh);
   f.markX[1] = 5;
-  EXPECT_NE(Hash(f), stocked);
+  EXPECT_NE(ClassHash(f), stocked);
   f.markY[0] = -80;
 
   // A new move keeps them; a match starts at 3 with the marks and the body
@@ -68,7 +63,7 @@ TEST(BastrelFields, ResetsAndTheHashCoverTheClassFields) {
   EXPECT_EQ(f.markX[1] + f.markY[0], 0);
   EXPECT_EQ(f.bodyPointX[4], 36);
   EXPECT_EQ(f.debrisActive + f.objectVarA[4], 0);
-  EXPECT_EQ(Hash(f), fresh);
+  EXPECT_EQ(ClassHash(f), fresh);
 }
 
 // The stock's writers in the arena: the charges raise it up to 9 at their

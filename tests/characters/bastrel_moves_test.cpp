@@ -13,6 +13,7 @@ namespace {
 using namespace bastrel_fixture;
 using move_table::Reaction;
 using move_table::Row;
+using move_table::Then;
 namespace btn = button;
 namespace M = MoveNumber;
 namespace Bm = BastrelMove;
@@ -20,13 +21,6 @@ namespace Bm = BastrelMove;
 constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
-
-// `first`, `wait` frames of nothing, then `next`.
-std::vector<uint8_t> Then(std::vector<uint8_t> first, int wait, std::vector<uint8_t> next) {
-  first.insert(first.end(), static_cast<size_t>(wait), 0);
-  first.insert(first.end(), next.begin(), next.end());
-  return first;
-}
 
 // The jump leaves the ground at its frame 3.
 const std::vector<uint8_t> kJump = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -127,38 +127,62 @@ TEST(CpuFrame, StepsThatEndTheTick) {
   }
 }
 
-TEST(CpuPlans, UpkeepEndsPlansAndTurnsPlan4IntoAnAirDash) {
+// Side 0 with no command, in `plan` and `move`, the generator at kSeed.
+CharacterBase& InPlan(Arena& a, int32_t plan, uint16_t move) {
+  CharacterBase& f = a.me();
+  f.command = CommandCode::None;
+  f.cpuPlan = plan;
+  f.moveNumber = move;
+  SeedCRand(kSeed);
+  return f;
+}
+
+// The plans moving on with the dash attacks at 230 and 233 and the
+// crouching A at 204, as rivosh's and seldrin's.
+constexpr cpu::PlanRule kMoveOn{.movesOn = true, .moves = {230, 233, 204}};
+
+TEST(CpuPlans, UpkeepEndsMovesOnAndTurnsPlan4IntoAnAirDash) {
   struct Case {
     const char* name;
     int32_t plan;
     uint16_t move;
+    bool moveOn;  // with kMoveOn
     bool ended;
     int32_t planAfter;
     int draws;
     int16_t command;
   };
   const Case cases[] = {
-      {"a plan ends in a reaction", 5, M::AirHit, false, 0, 0, CommandCode::None},
-      {"and in a guard", 4, M::AirGuard, false, 0, 0, CommandCode::None},
-      {"and in the forward air recovery", 5, M::AirRecoverForward, false, 0, 0,
+      {"a plan ends in a reaction", 5, M::AirHit, false, false, 0, 0, CommandCode::None},
+      {"and in a guard", 4, M::AirGuard, false, false, 0, 0, CommandCode::None},
+      {"and in the forward air recovery", 5, M::AirRecoverForward, false, false, 0, 0,
        CommandCode::None},
-      {"but not in the back one (158)", 5, M::AirRecoverBack, false, 5, 0, CommandCode::None},
-      {"but not in a dash", 5, M::Dash, false, 5, 0, CommandCode::None},
-      {"plan 1 ends out of the attack", 1, M::Stand, false, 0, 0, CommandCode::None},
-      {"and lasts in it", 1, 200, false, 1, 0, CommandCode::None},
-      {"plan 2 ends the tick", 2, M::Stand, true, 0, 0, CommandCode::None},
-      {"plan 4 holds up", 4, M::Stand, false, 4, 1, CommandCode::None},
-      {"plan 4 dashes out of a jump", 4, M::JumpBack, true, 4, 1, CommandCode::DoubleTapRight},
+      {"but not in the back one", 5, M::AirRecoverBack, false, false, 5, 0, CommandCode::None},
+      {"nor in a dash", 5, M::Dash, false, false, 5, 0, CommandCode::None},
+      {"plan 1 ends out of the attack", 1, M::Stand, false, false, 0, 0, CommandCode::None},
+      {"and lasts in it", 1, 200, false, false, 1, 0, CommandCode::None},
+      {"plan 2 ends the tick", 2, M::Stand, false, true, 0, 0, CommandCode::None},
+      {"but a guard ends it first", 2, M::StandGuardLight, false, false, 0, 0,
+       CommandCode::None},
+      {"plan 4 holds up", 4, M::Stand, false, false, 4, 1, CommandCode::None},
+      {"plan 4 dashes out of a jump", 4, M::JumpBack, false, true, 4, 1,
+       CommandCode::DoubleTapRight},
+      {"plan 4 lasts in the air dash", 4, M::AirDash, false, false, 4, 1, CommandCode::None},
+      {"moved on: plan 4 ends in the air dash", 4, M::AirDash, true, false, 0, 0,
+       CommandCode::None},
+      {"moved on: plan 5 ends in the dash", 5, M::Dash, true, false, 0, 0, CommandCode::None},
+      {"moved on: plan 6 presses in the dash", 6, M::Dash, true, false, 7, 0, CommandCode::None},
+      {"moved on: plan 9 ends in its attack", 9, 231, true, false, 0, 0, CommandCode::None},
+      {"moved on: plan 17 ends in its attack", 17, 235, true, false, 0, 0, CommandCode::None},
+      {"moved on: plan 13 lasts in another", 13, 234, true, false, 13, 0, CommandCode::None},
+      {"moved on: plan 20 ends in the crouching A", 20, 204, true, false, 0, 0,
+       CommandCode::None},
   };
   const std::vector<int> v = Sequence(2);
   for (const Case& c : cases) {
     Arena a;
-    CharacterBase& f = a.me();
-    f.command = CommandCode::None;
-    f.cpuPlan = c.plan;
-    f.moveNumber = c.move;
-    SeedCRand(kSeed);
-    EXPECT_EQ(cpu::PlanUpkeep(f), c.ended) << c.name;
+    CharacterBase& f = InPlan(a, c.plan, c.move);
+    EXPECT_EQ(cpu::PlanUpkeep(f, c.moveOn ? kMoveOn : cpu::PlanRule{}), c.ended) << c.name;
     EXPECT_EQ(CRand(), v[c.draws]) << c.name;
     EXPECT_EQ(f.cpuPlan, c.planAfter) << c.name;
     EXPECT_EQ(f.command, c.command) << c.name;
@@ -166,6 +190,42 @@ TEST(CpuPlans, UpkeepEndsPlansAndTurnsPlan4IntoAnAirDash) {
       EXPECT_EQ(f.inputY, -1);
       EXPECT_EQ(f.inputX, R(v[0], 0, 2) - 1);
     }
+  }
+}
+
+TEST(CpuPlans, DashPlansTapAndPress) {
+  struct Case {
+    int32_t plan;
+    uint16_t move;
+    bool acted;
+    int16_t command;
+    int button;  // the one pressed, -1 none
+    int8_t inputY;
+  };
+  const Case cases[] = {
+      {5, M::Stand, true, CommandCode::DoubleTapRight, -1, 0},
+      {16, M::Crouch, true, CommandCode::DoubleTapRight, -1, 0},
+      {6, M::StandHitLight, false, CommandCode::None, -1, 0},
+      {7, M::Dash, true, CommandCode::None, 0, 0},
+      {11, M::Dash, true, CommandCode::None, 2, 0},
+      {15, M::Dash, true, CommandCode::None, 1, 1},
+      {9, M::Stand, false, CommandCode::None, -1, 0},
+      {20, M::Stand, true, CommandCode::None, 0, 1},
+      {20, 200, false, CommandCode::None, -1, 0},
+      {3, M::Stand, false, CommandCode::None, -1, 0},
+  };
+  const int next = Sequence(1)[0];
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = InPlan(a, c.plan, c.move);
+    EXPECT_EQ(cpu::PlanStep(f), c.acted) << c.plan << " in " << c.move;
+    EXPECT_EQ(CRand(), next) << "no draw";
+    EXPECT_EQ(f.cpuPlan, c.plan);
+    EXPECT_EQ(f.command, c.command) << c.plan << " in " << c.move;
+    for (int b = 0; b < 3; ++b) {
+      EXPECT_EQ(f.buttonPressed[b], b == c.button ? 1 : 0) << c.plan << " in " << c.move;
+    }
+    EXPECT_EQ(f.inputY, c.inputY) << c.plan << " in " << c.move;
   }
 }
 
@@ -208,6 +268,31 @@ TEST(CpuFrame, WalkingDrawsItsFirstBackTimerFromItsOwnBase) {
   cpu::WalkStep(f, rule);
   EXPECT_EQ(f.cpuWalkLeftTimer, R(v[1], 0, 200) + 45);  // back (facing +1)
   EXPECT_EQ(f.cpuWalkRightTimer, R(v[3], 0, 200) + 30);
+}
+
+TEST(CpuContext, WritesAsAPlayerAndDrawsOnlyWhereItSays) {
+  Arena a;
+  CharacterBase& f = a.me();
+  a.other().x = f.x + 150;
+  a.other().y = -20;
+  cpu::Context c = cpu::Context::Of(f, cpu::Frame{false, 150, 20});
+  EXPECT_EQ(&c.opp, &a.other());
+  EXPECT_EQ(c.h, f.y + 20);
+  const std::vector<int> v = Sequence(2);
+  SeedCRand(kSeed);
+  EXPECT_TRUE(c.PlanJump());  // one draw for the stick
+  EXPECT_EQ(f.cpuPlan, 4);
+  EXPECT_EQ(f.inputY, -1);
+  EXPECT_EQ(f.inputX, R(v[0], 0, 2) - 1);
+  EXPECT_TRUE(c.Press(2, 1));
+  EXPECT_EQ(f.buttonPressed[2], 1);
+  EXPECT_EQ(f.inputY, 1);
+  EXPECT_TRUE(c.Press(0));
+  EXPECT_EQ(f.inputY, 1);  // a press alone leaves the stick
+  f.facing = -1;
+  EXPECT_TRUE(c.DashTap());
+  EXPECT_EQ(f.command, CommandCode::DoubleTapLeft);
+  EXPECT_EQ(CRand(), v[1]);  // nothing else drew
 }
 
 // Counts the draws of one step from kSeed, as RunFrame does.

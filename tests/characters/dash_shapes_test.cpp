@@ -195,6 +195,30 @@ TEST(DashShapes, AirDashAccelerationsAndClamps) {
   EXPECT_DOUBLE_EQ(f.vy, -1.5);
 }
 
+TEST(DashShapes, AirDashFallCanKeepTheDashSpeed) {
+  for (double opponentX : {619.0, 150.0}) {
+    ShapeArena a;
+    ShapeProbe& f = a.s();
+    f.air.vx = 1.9;
+    f.air.setsAx = true;
+    f.air.ax = -0.015;
+    f.air.tickVx = -0.015;
+    f.air.fallKeepsVx = true;
+    f.air.releasedLimit = 10;
+    a.Frames(M::AirDash, 3, 4);
+    f.y = -300;
+    a.other().x = opponentX;
+    a.Start(M::AirDash);
+    a.Tick(10);
+    ASSERT_EQ(f.moveNumber, M::Fall);
+    // Ten ticks of -0.015 from 1.9; turned round past the opponent, negated.
+    double vx = 1.9;
+    for (int i = 0; i < 10; ++i) vx += -0.015;
+    EXPECT_DOUBLE_EQ(f.vx, opponentX > 300 ? vx : -vx);
+    EXPECT_DOUBLE_EQ(f.ay, 0.03);
+  }
+}
+
 // A hop toward the opponent that loops frames 3-4 in the air, touches down
 // into frame 5 and ends in Crouch.
 HopDash ForwardHop() {

@@ -5,7 +5,6 @@
 
 #include "characters/common/command_scan.h"
 #include "characters/dralbe/dralbe.h"
-#include "core/state_hash.h"
 #include "tests/characters/dralbe_scan_cases.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
@@ -19,11 +18,7 @@ using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 namespace D = DralbeMove;
 
-uint64_t HashOf(const CharacterBase& f) {
-  StateHash h;
-  f.HashClassState(h);
-  return h.Value();
-}
+using skeleton_fixture::ClassHash;
 
 TEST(DralbeClass, ConstantsSurviveTheMatchResetAndClassFieldsAreHashed) {
   Arena a;
@@ -37,9 +32,9 @@ TEST(DralbeClass, ConstantsSurviveTheMatchResetAndClassFieldsAreHashed) {
   d.lingeringObjectActive = 1;
   d.powerGauge = 3600;
   d.bodyPointX[4] = 0;
-  const uint64_t before = HashOf(d);
+  const uint64_t before = ClassHash(d);
   d.powerGauge = 3596;
-  EXPECT_NE(HashOf(d), before);
+  EXPECT_NE(ClassHash(d), before);
   d.ResetForMatch();
   EXPECT_EQ(d.lingeringObjectActive, 0);
   EXPECT_EQ(d.powerGauge, 0);

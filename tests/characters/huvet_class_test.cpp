@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "characters/huvet/huvet.h"
-#include "core/state_hash.h"
 #include "tests/characters/dralbe_scan_cases.h"
 #include "tests/characters/history_typing.h"
 #include "tests/characters/skeleton_fixture.h"
@@ -18,11 +17,7 @@ using skeleton_fixture::Arena;
 namespace M = MoveNumber;
 namespace H = HuvetMove;
 
-uint64_t HashOf(const CharacterBase& f) {
-  StateHash h;
-  f.HashClassState(h);
-  return h.Value();
-}
+using skeleton_fixture::ClassHash;
 
 TEST(HuvetClass, ConstantsSurviveTheMatchResetAndTheGaugeIsHashed) {
   Arena a;
@@ -34,9 +29,9 @@ TEST(HuvetClass, ConstantsSurviveTheMatchResetAndTheGaugeIsHashed) {
   for (int i = 0; i < 11; ++i) EXPECT_EQ(h.winQuoteOpponents[i], quotes[i]) << i;
   EXPECT_EQ(h.chargeGauge, 0);
   h.chargeGauge = 5000;
-  const uint64_t before = HashOf(h);
+  const uint64_t before = ClassHash(h);
   h.chargeGauge = 5001;
-  EXPECT_NE(HashOf(h), before);
+  EXPECT_NE(ClassHash(h), before);
   h.bodyPointX[4] = 0;
   h.ResetForMatch();
   EXPECT_EQ(h.chargeGauge, 0);

@@ -10,6 +10,7 @@ namespace {
 using namespace korrin_fixture;
 using move_table::Reaction;
 using move_table::Row;
+using move_table::Then;
 namespace btn = button;
 namespace K = KorrinMove;
 
@@ -45,13 +46,6 @@ std::vector<uint8_t> Jump(uint8_t then) {
   std::vector<uint8_t> v = kJump;
   v.push_back(then);
   return v;
-}
-
-// Some frames of nothing between two inputs.
-std::vector<uint8_t> Then(std::vector<uint8_t> first, int wait, std::vector<uint8_t> next) {
-  first.insert(first.end(), static_cast<size_t>(wait), 0);
-  first.insert(first.end(), next.begin(), next.end());
-  return first;
 }
 
 // The dashes and the air jump, the same in both sets.

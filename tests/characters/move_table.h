@@ -19,6 +19,14 @@ namespace move_table {
 using battle_harness::BattleHarness;
 using battle_harness::BattleSetup;
 
+// `first`, `wait` frames of nothing, then `next`: a row's input in parts.
+inline std::vector<uint8_t> Then(std::vector<uint8_t> first, int wait,
+                                 const std::vector<uint8_t>& next) {
+  first.insert(first.end(), static_cast<size_t>(wait), 0);
+  first.insert(first.end(), next.begin(), next.end());
+  return first;
+}
+
 // Any: whether it strikes depends on the arc or on where the objects go.
 enum class Reaction { Hit, None, Any };
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/state_hash.h"
 #include "platform/file_system.h"
 #include "tests/characters/rivosh_fixture.h"
 #include "tools/sample_data/sample_data.h"
@@ -13,11 +12,7 @@ namespace {
 
 using namespace rivosh_fixture;
 
-uint64_t Hash(const CharacterBase& f) {
-  StateHash h;
-  f.HashClassState(h);
-  return h.Value();
-}
+using skeleton_fixture::ClassHash;
 
 class RivoshClass : public RivoshTest {};
 
@@ -41,9 +36,9 @@ TEST_F(RivoshClass, IdsFourAndSixteenAreRivoshWithItsConstants) {
 TEST(RivoshFields, ResetsAndTheHashCoverTheClassFields) {
   RivoshArena a;
   RivoshCharacter& f = a.r;
-  const uint64_t fresh = Hash(f);
+  const uint64_t fresh = ClassHash(f);
   f.projectileState = 2;
-  EXPECT_NE(Hash(f), fresh);
+  EXPECT_NE(ClassHash(f), fresh);
 
   // A new move keeps it; a new object starts with its variables at 0.
   f.moveVar1 = 4;

@@ -55,21 +55,8 @@ class RivoshArena : public skeleton_fixture::Arena {
   CharacterObject& Object(int16_t k, double ox, double oy, int frames, int duration,
                           int8_t dir = 1) {
     if (frames > 0) Frames(static_cast<uint16_t>(k), frames, duration);
-    SpawnRecord s;
-    s.moveNumber = k;
-    s.x = ox;
-    s.y = oy;
-    s.facing = dir;
-    r.SpawnObject(&s);
-    slot = (r.objectNext + kObjectSlots - 1) % kObjectSlots;
+    slot = Spawn(k, ox, oy, {.facing = dir});
     return r.objects[slot];
-  }
-  // One UpdateObjects and the objects' motion, as the battle applies them.
-  void ObjectTick(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      r.UpdateObjects();
-      r.UpdatePosition();
-    }
   }
   bool Live() const { return r.objectActive[slot] != 0; }
 

@@ -9,20 +9,13 @@ namespace {
 using namespace rivosh_fixture;
 using move_table::Reaction;
 using move_table::Row;
+using move_table::Then;
 namespace btn = button;
 namespace Rm = RivoshMove;
 
 constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
-
-// Some frames of nothing: the jumping attacks take their follow-ups from
-// their 53rd tick on.
-std::vector<uint8_t> Then(std::vector<uint8_t> first, int wait, std::vector<uint8_t> next) {
-  first.insert(first.end(), static_cast<size_t>(wait), 0);
-  first.insert(first.end(), next.begin(), next.end());
-  return first;
-}
 
 // The jump leaves the ground at its frame 3, some ten frames after the press.
 const std::vector<uint8_t> kJump = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -73,6 +66,7 @@ const Row kRows[] = {
     {"LungeA", 150, 0, 0, {Bk, DB, D | A}, Rm::LungeA, -1, -1, Reaction::Any},
     {"LungeB", 150, 0, 0, {Bk, DB, D | B}, Rm::LungeB, -1, -1, Reaction::Any},
     {"LungeC", 150, 0, 0, {Bk, DB, D | C}, Rm::LungeC, -1, -1, Reaction::Any},
+    // The jumping attacks take their follow-ups from their 53rd tick on.
     {"ShotA", 150, 0, 0, Then({D, DB, Bk | A}, 20, {D, DF, F | A}), Rm::ShotA, -1, -1,
      Reaction::Hit},
     {"ShotB", 150, 0, 0, Then({D, DB, Bk | A}, 20, {D, DF, F | B}), Rm::ShotB, -1, -1,

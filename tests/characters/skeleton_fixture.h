@@ -9,12 +9,21 @@
 #include "characters/roster_character.h"
 #include "tests/support/headless_pair.h"
 #include "core/game_system.h"
+#include "core/state_hash.h"
 #include "platform/graphics_device.h"
 #include "platform/input_device.h"
 #include "platform/sound_device.h"
 #include "platform/system.h"
 
 namespace skeleton_fixture {
+
+// The state hash of a fighter's class fields (HashClassState alone): tests
+// that every field a class adds is hashed compare it before and after.
+inline uint64_t ClassHash(const CharacterBase& f) {
+  StateHash h;
+  f.HashClassState(h);
+  return h.Value();
+}
 
 class Probe : public CommonFighter {
  public:
@@ -43,6 +52,13 @@ inline void MakeCancellable(CharacterBase& f, uint16_t move) {
   f.patternTable[move].AllocFrames(1);
   f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
 }
+
+// How Arena::Spawn spawns a test object.
+struct ObjectSpawn {
+  int8_t facing = 1;
+  int32_t id = 0;  // non-zero protects the slot from reuse
+  int32_t duringFreeze = 0;
+};
 
 class Arena : public HeadlessPair {
  public:
@@ -104,6 +120,26 @@ class Arena : public HeadlessPair {
     for (int i = 0; i < n; ++i) {
       fighter[0]->soundRequest = kNoSound;
       fighter[0]->UpdateMove();
+      fighter[0]->UpdatePosition();
+    }
+  }
+  // Spawns object `move` of side 0 at (ox, oy) in its next slot; returns the slot.
+  int Spawn(int16_t move, double ox, double oy, const ObjectSpawn& how = {}) {
+    SpawnRecord r;
+    r.moveNumber = move;
+    r.x = ox;
+    r.y = oy;
+    r.facing = how.facing;
+    r.id = how.id;
+    r.movesDuringFreeze = how.duringFreeze;
+    const int slot = fighter[0]->objectNext;
+    fighter[0]->SpawnObject(&r);
+    return slot;
+  }
+  // Side 0's object walk and the objects' motion, as one battle tick runs them.
+  void ObjectTick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      fighter[0]->UpdateObjects();
       fighter[0]->UpdatePosition();
     }
   }

@@ -50,7 +50,8 @@ TEST(TorveskBounds, EveryMoveAndObjectOnShortAnimations) {
       // or out of it.
       t.ResetForMatch();  // an empty ring, so that the keeper below keeps its slot
       for (int m = M::FirstObject; m < M::DebrisSpawner; ++m) {
-        a.Spawn(static_cast<int16_t>(m), 300, -40, m % 2, m >= TorveskObject::FreezeKeeper);
+        a.Spawn(static_cast<int16_t>(m), 300, -40,
+                {.id = m % 2, .duringFreeze = m >= TorveskObject::FreezeKeeper ? 1 : 0});
       }
       t.freezeGauge = -3;
       for (int i = 0; i < 400; ++i) {

@@ -2,7 +2,6 @@
 // time-stop gauge beside the life bar.
 #include <functional>
 
-#include "core/state_hash.h"
 #include "platform/graphics_device.h"
 #include "tests/characters/torvesk_fixture.h"
 
@@ -50,12 +49,7 @@ TEST(TorveskClass, ConstantsAndTheMatchResetOfEveryClassField) {
 TEST(TorveskClass, EveryClassFieldIsInTheStateHash) {
   TorveskArena a;
   TorveskCharacter& t = a.t();
-  const auto hash = [&] {
-    StateHash h;
-    t.HashClassState(h);
-    return h.Value();
-  };
-  const uint64_t fresh = hash();
+  const uint64_t fresh = skeleton_fixture::ClassHash(t);
   const std::function<void(int)> changes[] = {
       [&](int v) { t.summonState = v; },      [&](int v) { t.detonationActive = v; },
       [&](int v) { t.freezeGauge = v; },      [&](int v) { t.summonOrder = v; },
@@ -64,9 +58,9 @@ TEST(TorveskClass, EveryClassFieldIsInTheStateHash) {
   };
   for (const auto& change : changes) {
     change(1);
-    EXPECT_NE(hash(), fresh);
+    EXPECT_NE(skeleton_fixture::ClassHash(t), fresh);
     change(0);
-    EXPECT_EQ(hash(), fresh);
+    EXPECT_EQ(skeleton_fixture::ClassHash(t), fresh);
   }
 }
 

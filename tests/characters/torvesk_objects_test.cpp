@@ -201,7 +201,7 @@ struct CompanionLife {
 CompanionLife Follow(MineArena& a, int16_t move) {
   TorveskCharacter& t = a.t();
   t.summonState = 1;
-  const int s = a.Spawn(move, t.x + 33, -56, 1);
+  const int s = a.Spawn(move, t.x + 33, -56, {.id = 1});
   CompanionLife life;
   for (int tick = 1; tick < 3000 && t.summonState != 0; ++tick) {
     t.soundRequest = kNoSound;
@@ -244,7 +244,7 @@ TEST(TorveskObjects, OrdersHalveAReturningCompanionsSpeedAndKickItUpOrDown) {
   MineArena a;
   TorveskCharacter& t = a.t();
   t.summonState = 1;
-  const int s = a.Spawn(TO::Companion1, t.x + 33, -56, 1);
+  const int s = a.Spawn(TO::Companion1, t.x + 33, -56, {.id = 1});
   for (int i = 0; i < 150; ++i) a.ObjectTick();
   ASSERT_EQ(t.objectVarA[s], 2);
   CharacterObject& o = t.objects[s];

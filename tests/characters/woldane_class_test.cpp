@@ -2,7 +2,6 @@
 // its own forms of the shared moves, on its sample animations.
 #include <functional>
 
-#include "core/state_hash.h"
 #include "tests/characters/woldane_fixture.h"
 
 namespace {
@@ -87,16 +86,11 @@ TEST_F(WoldaneClass, EveryClassFieldIsInTheHash) {
       [](WoldaneCharacter& w) { w.objectVarC[59] = 1; },
   };
   WoldaneArena a;
-  auto hashOf = [](const WoldaneCharacter& w) {
-    StateHash h;
-    w.HashClassState(h);
-    return h.Value();
-  };
-  const uint64_t plain = hashOf(a.w());
+  const uint64_t plain = skeleton_fixture::ClassHash(a.w());
   for (const auto& change : changes) {
     WoldaneArena b;
     change(b.w());
-    EXPECT_NE(hashOf(b.w()), plain);
+    EXPECT_NE(skeleton_fixture::ClassHash(b.w()), plain);
   }
 }
 

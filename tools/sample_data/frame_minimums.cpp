@@ -211,6 +211,40 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"torvesk", 444, 1, 181},
       {"torvesk", 445, 1, 181},
       {"torvesk", 446, 1, 181},
+      // seldrin
+      {"seldrin", 5, 6, 0},    // jumps take off at frame 3 and loop their last two
+      {"seldrin", 6, 6, 0},    //   frames: frame 3 must not come round again
+      {"seldrin", 15, 5, 0},   // air jumps land after frame 3, looping their last two
+      {"seldrin", 16, 5, 0},
+      {"seldrin", 163, 6, 0},  // the dash stops in frames 0-3; its end steps back 6
+      {"seldrin", 164, 5, 0},  // back dash: frames 2-3 three times
+      {"seldrin", 203, 11, 0},  // standing C repeats from frame 10
+      {"seldrin", 206, 7, 0},  // crouching C: frames 3-5 five times
+      {"seldrin", 210, 10, 0},  // forward B lands into frame 9
+      {"seldrin", 221, 10, 0},  // throw follow-up lands into frame 9
+      {"seldrin", 232, 13, 0},  // dash C: frames 9-10 until it lands into 12
+      {"seldrin", 235, 7, 0},  // dash down C: frames 3-5 five times
+      {"seldrin", 256, 9, 0},  // rising attacks land into frame 8
+      {"seldrin", 257, 9, 0},
+      {"seldrin", 258, 20, 0},  // and 258 into 19 from its second leap
+      {"seldrin", 300, 9, 0},  // floaters: frames 2-4 during the freeze, 5-7 five times
+      {"seldrin", 301, 9, 0},
+      {"seldrin", 302, 9, 0},
+      {"seldrin", 303, 23, 0},  // leaps land into frame 22
+      {"seldrin", 304, 23, 0},
+      {"seldrin", 305, 23, 0},
+      {"seldrin", 306, 7, 0},  // rushes: frame 5 until the landing
+      {"seldrin", 307, 7, 0},
+      {"seldrin", 308, 7, 0},
+      {"seldrin", 309, 14, 0},  // frames 11-12 four times
+      {"seldrin", 403, 7, 0},  // bombs: flight 0-2, ground 3-5, burst from 6
+      {"seldrin", 404, 7, 0},
+      {"seldrin", 405, 7, 0},
+      {"seldrin", 410, 8, 0},  // bouncers: four pairs of frames
+      {"seldrin", 411, 8, 0},
+      {"seldrin", 412, 8, 0},
+      {"seldrin", 422, 2, 0},  // frame 0 flies, 1 on when struck
+      {"seldrin", 423, 30, 0},  // companion: 27-28 repeat, 29 on it closes
       // quenla
       {"quenla", 4, 9, 0},    // jumps take off at frame 3 and loop their last four frames
       {"quenla", 5, 9, 0},
@@ -797,6 +831,51 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"torvesk", 310, 1, 0, 0},
       {"torvesk", 311, 1, 0, 0},
       {"torvesk", 312, 1, 0, 0},
+      // seldrin: the strike follows the frame that arms it.
+      {"seldrin", 200, 2, 3, 0},
+      {"seldrin", 201, 1, 2, 0},
+      {"seldrin", 202, 3, 4, 0},
+      {"seldrin", 203, 1, 3, 0},  // the first swing, and the repeats from frame 6
+      {"seldrin", 203, 7, 8, 0},
+      {"seldrin", 204, 1, 2, 0},
+      {"seldrin", 205, 2, 3, 0},
+      {"seldrin", 206, 3, 5, 0},
+      {"seldrin", 207, 2, 3, 0},
+      {"seldrin", 208, 1, 2, 0},
+      {"seldrin", 209, 4, 5, 0},
+      {"seldrin", 210, 6, 7, 0},
+      {"seldrin", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"seldrin", 221, 4, 5, 0},
+      {"seldrin", 230, 1, 2, 0},
+      {"seldrin", 231, 2, 3, 0},
+      {"seldrin", 232, 6, 7, 0},
+      {"seldrin", 233, 1, 2, 0},
+      {"seldrin", 234, 2, 3, 0},
+      {"seldrin", 235, 3, 5, 0},
+      {"seldrin", 250, 1, 0, 0},  // bombs, shots and bouncers hit with their objects
+      {"seldrin", 251, 1, 0, 0},
+      {"seldrin", 252, 1, 0, 0},
+      {"seldrin", 253, 1, 0, 0},
+      {"seldrin", 254, 1, 0, 0},
+      {"seldrin", 255, 1, 0, 0},
+      {"seldrin", 256, 3, 4, 0},
+      {"seldrin", 257, 3, 4, 0},
+      {"seldrin", 258, 3, 4, 0},
+      {"seldrin", 258, 13, 14, 0},
+      {"seldrin", 259, 1, 0, 0},
+      {"seldrin", 260, 1, 0, 0},
+      {"seldrin", 261, 1, 0, 0},
+      {"seldrin", 300, 1, 0, 0},  // floaters, blasts and pieces hit for the supers
+      {"seldrin", 301, 1, 0, 0},
+      {"seldrin", 302, 1, 0, 0},
+      {"seldrin", 303, 1, 0, 0},
+      {"seldrin", 304, 1, 0, 0},
+      {"seldrin", 305, 1, 0, 0},
+      {"seldrin", 306, 5, 5, 0},  // the rush
+      {"seldrin", 307, 5, 5, 0},
+      {"seldrin", 308, 5, 5, 0},
+      {"seldrin", 309, 1, 0, 0},  // 309's hits are 310's flurry
+      {"seldrin", 310, 0, 1, 0},
       // quenla: the swings from the frame that arms them, the catch frames
       // (the throw with the throw flag); moves whose hits are scripted never
       // strike.
@@ -1266,6 +1345,14 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"torvesk", 250, 6, 60},
       {"torvesk", 251, 10, 60},
       {"torvesk", 221, 5, 10},  // the hold's wait for the next blow: room for a race
+      // seldrin: the last frame that may land lasts until the landing.
+      {"seldrin", 210, 8, 30},
+      {"seldrin", 221, 8, 20},
+      {"seldrin", 252, 3, 1},  // one bomb more in each tick of frame 3
+      {"seldrin", 256, 7, 25},
+      {"seldrin", 257, 7, 25},
+      {"seldrin", 258, 7, 8},
+      {"seldrin", 258, 18, 30},
       // quenla: short hop frames, so the dash attacks (from frame 6) come
       // while the hop is still in the air.
       {"quenla", 163, 0, 2},
@@ -1543,6 +1630,13 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"torvesk", 410, 410, 0, true},
       {"torvesk", 414, 414, 0, true},
       {"torvesk", 417, 448, 0, true},
+      // seldrin: flashes, pieces and the companion decorate; the supers'
+      // blasts and floaters are stronger.
+      {"seldrin", 400, 402, 0, true},
+      {"seldrin", 413, 414, 0, true},
+      {"seldrin", 415, 420, 2, false},
+      {"seldrin", 421, 421, 0, true},
+      {"seldrin", 423, 424, 0, true},
       // quenla: the finale's bouncers and decorations take no part in hits.
       {"quenla", 401, 405, 0, true},
       // dralbe: the pictures that never hit decorate; the top super's bolt

@@ -1,0 +1,128 @@
+// seldrin's command scans and move selection: both tables of the shared
+// engines, then dashes, the air jump and the buttons.
+#include "characters/common/command_scan.h"
+#include "characters/common/move_select.h"
+#include "characters/seldrin/seldrin.h"
+
+namespace sel = selection;
+namespace M = MoveNumber;
+namespace C = CommandCode;
+namespace S = SeldrinMove;
+using scan::Dir;
+using scan::Gate;
+using sel::CommandRow;
+namespace Row = sel::Row;
+
+namespace {
+
+// Down (with exactly full meter), forward, down-forward, then C with the
+// last direction or later; other buttons do not count.
+constexpr scan::Scan Sequence96() {
+  scan::Scan s;
+  s.window = 55;
+  s.stepCount = 4;
+  s.steps[0] = scan::D(Dir::Down);
+  s.steps[1] = scan::D(Dir::Forward);
+  s.steps[2] = scan::D(Dir::DownForward, true);
+  s.steps[3] = scan::Btn(scan::kC);
+  s.gate = Gate::MeterExactly;
+  s.gateValue = 3000;
+  s.code = s.laterCode = C::Sequence96;
+  return s;
+}
+
+constexpr scan::Scan kScans[] = {
+    scan::Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
+                 C::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000),
+    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
+                 C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
+    scan::Motion(70,
+                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
+                  Dir::Forward},
+                 C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
+    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
+    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
+    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown),
+    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
+    Sequence96(),
+    scan::UpTap(C::UpTap),
+    scan::DownDown(C::DownDownD, scan::kD),
+    scan::DownDown(C::DownDownC, scan::kC),
+    scan::DownDown(C::DownDownB, scan::kB),
+    scan::DownDown(C::DownDownA, scan::kA),
+    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
+    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
+};
+constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+
+// One bouncer at a time.
+bool NoBouncer(const CharacterBase& f) {
+  return static_cast<const SeldrinCharacter&>(f).projectileActive == 0;
+}
+
+constexpr uint16_t G = Row::Ground;
+constexpr uint16_t GB = Row::Ground | Row::Boost;
+
+// The first row that holds starts its move: a failing strong row lets the
+// same command try the weaker ones. The leaps begin at frame 3 in the air.
+constexpr CommandRow kRows[] = {
+    sel::BoostCancelRow(sel::BoostRule::Common),
+    {C::Sequence96, C::Sequence96, 3000, G, 0, S::TopSuper},
+    {C::ForwardHalfCircleForwardC, C::ForwardHalfCircleForwardC, 3000, G, 0, S::Rush3},
+    {C::ForwardHalfCircleForwardB, C::ForwardHalfCircleForwardC, 2000, G, 0, S::Rush2},
+    {C::ForwardHalfCircleForwardA, C::ForwardHalfCircleForwardC, 1000, G, 0, S::Rush1},
+    {C::DoubleQuarterCircleForwardC, C::DoubleQuarterCircleForwardC, 1000, G, 0, S::Floater3},
+    {C::DoubleQuarterCircleForwardB, C::DoubleQuarterCircleForwardB, 1000, G, 0, S::Floater2},
+    {C::DoubleQuarterCircleForwardA, C::DoubleQuarterCircleForwardA, 1000, G, 0, S::Floater1},
+    {C::DoubleQuarterCircleBackC, C::DoubleQuarterCircleBackC, 3000, 0, 0, S::Leap3, 0, nullptr,
+     3},
+    {C::DoubleQuarterCircleBackB, C::DoubleQuarterCircleBackC, 2000, 0, 0, S::Leap2, 0, nullptr,
+     3},
+    {C::DoubleQuarterCircleBackA, C::DoubleQuarterCircleBackC, 1000, 0, 0, S::Leap1, 0, nullptr,
+     3},
+    {C::ForwardDownDownForwardC, C::ForwardDownDownForwardC, 0, GB, 0, S::RisingBoost},
+    {C::ForwardDownDownForwardB, C::ForwardDownDownForwardC, 0, G, 0, S::RisingB},
+    {C::ForwardDownDownForwardA, C::ForwardDownDownForwardC, 0, G, 0, S::RisingA},
+    {C::BackDownBackDownC, C::BackDownBackDownC, 0, GB, 0, S::BouncerBoost, 0, NoBouncer},
+    {C::BackDownBackDownB, C::BackDownBackDownC, 0, G, 0, S::BouncerB, 0, NoBouncer},
+    {C::BackDownBackDownA, C::BackDownBackDownC, 0, G, 0, S::BouncerA, 0, NoBouncer},
+    {C::QuarterCircleBackC, C::QuarterCircleBackC, 0, GB, 0, S::ShotBoost},
+    {C::QuarterCircleBackB, C::QuarterCircleBackC, 0, G, 0, S::ShotB},
+    {C::QuarterCircleBackA, C::QuarterCircleBackC, 0, G, 0, S::ShotA},
+    {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, GB, 0, S::BombBoost},
+    {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, G, 0, S::BombB},
+    {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, G, 0, S::BombA},
+};
+constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
+
+constexpr int kB = 1;
+
+// Forward B (210), with forward held and either no vertical stick or a
+// buffered down: before the crouching B when down is requested, else before
+// the standing ones.
+sel::ButtonOutcome ForwardB(CharacterBase& f, int button, sel::ButtonStage stage) {
+  const bool ground =
+      stage == sel::ButtonStage::Crouching || stage == sel::ButtonStage::Standing;
+  if (!ground || button != kB || f.inputX != f.facing) return sel::ButtonOutcome::Pass;
+  const bool bufferedDown = ((f.bufferedAttackInput | f.bufferedDashInput) & scan::kDown) != 0;
+  if ((f.inputY != 0 && !bufferedDown) || !sel::Gate(f, S::ForwardB)) {
+    return sel::ButtonOutcome::Pass;
+  }
+  sel::Start(f, S::ForwardB);
+  return sel::ButtonOutcome::Started;
+}
+
+constexpr sel::DashRules kDashRules{.backDashMomentum = false};
+constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .hook = ForwardB};
+
+}  // namespace
+
+void SeldrinCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+
+void SeldrinCharacter::StartMoveFromInput() {
+  sel::BufferUpkeep(*this);
+  if (sel::RunRows(*this, kRows, kRowCount)) return;
+  if (sel::TryDash(*this, kDashRules)) return;
+  if (sel::TryAirJump(*this, 1)) return;
+  sel::RunButtons(*this, kButtons);
+}
