@@ -281,10 +281,7 @@ TEST(LisquetObjects, FrameEightEndingInTheAirMakesNoImpact) {
 
 // --- selection ---
 
-void MakeCancellable(CharacterBase& f, uint16_t move) {
-  f.patternTable[move].AllocFrames(1);
-  f.patternTable[move].frames[0].frameFlags = FrameFlags::Cancellable;
-}
+using skeleton_fixture::MakeCancellable;
 
 TEST(LisquetSelection, CommandsButtonsHeightAndDistanceStartTheirMoves) {
   struct Case {
