@@ -213,7 +213,7 @@ void YelbaneCharacter::WalkObject(int slot, MoveTick& t) {
 void YelbaneCharacter::KnockedBackObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
   partnerState = PartnerState::Busy;
-  if (fs::FirstTickOf(o, 0)) {
+  if (fs::FirstTick(o)) {
     o.vx = -1.0;
     o.vy = -2.5;
     o.ay = 0.035;
@@ -242,7 +242,7 @@ void YelbaneCharacter::AttackObject(int slot, MoveTick& t) {
     Become(o, O::KnockedBack);
     return;
   }
-  if (fs::FirstTickOf(o, 0)) o.vx = o.vy = 0;
+  if (fs::FirstTick(o)) o.vx = o.vy = 0;
   if (o.moveNumber < O::FirstHop) {
     LeapObject(slot, t);
   } else if (o.moveNumber < O::FirstRise) {
