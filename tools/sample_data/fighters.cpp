@@ -381,6 +381,18 @@ Strike StrikeFor(const char* dir, int move, int j, int frames, const PatternRows
   return s;
 }
 
+// Whether frame j of object `move` shows its attack box: in one of its
+// windows, or on every frame when it has none.
+bool ObjectStrikesIn(const char* dir, int move, int j, const PatternRows& rows) {
+  bool windowed = false;
+  for (const AttackWindow& w : *rows.windows) {
+    if (w.move != move || !RowOf(w.dir, dir)) continue;
+    windowed = true;
+    if (j >= w.first && j <= w.last) return true;
+  }
+  return !windowed;
+}
+
 int FrameDurationFor(const char* dir, int move, int frame, int fallback, const PatternRows& rows) {
   for (const FrameDuration& r : *rows.durations) {
     if (r.move == move && r.frame == frame && RowOf(r.dir, dir)) return r.duration;
@@ -541,7 +553,8 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
         f.bodyBox = pose.body;
         f.hurtBoxes[0] = pose.torso.Empty() ? pose.body : pose.torso;
         f.hurtBoxes[1] = pose.head;
-        if (!pose.attack.Empty() && (attack || move <= 495)) {
+        if (!pose.attack.Empty() &&
+            (attack || (move <= 495 && ObjectStrikesIn(dir, move, j, rows)))) {
           f.attackBoxes[0] = pose.attack;
           SetHit(f, move,
                  attack ? kKinds[(move - 200) % 6].guard : kGuardHigh | kGuardLow | kGuardAir);

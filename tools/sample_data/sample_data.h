@@ -163,7 +163,8 @@ const std::vector<FrameMinimum>& FrameMinimums();
 // (e.g. AttackFlags::Throw). A move may have several windows; frames before
 // its first window show the wind-up, every other frame the recovery. A move
 // whose only window has first > last never strikes (its objects hit). A move
-// without windows strikes in its middle third.
+// without windows strikes in its middle third. Rows on objects (400-495)
+// give the frames that show an attack box; without a row every frame does.
 struct AttackWindow {
   const char* dir;
   int move;
