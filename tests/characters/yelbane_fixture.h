@@ -49,6 +49,15 @@ class YelbaneBattle : public ClassBattle {
 
 using YelbaneTest = class_fixture::ClassTest;
 
+// Side 0's partner back at its match-start place, 40 px behind its fighter
+// (after the fighters were placed).
+inline void PartnerBehind(ClassBattle& b) {
+  CharacterBase& f = *b.fighter[0];
+  CharacterObject& p = f.objects[YelbaneBattle::PartnerSlot(f)];
+  p.x = f.x - 40 * f.facing;
+  p.facing = f.facing;
+}
+
 // Side 0 a yelbane on code-built animations, its partner spawned by the
 // match reset; side 1 the layer's probe.
 class YelbaneArena : public skeleton_fixture::Arena {
