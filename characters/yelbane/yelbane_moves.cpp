@@ -15,61 +15,35 @@ using Exit = NormalRow::Exit;
 
 // The ground normals slide out a dash's speed; the dash attacks lunge at
 // 2.0 (set by the row hook) and slow by 0.03 a tick.
-constexpr NormalRow Ground(uint16_t move, double slide, Cancel cancel, uint8_t arm, int16_t meter,
-                           uint8_t sound, Exit exit = Exit::Stand) {
-  NormalRow r;
-  r.move = move;
-  r.stop = Stop::DashSlide;
-  r.slide = slide;
-  r.cancel = cancel;
-  r.armFrame = arm;
-  r.meter = meter;
-  r.sound = sound;
-  r.exit = exit;
-  return r;
-}
-constexpr NormalRow Air(uint16_t move, uint8_t arm, int16_t meter, uint8_t sound,
-                        uint8_t reArmBelow) {
-  NormalRow r;
-  r.move = move;
-  r.air = true;
-  r.cancel = Cancel::AirJump;
-  r.armFrame = arm;
-  r.meter = meter;
-  r.sound = sound;
-  r.reArmBelow = reArmBelow;
-  r.exit = Exit::Fall;
-  return r;
-}
-constexpr NormalRow Lunge(uint16_t move, uint8_t arm, int16_t meter, uint8_t sound,
-                          uint8_t reArmBelow, Exit exit) {
-  NormalRow r;
-  r.move = move;
-  r.stepBrake = 0.03;
-  r.stepBrakeFirst = true;
-  r.armFrame = arm;
-  r.meter = meter;
-  r.sound = sound;
-  r.reArmBelow = reArmBelow;
-  r.exit = exit;
-  return r;
-}
-
 constexpr NormalRow kNormals[] = {
-    Ground(Y::StandA, 0.06, Cancel::JumpOnConnect, 2, 5, 21),
-    Ground(Y::CloseStandB, 0.03, Cancel::JumpOnConnect, 2, 15, 20),
-    Ground(Y::FarStandB, 0.06, Cancel::None, 2, 15, 20),
-    Ground(Y::StandC, 0.06, Cancel::JumpOnHit, 5, 35, 20),
-    Ground(Y::CrouchA, 0.03, Cancel::JumpOnConnect, 1, 5, 21, Exit::StandOrCrouch),
-    Ground(Y::CrouchB, 0.03, Cancel::JumpOnConnect, 2, 13, 20, Exit::StandOrCrouch),
-    Air(Y::AirA, 2, 5, 21, 3),
-    Air(Y::AirB, 3, 13, 20, 4),
-    Air(Y::AirC, 4, 30, 20, 3),
-    Lunge(Y::DashA, 2, 5, 21, 3, Exit::StandNoTurn),
-    Lunge(Y::DashB, 2, 10, 20, 3, Exit::StandNoTurn),
-    Lunge(Y::DashC, 2, 10, 20, 3, Exit::StandNoTurn),
-    Lunge(Y::DashDownA, 1, 5, 21, 5, Exit::CrouchNoTurn),
-    Lunge(Y::DashDownB, 3, 10, 20, 3, Exit::CrouchNoTurn),
+    {.move = Y::StandA, .stop = Stop::DashSlide, .slide = 0.06, .cancel = Cancel::JumpOnConnect,
+     .armFrame = 2, .meter = 5, .sound = 21},
+    {.move = Y::CloseStandB, .stop = Stop::DashSlide, .slide = 0.03,
+     .cancel = Cancel::JumpOnConnect, .armFrame = 2, .meter = 15, .sound = 20},
+    {.move = Y::FarStandB, .stop = Stop::DashSlide, .slide = 0.06, .armFrame = 2, .meter = 15,
+     .sound = 20},
+    {.move = Y::StandC, .stop = Stop::DashSlide, .slide = 0.06, .cancel = Cancel::JumpOnHit,
+     .armFrame = 5, .meter = 35, .sound = 20},
+    {.move = Y::CrouchA, .stop = Stop::DashSlide, .slide = 0.03, .cancel = Cancel::JumpOnConnect,
+     .armFrame = 1, .meter = 5, .sound = 21, .exit = Exit::StandOrCrouch},
+    {.move = Y::CrouchB, .stop = Stop::DashSlide, .slide = 0.03, .cancel = Cancel::JumpOnConnect,
+     .armFrame = 2, .meter = 13, .sound = 20, .exit = Exit::StandOrCrouch},
+    {.move = Y::AirA, .air = true, .cancel = Cancel::AirJump, .armFrame = 2, .meter = 5,
+     .sound = 21, .reArmBelow = 3, .exit = Exit::Fall},
+    {.move = Y::AirB, .air = true, .cancel = Cancel::AirJump, .armFrame = 3, .meter = 13,
+     .sound = 20, .reArmBelow = 4, .exit = Exit::Fall},
+    {.move = Y::AirC, .air = true, .cancel = Cancel::AirJump, .armFrame = 4, .meter = 30,
+     .sound = 20, .reArmBelow = 3, .exit = Exit::Fall},
+    {.move = Y::DashA, .armFrame = 2, .meter = 5, .sound = 21, .reArmBelow = 3, .stepBrake = 0.03,
+     .stepBrakeFirst = true, .exit = Exit::StandNoTurn},
+    {.move = Y::DashB, .armFrame = 2, .meter = 10, .sound = 20, .reArmBelow = 3,
+     .stepBrake = 0.03, .stepBrakeFirst = true, .exit = Exit::StandNoTurn},
+    {.move = Y::DashC, .armFrame = 2, .meter = 10, .sound = 20, .reArmBelow = 3,
+     .stepBrake = 0.03, .stepBrakeFirst = true, .exit = Exit::StandNoTurn},
+    {.move = Y::DashDownA, .armFrame = 1, .meter = 5, .sound = 21, .reArmBelow = 5,
+     .stepBrake = 0.03, .stepBrakeFirst = true, .exit = Exit::CrouchNoTurn},
+    {.move = Y::DashDownB, .armFrame = 3, .meter = 10, .sound = 20, .reArmBelow = 3,
+     .stepBrake = 0.03, .stepBrakeFirst = true, .exit = Exit::CrouchNoTurn},
 };
 constexpr int kNormalCount = sizeof kNormals / sizeof kNormals[0];
 

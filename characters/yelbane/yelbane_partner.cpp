@@ -20,18 +20,6 @@ bool AtEnd(const CharacterObject& o, const MoveTick& t) {
   return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }
 
-// Walk, knock-back and attacks stay on the stage.
-void Clamp(CharacterObject& o) {
-  if (o.x > 620) {
-    o.x = 620;
-    o.vx = 0;
-  }
-  if (o.x < 20) {
-    o.x = 20;
-    o.vx = 0;
-  }
-}
-
 // The gravity of a flight; true when it touches down this tick, and then it
 // stands on the ground at `landingFrame`, stopped.
 bool Fly(CharacterObject& o, double gravity, int16_t landingFrame) {
@@ -186,7 +174,7 @@ void YelbaneCharacter::WalkObject(int slot, MoveTick& t) {
   partnerState = PartnerState::Walking;
   o.vx = 0.5;
   o.vy = 0;
-  Clamp(o);
+  fs::StopAtWalls(o);
   if (AttackReply(o, 0, true)) return;
   if (objectVarA[slot] == 0) {
     objectVarA[slot] = 1;
@@ -223,7 +211,7 @@ void YelbaneCharacter::KnockedBackObject(int slot, MoveTick& t) {
     EffectAt(t, 3, fs::Trunc(o.x), fs::Trunc(o.y), DrawMode::Additive, 0);
     soundRequest = 7;
   }
-  Clamp(o);
+  fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   // Frames 5-6 loop in the air: only the landing enters frame 7.
   if (o.frame == 7) o.frame = 5;
@@ -266,7 +254,7 @@ void YelbaneCharacter::LeapObject(int slot, MoveTick& t) {
   // vy += ay, then y + vy > 0: 404's arc comes back to 0 in 88 ticks,
   // a rounding error above it in doubles, and lands there.
   if (o.y < 0 && o.frame < 12) Fly(o, o.ay, 12);
-  Clamp(o);
+  fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   if (o.frame == 12) o.frame = 10;
   if (AtEnd(o, t)) BackToIdle(o);
@@ -290,7 +278,7 @@ void YelbaneCharacter::HopObject(int slot, MoveTick& t) {
     o.hitsRemaining = 1;
   }
   if (o.y < 0 && o.frame > 18 && o.frame < 23) Fly(o, o.ay, 23);
-  Clamp(o);
+  fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   if (o.frame == 15) o.frame = 14;
   if (o.frame == 23) o.frame = 22;
@@ -320,7 +308,7 @@ void YelbaneCharacter::RiseObject(int slot, MoveTick& t) {
       return;
     }
   }
-  Clamp(o);
+  fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   if (o.frame == 15) o.frame = 11;
   if (AtEnd(o, t)) BackToIdle(o);
@@ -330,7 +318,7 @@ void YelbaneCharacter::RushObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
   const Rush& r = kRushes[o.moveNumber - O::FirstRush];
   if (o.y < 0 && o.frame > 16 && Fly(o, 0.035, r.landingFrame)) return;
-  Clamp(o);
+  fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   if (o.frame == 10) {
     o.hitsRemaining = 99;
