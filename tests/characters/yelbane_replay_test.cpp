@@ -104,27 +104,29 @@ TEST_F(YelbaneReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 with the partner sent off and the class field set: the restarted
 // recording starts from fresh yelbanes with their partners at their spawn.
 TEST_F(YelbaneReplay, RestartMidMatchPlaysBackOnEveryTick) {
+  constexpr uint64_t kRestart = 500;
   std::vector<uint64_t> hashes[2];
   for (ReplaySetup mode : {ReplaySetup::Record, ReplaySetup::Play}) {
     YelbaneBattle b(Folder(), Recorded(mode));
     ASSERT_TRUE(b.Ok());
-    const int restarts = b.RunRestart(
-        mode == ReplaySetup::Record, Dn, Script,
-        [](CharacterBase** slots) {
-          auto* y = static_cast<YelbaneCharacter*>(slots[0]);
-          y->partnerState = PartnerState::Busy;
-          CharacterObject& p = y->objects[YelbaneBattle::PartnerSlot(*y)];
-          p.moveNumber = O::FirstRush;
-          p.x = 500;
-        },
-        [](CharacterBase** slots) {
-          auto* y = static_cast<YelbaneCharacter*>(slots[0]);
-          EXPECT_EQ(y->objects[YelbaneBattle::PartnerSlot(*y)].moveNumber, O::Idle);
-        });
-    if (mode == ReplaySetup::Record) {
-      EXPECT_EQ(restarts, 1);
+    const bool recording = mode == ReplaySetup::Record;
+    b.RunRestart(recording, Script, 300, Dn, [&](uint64_t frame, CharacterBase** slots) {
+      auto* y = static_cast<YelbaneCharacter*>(slots[0]);
+      CharacterObject& p = y->objects[YelbaneBattle::PartnerSlot(*y)];
+      if (recording && frame == kRestart - 1) {
+        y->partnerState = PartnerState::Busy;
+        p.moveNumber = O::FirstRush;
+        p.x = 500;
+      }
+      if (recording && frame == kRestart + 1) {
+        EXPECT_EQ(p.moveNumber, O::Idle);
+        EXPECT_EQ(y->partnerState, PartnerState::Idle);
+      }
+    });
+    if (recording) {
+      EXPECT_EQ(b.h->Restarts(), 1);
     }
-    hashes[mode == ReplaySetup::Record ? 0 : 1] = b.h->TickHashes();
+    hashes[recording ? 0 : 1] = b.h->TickHashes();
   }
   ASSERT_GT(hashes[0].size(), 1000u);
   battle_harness::ExpectPlaybackOf(hashes[0], hashes[1]);
