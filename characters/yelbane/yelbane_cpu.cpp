@@ -424,14 +424,13 @@ void YelbaneCharacter::CpuThink() {
     if (y == 0 && (c.GroundRules(cpuRoll) || c.AirborneOpponentRules(cpuRoll))) return;
     if (y < 0 && cpuPlan != 3 && c.AirRules(cpuRoll)) return;
   }
-  if (moveNumber < 50 && y == 0 &&
-      ((Opponent()->moveNumber >= M::StandGuardLight &&
-        Opponent()->moveNumber <= M::CrouchGuardHeavy) ||
-       (Opponent()->moveNumber >= M::StandHitLight && Opponent()->moveNumber <= M::CrouchHitHeavy))) {
-    if (c.Chance(4) && c.a > 120) {
-      c.DashIn();
-      return;
-    }
+  // 17: the dash in against a guard or a ground hit.
+  const uint16_t om = Opponent()->moveNumber;
+  const bool pinned = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
+                      (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
+  if (moveNumber < 50 && y == 0 && pinned && c.Chance(4) && c.a > 120) {
+    c.DashIn();
+    return;
   }
   c.Roaming();
 }

@@ -37,7 +37,14 @@ std::vector<uint8_t> OutOfADash(uint8_t press) { return {F, 0, F, F, F, F, press
 struct PartnerRow {
   Row row;
   int16_t partner;  // the partner behaviour it must reach (0: none)
+  bool underOpponent = false;  // the partner starts beside the opponent
 };
+
+// The hops and rising attacks strike where the partner stands.
+void PartnerUnderOpponent(ClassBattle& b) {
+  CharacterObject& p = b.fighter[0]->objects[YelbaneBattle::PartnerSlot(*b.fighter[0])];
+  p.x = b.fighter[1]->x - 10;
+}
 
 std::string PartnerRowName(const ::testing::TestParamInfo<PartnerRow>& i) {
   return i.param.row.name;
@@ -54,7 +61,7 @@ TEST_P(YelbaneMoves, StartFromInputWithTheirCostAndTheirPartnersAttack) {
           [&](const CharacterBase& p) {
             partner.insert(p.objects[YelbaneBattle::PartnerSlot(p)].moveNumber);
           },
-          PartnerBehind);
+          r.underOpponent ? PartnerUnderOpponent : PartnerBehind);
   move_table::ExpectRow(r.row, seen);
   if (r.partner != 0) {
     EXPECT_TRUE(partner.count(r.partner)) << r.row.name;
@@ -94,12 +101,12 @@ const PartnerRow kRows[] = {
     {{"LeapA", 30, 0, 0, {Dn, DF, F | A}, Y::LeapA, -1, -1, Reaction::Hit}, 404},
     {{"LeapB", 80, 0, 0, {Dn, DF, F | B}, Y::LeapB, -1, -1, Reaction::Hit}, 405},
     {{"LeapBoost", 100, 0, 600, {Dn, DF, F | C}, Y::LeapBoost, -1, 500, Reaction::Hit}, 406},
-    {{"HopA", 40, 0, 0, {Dn, DB, Bk | A}, Y::HopA, -1, -1, Reaction::Any}, 407},
-    {{"HopB", 60, 0, 0, {Dn, DB, Bk | B}, Y::HopB, -1, -1, Reaction::Any}, 408},
-    {{"HopBoost", 60, 0, 700, {Dn, DB, Bk | C}, Y::HopBoost, -1, 500, Reaction::Any}, 409},
-    {{"RiseA", 40, 0, 0, {F, Dn, DF | A}, Y::RiseA, -1, -1, Reaction::Any}, 410},
-    {{"RiseB", 40, 0, 0, {F, Dn, DF | B}, Y::RiseB, -1, -1, Reaction::Any}, 411},
-    {{"RiseBoost", 40, 0, 600, {F, Dn, DF | C}, Y::RiseBoost, -1, 500, Reaction::Any}, 412},
+    {{"HopA", 120, 0, 0, {Dn, DB, Bk | A}, Y::HopA, -1, -1, Reaction::Hit}, 407, true},
+    {{"HopB", 120, 0, 0, {Dn, DB, Bk | B}, Y::HopB, -1, -1, Reaction::Hit}, 408, true},
+    {{"HopBoost", 120, 0, 700, {Dn, DB, Bk | C}, Y::HopBoost, -1, 500, Reaction::Hit}, 409, true},
+    {{"RiseA", 120, 0, 0, {F, Dn, DF | A}, Y::RiseA, -1, -1, Reaction::Hit}, 410, true},
+    {{"RiseB", 120, 0, 0, {F, Dn, DF | B}, Y::RiseB, -1, -1, Reaction::Hit}, 411, true},
+    {{"RiseBoost", 120, 0, 600, {F, Dn, DF | C}, Y::RiseBoost, -1, 500, Reaction::Hit}, 412, true},
     {{"Super1", 60, 1500, 0, {Dn, DF, F, Dn, DF, F | A}, Y::Super1, 500, -1, Reaction::Hit},
      413},
     {{"Super2ByC", 60, 2500, 0, {Dn, DF, F, Dn, DF, F | C}, Y::Super2, 500, -1, Reaction::Hit},
