@@ -160,4 +160,10 @@ inline void LastTwo(CharacterObject& o) {
   o.frame = static_cast<int16_t>(o.frame >= 2 ? o.frame - 2 : 0);
 }
 
+// The object's frame reached N: its end rule is due (after rules that
+// rewrote the frame at its change).
+inline bool ObjectEnded(const CharacterObject& o, const MoveTick& t) {
+  return static_cast<uint16_t>(o.frame) >= t.frameCount;
+}
+
 }  // namespace frame_steps
