@@ -10,14 +10,11 @@ namespace O = YelbaneObject;
 namespace {
 
 // The frame step of every behaviour: true when the frame advanced (the
-// behaviour's rewrites come next, then its end test).
+// behaviour's rewrites come next, then its end test, ObjectEnded).
 bool Advanced(CharacterObject& o, const MoveTick& t) {
   bool changed = false;
   fs::AdvanceObject(o, t, &changed);
   return changed;
-}
-bool AtEnd(const CharacterObject& o, const MoveTick& t) {
-  return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }
 
 // The gravity of a flight; true when it touches down this tick, and then it
@@ -146,7 +143,7 @@ void YelbaneCharacter::IdleObject(int slot, MoveTick& t) {
     partnerState = PartnerState::Walking;
     Become(o, O::Walk);
   }
-  if (Advanced(o, t) && AtEnd(o, t)) o.frame = 0;
+  if (Advanced(o, t) && fs::ObjectEnded(o, t)) o.frame = 0;
 }
 
 void YelbaneCharacter::ReadyObject(int slot, MoveTick& t) {
@@ -166,7 +163,7 @@ void YelbaneCharacter::ReadyObject(int slot, MoveTick& t) {
     Become(o, O::Walk);
     return;
   }
-  if (Advanced(o, t) && AtEnd(o, t)) o.frame = 8;
+  if (Advanced(o, t) && fs::ObjectEnded(o, t)) o.frame = 8;
 }
 
 void YelbaneCharacter::WalkObject(int slot, MoveTick& t) {
@@ -187,7 +184,7 @@ void YelbaneCharacter::WalkObject(int slot, MoveTick& t) {
     Become(o, O::Ready);
     return;
   }
-  if (!Advanced(o, t) || !AtEnd(o, t)) return;
+  if (!Advanced(o, t) || !fs::ObjectEnded(o, t)) return;
   // Two plays of the walk, then it idles where it stands.
   if (objectVarA[slot] >= 2) {
     Become(o, O::Idle);
@@ -215,7 +212,7 @@ void YelbaneCharacter::KnockedBackObject(int slot, MoveTick& t) {
   if (!Advanced(o, t)) return;
   // Frames 5-6 loop in the air: only the landing enters frame 7.
   if (o.frame == 7) o.frame = 5;
-  if (AtEnd(o, t)) BackToIdle(o);
+  if (fs::ObjectEnded(o, t)) BackToIdle(o);
 }
 
 void YelbaneCharacter::AttackObject(int slot, MoveTick& t) {
@@ -257,7 +254,7 @@ void YelbaneCharacter::LeapObject(int slot, MoveTick& t) {
   fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   if (o.frame == 12) o.frame = 10;
-  if (AtEnd(o, t)) BackToIdle(o);
+  if (fs::ObjectEnded(o, t)) BackToIdle(o);
 }
 
 void YelbaneCharacter::HopObject(int slot, MoveTick& t) {
@@ -282,7 +279,7 @@ void YelbaneCharacter::HopObject(int slot, MoveTick& t) {
   if (!Advanced(o, t)) return;
   if (o.frame == 15) o.frame = 14;
   if (o.frame == 23) o.frame = 22;
-  if (AtEnd(o, t)) BackToIdle(o);
+  if (fs::ObjectEnded(o, t)) BackToIdle(o);
 }
 
 void YelbaneCharacter::RiseObject(int slot, MoveTick& t) {
@@ -311,7 +308,7 @@ void YelbaneCharacter::RiseObject(int slot, MoveTick& t) {
   fs::StopAtWalls(o);
   if (!Advanced(o, t)) return;
   if (o.frame == 15) o.frame = 11;
-  if (AtEnd(o, t)) BackToIdle(o);
+  if (fs::ObjectEnded(o, t)) BackToIdle(o);
 }
 
 void YelbaneCharacter::RushObject(int slot, MoveTick& t) {
@@ -340,5 +337,5 @@ void YelbaneCharacter::RushObject(int slot, MoveTick& t) {
     ++objectVarA[slot];
   }
   if (o.frame == r.landingFrame) o.frame = static_cast<int16_t>(r.landingFrame - 2);
-  if (AtEnd(o, t)) BackToIdle(o);
+  if (fs::ObjectEnded(o, t)) BackToIdle(o);
 }
