@@ -19,6 +19,7 @@
 #include "characters/torvesk/torvesk.h"
 #include "characters/woldane/woldane.h"
 #include "characters/woldaneb/woldaneb.h"
+#include "characters/yelbane/yelbane.h"
 #include "core/character_base.h"
 #include "core/game_system.h"
 #include "platform/graphics_device.h"
@@ -86,6 +87,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                   scene.sound, side);
     case RosterClass::Frendal:
       return new FrendalCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                  scene.sound, side);
+    case RosterClass::Yelbane:
+      return new YelbaneCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,

@@ -84,6 +84,7 @@ bool CommonFighterT<S>::HopTouchDown(const HopDash& h) {
     return true;
   }
   if (h.touchOnce) moveVar0 = 1;
+  if (h.touchDown == HopDash::TouchDown::InPlace) return true;
   frameTimer = 0;
   frame = h.touchTarget;
   return true;
@@ -115,6 +116,11 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
                            : frame >= h.gravityFrom && frame <= h.gravityTo;
   if (gravity) vy += h.gravityStep != 0 ? h.gravityStep : ay;
   if (anyTick && !h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
+  if (h.restMove != 0xFFFF && frame >= h.restFrom && vx == 0 && y == 0) {
+    vx = vy = 0;
+    StartMove(h.restMove);
+    return;
+  }
   ++frameTimer;
   if (frameTimer < t.duration) return;
   frameTimer = 0;

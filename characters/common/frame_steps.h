@@ -138,6 +138,19 @@ inline bool AdvanceObjectKeeping(CharacterObject& o, const MoveTick& t, bool* ch
   return end;
 }
 
+// An object that walks or flies stays on the stage: beyond 620 or 20 it is
+// put back on the bound and stops going sideways.
+inline void StopAtWalls(CharacterObject& o) {
+  if (o.x > 620) {
+    o.x = 620;
+    o.vx = 0;
+  }
+  if (o.x < 20) {
+    o.x = 20;
+    o.vx = 0;
+  }
+}
+
 // The same tests and end action for an object.
 inline bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer == 0; }
 inline bool FirstTickOf(const CharacterObject& o, int k) {

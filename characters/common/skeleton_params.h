@@ -100,7 +100,8 @@ struct RunDash {
 struct HopDash {
   enum class Start : uint8_t { Zero, Stop };  // first tick vx = vy = 0, or StopMotion
   enum class Gravity : uint8_t { Frames, Airborne };  // while in [from, to], or while y < 0
-  enum class TouchDown : uint8_t { None, ToFrame, IntoMove };
+  // InPlace: the touch-down stops and grounds the fighter, the frame runs on.
+  enum class TouchDown : uint8_t { None, ToFrame, IntoMove, InPlace };
   uint8_t afterimage = 0;  // image count, 0 = none
   bool afterimageEveryTick = false;
   bool clearsMomentum = false;  // dashMomentum = 0 every tick
@@ -132,6 +133,12 @@ struct HopDash {
   uint8_t touchSound = 9;
   uint16_t touchTarget = 5;  // the frame, or the move
   bool touchEndsTick = false;
+  // Once at rest on the ground (vx 0, y 0) from frame restFrom on, after the
+  // touch-down test: vx = vy = 0 and start restMove, nothing more this tick
+  // (0xFFFF: none). A hop that touches down still moving slides on until
+  // its brake stops it.
+  uint16_t restMove = 0xFFFF;
+  uint8_t restFrom = 0;
   uint16_t airLoopAt = 0xFFFF;  // an advance to this frame while airborne goes back to
   uint16_t airLoopTo = 0;  // airLoopTo (0xFFFF: none)
   enum class End : uint8_t { Move, Hold, Back };

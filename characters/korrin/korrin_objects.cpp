@@ -12,20 +12,9 @@ namespace M = MoveNumber;
 namespace K = KorrinMove;
 namespace O = KorrinObject;
 using fs::AdvanceObject;
+using fs::StopAtWalls;
 
 namespace {
-
-// Walls of the thrown and hurled items: stop at 20 and 620.
-void StopAtWalls(CharacterObject& o) {
-  if (o.x > 620) {
-    o.x = 620;
-    o.vx = 0;
-  }
-  if (o.x < 20) {
-    o.x = 20;
-    o.vx = 0;
-  }
-}
 
 // What a flying item spawns where it lands (besides its impact).
 struct Landing {

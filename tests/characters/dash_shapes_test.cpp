@@ -278,6 +278,47 @@ TEST(DashShapes, HopWhoseAnimationEndsInTheAirFallsOn) {
   EXPECT_DOUBLE_EQ(f.vx, 2.5);
 }
 
+// A hop backwards whose brake outlasts its flight: it touches down in place
+// still moving, slides, and lands only once at rest; its last frame holds.
+TEST(DashShapes, HopTouchingDownInPlaceSlidesUntilAtRest) {
+  ShapeArena a;
+  ShapeProbe& f = a.s();
+  f.useHop = true;
+  HopDash& h = f.hop;
+  h.start = HopDash::Start::Stop;
+  h.vx = -5.0;
+  h.vy = -1.0;
+  h.ay = 0;
+  h.brake = 0.0625;
+  h.gravityStep = 0.031;
+  h.gravityFrom = 3;
+  h.touchDown = HopDash::TouchDown::InPlace;
+  h.touchStrict = true;
+  h.touchFrom = 0;
+  h.touchOnce = false;
+  h.touchStop = HopDash::TouchStop::Vertical;
+  h.touchSound = kNoSound;
+  h.restMove = M::Land;
+  h.restFrom = 3;
+  h.end = HopDash::End::Hold;
+  a.Frames(M::Dash, 4, 3);
+  a.Start(M::Dash);
+  bool slid = false;
+  int ticks = 0;
+  while (f.moveNumber == M::Dash && ticks < 500) {
+    a.Tick();
+    ++ticks;
+    EXPECT_LE(f.frame, 3);
+    if (f.y == 0 && f.frame == 3 && f.vx < 0) slid = true;
+  }
+  EXPECT_TRUE(slid);  // on the ground, still moving back
+  EXPECT_EQ(f.moveNumber, M::Land);
+  EXPECT_EQ(f.vx, 0);
+  EXPECT_EQ(f.y, 0);
+  // -5 braked by 1/16 from the take-off tick (frame 2's first) on.
+  EXPECT_EQ(ticks, 6 + 80);
+}
+
 TEST(DashShapes, RisingGlideHasNoGravityAndFallsWithItsOwnSpeed) {
   ShapeArena a;
   ShapeProbe& f = a.s();

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
                                            uint8_t{19}  /* lisquet */,
                                            uint8_t{20}  /* huvet */,
                                            uint8_t{23}  /* frendal */,
+                                           uint8_t{21}  /* yelbane */,
                                            uint8_t{24}  /* woldane */));
 
 }  // namespace

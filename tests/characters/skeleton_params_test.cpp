@@ -463,3 +463,22 @@ TEST(SkeletonHooks, ObjectWalkStartsOncePerWalk) {
   w.UpdateObjects();
   EXPECT_EQ(w.walks, 2);
 }
+
+// Objects that walk or fly are put back on the stage's bounds, stopped
+// sideways; inside them nothing changes.
+TEST(FrameSteps, ObjectsStopAtTheWalls) {
+  struct Case {
+    double x, vx, wantX, wantVx;
+  };
+  for (const Case& c : {Case{621, 1.5, 620, 0}, Case{19.5, -2, 20, 0}, Case{620, 1, 620, 1},
+                        Case{20, -1, 20, -1}, Case{300, 0.5, 300, 0.5}}) {
+    CharacterObject o;
+    o.x = c.x;
+    o.vx = c.vx;
+    o.vy = -1;
+    frame_steps::StopAtWalls(o);
+    EXPECT_EQ(o.x, c.wantX);
+    EXPECT_EQ(o.vx, c.wantVx);
+    EXPECT_EQ(o.vy, -1);
+  }
+}

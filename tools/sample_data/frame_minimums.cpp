@@ -681,6 +681,30 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"frendal", 250, 10, 0},  // the traps outlast the recognizer's 55 entries, so
       {"frendal", 251, 10, 0},  // one motion lays one trap
       {"frendal", 252, 10, 0},
+      // yelbane
+      {"yelbane", 4, 5, 0},    // jumps and air jumps land after frame 3
+      {"yelbane", 5, 5, 0},
+      {"yelbane", 6, 5, 0},
+      {"yelbane", 14, 5, 0},
+      {"yelbane", 15, 5, 0},
+      {"yelbane", 16, 5, 0},
+      {"yelbane", 163, 4, 0},  // the run loops frames 2-3
+      {"yelbane", 164, 4, 0},  // the back hop holds frame 3 until at rest
+      {"yelbane", 235, 14, 3},  // the hop (frames 2-12, 99 ticks) lands before frame 13
+      {"yelbane", 401, 9, 0},  // the partner's ready pose waits from frame 8
+      {"yelbane", 403, 8, 0},  // knocked back: frames 5-6 in the air, 7 the landing
+      {"yelbane", 404, 13, 0},  // leaps: 9 the take-off, 10-11 in the air, 12 the landing
+      {"yelbane", 405, 13, 0},
+      {"yelbane", 406, 13, 0},
+      {"yelbane", 407, 24, 0},  // double hops: landings into 15 and 23
+      {"yelbane", 408, 24, 0},
+      {"yelbane", 409, 24, 0},
+      {"yelbane", 410, 16, 0},  // rising attacks: 11-14 in the air, 15 the landing
+      {"yelbane", 411, 16, 0},
+      {"yelbane", 412, 16, 0},
+      {"yelbane", 413, 21, 0},  // super rushes land into 20, 23, 26
+      {"yelbane", 414, 24, 0},
+      {"yelbane", 415, 27, 0},
   };
   return kTable;
 }
@@ -1286,6 +1310,43 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"frendal", 207, 1, 2, 0},
       {"frendal", 208, 2, 3, 0},
       {"frendal", 403, 1, 3, 0},
+      // yelbane: the poses never strike, the partner does.
+      {"yelbane", 203, 5, 5, 0},
+      {"yelbane", 209, 4, 5, 0},
+      {"yelbane", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"yelbane", 235, 7, 8, 0},
+      // yelbane's partner strikes only in its attacks, from their strike frames.
+      {"yelbane", 400, 1, 0, 0},
+      {"yelbane", 401, 1, 0, 0},
+      {"yelbane", 402, 1, 0, 0},
+      {"yelbane", 403, 1, 0, 0},
+      {"yelbane", 404, 9, 12, 0},
+      {"yelbane", 405, 9, 12, 0},
+      {"yelbane", 406, 9, 12, 0},
+      {"yelbane", 407, 9, 23, 0},
+      {"yelbane", 408, 9, 23, 0},
+      {"yelbane", 409, 9, 23, 0},
+      {"yelbane", 410, 11, 15, 0},
+      {"yelbane", 411, 11, 15, 0},
+      {"yelbane", 412, 11, 15, 0},
+      {"yelbane", 413, 10, 20, 0},
+      {"yelbane", 414, 10, 23, 0},
+      {"yelbane", 415, 10, 26, 0},
+      {"yelbane", 250, 1, 0, 0},
+      {"yelbane", 251, 1, 0, 0},
+      {"yelbane", 252, 1, 0, 0},
+      {"yelbane", 253, 1, 0, 0},
+      {"yelbane", 254, 1, 0, 0},
+      {"yelbane", 255, 1, 0, 0},
+      {"yelbane", 256, 1, 0, 0},
+      {"yelbane", 257, 1, 0, 0},
+      {"yelbane", 258, 1, 0, 0},
+      {"yelbane", 259, 1, 0, 0},
+      {"yelbane", 260, 1, 0, 0},
+      {"yelbane", 261, 1, 0, 0},
+      {"yelbane", 300, 1, 0, 0},
+      {"yelbane", 301, 1, 0, 0},
+      {"yelbane", 302, 1, 0, 0},
   };
   return kTable;
 }
