@@ -2,9 +2,12 @@
 // offers depends on the item: with it in hand the supers 300..302 and
 // 307..310 and the specials 253..264; without it the supers 303..305, and
 // the grab only as 250.
+#include <array>
+
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 namespace sel = selection;
 namespace M = MoveNumber;
@@ -33,40 +36,7 @@ void AirStartPaysLater(CharacterBase& f) {
   if (f.y < 0) static_cast<KorrinCharacter&>(f).moveVar2 = 1;
 }
 
-constexpr scan::Scan WithClassGate(scan::Scan s, bool (*gate)(const CharacterBase&)) {
-  s.classGate = gate;
-  return s;
-}
-
-constexpr scan::Scan kScans[] = {
-    scan::Motion(90,
-                 {Dir::Back, Dir::DownBack, Dir::DownForward, Dir::Back, Dir::DownBack,
-                  Dir::DownForward},
-                 C::DoubleHalfCircleForward),
-    WithClassGate(scan::Motion(70,
-                               {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack,
-                                Dir::Back},
-                               C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
-                  Held),
-    WithClassGate(scan::Motion(70,
-                               {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down,
-                                Dir::DownForward, Dir::Forward},
-                               C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
-                  Dropped),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, C::HalfCircleForward),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+const std::array<scan::Scan, korrin::kScanCount> kScans = korrin::Scans(Held, Dropped);
 
 constexpr uint16_t kGround = Row::Ground;
 constexpr uint16_t kBoostGround = Row::Boost | Row::Ground;
@@ -130,9 +100,48 @@ sel::ButtonOutcome KorrinButtons(CharacterBase& f, int button, sel::ButtonStage 
 constexpr sel::DashRules kDashRules{.backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{.hook = KorrinButtons};
 
+constexpr scan::Scan WithClassGate(scan::Scan s, bool (*gate)(const CharacterBase&)) {
+  s.classGate = gate;
+  return s;
+}
+
 }  // namespace
 
-void KorrinCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+std::array<scan::Scan, korrin::kScanCount> korrin::Scans(bool (*held)(const CharacterBase&),
+                                                       bool (*forwardGate)(const CharacterBase&)) {
+  return {
+    scan::Motion(90,
+                 {Dir::Back, Dir::DownBack, Dir::DownForward, Dir::Back, Dir::DownBack,
+                  Dir::DownForward},
+                 C::DoubleHalfCircleForward),
+    WithClassGate(scan::Motion(70,
+                               {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack,
+                                Dir::Back},
+                               C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
+                  held),
+    WithClassGate(scan::Motion(70,
+                               {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down,
+                                Dir::DownForward, Dir::Forward},
+                               C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
+                  forwardGate),
+    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, C::HalfCircleForward),
+    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
+    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
+    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown),
+    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
+    scan::UpTap(C::UpTap),
+    scan::DownDown(C::DownDownD, scan::kD),
+    scan::DownDown(C::DownDownC, scan::kC),
+    scan::DownDown(C::DownDownB, scan::kB),
+    scan::DownDown(C::DownDownA, scan::kA),
+    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
+    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
+};
+}
+
+void KorrinCharacter::RecognizeCommand() {
+  scan::RunScans(*this, kScans.data(), korrin::kScanCount);
+}
 
 void KorrinCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);

@@ -1,0 +1,59 @@
+#pragma once
+// What EXkorrin plays of korrin, as functions of the fighter (the only
+// header a class that reuses them includes): the skeleton values of both
+// pattern sets, the back hop, the command scans and the normal attacks
+// 200..235 with the throw 220/221.
+#include <array>
+
+#include "characters/common/command_scan.h"
+#include "characters/common/fighter_common.h"
+
+namespace korrin {
+
+// The skeleton values of korrin's first set, or of its second set (which
+// EXkorrin plays throughout).
+void SetSkeleton(SkeletonParams& p, bool secondSet);
+
+// The back dash of both sets: a hop backwards from frame 2 that ends in Fall.
+const HopDash& BackHop();
+
+// The 15 scans. `held` gates the double quarter circle back (the item in
+// hand), `forwardGate` the double quarter circle forward (nullptr: meter only).
+constexpr int kScanCount = 15;
+std::array<scan::Scan, kScanCount> Scans(bool (*held)(const CharacterBase&),
+                                         bool (*forwardGate)(const CharacterBase&));
+
+// One tick of the normal attack `moveNumber` of a set; false when it is none
+// of that set's (the first set's crouching C step is the class's row hook).
+bool NormalMove(CommonFighter& f, MoveTick& t, bool secondSet);
+
+// The dashing strike supers 303..305 (level 1..3): the flash at frame 4, a
+// 6.0 lunge from frame 5 that slows from frame 9.
+void DashSuperMove(CommonFighter& f, MoveTick& t, int level);
+
+// The objects of the rocks and the item (one tick of the object in `slot`).
+// 405..407: launched on the first tick when `launches`; by the second set's
+// rules harmless while the thrower is hit and broken only on the ground.
+void RockObject(CommonFighter& f, int slot, MoveTick& t, bool launches, bool secondRules);
+// 409: bounces once, half-blended, and goes at its second landing.
+void RockFragmentObject(CommonFighter& f, int slot, MoveTick& t, bool secondRules);
+// 427: a spark every second tick around it.
+void SparklerObject(CommonFighter& f, int slot, MoveTick& t);
+// 495: armour without guard while it counts `ticks` down.
+void AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks);
+// 402, 421, 422, 425, 426: strike in frame 1 when `strikes`, sparklers by
+// `chance` in 100 while young.
+void ImpactObject(CommonFighter& f, int slot, MoveTick& t, int chance, bool strikes);
+// 403, 424: thrown up, bouncing off the sides until it lies (404).
+void BouncingItemObject(CommonFighter& f, int slot, MoveTick& t);
+// 404: picked up with a new D by its thrower standing or walking within
+// 30 px: the slot freed and move 299 started; true then (the class takes
+// the item back).
+bool DroppedItemObject(CommonFighter& f, int slot, MoveTick& t);
+// 419, 420, 428: the hurled item, publishing its position in itemX/itemY
+// (itemY 0 once it landed and became 424).
+void FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX, int32_t& itemY);
+// 423: travels with the hurled item and goes when it lands.
+void FlyingAuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t itemX, int32_t itemY);
+
+}  // namespace korrin
