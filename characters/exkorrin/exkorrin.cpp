@@ -147,4 +147,12 @@ bool ExkorrinCharacter::ClassObject(int slot, MoveTick& t) {
   }
 }
 
-void ExkorrinCharacter::CpuThink() {}
+// korrin's opponent without its dash hand-overs: the plans repeat their
+// action whenever free, the follow-ups set their dash plans outright.
+void ExkorrinCharacter::CpuThink() {
+  static constexpr korrin::CpuRule kRule{.strikeReplyPicks = false,
+                                         .plansFollowThrough = false,
+                                         .followUpsDrawDashIn = false,
+                                         .airDashEndsJumpPlan = false};
+  korrin::CpuThink(*this, itemDropped, kRule);
+}

@@ -451,7 +451,7 @@ void ExkorrinCharacter::HoldSuper1Move(MoveTick& t) {
     }
     if (frame == 14) koDelayTimer = 0;
   }
-  if (frame >= 2 && frame <= 7 && command == C::DoubleQuarterCircleBackC && superMeter >= 2000) {
+  if (frame >= 2 && frame <= 7 && command == C::DoubleQuarterCircleForwardC && superMeter >= 2000) {
     // On to 302: a new move that keeps the chain's flag.
     const uint8_t chained = heldByChain;
     StartMove(X::HoldSuper3);

@@ -31,6 +31,21 @@ bool NormalMove(CommonFighter& f, MoveTick& t, bool secondSet);
 // 6.0 lunge from frame 5 that slows from frame 9.
 void DashSuperMove(CommonFighter& f, MoveTick& t, int level);
 
+// The computer opponent of both classes (`itemDropped` 1: without the item,
+// pressing D at every attacking turn). Where EXkorrin's differs:
+struct CpuRule {
+  // The reply to a just guard strikes with 31 or 32 (one draw), else 31.
+  bool strikeReplyPicks = true;
+  // Plans 6, 8 and 10 hand over to the dash attacks and plans 5 and 12 end
+  // in their move; else every plan repeats its action whenever free.
+  bool plansFollowThrough = true;
+  // The follow-ups of 200..204 set plan 1 and draw whether to dash in; else
+  // they set the dash plan outright.
+  bool followUpsDrawDashIn = true;
+  bool airDashEndsJumpPlan = true;
+};
+void CpuThink(CommonFighter& f, int32_t itemDropped, const CpuRule& rule);
+
 // The objects of the rocks and the item (one tick of the object in `slot`).
 // 405..407: launched on the first tick when `launches`; by the second set's
 // rules harmless while the thrower is hit and broken only on the ground.
