@@ -38,7 +38,7 @@ uint8_t Script(int side, uint64_t frame) {
   if (frame < 200) return 0;
   const uint64_t f = frame - 200;
   // Pelm pokes through the rock throws, then watches the item supers.
-  if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
+  if (side == 1) return f < 500 ? kPokes[(f / 3) % sizeof kPokes] : 0;
   for (const Typed& t : kPlayer1) {
     if (f >= t.from && f < t.from + t.masks.size()) return t.masks[f - t.from];
   }
