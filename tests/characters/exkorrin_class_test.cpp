@@ -36,47 +36,41 @@ TEST_F(ExkorrinClass, ValuesOfTheSharedMoves) {
   ExkorrinBattle b(ExkorrinSetup(), Folder());
   ASSERT_TRUE(b.Ok());
   const SkeletonParams& p = b.k->params;
-  struct Value {
-    const char* name;
-    double got;
-    double want;
+  const auto Check = [](const char* name, auto got, double want) {
+    EXPECT_DOUBLE_EQ(static_cast<double>(got), want) << name;
   };
-  const Value values[] = {
-      {"walk forward", p.walkSpeed[0], 0.9},
-      {"walk back", p.walkSpeed[1], -0.9},
-      {"jump vy", p.jumpVy, -2.7},
-      {"jump ay", p.jumpAy, 0.045},
-      {"jump forward vx", p.jumpVx[1], 0.8},
-      {"jump back vx", p.jumpVx[2], -0.8},
-      {"jump up momentum vx", p.jumpMomentum[0].vx, 0.4},
-      {"jump forward momentum vx", p.jumpMomentum[1].vx, 1.2},
-      {"air jump vy", p.airJumpVy, -2.7},
-      {"air jump ay", p.airJumpAy, 0.045},
-      {"air jump forward vx", p.airJumpVx[1], 0.8},
-      {"take-off frame", p.jumpTakeoffFrame[0], 2},
-      {"landing after frame", p.jumpLandAfter[1], 3},
-      {"dash speed", p.dash.speed, 1.7},
-      {"air dash vx", p.airDash[0].vx, 1.5},
-      {"air back dash vx", p.airDash[1].vx, -1.5},
-      {"air dash held limit", p.airDash[0].heldLimit, 100},
-      {"air back dash held limit", p.airDash[1].heldLimit, 120},
-      {"air dash released limit", p.airDash[0].releasedLimit, 48},
-      {"air back dash released limit", p.airDash[1].releasedLimit, 40},
-      {"air dash sound", p.airDash[0].sound, 21},
-      {"drop-in vx", p.dropInVx, 0.6},
-      {"178 brake", p.dashStopBrake, 0.03},
-      {"fall stops motion", p.fallStopsMotion, 1},
-      {"land stops motion", p.landStopsMotion, 0},
-      {"land end", p.landEnd, M::Stand},
-      {"get-up end", p.getUpEnd, M::Stand},
-      {"171 runs", p.airBoostRuns, 1},
-      {"171 no effect 4", p.airBoostEffect4Frame, 255},
-      {"held poses loop", static_cast<double>(p.frozenHeldPoses), 0},
-      {"down wakes before stepping", p.downWake == DownWake::TestThenStop, 1},
-      {"wake-up clears the dash momentum",
-       (p.momentumClears & MomentumClear::Down) != 0, 1},
-  };
-  for (const Value& v : values) EXPECT_DOUBLE_EQ(v.got, v.want) << v.name;
+  Check("walk forward", p.walkSpeed[0], 0.9);
+  Check("walk back", p.walkSpeed[1], -0.9);
+  Check("jump vy", p.jumpVy, -2.7);
+  Check("jump ay", p.jumpAy, 0.045);
+  Check("jump forward vx", p.jumpVx[1], 0.8);
+  Check("jump back vx", p.jumpVx[2], -0.8);
+  Check("jump up momentum vx", p.jumpMomentum[0].vx, 0.4);
+  Check("jump forward momentum vx", p.jumpMomentum[1].vx, 1.2);
+  Check("air jump vy", p.airJumpVy, -2.7);
+  Check("air jump ay", p.airJumpAy, 0.045);
+  Check("air jump forward vx", p.airJumpVx[1], 0.8);
+  Check("take-off frame", p.jumpTakeoffFrame[0], 2);
+  Check("landing after frame", p.jumpLandAfter[1], 3);
+  Check("dash speed", p.dash.speed, 1.7);
+  Check("air dash vx", p.airDash[0].vx, 1.5);
+  Check("air back dash vx", p.airDash[1].vx, -1.5);
+  Check("air dash held limit", p.airDash[0].heldLimit, 100);
+  Check("air back dash held limit", p.airDash[1].heldLimit, 120);
+  Check("air dash released limit", p.airDash[0].releasedLimit, 48);
+  Check("air back dash released limit", p.airDash[1].releasedLimit, 40);
+  Check("air dash sound", p.airDash[0].sound, 21);
+  Check("drop-in vx", p.dropInVx, 0.6);
+  Check("178 brake", p.dashStopBrake, 0.03);
+  Check("fall stops motion", p.fallStopsMotion, 1);
+  Check("land stops motion", p.landStopsMotion, 0);
+  Check("land end", p.landEnd, M::Stand);
+  Check("get-up end", p.getUpEnd, M::Stand);
+  Check("171 runs", p.airBoostRuns, 1);
+  Check("171 no effect 4", p.airBoostEffect4Frame, 255);
+  Check("held poses loop", static_cast<double>(p.frozenHeldPoses), 0);
+  Check("down wakes before stepping", p.downWake == DownWake::TestThenStop, 1);
+  Check("wake-up clears the dash momentum", (p.momentumClears & MomentumClear::Down) != 0, 1);
 }
 
 TEST_F(ExkorrinClass, MatchStartsInModeZeroAndTheTrailStays) {
