@@ -7,6 +7,7 @@
 
 #include "characters/common/command_scan.h"
 #include "characters/common/fighter_common.h"
+#include "characters/common/move_select.h"
 
 namespace korrin {
 
@@ -22,6 +23,21 @@ const HopDash& BackHop();
 constexpr int kScanCount = 15;
 std::array<scan::Scan, kScanCount> Scans(bool (*held)(const CharacterBase&),
                                          bool (*forwardGate)(const CharacterBase&));
+
+// The selection rows both classes begin with: the boost cancel, the supers
+// of both modes (the item supers cancelling a hit of 253..255 by
+// `superCancel`), the rising moves 256..258 from the ground or the air (at
+// frame 9, the boosted one's cost left for later) and the ground strikes
+// 259..261. `held`: the item in hand; `throwsItem`: the moves that throw it
+// may start; `dropped`: the item away.
+struct RowGates {
+  bool (*held)(const CharacterBase&);
+  bool (*throwsItem)(const CharacterBase&);
+  bool (*dropped)(const CharacterBase&);
+  bool (*superCancel)(const CharacterBase&);
+};
+constexpr int kSharedRowCount = 17;
+std::array<selection::CommandRow, kSharedRowCount> SharedRows(const RowGates& g);
 
 // One tick of the normal attack `moveNumber` of a set; false when it is none
 // of that set's (the first set's crouching C step is the class's row hook).
