@@ -97,8 +97,6 @@ class ExkorrinCharacter : public CommonFighter {
   // Specials and supers (exkorrin_specials.cpp).
   bool SpecialMove(MoveTick& t);
   void ForwardCMove(MoveTick& t);
-  void ThrowMove(MoveTick& t);
-  void ThrowFollowMove(MoveTick& t);
   void GroundGrabMove(MoveTick& t);
   void AirGrabMove(MoveTick& t);
   void HoldMove(MoveTick& t);

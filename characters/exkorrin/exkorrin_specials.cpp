@@ -27,11 +27,6 @@ struct Place {
   bool stops;  // the opponent's StopMotion
 };
 
-// 251: carried over the head and thrown off behind.
-constexpr Place kThrowCarry[] = {
-    {1, 11, -62, 100, 0, false},   {2, -11, -57, 100, 0, false}, {3, -11, -52, 104, 0, false},
-    {4, -25, -55, 104, 0, false},  {5, -37, -54, M::AirHitDirect, 0, false},
-};
 // 255: lifted and slammed.
 constexpr Place kSlam[] = {
     {1, 36, -78, 103, 0, false}, {2, 43, -75, 103, 0, false}, {3, 45, -69, 103, 0, false},
@@ -78,10 +73,11 @@ bool ExkorrinCharacter::SpecialMove(MoveTick& t) {
       ForwardCMove(t);
       return true;
     case X::Throw:
-      ThrowMove(t);
+      korrin::GrabMove(*this, t);
       return true;
     case X::ThrowFollow:
-      ThrowFollowMove(t);
+      StopMotion();
+      korrin::GrabThrowStep(*this, t, true);
       return true;
     case X::GroundGrab:
       GroundGrabMove(t);
@@ -148,53 +144,6 @@ void ExkorrinCharacter::ForwardCMove(MoveTick& t) {
   if (vx < 0) vx = 0;
   if (fs::FirstTickOf(*this, 4)) Swing(20, 20);
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
-}
-
-void ExkorrinCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
-  vx = vy = 0;
-  dashMomentum = 0;
-  if (frame == 2 && attackResult == AttackResult::Hit) {
-    vx = vy = 0;
-    cornerPushback = 0;
-    ResetMoveState();
-    opp->ResetMoveState();
-    moveNumber = X::ThrowFollow;
-    opp->moveNumber = M::Grabbed;
-    opp->x = x + 40 * facing;
-    opp->noAirRecovery = 1;
-    opp->StopMotion();
-    EffectAt(t, 0, fs::Trunc(x) + 55 * facing, fs::Trunc(y) - 41, DrawMode::Additive, 1);
-    return;
-  }
-  const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
-  if (s == Stepped::NextFrame && frame == 2) {
-    const bool free = opp->moveNumber < M::FirstHitReaction || opp->moveNumber > 150;
-    hitsRemaining = opp->y == 0 && free ? 1 : 0;
-  }
-  if (s == Stepped::End) {
-    moveNumber = inputY == 1 ? M::CrouchDown : M::Stand;
-    FaceOpponent();
-    ResetMoveState();
-  }
-}
-
-void ExkorrinCharacter::ThrowFollowMove(MoveTick& t) {
-  StopMotion();
-  const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
-  if (s == Stepped::NextFrame) {
-    if (const Place* p = PlaceOf(kThrowCarry, frame)) {
-      PlaceOpponent(*this, *p);
-      if (frame == 5) {
-        Opponent()->hitVx = 0.5;
-        Opponent()->hitVy = -2.6;
-      }
-    }
-  }
-  if (s == Stepped::End) {
-    ReleaseHold();
-    StartMove(M::Stand);
-  }
 }
 
 void ExkorrinCharacter::GroundGrabMove(MoveTick& t) {

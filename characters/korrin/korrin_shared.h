@@ -43,6 +43,13 @@ std::array<selection::CommandRow, kSharedRowCount> SharedRows(const RowGates& g)
 // of that set's (the first set's crouching C step is the class's row hook).
 bool NormalMove(CommonFighter& f, MoveTick& t, bool secondSet);
 
+// 250, the command grab: live on entering frame 2 against a grounded
+// opponent outside its reactions; a catch at frame 2 starts 251.
+void GrabMove(CommonFighter& f, MoveTick& t);
+// 251 after its own first steps: the opponent carried over on entering
+// frames 1..5 and thrown off at 5 (`gentle`: the second set's 0.5, -2.6).
+void GrabThrowStep(CommonFighter& f, MoveTick& t, bool gentle);
+
 // The dashing strike supers 303..305 (level 1..3): the flash at frame 4, a
 // 6.0 lunge from frame 5 that slows from frame 9.
 void DashSuperMove(CommonFighter& f, MoveTick& t, int level);

@@ -17,8 +17,8 @@ namespace M = MoveNumber;
 namespace X = ExkorrinMove;
 namespace O = ExkorrinObject;
 
-constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down;
-constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
+constexpr uint8_t F = btn::Right, D = btn::Down;
+constexpr uint8_t DF = btn::Down | btn::Right;
 constexpr uint8_t A = btn::A, B = btn::B;
 
 class ExkorrinHold : public ExkorrinTest {};
