@@ -192,7 +192,6 @@ void ExkorrinCharacter::BreakHold() {
   opp->moveNumber = M::AirRecoverBack;
   opp->ResetMoveState();
   opp->StopMotion();
-  opp->koDelayTimer = 0;
   heldByChain = 0;
 }
 
