@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/dralbe/dralbe.h"
+#include "characters/exkorrin/exkorrin.h"
 #include "characters/bastrel/bastrel.h"
 #include "characters/frendal/frendal.h"
 #include "characters/gorvane/gorvane.h"
@@ -91,6 +92,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Yelbane:
       return new YelbaneCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                   scene.sound, side);
+    case RosterClass::EXkorrin:
+      return new ExkorrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                                   scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -1,4 +1,5 @@
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 #include <cstring>
 
@@ -12,7 +13,7 @@ namespace MC = MomentumClear;
 namespace {
 
 // The back dash of both sets: a hop backwards from frame 2 that ends in Fall.
-constexpr HopDash BackHop() {
+constexpr HopDash MakeBackHop() {
   HopDash h;
   h.afterimage = 3;
   h.afterimageEveryTick = true;
@@ -28,10 +29,10 @@ constexpr HopDash BackHop() {
   h.endFaces = false;
   return h;
 }
-constexpr HopDash kBackHop = BackHop();
+constexpr HopDash kBackHop = MakeBackHop();
 
 // What differs between the two sets: speeds only.
-struct SetSpeeds {
+struct Speeds {
   double walk;
   double jumpVy;
   double jumpAy;
@@ -40,10 +41,10 @@ struct SetSpeeds {
   double dash;
   double airDash;
 };
-constexpr SetSpeeds kFirstSet = {0.7, -2.8, 0.04, 0.7, 1.1, 1.5, 1.1};
-constexpr SetSpeeds kSecondSet = {0.9, -2.7, 0.045, 0.8, 1.2, 1.7, 1.5};
+constexpr Speeds kFirstSet = {0.7, -2.8, 0.04, 0.7, 1.1, 1.5, 1.1};
+constexpr Speeds kSecondSet = {0.9, -2.7, 0.045, 0.8, 1.2, 1.7, 1.5};
 
-void SetSkeleton(SkeletonParams& p, const SetSpeeds& s) {
+void SetSpeeds(SkeletonParams& p, const Speeds& s) {
   p.walkSpeed[0] = s.walk;
   p.walkSpeed[1] = -s.walk;
   for (int i = 0; i < 3; ++i) {
@@ -85,6 +86,12 @@ void SetSkeleton(SkeletonParams& p, const SetSpeeds& s) {
 
 }  // namespace
 
+void korrin::SetSkeleton(SkeletonParams& p, bool secondSet) {
+  SetSpeeds(p, secondSet ? kSecondSet : kFirstSet);
+}
+
+const HopDash& korrin::BackHop() { return kBackHop; }
+
 KorrinCharacter::KorrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
@@ -101,8 +108,8 @@ KorrinCharacter::KorrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
   // now means a switch back can never install null tables.
   primarySequenceTable = sequenceTable;
   primaryPatternTable = patternTable;
-  SetSkeleton(params, kFirstSet);
-  SetSkeleton(altParams, kSecondSet);
+  korrin::SetSkeleton(params, false);
+  korrin::SetSkeleton(altParams, true);
 }
 
 KorrinCharacter::~KorrinCharacter() {
@@ -184,7 +191,7 @@ void KorrinCharacter::DrawHudExtra() {
 
 bool KorrinCharacter::ClassMove(MoveTick& t) {
   if (moveNumber == M::BackDash) {
-    HopDashMove(t, kBackHop);
+    HopDashMove(t, korrin::BackHop());
     return true;
   }
   if (moveNumber < M::FirstAttack) return false;

@@ -153,10 +153,6 @@ class KorrinCharacter : public CommonFighter {
 
   // Normals 200..235 and the throw (korrin_normals.cpp).
   bool NormalMove(MoveTick& t);
-  void DashAttackMove(MoveTick& t, const NormalRow& row, double decay, uint8_t decayAfter);
-  void AltStandCMove(MoveTick& t);
-  void ThrowMove(MoveTick& t);
-  void ThrowFollowMove(MoveTick& t);
 
   // Specials of both sets (korrin_specials.cpp).
   bool SpecialMove(MoveTick& t);
@@ -174,30 +170,16 @@ class KorrinCharacter : public CommonFighter {
   // Supers (korrin_supers.cpp).
   bool SuperMove(MoveTick& t);
   void QuakeSuperMove(MoveTick& t);
-  void DashSuperMove(MoveTick& t);
   void PowerUpMove(MoveTick& t);
   void HurlSuperMove(MoveTick& t);
   void HurlRemainder(MoveTick& t);
 
   // Objects of both machines (korrin_objects.cpp).
-  void RockObject(int slot, MoveTick& t);
-  void RockFragmentObject(int slot, MoveTick& t);
-  void SparklerObject(int slot, MoveTick& t);
-  void AuraObject(int slot, MoveTick& t);
   // The item's objects of the second machine; false for the others.
   bool ItemObject(int slot, MoveTick& t);
   void ThrownItemObject(int slot, MoveTick& t);
   void TrailObject(int slot, MoveTick& t);
-  void BouncingItemObject(int slot, MoveTick& t);
-  void DroppedItemObject(int slot, MoveTick& t);
-  void ImpactObject(int slot, MoveTick& t, int chance, bool strikes);
   void SpreadingBurstObject(int slot, MoveTick& t);
-  void FlyingItemObject(int slot, MoveTick& t);
-  void FlyingAuraObject(int slot, MoveTick& t);
-  // Effect 34 of the objects (additive, layer 1).
-  void ObjectSpark(MoveTick& t, double ex, double ey);
-  // An object of an object: the fighter's facing, layer 1, id 0.
-  void ObjectChild(MoveTick& t, int16_t k, double ox, double oy, uint8_t mode);
 
   // The machine of the current object walk.
   bool objectsAlt_ = false;

@@ -5,6 +5,7 @@
 // to pick it up again.
 #include "characters/common/cpu_helpers.h"
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 namespace M = MoveNumber;
 namespace C = CommandCode;
@@ -17,7 +18,8 @@ constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
 // dx (forward distance), dy (vertical distance) and h (y - opponent y,
 // negative while korrin is the higher one) come from the common frame.
 struct Cpu : cpu::Context {
-  KorrinCharacter& k;
+  int32_t itemDropped;
+  const korrin::CpuRule& rule;
 
   // draw(m) < n, without the level.
   bool Draw(int m, int n) { return R(0, m) < n; }
@@ -39,8 +41,8 @@ struct Cpu : cpu::Context {
     }
   }
   bool OppGrounded() const { return opp.y == 0; }
-  bool Held() const { return k.itemDropped == 0; }
-  bool Dropped() const { return k.itemDropped == 1; }
+  bool Held() const { return itemDropped == 0; }
+  bool Dropped() const { return itemDropped == 1; }
   bool Free() const { return f.moveNumber < M::FirstHitReaction; }
 
   bool GrabFollowUps();
@@ -106,7 +108,10 @@ bool Cpu::JustGuardReply() {
     if (Chance(2) && OppGrounded() && dx < 40) return Command(C::HalfCircleForwardA);
     if (Chance(3) && BoostOver500() && Held()) return Command(C::ForwardDownDownForwardA);
     if (levelDraw() && Held() && OppGrounded()) return Command(C::QuarterCircleForwardC);
-    if (levelDraw() && Held()) return Pick2(C::QuarterCircleBackB), true;
+    if (levelDraw() && Held()) {
+      if (rule.strikeReplyPicks) return Pick2(C::QuarterCircleBackB), true;
+      return Command(C::QuarterCircleBackB);
+    }
     if (Chance(3) && f.superMeter >= 1000 && Held() && OppGrounded()) {
       return Command(C::DoubleQuarterCircleBackA);
     }
@@ -175,6 +180,21 @@ bool Cpu::BoostCancels() {
 // Step 17: the step of the current plan; true when it acted.
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
+  if (!rule.plansFollowThrough) {
+    // Each plan repeats its action whenever the fighter is free.
+    if (!Free()) return false;
+    switch (f.cpuPlan) {
+      case 5:
+      case 6:
+      case 8:
+      case 10:
+        return ForwardDash(), true;
+      case 12:
+        return Command(C::HalfCircleForwardA), true;
+      default:
+        return false;
+    }
+  }
   switch (f.cpuPlan) {
     case 5:
       if (Free()) return ForwardDash(), true;
@@ -210,6 +230,10 @@ bool Cpu::FollowUp(int r, bool* goOn) {
   const bool air = OppAirborne();
   // The plan to dash in for a dash attack, or the attacking turn.
   const auto dashInOrGoOn = [&] {
+    if (!rule.followUpsDrawDashIn) {
+      f.cpuPlan = dx > 110 ? 8 : 6;
+      return true;
+    }
     f.cpuPlan = 1;
     if (R(0, 2) == 0) {
       f.cpuPlan = dx > 110 ? 8 : 6;
@@ -226,8 +250,8 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       if (r > 400 && r < 440) return Press(kB), Down(), true;
       if (r > 950) return PlanJump(), true;
       if (r > 699) {
-        f.cpuPlan = 1;
-        if (R(0, 2) == 0) f.cpuPlan = 6;
+        f.cpuPlan = rule.followUpsDrawDashIn ? 1 : 6;
+        if (rule.followUpsDrawDashIn && R(0, 2) == 0) f.cpuPlan = 6;
         if (aR == AttackResult::Hit && R(0, 3) == 0) f.cpuPlan = 12;
         return true;
       }
@@ -274,8 +298,8 @@ bool Cpu::FollowUp(int r, bool* goOn) {
       if (dx < 135 && r < 600) return Press(kB), Level(), true;
       if (r > 950) return PlanJump(), true;
       if (r > 699) {
-        f.cpuPlan = 1;
-        if (R(0, 2) == 0) f.cpuPlan = 5;
+        f.cpuPlan = rule.followUpsDrawDashIn ? 1 : 5;
+        if (rule.followUpsDrawDashIn && R(0, 2) == 0) f.cpuPlan = 5;
         return true;
       }
       return false;
@@ -419,9 +443,6 @@ bool Cpu::Idle() {
   return false;
 }
 
-// Plans end in 50..157; the jump plan ends once the air dash runs.
-constexpr cpu::PlanRule kPlans{true};
-
 // The first away timer is longer than the later ones.
 constexpr cpu::WalkRule kWalk{.backChance = 50,
                               .backRange = 120,
@@ -433,25 +454,32 @@ constexpr cpu::WalkRule kWalk{.backChance = 50,
 
 }  // namespace
 
-void KorrinCharacter::CpuThink() {
-  const cpu::Frame frame = cpu::CommonFrame(*this);
+void korrin::CpuThink(CommonFighter& f, int32_t itemDropped, const CpuRule& rule) {
+  const cpu::Frame frame = cpu::CommonFrame(f);
   if (frame.ended) return;
-  Cpu c{{*this, *Opponent(), frame.fwd, frame.vert, cpu::H(*this)}, *this};
+  Cpu c{{f, *f.Opponent(), frame.fwd, frame.vert, cpu::H(f)}, itemDropped, rule};
   if (c.GrabFollowUps()) return;
   if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.ReplyToJustGuard()) return;
   if (c.BoostCancels()) return;
-  if (cpu::PlanUpkeep(*this, kPlans)) return;
+  if (cpu::PlanUpkeep(f, cpu::PlanRule{rule.airDashEndsJumpPlan})) return;
   if (c.PlanStep()) return;
-  if (cpu::FollowUpRoll(*this)) {
+  if (cpu::FollowUpRoll(f)) {
     bool goOn = false;
-    if (c.FollowUp(cpuRoll, &goOn) && !goOn) return;
+    if (c.FollowUp(f.cpuRoll, &goOn) && !goOn) return;
   }
   if (c.Chance(25)) {
     if (c.Dropped()) c.Press(kD);
-    const int r = cpuRoll = c.R(0, 1000);
+    const int r = f.cpuRoll = c.R(0, 1000);
     if (c.Attack(r)) return;
   }
   if (c.Dashes() || c.Idle()) return;
-  cpu::WalkStep(*this, kWalk);
+  cpu::WalkStep(f, kWalk);
+}
+
+void KorrinCharacter::CpuThink() {
+  // Its plans follow through into the dash attacks and end in their move;
+  // the jump plan ends once the air dash runs.
+  static constexpr korrin::CpuRule kRule{};
+  korrin::CpuThink(*this, itemDropped, kRule);
 }

@@ -1,5 +1,7 @@
-// korrin's normal attacks 200..235 and the throw 220/221, in both sets.
+// korrin's normal attacks 200..235 and the throw 220/221, in both sets
+// (EXkorrin plays the second set's).
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 #include "core/game_system.h"
 
@@ -114,103 +116,60 @@ constexpr int kSecondCount = sizeof kSecond / sizeof kSecond[0];
 
 bool DashAttack(uint16_t m) { return m >= K::DashA && m <= K::DashDownC; }
 
-}  // namespace
-
-bool KorrinCharacter::NormalMove(MoveTick& t) {
-  switch (moveNumber) {
-    case K::Throw:
-      ThrowMove(t);
-      return true;
-    case K::ThrowFollow:
-      ThrowFollowMove(t);
-      return true;
-    case K::StandC:
-      if (!altTablesActive) break;
-      AltStandCMove(t);
-      return true;
-    default:
-      break;
-  }
-  const NormalRow* row = altTablesActive ? FindNormalRow(kSecond, kSecondCount, moveNumber)
-                                         : FindNormalRow(kFirst, kFirstCount, moveNumber);
-  if (row == nullptr) return false;
-  if (DashAttack(moveNumber)) {
-    const bool dashC = moveNumber == K::DashC;
-    DashAttackMove(t, *row, dashC ? 0.035 : 0.03, dashC ? 3 : 0);
-    return true;
-  }
-  // The second set's air attacks turn to the opponent before an air jump.
-  if (altTablesActive && row->air && inputY == -1 && frame > 0 &&
-      attackResult >= AttackResult::Guarded && airJumpUsed == 0) {
-    FaceOpponent();
-  }
-  RunNormalRow(t, *row);
-  return true;
-}
-
-void KorrinCharacter::NormalRowHook(MoveTick& t, RowStage stage) {
-  (void)t;
-  if (stage == RowStage::Advanced && moveNumber == K::CrouchC && !altTablesActive && frame == 3) {
-    x += 50 * facing;
-  }
-}
-
 // A dash attack bleeds off the dash speed (after `decayAfter` frames when
 // it is not 0) with a trail of afterimages, and never keeps dash momentum.
-void KorrinCharacter::DashAttackMove(MoveTick& t, const NormalRow& row, double decay,
-                                     uint8_t decayAfter) {
-  StartAfterimage(3);
-  dashMomentum = 0;
-  if (decayAfter == 0 || frame > decayAfter) {
-    if (vx > 0) vx -= decay;
+void DashAttackMove(CommonFighter& f, MoveTick& t, const NormalRow& row, double decay,
+                    uint8_t decayAfter) {
+  f.StartAfterimage(3);
+  f.dashMomentum = 0;
+  if (decayAfter == 0 || f.frame > decayAfter) {
+    if (f.vx > 0) f.vx -= decay;
   }
-  if (vx < 0) vx = 0;
-  RunNormalRow(t, row);
+  if (f.vx < 0) f.vx = 0;
+  f.RunNormalRow(t, row);
 }
 
 // The second set's standing C: a step forward on its hit frame.
-void KorrinCharacter::AltStandCMove(MoveTick& t) {
-  if (frame < 2 && dashMomentum == 0) vx = vy = 0;
-  if (vx > 0 && dashMomentum == 1 && frame < 2) {
-    vx -= 0.06;
+void AltStandCMove(CommonFighter& f, MoveTick& t) {
+  if (f.frame < 2 && f.dashMomentum == 0) f.vx = f.vy = 0;
+  if (f.vx > 0 && f.dashMomentum == 1 && f.frame < 2) {
+    f.vx -= 0.06;
   } else {
-    dashMomentum = 0;
+    f.dashMomentum = 0;
   }
-  if (fs::FirstTickOf(*this, 2)) {
-    Swing(35, 20);
-    vx = 2.0;
+  if (fs::FirstTickOf(f, 2)) {
+    f.Swing(35, 20);
+    f.vx = 2.0;
   }
-  if (frame > 2 && vx > 0) {
-    vx -= 0.08;
-    if (vx < 0) vx = 0;
+  if (f.frame > 2 && f.vx > 0) {
+    f.vx -= 0.08;
+    if (f.vx < 0) f.vx = 0;
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
+  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) f.ExitStand();
 }
 
-void KorrinCharacter::ThrowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
-  vx = vy = 0;
-  dashMomentum = 0;
+void ThrowMove(CommonFighter& f, MoveTick& t) {
+  CharacterBase* opp = f.Opponent();
+  f.vx = f.vy = 0;
+  f.dashMomentum = 0;
   // It catches only on the first tick of frame 1, and only a grounded opponent.
-  hitsRemaining = fs::FirstTickOf(*this, 1) && opp->y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
+  f.hitsRemaining = fs::FirstTickOf(f, 1) && opp->y == 0 ? 1 : 0;
+  if (f.frame == 1 && f.attackResult == AttackResult::Hit) {
     // Off the walls, so that the follow-through has room.
-    if (x > 580) x = 580;
-    if (x < 60) x = 60;
-    StopMotion();
-    ResetMoveState();
+    if (f.x > 580) f.x = 580;
+    if (f.x < 60) f.x = 60;
+    f.StopMotion();
+    f.ResetMoveState();
     opp->ResetMoveState();
-    moveNumber = K::ThrowFollow;
+    f.moveNumber = K::ThrowFollow;
     opp->moveNumber = M::Grabbed;
-    opp->x = x + 40 * facing;
-    EffectAt(t, 0, fs::Trunc(x) + 37 * facing, fs::Trunc(y) - 42, DrawMode::Additive, 1);
+    opp->x = f.x + 40 * f.facing;
+    f.EffectAt(t, 0, fs::Trunc(f.x) + 37 * f.facing, fs::Trunc(f.y) - 42, DrawMode::Additive, 1);
     opp->StopMotion();
     return;
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
+  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) f.ExitStand();
 }
-
-namespace {
 
 // Where the follow-through holds the opponent in frames 2..5.
 struct Placement {
@@ -221,49 +180,93 @@ struct Placement {
 constexpr Placement kThrowHold[4] = {
     {30, -68, 101}, {25, -80, 101}, {10, -90, 118}, {30, -60, 105}};
 
-}  // namespace
-
-void KorrinCharacter::ThrowFollowMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
-  SetCameraBiasY(50, 3);
-  if (fs::FirstTickOf(*this, 0)) StopMotion();
-  if (fs::FirstTickOf(*this, 3)) {
-    vx = 1.0;
-    vy = -2.0;
-    ay = 0.04;
+void ThrowFollowMove(CommonFighter& f, MoveTick& t) {
+  CharacterBase* opp = f.Opponent();
+  f.SetCameraBiasY(50, 3);
+  if (fs::FirstTickOf(f, 0)) f.StopMotion();
+  if (fs::FirstTickOf(f, 3)) {
+    f.vx = 1.0;
+    f.vy = -2.0;
+    f.ay = 0.04;
   }
-  vy += ay;
-  if (y + vy > 0 && frame == 4) {
-    y = 0;
-    StopMotion();
-    frame = 5;
-    frameTimer = 0;
+  f.vy += f.ay;
+  if (f.y + f.vy > 0 && f.frame == 4) {
+    f.y = 0;
+    f.StopMotion();
+    f.frame = 5;
+    f.frameTimer = 0;
     return;
   }
-  if (x > 600 || x < 40) vx = 0;
-  if (frame == 1) {
-    opp->x = x + 35 * facing;
-  } else if (frame >= 2 && frame <= 5) {
-    const Placement& p = kThrowHold[frame - 2];
-    opp->x = x + p.dx * facing;
-    opp->y = y + p.dy;
+  if (f.x > 600 || f.x < 40) f.vx = 0;
+  if (f.frame == 1) {
+    opp->x = f.x + 35 * f.facing;
+  } else if (f.frame >= 2 && f.frame <= 5) {
+    const Placement& p = kThrowHold[f.frame - 2];
+    opp->x = f.x + p.dx * f.facing;
+    opp->y = f.y + p.dy;
     opp->moveNumber = p.pose;
     opp->ResetMoveState();
   }
-  const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
+  const Stepped s = fs::StepFresh(f, t, fs::kAlways);
   if (s == Stepped::Same) return;
-  if (frame == 6) {
-    opp->x = x + 40 * facing;
+  if (f.frame == 6) {
+    opp->x = f.x + 40 * f.facing;
     opp->y = 0;
     opp->moveNumber = M::KnockdownLand;
     opp->ResetMoveState();
-    DealDamage(1200, 750.0);
+    f.DealDamage(1200, 750.0);
   }
   if (s == Stepped::End) {
     // Data too short for the landing or the finale ends the hop in the air
     // (korrin falls on) or with the opponent still held (it is let go).
-    ReleaseHold();
-    StartMove(y < 0 ? M::Fall : M::Stand);
-    FaceOpponent();
+    f.ReleaseHold();
+    f.StartMove(f.y < 0 ? M::Fall : M::Stand);
+    f.FaceOpponent();
+  }
+}
+
+}  // namespace
+
+bool korrin::NormalMove(CommonFighter& f, MoveTick& t, bool secondSet) {
+  switch (f.moveNumber) {
+    case K::Throw:
+      ThrowMove(f, t);
+      return true;
+    case K::ThrowFollow:
+      ThrowFollowMove(f, t);
+      return true;
+    case K::StandC:
+      if (!secondSet) break;
+      AltStandCMove(f, t);
+      return true;
+    default:
+      break;
+  }
+  const NormalRow* row = secondSet
+                             ? CommonFighter::FindNormalRow(kSecond, kSecondCount, f.moveNumber)
+                             : CommonFighter::FindNormalRow(kFirst, kFirstCount, f.moveNumber);
+  if (row == nullptr) return false;
+  if (DashAttack(f.moveNumber)) {
+    const bool dashC = f.moveNumber == K::DashC;
+    DashAttackMove(f, t, *row, dashC ? 0.035 : 0.03, dashC ? 3 : 0);
+    return true;
+  }
+  // The second set's air attacks turn to the opponent before an air jump.
+  if (secondSet && row->air && f.inputY == -1 && f.frame > 0 &&
+      f.attackResult >= AttackResult::Guarded && f.airJumpUsed == 0) {
+    f.FaceOpponent();
+  }
+  f.RunNormalRow(t, *row);
+  return true;
+}
+
+bool KorrinCharacter::NormalMove(MoveTick& t) {
+  return korrin::NormalMove(*this, t, altTablesActive != 0);
+}
+
+void KorrinCharacter::NormalRowHook(MoveTick& t, RowStage stage) {
+  (void)t;
+  if (stage == RowStage::Advanced && moveNumber == K::CrouchC && !altTablesActive && frame == 3) {
+    x += 50 * facing;
   }
 }

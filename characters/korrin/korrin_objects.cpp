@@ -4,6 +4,7 @@
 // lying, picked up) and what the first set left alive, the rocks and
 // fragments by its own rules. Every draw here is a replayed Random.
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 #include "core/game_system.h"
 
@@ -51,15 +52,18 @@ void FlyingStep(CharacterObject& o, const MoveTick& t) {
   if (static_cast<uint16_t>(o.frame) >= t.frameCount) o.frame = 0;
 }
 
+// Effect 34 of the objects (additive, layer 1).
+void Spark(CommonFighter& f, MoveTick& t, double ex, double ey) {
+  f.EffectAt(t, 34, ex, ey, DrawMode::Additive, 1);
+}
+
+// An object of an object: the fighter's facing, layer 1.
+void Child(CommonFighter& f, MoveTick& t, int16_t k, double ox, double oy, uint8_t mode) {
+  f.ObjectAt(t, k, ox, oy, f.facing, mode, 1);
+}
+
 }  // namespace
 
-void KorrinCharacter::ObjectSpark(MoveTick& t, double ex, double ey) {
-  EffectAt(t, 34, ex, ey, DrawMode::Additive, 1);
-}
-
-void KorrinCharacter::ObjectChild(MoveTick& t, int16_t k, double ox, double oy, uint8_t mode) {
-  ObjectAt(t, k, ox, oy, facing, mode, 1);
-}
 
 bool KorrinCharacter::ClassObject(int slot, MoveTick& t) {
   // The item's objects live in the second set; the rest run in both.
@@ -74,16 +78,16 @@ bool KorrinCharacter::ClassObject(int slot, MoveTick& t) {
     case O::Rock:
     case O::RockB:
     case O::RockC:
-      RockObject(slot, t);
+      korrin::RockObject(*this, slot, t, !objectsAlt_, objectsAlt_);
       return true;
     case O::RockFragment:
-      RockFragmentObject(slot, t);
+      korrin::RockFragmentObject(*this, slot, t, objectsAlt_);
       return true;
     case O::Sparkler:
-      SparklerObject(slot, t);
+      korrin::SparklerObject(*this, slot, t);
       return true;
     case O::PowerUpAura:
-      AuraObject(slot, t);
+      korrin::AuraObject(*this, slot, t, powerUpTicks);
       return true;
     default:
       // 496..499 are the layer's; the item's objects wait for the second set.
@@ -101,22 +105,25 @@ bool KorrinCharacter::ItemObject(int slot, MoveTick& t) {
       TrailObject(slot, t);
       return true;
     case O::ThrownItemImpact:
-      ImpactObject(slot, t, 10, true);
+      korrin::ImpactObject(*this, slot, t, 10, true);
       return true;
     case O::ImpactSpark:
-      ImpactObject(slot, t, 10, false);
+      korrin::ImpactObject(*this, slot, t, 10, false);
       return true;
     case O::FlyingItemImpact1:
     case O::FlyingItemImpact2:
     case O::FlyingItemImpact3:
-      ImpactObject(slot, t, 20, true);
+      korrin::ImpactObject(*this, slot, t, 20, true);
       return true;
     case O::BouncingItem:
     case O::ReboundItem:
-      BouncingItemObject(slot, t);
+      korrin::BouncingItemObject(*this, slot, t);
       return true;
     case O::DroppedItem:
-      DroppedItemObject(slot, t);
+      if (korrin::DroppedItemObject(*this, slot, t)) {
+        UsePatternSet(0);
+        itemDropped = 0;
+      }
       return true;
     case O::SpreadingBurst:
       SpreadingBurstObject(slot, t);
@@ -124,112 +131,19 @@ bool KorrinCharacter::ItemObject(int slot, MoveTick& t) {
     case O::FlyingItem1:
     case O::FlyingItem2:
     case O::FlyingItem3:
-      FlyingItemObject(slot, t);
+      korrin::FlyingItemObject(*this, slot, t, flyingItemX, flyingItemY);
       return true;
     case O::FlyingItemAura:
-      FlyingAuraObject(slot, t);
+      korrin::FlyingAuraObject(*this, slot, t, flyingItemX, flyingItemY);
       return true;
     default:
       return false;
   }
 }
 
-// 405..407: the first set launches a rock on its first tick and breaks it on
-// the ground or at a connect; the second set breaks it only on the ground,
-// its fragments starting there, and keeps it harmless while korrin is hit.
-void KorrinCharacter::RockObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  if (!objectsAlt_ && objectVarA[slot] == 0) {
-    const int a = o.moveNumber == O::Rock ? 10 : o.moveNumber == O::RockB ? 5 : 4;
-    const double b = o.moveNumber == O::Rock ? -2.0 : o.moveNumber == O::RockB ? -2.3 : -2.5;
-    o.vx = Random(0, a) * 0.1;
-    o.vy = b - Random(0, 10) * 0.1;
-    o.hitsRemaining = 1;
-    objectVarA[slot] = 1;
-  }
-  if (objectsAlt_ && moveNumber >= M::FirstHitReaction && moveNumber <= M::LastHitReaction) {
-    o.hitsRemaining = 0;
-  }
-  o.vy += 0.035;
-  const bool ground = o.vy + o.y > 0;
-  if (ground || (!objectsAlt_ && o.attackResult >= AttackResult::Guarded)) {
-    const double bx = fs::Trunc(o.x);
-    const double by = objectsAlt_ ? 0 : fs::Trunc(o.y);
-    for (int i = 0; i < 3; ++i) {
-      ObjectChild(t, static_cast<int16_t>(O::RockFragment + Random(0, 1)), bx, by,
-                  DrawMode::Plain);
-    }
-    voiceRequest = 1;
-    RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  if (AdvanceObject(o, t)) o.frame = 0;
-}
 
-// 409: bounces once at half speed, half-blended, and goes at its second
-// landing. The first set counts the bounce in objectVarA, the second in the
-// draw mode.
-void KorrinCharacter::RockFragmentObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  if (objectVarA[slot] == 0) {
-    o.vx = Random(0, 10) * 0.1;
-    o.vy = -1.0 - Random(0, 10) * 0.05;
-    objectVarA[slot] += 1;
-  }
-  o.vy += 0.035;
-  const bool landing = o.vy + o.y > 0;
-  // Plain until the first landing, half-blended after it.
-  const bool first = objectsAlt_ ? o.drawMode == DrawMode::Plain : objectVarA[slot] == 1;
-  if (landing && first) {
-    o.vy = -o.vy * 0.5;
-    o.y = 0;
-    o.drawMode = DrawMode::Average;
-    if (!objectsAlt_) objectVarA[slot] = 2;
-  }
-  const bool second = objectsAlt_ ? o.drawMode == DrawMode::Average : objectVarA[slot] == 2;
-  if (o.vy + o.y > 0 && second) {
-    RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  if (AdvanceObject(o, t)) o.frame = 0;
-}
 
-// 427: a spark every second tick around it.
-void KorrinCharacter::SparklerObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  if (objectVarA[slot] <= 0) {
-    const double ex = fs::Trunc(o.x) + (20 - Random(0, 40)) * facing;
-    const double ey = fs::Trunc(o.y) + 20 - Random(0, 40);
-    ObjectSpark(t, ex, ey);
-    objectVarA[slot] = 2;
-  }
-  objectVarA[slot] -= 1;
-  if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
-}
 
-// 495: the power-up: armour without guard while it counts powerUpTicks down.
-void KorrinCharacter::AuraObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  armourTimer = 2;
-  noGuardTimer = 2;
-  powerUpTicks -= 1;
-  StartAfterimage(1);
-  if (powerUpTicks <= 0) {
-    powerUpTicks = 0;
-    RemoveObject(static_cast<int16_t>(slot));
-    armourTimer = 0;
-    noGuardTimer = 0;
-    return;
-  }
-  if (objectVarA[slot] <= 0) {
-    const double ex = fs::Trunc(x) + (20 - Random(0, 40)) * facing;
-    const double ey = fs::Trunc(y) - Random(0, 90);
-    ObjectSpark(t, ex, ey);
-    objectVarA[slot] = 2;
-  }
-  objectVarA[slot] -= 1;
-  if (AdvanceObject(o, t)) o.frame = 0;
-}
 
 // 400 and 413: the tossed item flies forward and down, hitting at most once
 // in 15 ticks; on the ground it bounces (403) and leaves its impact.
@@ -256,7 +170,7 @@ void KorrinCharacter::ThrownItemObject(int slot, MoveTick& t) {
     o.vx = 0.8;
     o.vy = -3.1;
     o.ay = 0.02;
-    ObjectChild(t, impact, fs::Trunc(o.x), 0, DrawMode::Additive);
+    Child(*this, t, impact, fs::Trunc(o.x), 0, DrawMode::Additive);
     voiceRequest = 2;
     return;
   }
@@ -272,7 +186,7 @@ void KorrinCharacter::TrailObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
   const double ex = fs::Trunc(o.x) + 40 - Random(0, 80);
   const double ey = fs::Trunc(o.y) + 20 - Random(0, 40);
-  ObjectSpark(t, ex, ey);
+  Spark(*this, t, ex, ey);
   if (objectVarA[slot] == 0) {
     o.hitsRemaining = 99;
     objectVarA[slot] = 1;
@@ -296,9 +210,128 @@ void KorrinCharacter::TrailObject(int slot, MoveTick& t) {
   }
 }
 
-// 403 and 424: the item bounces off the walls until it lies down (404).
-void KorrinCharacter::BouncingItemObject(int slot, MoveTick& t) {
+
+
+
+// 414: spawns one more burst 4 pixels higher, up to four in all.
+void KorrinCharacter::SpreadingBurstObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
+  o.hitsRemaining = 1;
+  if (o.frame == 4 && o.frameTimer == 0 && o.y > -10) {
+    const double bx = fs::Trunc(o.x) + 60 - Random(0, 120);
+    Child(*this, t, O::SpreadingBurst, bx, fs::Trunc(o.y) - 4, DrawMode::Additive);
+    voiceRequest = 2;
+  }
+  if (o.frame < 12 && Random(0, 100) < 10) {
+    const double sx = fs::Trunc(o.x) - 50 + Random(0, 100);
+    const double sy = fs::Trunc(o.y) - Random(0, 100);
+    Child(*this, t, O::Sparkler, sx, sy, DrawMode::Additive);
+  }
+  if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
+}
+
+// 405..407: launched on the first tick (`launches`); by the first set's rules
+// it breaks on the ground or at a connect, by the second's (`secondRules`)
+// only on the ground, its fragments starting there, harmless while the
+// thrower is hit.
+void korrin::RockObject(CommonFighter& f, int slot, MoveTick& t, bool launches,
+                        bool secondRules) {
+  CharacterObject& o = f.objects[slot];
+  if (secondRules && f.moveNumber >= M::FirstHitReaction && f.moveNumber <= M::LastHitReaction) {
+    o.hitsRemaining = 0;
+  }
+  if (launches && f.objectVarA[slot] == 0) {
+    const int a = o.moveNumber == O::Rock ? 10 : o.moveNumber == O::RockB ? 5 : 4;
+    const double b = o.moveNumber == O::Rock ? -2.0 : o.moveNumber == O::RockB ? -2.3 : -2.5;
+    o.vx = f.Random(0, a) * 0.1;
+    o.vy = b - f.Random(0, 10) * 0.1;
+    o.hitsRemaining = 1;
+    f.objectVarA[slot] = 1;
+  }
+  o.vy += 0.035;
+  const bool ground = o.vy + o.y > 0;
+  if (ground || (!secondRules && o.attackResult >= AttackResult::Guarded)) {
+    const double bx = fs::Trunc(o.x);
+    const double by = secondRules ? 0 : fs::Trunc(o.y);
+    for (int i = 0; i < 3; ++i) {
+      const auto k = static_cast<int16_t>(O::RockFragment + f.Random(0, 1));
+      Child(f, t, k, bx, by, DrawMode::Plain);
+    }
+    f.voiceRequest = 1;
+    f.RemoveObject(static_cast<int16_t>(slot));
+    return;
+  }
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
+
+// 409: bounces once at half speed, half-blended, and goes at its second
+// landing. The first set counts the bounce in objectVarA, the second in the
+// draw mode.
+void korrin::RockFragmentObject(CommonFighter& f, int slot, MoveTick& t, bool secondRules) {
+  CharacterObject& o = f.objects[slot];
+  if (f.objectVarA[slot] == 0) {
+    o.vx = f.Random(0, 10) * 0.1;
+    o.vy = -1.0 - f.Random(0, 10) * 0.05;
+    f.objectVarA[slot] += 1;
+  }
+  o.vy += 0.035;
+  const bool landing = o.vy + o.y > 0;
+  // Plain until the first landing, half-blended after it.
+  const bool first = secondRules ? o.drawMode == DrawMode::Plain : f.objectVarA[slot] == 1;
+  if (landing && first) {
+    o.vy = -o.vy * 0.5;
+    o.y = 0;
+    o.drawMode = DrawMode::Average;
+    if (!secondRules) f.objectVarA[slot] = 2;
+  }
+  const bool second = secondRules ? o.drawMode == DrawMode::Average : f.objectVarA[slot] == 2;
+  if (o.vy + o.y > 0 && second) {
+    f.RemoveObject(static_cast<int16_t>(slot));
+    return;
+  }
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
+
+// 427: a spark every second tick around it.
+void korrin::SparklerObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  if (f.objectVarA[slot] <= 0) {
+    const double ex = fs::Trunc(o.x) + (20 - f.Random(0, 40)) * f.facing;
+    const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
+    Spark(f, t, ex, ey);
+    f.objectVarA[slot] = 2;
+  }
+  f.objectVarA[slot] -= 1;
+  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
+// 495: the power-up: armour without guard while it counts ticks down.
+void korrin::AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks) {
+  CharacterObject& o = f.objects[slot];
+  f.armourTimer = 2;
+  f.noGuardTimer = 2;
+  ticks -= 1;
+  f.StartAfterimage(1);
+  if (ticks <= 0) {
+    ticks = 0;
+    f.RemoveObject(static_cast<int16_t>(slot));
+    f.armourTimer = 0;
+    f.noGuardTimer = 0;
+    return;
+  }
+  if (f.objectVarA[slot] <= 0) {
+    const double ex = fs::Trunc(f.x) + (20 - f.Random(0, 40)) * f.facing;
+    const double ey = fs::Trunc(f.y) - f.Random(0, 90);
+    Spark(f, t, ex, ey);
+    f.objectVarA[slot] = 2;
+  }
+  f.objectVarA[slot] -= 1;
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
+
+// 403 and 424: the item bounces off the walls until it lies down (404).
+void korrin::BouncingItemObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
   o.vy += o.ay;
   if (o.y + o.vy > 0) {
     o.vx = o.vy = o.ay = 0;
@@ -319,74 +352,59 @@ void KorrinCharacter::BouncingItemObject(int slot, MoveTick& t) {
   if (AdvanceObject(o, t)) o.frame = 0;
 }
 
-// 404: korrin standing or walking within 30 pixels picks it up with a new D.
-void KorrinCharacter::DroppedItemObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  const double d = o.x - x;
-  if (d > -30 && d < 30 && buttonPressed[3] == 1 && moveNumber < M::Crouch) {
-    RemoveObject(static_cast<int16_t>(slot));
-    moveNumber = K::PickUp;
-    ResetMoveState();
-    UsePatternSet(0);
-    itemDropped = 0;
-    return;
+// 404: its thrower standing or walking within 30 pixels picks it up with a
+// new D (move 299); true then, and the class takes the item back.
+bool korrin::DroppedItemObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  const double d = o.x - f.x;
+  if (d > -30 && d < 30 && f.buttonPressed[3] == 1 && f.moveNumber < M::Crouch) {
+    f.RemoveObject(static_cast<int16_t>(slot));
+    f.moveNumber = K::PickUp;
+    f.ResetMoveState();
+    return true;
   }
   if (AdvanceObject(o, t)) o.frame = 0;
+  return false;
 }
 
 // 402, 421, 422, 425, 426: strike in frame 1 (not 421) and scatter
 // sparklers by chance while young.
-void KorrinCharacter::ImpactObject(int slot, MoveTick& t, int chance, bool strikes) {
-  CharacterObject& o = objects[slot];
+void korrin::ImpactObject(CommonFighter& f, int slot, MoveTick& t, int chance, bool strikes) {
+  CharacterObject& o = f.objects[slot];
   if (strikes && o.frame == 1) o.hitsRemaining = 1;
-  if (o.frame < 12 && Random(0, 100) < chance) {
-    const double sx = fs::Trunc(o.x) - 50 + Random(0, 100);
-    const double sy = fs::Trunc(o.y) - Random(0, 100);
-    ObjectChild(t, O::Sparkler, sx, sy, DrawMode::Additive);
+  if (o.frame < 12 && f.Random(0, 100) < chance) {
+    const double sx = fs::Trunc(o.x) - 50 + f.Random(0, 100);
+    const double sy = fs::Trunc(o.y) - f.Random(0, 100);
+    Child(f, t, O::Sparkler, sx, sy, DrawMode::Additive);
   }
-  if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
-}
-
-// 414: spawns one more burst 4 pixels higher, up to four in all.
-void KorrinCharacter::SpreadingBurstObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  o.hitsRemaining = 1;
-  if (o.frame == 4 && o.frameTimer == 0 && o.y > -10) {
-    const double bx = fs::Trunc(o.x) + 60 - Random(0, 120);
-    ObjectChild(t, O::SpreadingBurst, bx, fs::Trunc(o.y) - 4, DrawMode::Additive);
-    voiceRequest = 2;
-  }
-  if (o.frame < 12 && Random(0, 100) < 10) {
-    const double sx = fs::Trunc(o.x) - 50 + Random(0, 100);
-    const double sy = fs::Trunc(o.y) - Random(0, 100);
-    ObjectChild(t, O::Sparkler, sx, sy, DrawMode::Additive);
-  }
-  if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
+  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
 }
 
 // 419, 420, 428: the hurled item flies straight; landing, it leaves its
 // impacts, shakes the screen and rebounds high (424).
-void KorrinCharacter::FlyingItemObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
+void korrin::FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX,
+                              int32_t& itemY) {
+  CharacterObject& o = f.objects[slot];
   const Landing* l = LandingOf(o.moveNumber);
   if (l == nullptr) return;
-  flyingItemX = static_cast<int32_t>(o.x);
-  flyingItemY = static_cast<int32_t>(o.y);
-  if (objectVarA[slot] == 0) {
+  itemX = static_cast<int32_t>(o.x);
+  itemY = static_cast<int32_t>(o.y);
+  if (f.objectVarA[slot] == 0) {
     o.vx = l->vx;
     o.vy = l->vy;
-    objectVarA[slot] = 1;
+    f.objectVarA[slot] = 1;
   }
   StopAtWalls(o);
   if (o.vy + o.y > 0) {
-    soundRequest = 22;
+    f.soundRequest = 22;
     const double lx = fs::Trunc(o.x);
-    ObjectChild(t, l->impact, lx, 0, DrawMode::Additive);
+    Child(f, t, l->impact, lx, 0, DrawMode::Additive);
     for (int i = 0; i < l->sparks; ++i) {
-      ObjectChild(t, O::ImpactSpark, lx + l->sparkDx[i] * facing, l->sparkY[i], DrawMode::Additive);
+      Child(f, t, O::ImpactSpark, lx + l->sparkDx[i] * f.facing, l->sparkY[i],
+            DrawMode::Additive);
     }
-    flyingItemY = 0;
-    ShakeScreen(10, 0);
+    itemY = 0;
+    f.ShakeScreen(10, 0);
     o.frame = 0;
     o.frameTimer = 0;
     o.moveNumber = O::ReboundItem;
@@ -401,15 +419,16 @@ void KorrinCharacter::FlyingItemObject(int slot, MoveTick& t) {
 }
 
 // 423: travels with the hurled item and goes when it lands.
-void KorrinCharacter::FlyingAuraObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  o.x = flyingItemX;
-  o.y = flyingItemY;
-  const double ex = fs::Trunc(o.x) + 40 - Random(0, 80);
-  const double ey = fs::Trunc(o.y) + 20 - Random(0, 40);
-  ObjectSpark(t, ex, ey);
-  if (flyingItemY == 0) {
-    RemoveObject(static_cast<int16_t>(slot));
+void korrin::FlyingAuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t itemX,
+                              int32_t itemY) {
+  CharacterObject& o = f.objects[slot];
+  o.x = itemX;
+  o.y = itemY;
+  const double ex = fs::Trunc(o.x) + 40 - f.Random(0, 80);
+  const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
+  Spark(f, t, ex, ey);
+  if (itemY == 0) {
+    f.RemoveObject(static_cast<int16_t>(slot));
     return;
   }
   FlyingStep(o, t);

@@ -3,6 +3,7 @@
 // throws up rocks, and taking the item back (299). The second set plays the
 // grab, its own hold and the rising attack's remainder.
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 #include "core/game_system.h"
 
@@ -98,37 +99,39 @@ bool KorrinCharacter::SpecialMove(MoveTick& t) {
 
 // 250, 263, 264 (and the second set's 250): live in frame 2 against a
 // grounded opponent outside its hit reactions; a catch starts the hold.
-void KorrinCharacter::GrabMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
-  dashMomentum = 0;
-  vx = vy = 0;
-  if (frame == 2 && attackResult == AttackResult::Hit) {
-    vx = vy = 0;
-    cornerPushback = 0;
-    ResetMoveState();
+void korrin::GrabMove(CommonFighter& f, MoveTick& t) {
+  CharacterBase* opp = f.Opponent();
+  f.dashMomentum = 0;
+  f.vx = f.vy = 0;
+  if (f.frame == 2 && f.attackResult == AttackResult::Hit) {
+    f.vx = f.vy = 0;
+    f.cornerPushback = 0;
+    f.ResetMoveState();
     opp->ResetMoveState();
-    moveNumber = K::GrabHold;
+    f.moveNumber = K::GrabHold;
     opp->moveNumber = M::Grabbed;
-    opp->x = x + 40 * facing;
+    opp->x = f.x + 40 * f.facing;
     opp->noAirRecovery = 1;
     opp->StopMotion();
-    EffectAt(t, 0, fs::Trunc(x) + 55 * facing, fs::Trunc(y) - 41, DrawMode::Additive, 1);
+    const double ex = fs::Trunc(f.x) + 55 * f.facing;
+    f.EffectAt(t, 0, ex, fs::Trunc(f.y) - 41, DrawMode::Additive, 1);
     return;
   }
-  const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
+  const Stepped s = fs::StepFresh(f, t, fs::kAlways);
   if (s == Stepped::Same) return;
-  hitsRemaining = frame == 2 && opp->y == 0 && !InHitRange(opp->moveNumber) ? 1 : 0;
+  f.hitsRemaining = f.frame == 2 && opp->y == 0 && !InHitRange(opp->moveNumber) ? 1 : 0;
   if (s == Stepped::End) {
-    moveNumber = inputY == 1 ? M::CrouchDown : M::Stand;
-    FaceOpponent();
-    ResetMoveState();
+    f.moveNumber = f.inputY == 1 ? M::CrouchDown : M::Stand;
+    f.FaceOpponent();
+    f.ResetMoveState();
   }
 }
+
+void KorrinCharacter::GrabMove(MoveTick& t) { korrin::GrabMove(*this, t); }
 
 // 251: the first set reads the tick's command for its follow-ups and holds
 // the camera; the second set only throws, and more gently.
 void KorrinCharacter::GrabHoldMove(MoveTick& t) {
-  CharacterBase* opp = Opponent();
   const bool alt = altTablesActive != 0;
   StopMotion();
   if (!alt) {
@@ -148,23 +151,28 @@ void KorrinCharacter::GrabHoldMove(MoveTick& t) {
       return;
     }
   }
-  const Stepped s = fs::StepFresh(*this, t, fs::kAlways);
+  korrin::GrabThrowStep(*this, t, alt);
+}
+
+void korrin::GrabThrowStep(CommonFighter& f, MoveTick& t, bool gentle) {
+  CharacterBase* opp = f.Opponent();
+  const Stepped s = fs::StepFresh(f, t, fs::kAlways);
   if (s == Stepped::Same) return;
-  if (frame >= 1 && frame <= 5) {
-    const HoldPlace& p = kHold[frame - 1];
-    opp->x = x + p.dx * facing;
+  if (f.frame >= 1 && f.frame <= 5) {
+    const HoldPlace& p = kHold[f.frame - 1];
+    opp->x = f.x + p.dx * f.facing;
     opp->y = p.y;
     opp->moveNumber = p.pose;
     opp->ResetMoveState();
-    if (frame == 5) {
-      opp->hitVx = alt ? 0.5 : 0.0;
-      opp->hitVy = alt ? -2.6 : -5.0;
+    if (f.frame == 5) {
+      opp->hitVx = gentle ? 0.5 : 0.0;
+      opp->hitVy = gentle ? -2.6 : -5.0;
     }
   }
   if (s == Stepped::End) {
     // Data too short to reach the throw must not leave the opponent held.
-    ReleaseHold();
-    StartMove(M::Stand);
+    f.ReleaseHold();
+    f.StartMove(M::Stand);
   }
 }
 

@@ -2,6 +2,7 @@
 // that hurl the item 308..310 in the first set; the dashing strikes
 // 303..305 and the hurl's remainder in the second. 306 stands with the grab.
 #include "characters/korrin/korrin.h"
+#include "characters/korrin/korrin_shared.h"
 
 #include "core/game_system.h"
 
@@ -21,7 +22,7 @@ bool KorrinCharacter::SuperMove(MoveTick& t) {
   const uint16_t m = moveNumber;
   if (altTablesActive) {
     if (m >= K::DashSuper1 && m <= K::DashSuper3) {
-      DashSuperMove(t);
+      korrin::DashSuperMove(*this, t, Level(m, K::DashSuper1));
       return true;
     }
     if (m >= K::HurlSuper1 && m <= K::HurlSuper3) {
@@ -68,26 +69,25 @@ void KorrinCharacter::QuakeSuperMove(MoveTick& t) {
 
 // 303..305: the flash comes after the wind-up, then a dash at 6.0 that
 // slows from frame 9.
-void KorrinCharacter::DashSuperMove(MoveTick& t) {
-  const int level = Level(moveNumber, K::DashSuper1);
-  dashMomentum = 0;
-  if (fs::FirstTickOf(*this, 0)) {
-    StopMotion();
-    hitsRemaining = 1;
+void korrin::DashSuperMove(CommonFighter& f, MoveTick& t, int level) {
+  f.dashMomentum = 0;
+  if (fs::FirstTickOf(f, 0)) {
+    f.StopMotion();
+    f.hitsRemaining = 1;
   }
-  if (fs::FirstTickOf(*this, 4)) {
-    SetCameraBiasY(50, 120);
-    SuperStart(t, 1000 * level, fs::Trunc(x) + 19 * facing, fs::Trunc(y) - 34);
-    if (level == 3) soundRequest = 37;
+  if (fs::FirstTickOf(f, 4)) {
+    f.SetCameraBiasY(50, 120);
+    f.SuperStart(t, 1000 * level, fs::Trunc(f.x) + 19 * f.facing, fs::Trunc(f.y) - 34);
+    if (level == 3) f.soundRequest = 37;
   }
-  if (level == 3 && frame > 3 && game != nullptr) game->DimStage(15);
-  if (fs::FirstTickOf(*this, 5)) vx = 6.0;
-  if (frame > 8) {
-    vx -= 0.2;
-    if (vx < 0) vx = 0;
+  if (level == 3 && f.frame > 3 && f.game != nullptr) f.game->DimStage(15);
+  if (fs::FirstTickOf(f, 5)) f.vx = 6.0;
+  if (f.frame > 8) {
+    f.vx -= 0.2;
+    if (f.vx < 0) f.vx = 0;
   }
-  if (attackResult == AttackResult::Hit) ShakeScreen(10, 0);
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) StartMove(M::Stand);
+  if (f.attackResult == AttackResult::Hit) f.ShakeScreen(10, 0);
+  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) f.StartMove(M::Stand);
 }
 
 // 307: a charge that holds frames 1..3 for 66 ticks, then the aura that

@@ -413,6 +413,46 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"korrin2", 420, 6, 0},
       {"korrin2", 423, 6, 0},
       {"korrin2", 428, 6, 0},
+      // EXkorrin
+      {"EXkorrin", 4, 8, 0},     // 208 and 209 go on in JumpUp's frame 7
+      {"EXkorrin", 5, 5, 0},     // jumps and air jumps land after frame 3
+      {"EXkorrin", 6, 5, 0},
+      {"EXkorrin", 14, 5, 0},
+      {"EXkorrin", 15, 5, 0},
+      {"EXkorrin", 16, 5, 0},
+      {"EXkorrin", 164, 6, 0},   // the back hop falls through frames 2..5
+      {"EXkorrin", 206, 6, 0},   // re-arms below frame 6
+      {"EXkorrin", 209, 5, 0},   // strikes at frame 4
+      {"EXkorrin", 210, 5, 0},   // the lunge at frame 3, the strike at 4
+      {"EXkorrin", 221, 7, 0},   // the hop lands in frame 4, the damage at the change to 6
+      {"EXkorrin", 235, 4, 0},
+      {"EXkorrin", 250, 3, 0},   // the throw is live in frame 2
+      {"EXkorrin", 251, 6, 0},   // placements on entering frames 1..5
+      {"EXkorrin", 254, 3, 0},   // the break is read in frame 2
+      {"EXkorrin", 255, 11, 0},  // the slam at frame 6, the supers from frame 10
+      {"EXkorrin", 256, 10, 0},  // the air starts begin at frame 9
+      {"EXkorrin", 257, 10, 0},
+      {"EXkorrin", 258, 10, 0},
+      {"EXkorrin", 259, 7, 0},   // the rocks at frame 6
+      {"EXkorrin", 260, 7, 0},
+      {"EXkorrin", 261, 9, 0},   // the third burst holds frame 8
+      {"EXkorrin", 300, 15, 0},  // strikes at 2, 5, 8, 11 and 14
+      {"EXkorrin", 301, 6, 0},   // the blow at frame 5
+      {"EXkorrin", 302, 8, 0},   // the flash at tick 60 of frame 6, the throw at 7
+      {"EXkorrin", 303, 10, 0},  // the flash at frame 4, the dash from 5, slowing after 8
+      {"EXkorrin", 304, 10, 0},
+      {"EXkorrin", 305, 10, 0},
+      {"EXkorrin", 308, 13, 0},  // the item thrown at frame 12
+      {"EXkorrin", 309, 13, 0},
+      {"EXkorrin", 310, 13, 0},
+      {"EXkorrin", 419, 6, 0},   // the items and their trail strike on entering frames 1 and 5
+      {"EXkorrin", 420, 6, 0},
+      {"EXkorrin", 423, 6, 0},
+      {"EXkorrin", 428, 6, 0},
+      {"EXkorrin", 421, 12, 0},  // pillars and bursts scatter sparkles below frame 12
+      {"EXkorrin", 422, 12, 0},
+      {"EXkorrin", 425, 12, 0},
+      {"EXkorrin", 426, 12, 0},
       // pembrall
       {"pembrall", 163, 5, 0},   // the glide takes off entering frame 3, then 3-4 loop
       {"pembrall", 164, 6, 0},   // the hop loops 3-4 in the air, lands to frame 5
@@ -1088,6 +1128,47 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"korrin2", 308, 1, 0, 0},
       {"korrin2", 309, 1, 0, 0},
       {"korrin2", 310, 1, 0, 0},
+      // EXkorrin: the hold moves' own code places and damages; 251, 254..256
+      // and 300..302 never strike (first > last).
+      {"EXkorrin", 200, 1, 2, 0},
+      {"EXkorrin", 201, 1, 2, 0},
+      {"EXkorrin", 202, 2, 3, 0},
+      {"EXkorrin", 203, 2, 3, 0},
+      {"EXkorrin", 204, 1, 2, 0},
+      {"EXkorrin", 205, 2, 3, 0},
+      {"EXkorrin", 206, 2, 3, 0},
+      {"EXkorrin", 207, 2, 3, 0},
+      {"EXkorrin", 208, 3, 4, 0},
+      {"EXkorrin", 209, 4, 4, 0},
+      {"EXkorrin", 210, 4, 4, 0},
+      {"EXkorrin", 220, 1, 1, AttackFlags::Throw},
+      {"EXkorrin", 221, 1, 0, 0},
+      {"EXkorrin", 230, 1, 2, 0},
+      {"EXkorrin", 231, 3, 4, 0},
+      {"EXkorrin", 232, 2, 3, 0},
+      {"EXkorrin", 233, 1, 2, 0},
+      {"EXkorrin", 234, 1, 2, 0},
+      {"EXkorrin", 235, 1, 2, 0},
+      {"EXkorrin", 250, 2, 2, AttackFlags::Throw},
+      {"EXkorrin", 251, 1, 0, 0},
+      {"EXkorrin", 252, 0, 2, 0},
+      {"EXkorrin", 253, 0, 2, 0},
+      {"EXkorrin", 254, 1, 0, 0},
+      {"EXkorrin", 255, 1, 0, 0},
+      {"EXkorrin", 256, 1, 0, 0},
+      {"EXkorrin", 257, 2, 3, 0},
+      {"EXkorrin", 259, 1, 0, 0},
+      {"EXkorrin", 260, 1, 0, 0},
+      {"EXkorrin", 261, 1, 0, 0},
+      {"EXkorrin", 300, 1, 0, 0},
+      {"EXkorrin", 301, 1, 0, 0},
+      {"EXkorrin", 302, 1, 0, 0},
+      {"EXkorrin", 303, 5, 8, 0},
+      {"EXkorrin", 304, 5, 8, 0},
+      {"EXkorrin", 305, 5, 8, 0},
+      {"EXkorrin", 308, 1, 0, 0},
+      {"EXkorrin", 309, 1, 0, 0},
+      {"EXkorrin", 310, 1, 0, 0},
       // pembrall: the arm frame opens the strike; moves whose objects or own
       // code deal the damage never strike (first > last).
       {"pembrall", 200, 1, 2, 0},
@@ -1454,6 +1535,10 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"korrin2", 221, 4, 32},
       {"korrin", 164, 5, 2},
       {"korrin2", 164, 5, 2},
+      // EXkorrin: the same hops; 302's flash comes at tick 60 of frame 6
+      {"EXkorrin", 221, 4, 32},
+      {"EXkorrin", 164, 5, 2},
+      {"EXkorrin", 302, 6, 21},
       // pembrall
       {"pembrall", 301, 11, 31},  // the carry turns at tick 90 of frame 11
       {"pembrall", 302, 11, 31},
@@ -1722,6 +1807,12 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"korrin2", 424, 424, 0, true},  // ReboundItem
       {"korrin2", 427, 427, 0, true},  // Sparkler
       {"korrin2", 495, 495, 0, true},  // PowerUpAura
+      {"EXkorrin", 404, 404, 0, true},  // the item at rest
+      {"EXkorrin", 409, 409, 0, true},  // fragments never hit
+      {"EXkorrin", 411, 411, 0, true},
+      {"EXkorrin", 424, 424, 0, true},  // the item thrown up
+      {"EXkorrin", 427, 427, 0, true},  // sparkles
+      {"EXkorrin", 495, 495, 0, true},
       // pembrall: the shield and the marks and bursts only show; nothing
       // may strike them in place of the fighter.
       {"pembrall", 400, 400, 0, true},  // Shield

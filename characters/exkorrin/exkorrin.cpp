@@ -1,0 +1,158 @@
+#include "characters/exkorrin/exkorrin.h"
+
+#include <cstring>
+
+#include "characters/korrin/korrin_shared.h"
+#include "characters/roster.h"
+#include "core/state_hash.h"
+
+namespace fs = frame_steps;
+namespace M = MoveNumber;
+namespace MC = MomentumClear;
+namespace X = ExkorrinMove;
+using fs::Stepped;
+
+ExkorrinCharacter::ExkorrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
+                                     GraphicsDevice* graphics, InputDevice* input,
+                                     SoundDevice* sound, int8_t playerIndex)
+    : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
+  const RosterEntry& e = RosterOf(RosterClass::EXkorrin);
+  std::strncpy(dataName, e.dir, sizeof dataName - 1);
+  lastSprite = e.lastSprite;
+  winQuoteCount = e.winQuoteCount;
+  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
+  SetBodyPoints();
+
+  // korrin's second set, with the framework's own forms where this class
+  // has them: Fall lands with StopMotion, GetUp stands, the reactions and
+  // the air guard as the first class plays them, the wake-up clears the
+  // dash momentum.
+  SkeletonParams& p = params;
+  korrin::SetSkeleton(p, true);
+  p.fallStopsMotion = true;
+  p.getUpEnd = M::Stand;
+  p.groundHitCornerAirFactor = 1.0;
+  p.airHitCapsUnbounded = false;
+  p.airGuardVxEveryTick = true;
+  p.momentumClears = MC::Skeleton | MC::AirJump;
+}
+
+std::unique_ptr<CharacterBase> ExkorrinCharacter::CreateFresh() const {
+  return std::make_unique<ExkorrinCharacter>(opponentSlot, game, graphicsDevice, inputDevice,
+                                             soundDevice, playerIndex);
+}
+
+void ExkorrinCharacter::SetBodyPoints() {
+  const RosterEntry& e = RosterOf(RosterClass::EXkorrin);
+  for (int i = 0; i < 5; ++i) {
+    bodyPointX[i] = e.bodyX[i];
+    bodyPointY[i] = e.bodyY[i];
+  }
+}
+
+void ExkorrinCharacter::ResetForMatch() {
+  gauge = 0;
+  itemDropped = 0;
+  heldByChain = 0;
+  UsePatternSet(0);
+  SetBodyPoints();
+  CommonFighter::ResetForMatch();
+}
+
+void ExkorrinCharacter::HashClassState(StateHash& hash) const {
+  CommonFighter::HashClassState(hash);
+  hash.Add(gauge);
+  hash.Add(itemDropped);
+  hash.Add(trailX);
+  hash.Add(trailY);
+  hash.Add(altTablesActive);
+  hash.Add(heldByChain);
+}
+
+void ExkorrinCharacter::DrawHudExtra() {
+  if (gauge <= 0) return;
+  DrawGaugePiece(45);
+  DrawGaugePiece(46, gauge, 3000);
+}
+
+bool ExkorrinCharacter::ClassMove(MoveTick& t) {
+  if (moveNumber == M::BackDash) {
+    HopDashMove(t, korrin::BackHop());
+    return true;
+  }
+  if (moveNumber < M::FirstAttack) return false;
+  if (korrin::NormalMove(*this, t, true) || SpecialMove(t)) return true;
+  DefaultMove(t);
+  return true;
+}
+
+// The moves the class leaves open (263, 264, 270, 299, 307) would loop
+// forever with nothing able to leave them: they play once standing still
+// and then stand, facing the opponent.
+void ExkorrinCharacter::PlayOnce(MoveTick& t) {
+  vx = vy = 0;
+  dashMomentum = 0;
+  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();
+}
+
+// korrin's objects by the rules of its second set; the rocks launch
+// themselves.
+bool ExkorrinCharacter::ClassObject(int slot, MoveTick& t) {
+  namespace O = ExkorrinObject;
+  switch (objects[slot].moveNumber) {
+    case O::Rock:
+    case O::Rock + 1:
+    case O::Rock + 2:
+      korrin::RockObject(*this, slot, t, true, true);
+      return true;
+    case O::Pebble:
+      korrin::RockFragmentObject(*this, slot, t, true);
+      return true;
+    case O::GroundBurst:
+      if (fs::AdvanceObject(objects[slot], t)) RemoveObject(static_cast<int16_t>(slot));
+      return true;
+    case O::FlyingItem1:
+    case O::FlyingItem2:
+    case O::FlyingItem3:
+      korrin::FlyingItemObject(*this, slot, t, trailX, trailY);
+      return true;
+    case O::Trail:
+      korrin::FlyingAuraObject(*this, slot, t, trailX, trailY);
+      return true;
+    case O::ReboundItem:
+      korrin::BouncingItemObject(*this, slot, t);
+      return true;
+    case O::DroppedItem:
+      if (korrin::DroppedItemObject(*this, slot, t)) {
+        UsePatternSet(0);
+        itemDropped = 0;
+      }
+      return true;
+    case O::LightPillar:
+      korrin::ImpactObject(*this, slot, t, 10, false);
+      return true;
+    case O::LandingBurst1:
+    case O::LandingBurst2:
+    case O::LandingBurst3:
+      korrin::ImpactObject(*this, slot, t, 20, true);
+      return true;
+    case O::Sparkle:
+      korrin::SparklerObject(*this, slot, t);
+      return true;
+    case O::Aura:
+      korrin::AuraObject(*this, slot, t, gauge);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// korrin's opponent without its dash hand-overs: the plans repeat their
+// action whenever free, the follow-ups set their dash plans outright.
+void ExkorrinCharacter::CpuThink() {
+  static constexpr korrin::CpuRule kRule{.strikeReplyPicks = false,
+                                         .plansFollowThrough = false,
+                                         .followUpsDrawDashIn = false,
+                                         .airDashEndsJumpPlan = false};
+  korrin::CpuThink(*this, itemDropped, kRule);
+}
