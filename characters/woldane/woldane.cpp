@@ -77,16 +77,6 @@ std::unique_ptr<CharacterBase> WoldaneCharacter::CreateFresh() const {
 
 // --- spawn helpers ---
 
-void WoldaneCharacter::ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
-                                 uint8_t layer) {
-  woldane::ObjectOff(*this, t, k, dx, dy, mode, layer);
-}
-
-void WoldaneCharacter::EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
-                                 uint8_t layer) {
-  woldane::EffectOff(*this, t, type, dx, dy, mode, layer);
-}
-
 void WoldaneCharacter::BoostCost(MoveTick& t) {
   PayBoostCost();
   t.spawn.sound = 11;

@@ -145,10 +145,6 @@ class WoldaneCharacter : public RosterCharacter {
   int32_t flightTimer = 0;
 
  private:
-  // Spawns at (trunc x + dx * facing, trunc y + dy) with the fighter's facing;
-  // the record's other fields as this tick left them.
-  void ObjectOff(MoveTick& t, int16_t k, int dx, int dy, uint8_t mode, uint8_t layer);
-  void EffectOff(MoveTick& t, int16_t type, int dx, int dy, uint8_t mode, uint8_t layer);
   // The boost cost of 252, 255, 261 and 264 with its effect.
   void BoostCost(MoveTick& t);
   // Effect 31 at the feet; mirrored by `mirror`.

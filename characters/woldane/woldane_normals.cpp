@@ -107,10 +107,10 @@ constexpr DashAttack kDashAttacks[] = {
 
 // The flashes and impacts of the moves below: additive, in front.
 void ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy) {
-  woldane::ObjectOff(f, t, k, dx, dy, kAdd, 1);
+  f.ObjectOff(t, k, dx, dy, kAdd, 1);
 }
 void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy) {
-  woldane::EffectOff(f, t, type, dx, dy, kAdd, 1);
+  f.EffectOff(t, type, dx, dy, kAdd, 1);
 }
 
 void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx);

@@ -17,16 +17,6 @@ using fs::FirstTickOf;
 using fs::Stepped;
 using woldane::SceneLink;
 
-void woldane::ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
-                        uint8_t layer) {
-  f.ObjectAt(t, k, fs::Trunc(f.x) + dx * f.facing, fs::Trunc(f.y) + dy, f.facing, mode, layer);
-}
-
-void woldane::EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
-                        uint8_t layer) {
-  f.EffectAt(t, type, fs::Trunc(f.x) + dx * f.facing, fs::Trunc(f.y) + dy, mode, layer);
-}
-
 // The opponent stands still for 120 ticks, the level's meter is paid, and
 // effect 9 flashes at (dx, dy); the record's other fields as the move set them.
 void woldane::SuperFlashAt(CommonFighter& f, MoveTick& t, int level, int dx, int dy) {
@@ -34,7 +24,7 @@ void woldane::SuperFlashAt(CommonFighter& f, MoveTick& t, int level, int dx, int
   f.superMeter = static_cast<int16_t>(f.superMeter - 1000 * level);
   f.SuperFlash(176, 3);
   t.spawn.sound = 5;
-  woldane::EffectOff(f, t, 9, dx, dy, DrawMode::Additive, 1);
+  f.EffectOff(t, 9, dx, dy, DrawMode::Additive, 1);
   if (level == 3) f.soundRequest = 37;
 }
 
@@ -148,7 +138,7 @@ void CaptureSceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene) {
     if (m != WM::CaptureScene1) {
       t.spawn.id = 1;
       t.spawn.drawShadow = 1;
-      woldane::ObjectOff(f, t, WO::SceneProp, 16, 0, DrawMode::Plain, 0);
+      f.ObjectOff(t, WO::SceneProp, 16, 0, DrawMode::Plain, 0);
     }
   }
   if (fs::FirstTickOf(f, 6)) f.voiceRequest = 2;

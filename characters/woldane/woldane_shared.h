@@ -43,11 +43,6 @@ bool GroundObject(CommonFighter& f, int slot, MoveTick& t);
 // crouching dash attacks, and in the air C forward (210) before 209.
 extern const selection::ButtonRules kNormalButtons;
 
-// Spawns at (trunc x + dx along facing, trunc y + dy) with the fighter's facing.
-void ObjectOff(CommonFighter& f, MoveTick& t, int16_t k, int dx, int dy, uint8_t mode,
-               uint8_t layer);
-void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy, uint8_t mode,
-               uint8_t layer);
 // A super's start: the opponent frozen 120 ticks, 1000 x level meter paid,
 // the flash, effect 9 (sound 5) at (dx, dy), and sound 37 at level 3.
 void SuperFlashAt(CommonFighter& f, MoveTick& t, int level, int dx, int dy);

@@ -70,7 +70,7 @@ void WoldaneBCharacter::PreUpdate() {
 void WoldaneBCharacter::BoostCost(MoveTick& t) {
   PayBoostCost();
   t.spawn.sound = 11;
-  woldane::EffectOff(*this, t, 33, 0, -50, DrawMode::Additive, 1);
+  EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
 }
 
 // 314 pins the opponent's recovery after its hit, and the finish leaves no

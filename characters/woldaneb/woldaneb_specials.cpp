@@ -88,12 +88,12 @@ void WoldaneBCharacter::ShotMove(MoveTick& t) {
   }
   if (fs::FirstTickOf(*this, 9)) {
     t.spawn.mirror = facing == -1 ? 1 : 0;
-    woldane::EffectOff(*this, t, 31, 0, 0, kPlain, 0);
+    EffectOff(t, 31, 0, 0, kPlain, 0);
     t.spawn.id = 1;
     if (m == BM::GrabShot) {
-      woldane::ObjectOff(*this, t, BO::GrabShot, 25, -38, kAdd, 1);
+      ObjectOff(t, BO::GrabShot, 25, -38, kAdd, 1);
     } else {
-      woldane::ObjectOff(*this, t, m == BM::ShotA ? BO::ShotA : BO::ShotB, 55, -38, kAdd, 1);
+      ObjectOff(t, m == BM::ShotA ? BO::ShotA : BO::ShotB, 55, -38, kAdd, 1);
     }
     voiceRequest = 11;
     superMeter = AddMeter(superMeter, 30);
@@ -142,7 +142,7 @@ void WoldaneBCharacter::BounceMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 4)) voiceRequest = 2;
   if (fs::FirstTickOf(*this, 9) || fs::FirstTickOf(*this, 14)) {
     const BounceSpawn* set = frame == 9 ? row.first : row.second;
-    for (int i = 0; i < 3; ++i) woldane::ObjectOff(*this, t, set[i].object, set[i].dx, set[i].dy, kPlain, 1);
+    for (int i = 0; i < 3; ++i) ObjectOff(t, set[i].object, set[i].dx, set[i].dy, kPlain, 1);
     voiceRequest = 3;
     superMeter = AddMeter(superMeter, 15);
   }
@@ -202,7 +202,7 @@ void WoldaneBCharacter::AirShotMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 7)) {
     t.spawn.id = 1;
     const int16_t k = m == BM::AirShotA ? BO::ShotA : m == BM::AirShotB ? BO::ShotB : BO::GrabShot;
-    woldane::ObjectOff(*this, t, k, 55, -38, kAdd, 1);
+    ObjectOff(t, k, 55, -38, kAdd, 1);
     voiceRequest = 11;
     superMeter = AddMeter(superMeter, 30);
   }

@@ -452,3 +452,40 @@ TEST(NormalRows, SlideRowSlidesOutTheDashAndArmsAtItsFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A probe whose move 200 spawns object 400 at (20, -30) from itself.
+class OffsetProbe : public Probe {
+ public:
+  using Probe::Probe;
+  bool ClassMove(MoveTick& t) override {
+    if (moveNumber != 200) return false;
+    ObjectOff(t, 400, 20, -30, DrawMode::Additive, 1);
+    return true;
+  }
+};
+
+// The offset runs along facing from the truncated position.
+TEST(Spawns, ObjectAtAnOffsetAlongFacingFromTheTruncatedFighter) {
+  for (const int8_t dir : {int8_t{1}, int8_t{-1}}) {
+    Arena a;
+    OffsetProbe& p = a.Replace<OffsetProbe>();
+    a.Frames(200, 2, 9);
+    p.x = 200.7;
+    p.y = -10.6;
+    p.facing = dir;
+    a.Start(200);
+    const int slot = p.objectNext;
+    a.Tick();
+    ASSERT_TRUE(p.objectActive[slot]);
+    const CharacterObject& o = p.objects[slot];
+    EXPECT_EQ(o.moveNumber, 400);
+    EXPECT_DOUBLE_EQ(o.x, 200 + 20 * dir);
+    EXPECT_DOUBLE_EQ(o.y, -10 - 30);
+    EXPECT_EQ(o.facing, dir);
+    EXPECT_EQ(o.drawMode, DrawMode::Additive);
+  }
+}
+
+}  // namespace
