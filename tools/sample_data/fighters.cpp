@@ -317,12 +317,16 @@ struct MoveShape {
   int duration;  // 0 = per-phase default
 };
 
-// The heads-up card a class's sequence shows, or -1.
+// The heads-up picture a class's sequence shows, or -1.
 int HudPoseFor(const char* dir, int move, const PatternRows& rows) {
   for (const HudSequenceRow& r : *rows.hud) {
     if (!RowOf(r.dir, dir)) continue;
-    if (move >= r.firstDigit && move < r.firstDigit + 10) return kDigitFirst + move - r.firstDigit;
-    if (move == r.label) return kLabel;
+    if (r.firstDigit >= 0 && move >= r.firstDigit && move < r.firstDigit + 10) {
+      return kDigitFirst + move - r.firstDigit;
+    }
+    if (r.label >= 0 && move == r.label) return kLabel;
+    if (move >= r.firstGauge && move < r.firstGauge + r.gauges) return kGaugeFrame;
+    if (move >= r.firstBar && move < r.firstBar + r.bars) return kGaugeBar;
   }
   return -1;
 }

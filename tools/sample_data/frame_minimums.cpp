@@ -1729,6 +1729,7 @@ const std::vector<FrameDuration>& FrameDurations() {
 const std::vector<HudSequenceRow>& HudSequences() {
   static const std::vector<HudSequenceRow> kTable = {
       {"bastrel", 36, 46},  // the stock's digits and its label
+      {"tulk", -1, -1, 43, 2, 45, 2},  // the summon gauge and the cooldown gauge
   };
   return kTable;
 }

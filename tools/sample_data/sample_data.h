@@ -214,12 +214,19 @@ struct ObjectRow {
 };
 const std::vector<ObjectRow>& ObjectRows();
 
-// A class's heads-up pictures: sequences firstDigit..firstDigit + 9 show
-// the digits 0..9 and sequence `label` a label card, one frame each.
+// A class's heads-up pictures, one frame each: sequences firstDigit..
+// firstDigit + 9 show the digits 0..9, sequence `label` a label card, and
+// `gauges` sequences from firstGauge a gauge's frame, `bars` sequences from
+// firstBar its bar (drawn shortened, its left part showing); -1 and 0: none.
+// Without a row 45 is the gauge's frame and 46 its bar.
 struct HudSequenceRow {
   const char* dir;
   int firstDigit;
   int label;
+  int firstGauge = -1;
+  int gauges = 0;
+  int firstBar = -1;
+  int bars = 0;
 };
 const std::vector<HudSequenceRow>& HudSequences();
 
