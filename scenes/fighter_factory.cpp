@@ -18,6 +18,7 @@
 #include "characters/roster_character.h"
 #include "characters/seldrin/seldrin.h"
 #include "characters/torvesk/torvesk.h"
+#include "characters/tulk/tulk.h"
 #include "characters/woldane/woldane.h"
 #include "characters/woldaneb/woldaneb.h"
 #include "characters/yelbane/yelbane.h"
@@ -95,6 +96,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::EXkorrin:
       return new ExkorrinCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                    scene.sound, side);
+    case RosterClass::Tulk:
+      return new TulkCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                               scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                  scene.sound, side);

@@ -144,6 +144,42 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"gorvane", 412, 4, 6},   // fragments hop for about 60 ticks
       {"gorvane", 414, 4, 6},
       {"gorvane", 416, 4, 6},
+      // tulk
+      {"tulk", 163, 6, 0},   // the hop loops frames 3-4 in the air, touches down into 5
+      {"tulk", 164, 8, 0},   // the back hop touches down into frame 7
+      {"tulk", 202, 10, 0},  // voices at frames 9 and 10
+      {"tulk", 203, 11, 0},
+      {"tulk", 206, 11, 0},
+      {"tulk", 208, 5, 0},   // voice at frame 4
+      {"tulk", 209, 5, 0},
+      {"tulk", 210, 7, 0},   // the forward normals: picture at 2, voice at 6
+      {"tulk", 211, 7, 0},
+      {"tulk", 212, 7, 0},
+      {"tulk", 213, 7, 0},
+      {"tulk", 214, 7, 0},
+      {"tulk", 215, 7, 0},
+      {"tulk", 221, 5, 0},   // the carry drops the opponent at frame 4
+      {"tulk", 252, 8, 0},   // its picture at frame 7
+      {"tulk", 254, 7, 0},   // charges: dash in frame 5, slide from 6
+      {"tulk", 255, 7, 0},
+      {"tulk", 256, 7, 0},
+      {"tulk", 303, 18, 0},  // rushes: the dash at 8, the slide from 9
+      {"tulk", 304, 18, 0},
+      {"tulk", 305, 18, 0},
+      {"tulk", 306, 16, 0},  // the blow 90 ticks into frame 15
+      {"tulk", 307, 16, 0},  // the last two frames repeat: the blow on a pass through 15
+      {"tulk", 308, 16, 0},
+      {"tulk", 309, 7, 0},   // frames 2-5 repeat while the opponent is frozen
+      {"tulk", 404, 2, 0},   // the countdown may step to frame 1 before it holds 0
+      {"tulk", 405, 5, 0},   // the companion's strikes
+      {"tulk", 406, 12, 0},
+      {"tulk", 407, 9, 0},
+      {"tulk", 409, 13, 0},  // frames 8-11 repeat, shots from frame 5
+      {"tulk", 412, 8, 0},   // call objects: frames 2-3 repeat, rise at 7
+      {"tulk", 413, 8, 0},
+      {"tulk", 419, 80, 0},  // overlays advance through all of 308 without wrapping
+      {"tulk", 420, 80, 0},
+      {"tulk", 427, 8, 0},   // the starter rises faster from frame 7
       // torvesk
       {"torvesk", 4, 5, 0},    // jumps and air jumps land after frame 3
       {"torvesk", 5, 5, 0},
@@ -1428,6 +1464,48 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"yelbane", 300, 1, 0, 0},
       {"yelbane", 301, 1, 0, 0},
       {"yelbane", 302, 1, 0, 0},
+      // tulk: each strike starts on the frame whose first tick arms it; the
+      // charges 254 and 255, the calls, the holds and the posing supers never
+      // strike themselves.
+      {"tulk", 200, 1, 2, 0},
+      {"tulk", 201, 1, 2, 0},
+      {"tulk", 202, 2, 3, 0},
+      {"tulk", 203, 2, 3, 0},
+      {"tulk", 204, 1, 2, 0},
+      {"tulk", 205, 1, 2, 0},
+      {"tulk", 206, 3, 4, 0},
+      {"tulk", 207, 1, 2, 0},
+      {"tulk", 208, 1, 2, 0},
+      {"tulk", 209, 1, 2, 0},
+      {"tulk", 210, 0, 2, 0},
+      {"tulk", 211, 0, 2, 0},
+      {"tulk", 212, 0, 2, 0},
+      {"tulk", 213, 0, 2, 0},
+      {"tulk", 214, 0, 2, 0},
+      {"tulk", 215, 0, 2, 0},
+      {"tulk", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"tulk", 221, 1, 0, 0},
+      {"tulk", 232, 1, 2, 0},
+      {"tulk", 250, 1, 3, 0},
+      {"tulk", 252, 1, 4, 0},
+      {"tulk", 253, 1, 0, 0},
+      {"tulk", 254, 1, 0, 0},
+      {"tulk", 255, 1, 0, 0},
+      {"tulk", 256, 2, 4, 0},
+      {"tulk", 257, 1, 0, 0},
+      {"tulk", 258, 1, 0, 0},
+      {"tulk", 259, 1, 0, 0},
+      {"tulk", 260, 1, 0, 0},
+      {"tulk", 303, 8, 8, 0},  // the rush catches in frame 8
+      {"tulk", 304, 8, 8, 0},
+      {"tulk", 305, 8, 8, 0},
+      {"tulk", 306, 1, 0, 0},
+      {"tulk", 307, 1, 0, 0},
+      {"tulk", 308, 1, 0, 0},
+      {"tulk", 309, 1, 0, 0},
+      {"tulk", 315, 1, 0, 0},
+      {"tulk", 316, 1, 0, 0},
+      {"tulk", 317, 1, 0, 0},
   };
   return kTable;
 }
@@ -1722,6 +1800,14 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"frendal", 164, 1, 3},
       {"frendal", 164, 2, 3},
       {"frendal", 403, 0, 100},
+      // tulk
+      {"tulk", 163, 2, 12},  // the hop rises through frame 2: more than 10 px for the C
+      {"tulk", 250, 5, 80},  // the air strikes come down in their last frame, also when
+      {"tulk", 252, 7, 80},  // started at the top of an air jump
+      {"tulk", 254, 5, 7},   // the charges dash 20 ticks into frame 5
+      {"tulk", 255, 5, 7},
+      {"tulk", 256, 5, 7},
+      {"tulk", 306, 15, 31},  // the blow 90 ticks into frame 15
   };
   return kTable;
 }
@@ -1845,6 +1931,11 @@ const std::vector<ObjectRow>& ObjectRows() {
       {"woldaneB", 460, 460, 0, true},
       // frendal: the companion and the dash sparkles take no part in hits.
       {"frendal", 400, 402, 0, true},
+      // tulk: the companion's leaving forms, the countdown, the call's exit,
+      // the pictures, the overlays and the starter never touch play.
+      {"tulk", 402, 404, 0, true},
+      {"tulk", 414, 420, 0, true},
+      {"tulk", 427, 427, 0, true},
   };
   return kTable;
 }
