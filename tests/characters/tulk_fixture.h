@@ -1,0 +1,80 @@
+#pragma once
+// tulk in the two fixtures: a headless battle on the sample data (side 0
+// tulk, side 1 tulk unless the set-up names another class), and the
+// code-built arena of the shared layer for exact timings.
+#include "characters/tulk/tulk.h"
+#include "tests/characters/class_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
+
+namespace tulk_fixture {
+
+using battle_harness::BattleHarness;
+using battle_harness::BattleSetup;
+using class_fixture::ClassBattle;
+
+constexpr uint8_t kTulkId = 2;
+
+// Two tulks, or tulk against `opponent`.
+inline BattleSetup TulkPair(uint8_t opponent = kTulkId) {
+  BattleSetup setup;
+  setup.characterId[0] = kTulkId;
+  setup.characterId[1] = opponent;
+  return setup;
+}
+
+class TulkBattle : public ClassBattle {
+ public:
+  explicit TulkBattle(const std::string& folder, BattleSetup setup = TulkPair(), float level = 1)
+      : ClassBattle(setup, folder, level) {
+    if (!Ok()) return;
+    me = static_cast<TulkCharacter*>(fighter[0]);
+    if (ClassOfId(setup.characterId[1]) == RosterClass::Tulk) {
+      other = static_cast<TulkCharacter*>(fighter[1]);
+    }
+  }
+
+  // Runs frames until `done` held after one of their ticks (nothing when it
+  // holds already), at most `limit` frames; true when it held.
+  template <typename Pred>
+  bool RunUntil(Pred done, int limit = 3000) {
+    bool held = done();
+    h->OnEveryTick([&](BattleHarness&, uint32_t) { held = held || done(); });
+    for (int i = 0; i < limit && !held; ++i) h->Run(1);
+    h->OnEveryTick({});
+    return held;
+  }
+
+  TulkCharacter* me = nullptr;
+  TulkCharacter* other = nullptr;  // when side 1 is tulk too
+};
+
+using TulkTest = class_fixture::ClassTest;
+
+// Side 0 a tulk on code-built animations, side 1 the layer's probe.
+class TulkArena : public skeleton_fixture::Arena {
+ public:
+  TulkArena() { Replace<TulkCharacter>(); }
+  TulkCharacter& t() { return *static_cast<TulkCharacter*>(fighter[0]); }
+
+  // Spawns object `move` at (ox, oy) facing +1; returns its slot.
+  int Spawn(int16_t move, double ox, double oy, int32_t id = 0) {
+    SpawnRecord r;
+    r.id = id;
+    r.moveNumber = move;
+    r.x = ox;
+    r.y = oy;
+    const int slot = t().objectNext;
+    t().SpawnObject(&r);
+    return slot;
+  }
+  // The object walk and the motion, as one battle tick runs them for side 0.
+  void ObjectTick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      t().UpdateObjects();
+      t().UpdatePosition();
+      t().UpdateTimers();
+    }
+  }
+};
+
+}  // namespace tulk_fixture
