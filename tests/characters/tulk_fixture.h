@@ -73,6 +73,7 @@ class TulkArena : public skeleton_fixture::Arena {
       t().UpdateObjects();
       t().UpdatePosition();
       t().UpdateTimers();
+      fighter[1]->UpdateTimers();  // counts side 0's freeze of it down
     }
   }
 };

@@ -1,0 +1,324 @@
+// tulk's special moves and forward normals on code-built animations: the
+// air strikes' short frames (a frame of three ticks or less lasts one tick),
+// their rising form and their landing, the charges' dash and slide, what the
+// enhanced moves cost in and out of the empowered mode, the calls, the
+// summon, and the forward normals' pictures and cost.
+#include "tests/characters/tulk_fixture.h"
+
+namespace {
+
+using namespace tulk_fixture;
+namespace M = MoveNumber;
+namespace T = TulkMove;
+namespace O = TulkObject;
+
+int Live(const TulkCharacter& t, int16_t move) {
+  int n = 0;
+  for (int i = 0; i < kObjectSlots; ++i) n += t.objectActive[i] && t.objects[i].moveNumber == move;
+  return n;
+}
+
+int SlotOf(const TulkCharacter& t, int16_t move) {
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (t.objectActive[i] && t.objects[i].moveNumber == move) return i;
+  }
+  return -1;
+}
+
+// Each frame lasts its duration less three ticks, and at least one: read
+// as a signed value, a short frame cannot wrap round and never end.
+TEST(TulkAirStrike, FramesRunThreeTicksShortAndAtLeastOne) {
+  struct Case {
+    int duration;
+    int ticks;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 1}, Case{5, 2},
+                        Case{9, 6}}) {
+    for (uint16_t move : {T::AirStrike, T::PoweredAirStrike}) {
+      TulkArena a;
+      TulkCharacter& t = a.t();
+      a.Frames(move, 8, c.duration);
+      t.y = -200;
+      t.boostGauge = 1000;
+      a.Start(move);
+      int n = 0;
+      while (t.frame == 0 && n < 100) {
+        a.Tick();
+        ++n;
+      }
+      EXPECT_EQ(n, c.ticks) << "duration " << c.duration << " move " << move;
+      // The frames run out in the air: the move ends standing, as written.
+      a.TicksIn(move, 2000);
+      EXPECT_EQ(t.moveNumber, M::Stand);
+    }
+  }
+}
+
+TEST(TulkAirStrike, RisesFromTheGroundOrHalvesItsSpeed) {
+  struct Case {
+    uint16_t move;
+    double y, vx, vy;  // at the start
+    double vxAtFrame1, vyAtFrame1, ay;  // after the first tick of frame 1
+  };
+  const Case cases[] = {
+      // touched the ground in frames 0-1
+      {T::AirStrike, -2, 0.5, 3.0, 1.2, -3.6 + 0.09, 0.09},
+      {T::PoweredAirStrike, -2, 0.5, 3.0, 1.9, -3.5 + 0.09, 0.09},
+      // still in the air
+      {T::AirStrike, -150, 0.6, -1.0, 0.3, -0.5 + 0.025, 0.025},
+  };
+  for (const Case& c : cases) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(c.move, 8, 9);
+    t.y = c.y;
+    t.vx = c.vx;
+    t.vy = c.vy;
+    t.ay = 0.035;
+    t.boostGauge = 1000;
+    a.Start(c.move);
+    a.Tick(6);
+    ASSERT_EQ(t.frame, 1);
+    const int16_t meter = t.superMeter;
+    a.Tick();
+    SCOPED_TRACE(testing::Message() << c.move << " from " << c.y);
+    EXPECT_DOUBLE_EQ(t.vx, c.vxAtFrame1);
+    EXPECT_DOUBLE_EQ(t.vy, c.vyAtFrame1);
+    EXPECT_DOUBLE_EQ(t.ay, c.ay);
+    EXPECT_EQ(t.hitsRemaining, 1);
+    EXPECT_EQ(t.superMeter, meter + 25);
+  }
+  // 250 holds its vertical speed through frame 0; 252 keeps the jump's gravity.
+  for (uint16_t move : {T::AirStrike, T::PoweredAirStrike}) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(move, 8, 9);
+    t.y = -150;
+    t.vy = 1.0;
+    t.ay = 0.035;
+    t.boostGauge = 1000;
+    a.Start(move);
+    a.Tick();
+    EXPECT_DOUBLE_EQ(t.vy, move == T::AirStrike ? 1.0 : 1.035);
+  }
+}
+
+// From frame 2 on the ground leads into 253 with no reset: the result and
+// the scratch values stay; 253 stops, faces and ends in StandUp or Crouch.
+TEST(TulkAirStrike, LandsInto253WithoutAReset) {
+  for (int8_t stick : {0, 1}) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(T::AirStrike, 8, 9);
+    a.Frames(T::StrikeLanding, 2, 4);
+    t.y = -150;
+    a.Start(T::AirStrike);
+    a.Tick(12);
+    ASSERT_EQ(t.frame, 2);
+    t.y = -1;
+    t.vy = 2;
+    t.attackResult = AttackResult::Hit;
+    a.Tick();
+    EXPECT_EQ(t.moveNumber, T::StrikeLanding);
+    EXPECT_EQ(t.frame, 0);
+    EXPECT_EQ(t.frameTimer, 0);
+    EXPECT_EQ(t.attackResult, AttackResult::Hit);
+    EXPECT_EQ(t.moveVar0, 1);
+    t.facing = -1;
+    t.inputY = stick;
+    a.Tick();
+    EXPECT_EQ(t.facing, 1);
+    EXPECT_EQ(t.vy, 0);
+    a.TicksIn(T::StrikeLanding);
+    EXPECT_EQ(t.moveNumber, stick == 1 ? M::Crouch : M::StandUp);
+  }
+}
+
+// The enhanced moves pay 1000 of the summon gauge in the empowered mode
+// (never below 0) and the boost otherwise (250 while boostActive).
+TEST(TulkSpecials, EnhancedCosts) {
+  struct Case {
+    uint16_t move;
+    int32_t state, gauge;
+    uint8_t active;
+    int32_t gaugeAfter;
+    double boostAfter;
+  };
+  const Case cases[] = {
+      {T::PoweredAirStrike, 0, 0, 0, 0, 100},  {T::PoweredAirStrike, 0, 0, 1, 0, 350},
+      {T::PoweredAirStrike, 3, 1500, 0, 500, 600}, {T::PoweredAirStrike, 3, 700, 0, 0, 600},
+      {T::PoweredCharge, 0, 0, 0, 0, 100},     {T::PoweredCharge, 3, 700, 0, 0, 600},
+      {T::PoweredCall, 0, 0, 0, 0, 100},       {T::PoweredCall, 0, 0, 1, 0, 350},
+  };
+  for (const Case& c : cases) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(c.move, 8, 9);
+    t.y = c.move == T::PoweredAirStrike ? -150 : 0;
+    t.summonState = c.state;
+    t.summonGauge = c.gauge;
+    t.boostGauge = 600;
+    t.boostActive = c.active;
+    a.Start(c.move);
+    a.Tick();
+    SCOPED_TRACE(testing::Message() << c.move << " state " << c.state);
+    EXPECT_EQ(t.summonGauge, c.gaugeAfter);
+    EXPECT_DOUBLE_EQ(t.boostGauge, c.boostAfter);
+    EXPECT_EQ(t.afterimage.count, 3);
+  }
+}
+
+TEST(TulkSpecials, ChargesDashOnceAndSlide) {
+  struct Case {
+    uint16_t move;
+    int frame5;  // ticks
+    double dash;  // the one step of frame 5 (0: it stands still)
+    double slide;  // the first step of frame 6
+  };
+  const Case cases[] = {
+      {T::ChargeA, 21, 8.0, 1.5},
+      {T::ChargeB, 21, -8.0, 1.5},
+      {T::PoweredCharge, 21, 8.0, 2.5},
+      {T::ChargeA, 20, 0, 1.5},  // frame 5 too short for the dash
+  };
+  for (const Case& c : cases) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Sequence(c.move, {3, 3, 3, 3, 3, c.frame5, 30});
+    t.boostGauge = 1000;
+    t.x = 300;
+    a.Start(c.move);
+    a.Tick(15);  // frames 0-4
+    ASSERT_EQ(t.frame, 5);
+    SCOPED_TRACE(testing::Message() << c.move << " frame 5 of " << c.frame5);
+    double dash = 0;
+    while (t.frame == 5) {
+      const double before = t.x;
+      a.Tick();
+      if (t.frame == 5 && c.move != T::PoweredCharge) {
+        EXPECT_EQ(t.attackResult, AttackResult::Guarded);
+      }
+      if (t.x != before) {
+        EXPECT_EQ(dash, 0) << "a second step";
+        dash = t.x - before;
+      }
+    }
+    EXPECT_DOUBLE_EQ(dash, c.dash);
+    const double start = t.x;
+    a.Tick();
+    EXPECT_DOUBLE_EQ(t.x - start, c.slide);
+    a.Tick();
+    EXPECT_DOUBLE_EQ(t.vx, c.slide - 0.05);
+  }
+  // A guarded 256 skips its dash frame.
+  TulkArena a;
+  TulkCharacter& t = a.t();
+  a.Sequence(T::PoweredCharge, {3, 3, 3, 3, 3, 21, 30});
+  t.boostGauge = 1000;
+  a.Start(T::PoweredCharge);
+  a.Tick(12);
+  ASSERT_EQ(t.frame, 4);
+  t.attackResult = AttackResult::Guarded;
+  a.Tick();
+  EXPECT_EQ(t.frame, 6);
+  EXPECT_EQ(t.frameTimer, 0);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(t.vx, 2.5);
+}
+
+TEST(TulkSpecials, CallsAndTheSummon) {
+  struct Case {
+    uint16_t move;
+    int32_t state, gauge;
+    int16_t object;
+    double dx;
+    int32_t stateAfter, gaugeAfter, inUseAfter;
+  };
+  const Case cases[] = {
+      {T::CallA, 0, 0, O::Call, 80, 1, 0, 1},
+      {T::CallB, 0, 0, O::Call, 160, 1, 0, 1},
+      {T::PoweredCall, 0, 0, O::LongCall, 40, 1, 0, 1},
+      {T::CallA, 3, 1500, O::Impact2, 80, 3, 500, 0},
+      {T::PoweredCall, 3, 600, O::Impact2, 240, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(c.move, 6, 3);
+    t.x = 200;
+    t.summonState = c.state;
+    t.summonGauge = c.gauge;
+    t.boostGauge = 1000;
+    a.Start(c.move);
+    a.Tick(9);
+    EXPECT_EQ(SlotOf(t, c.object), -1);
+    a.Tick();  // the first tick of frame 3
+    SCOPED_TRACE(testing::Message() << c.move << " state " << c.state);
+    const int slot = SlotOf(t, c.object);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(t.objectId[slot], 1);
+    EXPECT_DOUBLE_EQ(t.objects[slot].x, 200 + c.dx);
+    EXPECT_EQ(t.summonState, c.stateAfter);
+    EXPECT_EQ(t.summonGauge, c.gaugeAfter);
+    EXPECT_EQ(t.summonInUse, c.inUseAfter);
+    EXPECT_EQ(t.attackResult, AttackResult::Guarded);
+    EXPECT_DOUBLE_EQ(t.boostGauge, c.move == T::PoweredCall && c.state != 3 ? 500 : 1000);
+  }
+
+  TulkArena a;
+  TulkCharacter& t = a.t();
+  a.Frames(T::Summon, 3, 3);
+  t.x = 200;
+  t.facing = -1;
+  a.Start(T::Summon);
+  a.Tick();
+  const int slot = SlotOf(t, O::Companion);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(t.objectId[slot], 1);
+  EXPECT_DOUBLE_EQ(t.objects[slot].y, -17);
+  EXPECT_EQ(t.objects[slot].facing, -1);
+  EXPECT_EQ(t.summonGauge, 10000);
+  EXPECT_EQ(t.summonInUse, 1);
+  EXPECT_EQ(t.summonState, 0);
+  EXPECT_EQ(t.voiceRequest, 5);
+}
+
+// The forward normals arm at their first tick, show their picture at
+// frame 2; in the empowered mode they take 3500 of the gauge, below 0 too.
+TEST(TulkNormals, ForwardNormalsPicturesAndTheirCost) {
+  struct Case {
+    uint16_t move;
+    int16_t picture;
+    double dx, dy;
+    int32_t gaugeAfter;
+  };
+  const Case cases[] = {
+      {T::ForwardA, O::PictureA, -28, -44, 2000}, {T::ForwardB, O::PictureB, -21, -63, 2000},
+      {T::ForwardC, O::PictureC, -5, -61, 2000},   {T::PoweredA, O::PictureA, -28, -44, -1500},
+      {T::PoweredC, O::PictureC, -5, -61, -1500},
+  };
+  for (const Case& c : cases) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(c.move, 7, 3);
+    t.x = 200.7;
+    t.summonState = 3;
+    t.summonGauge = 2000;
+    a.Start(c.move);
+    a.Tick();
+    EXPECT_EQ(t.hitsRemaining, 1);
+    EXPECT_EQ(t.summonGauge, c.gaugeAfter) << c.move;
+    a.Tick(5);
+    EXPECT_EQ(Live(t, c.picture), 0);
+    a.Tick();
+    const int slot = SlotOf(t, c.picture);
+    ASSERT_GE(slot, 0) << c.move;
+    EXPECT_DOUBLE_EQ(t.objects[slot].x, 200 + c.dx);
+    EXPECT_DOUBLE_EQ(t.objects[slot].y, c.dy);
+    EXPECT_EQ(t.objects[slot].drawMode, DrawMode::Additive);
+    EXPECT_EQ(t.superMeter, 25);
+    EXPECT_EQ(t.voiceRequest, 1);
+  }
+}
+
+}  // namespace
