@@ -68,6 +68,7 @@ TEST_P(BattleAllocation, AComputerMatchAllocatesNothingPerFrame) {
 INSTANTIATE_TEST_SUITE_P(Classes, BattleAllocation,
                          ::testing::Values(uint8_t{0}  /* korrin */,
                                            uint8_t{1}  /* pelm */,
+                                           uint8_t{2}  /* tulk */,
                                            uint8_t{3}  /* seldrin */,
                                            uint8_t{4}  /* rivosh */,
                                            uint8_t{5}  /* quenla */,
