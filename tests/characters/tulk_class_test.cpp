@@ -1,7 +1,5 @@
 // tulk's class frame: constants and resets, the summon state machine through
-// a whole cycle in a real battle, the two-bar gauge beside the life bar, and
-// the two mends of the cycle (the empowered mode's countdown keeps its slot;
-// a rush sequence left before its blow lets the opponent go).
+// a whole cycle in a real battle, and the two-bar gauge beside the life bar.
 #include <functional>
 
 #include "core/state_hash.h"
