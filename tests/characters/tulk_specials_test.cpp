@@ -2,7 +2,8 @@
 // air strikes' short frames (a frame of three ticks or less lasts one tick),
 // their rising form and their landing, the charges' dash and slide, what the
 // enhanced moves cost in and out of the empowered mode, the calls, the
-// summon, and the forward normals' pictures and cost.
+// summon, the forward normals' pictures and cost, and which normals forget
+// a connect on which advance.
 #include "tests/characters/tulk_fixture.h"
 
 namespace {
@@ -318,6 +319,32 @@ TEST(TulkNormals, ForwardNormalsPicturesAndTheirCost) {
     EXPECT_EQ(t.objects[slot].drawMode, DrawMode::Additive);
     EXPECT_EQ(t.superMeter, 25);
     EXPECT_EQ(t.voiceRequest, 1);
+  }
+}
+
+// The result a move keeps across each advance when it connected in the
+// frame before: 200-212 forget it only below frame 3 (a frame-1 connect is
+// gone in frame 2), 213-215 and 232 at every new frame.
+TEST(TulkNormals, AConnectIsForgottenOnTheAdvanceByTheMovesRule) {
+  struct Case {
+    uint16_t move;
+    bool keptInto3;  // a connect in frame 2 survives the advance to 3
+  };
+  for (const Case c : {Case{T::StandA, true}, Case{T::ForwardB, true}, Case{T::PoweredB, false},
+                       Case{T::HopC, false}}) {
+    TulkArena a;
+    TulkCharacter& t = a.t();
+    a.Frames(c.move, 6, 2);
+    t.y = c.move == T::HopC ? -80 : 0;
+    a.Start(c.move);
+    for (uint16_t from = 1; from <= 2; ++from) {
+      while (t.frame < from) a.Tick();
+      t.attackResult = AttackResult::Guarded;
+      while (t.frame == from) a.Tick();
+      const bool kept = from == 2 && c.keptInto3;
+      EXPECT_EQ(t.attackResult, kept ? AttackResult::Guarded : 0)
+          << c.move << " into frame " << from + 1;
+    }
   }
 }
 
