@@ -167,6 +167,14 @@ inline int CountObjects(const CharacterBase& f, int16_t m) {
   return n;
 }
 
+// The first slot of a live object with move number `m`, or -1.
+inline int FindObject(const CharacterBase& f, int16_t m) {
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (f.objectActive[i] && f.objects[i].moveNumber == m) return i;
+  }
+  return -1;
+}
+
 // One sample data folder per test binary.
 class ClassTest : public ::testing::Test {
  protected:

@@ -14,12 +14,6 @@ namespace M = MoveNumber;
 namespace T = TulkMove;
 namespace O = TulkObject;
 
-int Live(const TulkCharacter& t, int16_t move) {
-  int n = 0;
-  for (int i = 0; i < kObjectSlots; ++i) n += t.objectActive[i] && t.objects[i].moveNumber == move;
-  return n;
-}
-
 TEST(TulkClass, ConstantsAndTheMatchResetOfEveryClassField) {
   TulkArena a;
   TulkCharacter& t = a.t();
@@ -176,7 +170,7 @@ TEST_F(TulkSummonCycle, StepsAndTheFieldsAfterEach) {
   };
   const auto is = [](int32_t v) { return [v](int32_t g) { return g == v; }; };
   const Step steps[] = {
-      {"summon", press({btn::D}), [&] { return Live(t, O::Companion) == 1; }, 0,
+      {"summon", press({btn::D}), [&] { return CountObjects(t, O::Companion) == 1; }, 0,
        between(9990, 10000), 1, true, 0},
       {"follow: one a tick",
        [&](TulkBattle&) {
@@ -194,40 +188,40 @@ TEST_F(TulkSummonCycle, StepsAndTheFieldsAfterEach) {
          since = b.h->TotalTicks();
          b.Play(0, {btn::D});
        },
-       [&] { return Live(t, O::NeutralStrike) == 1 && t.summonGauge < 8000; }, 1,
+       [&] { return CountObjects(t, O::NeutralStrike) == 1 && t.summonGauge < 8000; }, 1,
        [&](int32_t g) {
          return g == gaugeBefore - 2500 - static_cast<int32_t>(b.h->TotalTicks() - since - 1);
        },
        1, true, 0},
-      {"back to following", nothing, [&] { return Live(t, O::Companion) == 1; }, 0,
+      {"back to following", nothing, [&] { return CountObjects(t, O::Companion) == 1; }, 0,
        between(6500, 7400), 1, true, 0},
       {"forward strike: 5000 at frame 5", press({F | btn::D}),
-       [&] { return Live(t, O::ForwardStrike) == 1 && t.summonGauge < 2500; }, 1,
+       [&] { return CountObjects(t, O::ForwardStrike) == 1 && t.summonGauge < 2500; }, 1,
        between(1000, 2400), 1, true, 0},
-      {"following again", nothing, [&] { return Live(t, O::Companion) == 1; }, 0,
+      {"following again", nothing, [&] { return CountObjects(t, O::Companion) == 1; }, 0,
        between(1000, 2400), 1, true, 0},
       {"back strike empties the gauge", press({Bk | btn::D}),
-       [&] { return Live(t, O::AimedShot) == 1; }, 1, is(0), 1, false, -1},
-      {"leaving after it", nothing, [&] { return Live(t, O::Leaving) == 1; }, 0, is(0), 1, false,
+       [&] { return CountObjects(t, O::AimedShot) == 1; }, 1, is(0), 1, false, -1},
+      {"leaving after it", nothing, [&] { return CountObjects(t, O::Leaving) == 1; }, 0, is(0), 1, false,
        -1},
-      {"cooldown of 1200", nothing, [&] { return Live(t, O::Countdown) == 1; }, 2,
+      {"cooldown of 1200", nothing, [&] { return CountObjects(t, O::Countdown) == 1; }, 2,
        between(1190, 1200), 1, true, 0},
       {"cooldown over", nothing, [&] { return t.summonState == 0; }, 0, is(0), 0, false, -1},
-      {"summon again", press({btn::D}), [&] { return Live(t, O::Companion) == 1; }, 0,
+      {"summon again", press({btn::D}), [&] { return CountObjects(t, O::Companion) == 1; }, 0,
        between(9990, 10000), 1, true, 0},
       {"driven off when hit",
        [&](TulkBattle&) {
          t.moveNumber = M::StandHitMedium;
          t.ResetMoveState();
        },
-       [&] { return Live(t, O::DrivenOff) == 1; }, 0, between(9900, 10000), 1, true, 0},
-      {"driven-off cooldown of 600", nothing, [&] { return Live(t, O::Leaving) == 1; }, 2,
+       [&] { return CountObjects(t, O::DrivenOff) == 1; }, 0, between(9900, 10000), 1, true, 0},
+      {"driven-off cooldown of 600", nothing, [&] { return CountObjects(t, O::Leaving) == 1; }, 2,
        is(600), 1, true, 59},
-      {"then 1200", nothing, [&] { return Live(t, O::Countdown) == 1; }, 2, between(1190, 1200),
+      {"then 1200", nothing, [&] { return CountObjects(t, O::Countdown) == 1; }, 2, between(1190, 1200),
        1, true, 0},
       {"free again", nothing, [&] { return t.summonState == 0; }, 0, is(0), 0, false, -1},
       {"call attack sends 412", press({Dn, DB, Bk | btn::A}),
-       [&] { return Live(t, O::Call) == 1; }, 1, is(0), 1, false, -1},
+       [&] { return CountObjects(t, O::Call) == 1; }, 1, is(0), 1, false, -1},
       {"its exit frees the summon", nothing, [&] { return t.summonInUse == 0; }, 0, is(0), 0,
        false, -1},
       {"309 into the empowered mode",

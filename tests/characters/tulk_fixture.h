@@ -11,6 +11,8 @@ namespace tulk_fixture {
 using battle_harness::BattleHarness;
 using battle_harness::BattleSetup;
 using class_fixture::ClassBattle;
+using class_fixture::CountObjects;
+using class_fixture::FindObject;
 
 constexpr uint8_t kTulkId = 2;
 

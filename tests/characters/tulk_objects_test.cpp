@@ -14,13 +14,6 @@ namespace M = MoveNumber;
 namespace T = TulkMove;
 namespace O = TulkObject;
 
-int SlotOf(const TulkCharacter& t, int16_t move) {
-  for (int i = 0; i < kObjectSlots; ++i) {
-    if (t.objectActive[i] && t.objects[i].moveNumber == move) return i;
-  }
-  return -1;
-}
-
 // A companion following tulk, with its life.
 int Companion(TulkArena& a, int32_t gauge = 5000) {
   TulkCharacter& t = a.t();
@@ -164,8 +157,8 @@ TEST(TulkCompanion, DrivenOffShowsTheShortCooldownThenTheLongOne) {
   EXPECT_EQ(t.summonGauge, 600);
   EXPECT_EQ(t.summonState, 2);
   a.ObjectTick(8);
-  EXPECT_EQ(SlotOf(t, O::Leaving), -1);
-  const int countdown = SlotOf(t, O::Countdown);
+  EXPECT_EQ(FindObject(t, O::Leaving), -1);
+  const int countdown = FindObject(t, O::Countdown);
   ASSERT_GE(countdown, 0);
   EXPECT_EQ(t.objectId[countdown], 1);
   EXPECT_EQ(t.summonGauge, 1200 - 1);
@@ -175,7 +168,7 @@ TEST(TulkCompanion, DrivenOffShowsTheShortCooldownThenTheLongOne) {
   a.ObjectTick(8);
   EXPECT_EQ(t.summonState, 0);
   EXPECT_EQ(t.summonInUse, 0);
-  EXPECT_EQ(SlotOf(t, O::Countdown), -1);
+  EXPECT_EQ(FindObject(t, O::Countdown), -1);
 }
 
 // The forward strike's frame-5 charge: 5000 above 1 (after the tick's own
@@ -376,7 +369,7 @@ TEST(TulkEmpowerer, StartsTheEmpoweredModeWhoseCountdownKeepsItsSlot) {
   EXPECT_EQ(n, 3 * (8 + 2 * 6));
   EXPECT_EQ(t.summonGauge, 10000);
   EXPECT_EQ(t.opponentFreeze, 59);
-  const int countdown = SlotOf(t, O::Countdown);
+  const int countdown = FindObject(t, O::Countdown);
   ASSERT_GE(countdown, 0);
   EXPECT_EQ(t.objectId[countdown], 1);
   for (int i = 0; i < 70; ++i) a.Spawn(O::PictureA, 100, -50);
@@ -386,7 +379,7 @@ TEST(TulkEmpowerer, StartsTheEmpoweredModeWhoseCountdownKeepsItsSlot) {
   a.ObjectTick(20);
   EXPECT_EQ(t.summonState, 0);
   EXPECT_EQ(t.summonGauge, 0);
-  EXPECT_EQ(SlotOf(t, O::Countdown), -1);
+  EXPECT_EQ(FindObject(t, O::Countdown), -1);
 }
 
 }  // namespace

@@ -66,12 +66,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
   EXPECT_TRUE(b.Ok());
   MatchRun r;
   if (!b.Ok()) return r;
-  auto any = [&](int16_t m) {
-    for (int i = 0; i < kObjectSlots; ++i) {
-      if (b.me->objectActive[i] && b.me->objects[i].moveNumber == m) return true;
-    }
-    return false;
-  };
+  auto any = [&](int16_t m) { return CountObjects(*b.me, m) > 0; };
   b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
     const TulkCharacter& t = *b.me;
     r.companion = r.companion || any(O::Companion);

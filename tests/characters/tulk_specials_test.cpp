@@ -13,19 +13,6 @@ namespace M = MoveNumber;
 namespace T = TulkMove;
 namespace O = TulkObject;
 
-int Live(const TulkCharacter& t, int16_t move) {
-  int n = 0;
-  for (int i = 0; i < kObjectSlots; ++i) n += t.objectActive[i] && t.objects[i].moveNumber == move;
-  return n;
-}
-
-int SlotOf(const TulkCharacter& t, int16_t move) {
-  for (int i = 0; i < kObjectSlots; ++i) {
-    if (t.objectActive[i] && t.objects[i].moveNumber == move) return i;
-  }
-  return -1;
-}
-
 // Each frame lasts its duration less three ticks, and at least one: read
 // as a signed value, a short frame cannot wrap round and never end.
 TEST(TulkAirStrike, FramesRunThreeTicksShortAndAtLeastOne) {
@@ -252,10 +239,10 @@ TEST(TulkSpecials, CallsAndTheSummon) {
     t.boostGauge = 1000;
     a.Start(c.move);
     a.Tick(9);
-    EXPECT_EQ(SlotOf(t, c.object), -1);
+    EXPECT_EQ(FindObject(t, c.object), -1);
     a.Tick();  // the first tick of frame 3
     SCOPED_TRACE(testing::Message() << c.move << " state " << c.state);
-    const int slot = SlotOf(t, c.object);
+    const int slot = FindObject(t, c.object);
     ASSERT_GE(slot, 0);
     EXPECT_EQ(t.objectId[slot], 1);
     EXPECT_DOUBLE_EQ(t.objects[slot].x, 200 + c.dx);
@@ -273,7 +260,7 @@ TEST(TulkSpecials, CallsAndTheSummon) {
   t.facing = -1;
   a.Start(T::Summon);
   a.Tick();
-  const int slot = SlotOf(t, O::Companion);
+  const int slot = FindObject(t, O::Companion);
   ASSERT_GE(slot, 0);
   EXPECT_EQ(t.objectId[slot], 1);
   EXPECT_DOUBLE_EQ(t.objects[slot].y, -17);
@@ -310,9 +297,9 @@ TEST(TulkNormals, ForwardNormalsPicturesAndTheirCost) {
     EXPECT_EQ(t.hitsRemaining, 1);
     EXPECT_EQ(t.summonGauge, c.gaugeAfter) << c.move;
     a.Tick(5);
-    EXPECT_EQ(Live(t, c.picture), 0);
+    EXPECT_EQ(CountObjects(t, c.picture), 0);
     a.Tick();
-    const int slot = SlotOf(t, c.picture);
+    const int slot = FindObject(t, c.picture);
     ASSERT_GE(slot, 0) << c.move;
     EXPECT_DOUBLE_EQ(t.objects[slot].x, 200 + c.dx);
     EXPECT_DOUBLE_EQ(t.objects[slot].y, c.dy);

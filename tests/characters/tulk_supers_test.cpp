@@ -17,12 +17,6 @@ namespace O = TulkObject;
 constexpr uint8_t F = btn::Right, Bk = btn::Left, Dn = btn::Down;
 constexpr uint8_t DF = Dn | F;
 
-int Live(const TulkCharacter& t, int16_t move) {
-  int n = 0;
-  for (int i = 0; i < kObjectSlots; ++i) n += t.objectActive[i] && t.objects[i].moveNumber == move;
-  return n;
-}
-
 // The hit resolution's reaction to a connect, which tulk's move replaces in
 // the next tick.
 bool IsReaction(uint16_t m) { return m >= M::StandHitLight && m < M::KnockdownLandVariant; }
@@ -73,7 +67,7 @@ class TulkHolds : public TulkTest {
         r.blowVy = o.hitVy;
       }
       if (!blown && o.moveNumber == T::OpponentHung && o.hitstop < 9000) r.hungStill = false;
-      const int live = Live(t, O::Overlay) + Live(t, O::Overlay2);
+      const int live = CountObjects(t, O::Overlay) + CountObjects(t, O::Overlay2);
       if (live > overlays) r.overlaysSpawned += live - overlays;
       overlays = live;
       lastMove = o.moveNumber;
@@ -139,7 +133,7 @@ TEST_F(TulkHolds, EmpowerStartsTheModeOnceItsStarterEnds) {
   int32_t stateAtStand = -1, gaugeAtStand = -1;
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
     const TulkCharacter& t = *b.me;
-    if (Live(t, O::Empowerer) > 0) {
+    if (CountObjects(t, O::Empowerer) > 0) {
       sawEmpowerer = true;
       frozenThrough = frozenThrough && t.opponentFreeze > 0 && t.moveNumber == T::Empower;
     }
