@@ -58,17 +58,6 @@ class TulkArena : public skeleton_fixture::Arena {
   TulkArena() { Replace<TulkCharacter>(); }
   TulkCharacter& t() { return *static_cast<TulkCharacter*>(fighter[0]); }
 
-  // Spawns object `move` at (ox, oy) facing +1; returns its slot.
-  int Spawn(int16_t move, double ox, double oy, int32_t id = 0) {
-    SpawnRecord r;
-    r.id = id;
-    r.moveNumber = move;
-    r.x = ox;
-    r.y = oy;
-    const int slot = t().objectNext;
-    t().SpawnObject(&r);
-    return slot;
-  }
   // The object walk and the motion, as one battle tick runs them for side 0.
   void ObjectTick(int n = 1) {
     for (int i = 0; i < n; ++i) {

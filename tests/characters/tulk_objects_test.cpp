@@ -20,7 +20,7 @@ int Companion(TulkArena& a, int32_t gauge = 5000) {
   a.Frames(O::Companion, 2, 9);
   t.summonGauge = gauge;
   t.summonInUse = 1;
-  return a.Spawn(O::Companion, t.x - 45, -20, 1);
+  return a.Spawn(O::Companion, t.x - 45, -20, {.id = 1});
 }
 
 TEST(TulkCompanion, StrikesOnANewDUnlessBusy) {
@@ -305,7 +305,7 @@ TEST(TulkCallObjects, StrikeRepeatThenTheirExitFreesTheSummon) {
     a.Frames(O::CallExit, 2, 3);
     t.summonState = 1;
     t.summonInUse = 1;
-    const int slot = a.Spawn(c.move, 300, 0, 1);
+    const int slot = a.Spawn(c.move, 300, 0, {.id = 1});
     CharacterObject& o = t.objects[slot];
     a.ObjectTick();
     EXPECT_EQ(o.hitsRemaining, c.hits);
@@ -331,7 +331,7 @@ TEST(TulkOverlays, AdvanceThrough308ThenFadeForNineTicks) {
   TulkArena a;
   TulkCharacter& t = a.t();
   a.Frames(O::Overlay, 3, 3);
-  const int slot = a.Spawn(O::Overlay, 0, 20, 1);
+  const int slot = a.Spawn(O::Overlay, 0, 20, {.id = 1});
   t.moveNumber = T::RushBeating3;
   a.ObjectTick(30);
   EXPECT_EQ(t.objects[slot].frame, 10);  // past its last frame, no wrap
