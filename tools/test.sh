@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 tools/install-packages.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVDR_WERROR=ON
 cmake --build build -j"$(nproc)"
-ctest --test-dir build -j8 --output-on-failure
+ctest --test-dir build -j"$(nproc)" --output-on-failure
