@@ -5,28 +5,32 @@
 #include "characters/common/cpu_helpers.h"
 #include "characters/common/move_select.h"
 
+void WriteRosterConstants(CharacterBase& f, RosterClass cls) {
+  const RosterEntry& e = RosterOf(cls);
+  std::strncpy(f.dataName, e.dir, sizeof f.dataName - 1);
+  f.lastSprite = e.lastSprite;
+  f.winQuoteCount = e.winQuoteCount;
+  for (int i = 0; i < kRosterQuoteEntries; ++i) f.winQuoteOpponents[i] = e.winQuoteOpponents[i];
+  WriteRosterBodyPoints(f, cls);
+}
+
+void WriteRosterBodyPoints(CharacterBase& f, RosterClass cls) {
+  const RosterEntry& e = RosterOf(cls);
+  for (int i = 0; i < 5; ++i) {
+    f.bodyPointX[i] = e.bodyX[i];
+    f.bodyPointY[i] = e.bodyY[i];
+  }
+}
+
 RosterCharacter::RosterCharacter(RosterClass cls, CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex), rosterClass(cls) {
-  const RosterEntry& e = RosterOf(cls);
-  std::strncpy(dataName, e.dir, sizeof dataName - 1);
-  lastSprite = e.lastSprite;
-  winQuoteCount = e.winQuoteCount;
-  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
-  SetBodyPoints();
-}
-
-void RosterCharacter::SetBodyPoints() {
-  const RosterEntry& e = RosterOf(rosterClass);
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = e.bodyX[i];
-    bodyPointY[i] = e.bodyY[i];
-  }
+  WriteRosterConstants(*this, cls);
 }
 
 void RosterCharacter::ResetForMatch() {
-  SetBodyPoints();
+  WriteRosterBodyPoints(*this, rosterClass);
   CommonFighter::ResetForMatch();
 }
 

@@ -6,6 +6,12 @@
 #include "characters/common/fighter_common.h"
 #include "characters/roster.h"
 
+// The constants a class's constructor writes from its roster row: dataName,
+// lastSprite, the win quotes and the body points. For any class on the layer.
+void WriteRosterConstants(CharacterBase& f, RosterClass cls);
+// The body points alone: ResetForMatch writes them again.
+void WriteRosterBodyPoints(CharacterBase& f, RosterClass cls);
+
 class RosterCharacter : public CommonFighter {
  public:
   RosterCharacter(RosterClass cls, CharacterBase** opponentSlot, GameSystem* game,
@@ -22,7 +28,4 @@ class RosterCharacter : public CommonFighter {
   void ResetForMatch() override;
 
   const RosterClass rosterClass;
-
- private:
-  void SetBodyPoints();
 };
