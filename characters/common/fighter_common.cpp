@@ -307,6 +307,13 @@ bool CommonFighterT<S>::ThrowCatch(uint16_t hold, uint16_t pose, uint16_t catchF
 }
 
 template <typename S>
+void CommonFighterT<S>::BoostStart(MoveTick& t, double dx, double dy) {
+  PayBoostCost();
+  t.spawn.sound = 11;
+  EffectOff(t, 33, dx, dy, DrawMode::Additive, 1);
+}
+
+template <typename S>
 void CommonFighterT<S>::SuperStart(MoveTick& t, int cost, double fx, double fy) {
   opponentFreeze = 120;
   superMeter = static_cast<int16_t>(superMeter - cost);

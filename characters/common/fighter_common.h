@@ -192,6 +192,9 @@ class CommonFighterT : public CharacterBase {
   // both fighters, resets both moves and starts `hold` and the opponent's
   // held `pose`. True when it caught (the tick goes on in `hold`).
   bool ThrowCatch(uint16_t hold, uint16_t pose, uint16_t catchFrame = 1);
+  // A boosted special's start: PayBoostCost, then effect 33 with sound 11
+  // at (dx, dy) from the fighter (EffectOff).
+  void BoostStart(MoveTick& t, double dx = 0, double dy = -50);
   // The start of a super: opponent freeze 120, meter paid, flash 176/3,
   // effect 9 (id 1, sound 5) at (fx, fy).
   void SuperStart(MoveTick& t, int cost, double fx, double fy);

@@ -30,12 +30,6 @@ bool GorvaneCharacter::ClassMove(MoveTick& t) {
 
 // --- shared steps of the moves ---
 
-void GorvaneCharacter::BoostStart(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
-}
-
 void GorvaneCharacter::TakeHold() {
   CharacterBase* o = Opponent();
   o->StopMotion();

@@ -125,8 +125,6 @@ class GorvaneCharacter : public RosterCharacter {
   void CounterAttackMove(MoveTick& t);
 
   // Shared steps of the moves.
-  // The boosted start: the gauge paid, effect 33 with sound 11 above the fighter.
-  void BoostStart(MoveTick& t);
   // The catch of a throw or grab: the opponent stops, starts its move anew
   // and cannot recover in the air.
   void TakeHold();

@@ -156,12 +156,6 @@ void TorveskCharacter::MarkOff(int dx, int dy, int16_t rangeX, int16_t rangeY) {
                   static_cast<int16_t>(fs::Trunc(y) + dy), rangeX, rangeY);
 }
 
-void TorveskCharacter::BoostStart(MoveTick& t, int dx, int dy) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectOff(t, 33, dx, dy, DrawMode::Additive, 1);
-}
-
 // --- the holds ---
 
 void TorveskCharacter::Grip(int16_t koDelay) {

@@ -127,8 +127,6 @@ class TorveskCharacter : public RosterCharacter {
 
  private:
   void MarkOff(int dx, int dy, int16_t rangeX, int16_t rangeY);
-  // Effect 33 with sound 11 of the boosted specials, and their payment.
-  void BoostStart(MoveTick& t, int dx, int dy);
 
   // The holds (221, 303..305): the grip that lifts the opponent in front
   // and keeps it from a knock-out, setting it down at the fighter's x, the

@@ -349,6 +349,35 @@ TEST(Throws, CatchInALaterFrameArmsAndCatchesOnlyThere) {
   }
 }
 
+// A boosted start pays by the gauge's state and flashes effect 33 with
+// sound 11 at its offset along facing.
+TEST(AttackHelpers, BoostStartPaysAndFlashesAtItsOffset) {
+  for (uint8_t active : {uint8_t{0}, uint8_t{1}}) {
+    Arena a;
+    // The pool takes only the effect types its table holds.
+    a.game->effectSequences = new SequenceEntry[40];
+    a.game->effectSequenceCount = 40;
+    CommonFighter& f = a.f();
+    f.x = 100.7;
+    f.y = -10.2;
+    f.facing = -1;
+    f.boostGauge = 800;
+    f.boostActive = active;
+    MoveTick t;
+    f.InitSpawnRecord(&t.spawn);
+    const int16_t slot = a.game->effectNext;
+    f.BoostStart(t, 20, -50);
+    EXPECT_EQ(f.boostGauge, active ? 550 : 300);
+    const EffectObject& e = a.game->effects[slot];
+    EXPECT_EQ(e.sequence, 33);
+    EXPECT_EQ(e.sound, 11);
+    EXPECT_EQ(e.x, 80);  // trunc 100.7 - 20
+    EXPECT_EQ(e.y, -60);
+    EXPECT_EQ(e.drawMode, DrawMode::Additive);
+    EXPECT_EQ(e.layer, 1);
+  }
+}
+
 TEST(Gauge, PieceBesideEachLifeBarShowsItsShareFromTheInside) {
   for (int8_t side : {int8_t{0}, int8_t{1}}) {
     Arena a;
