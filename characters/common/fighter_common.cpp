@@ -275,10 +275,11 @@ bool CommonFighterT<S>::JumpCancel(NormalRow::Cancel rule) {
 }
 
 template <typename S>
-bool CommonFighterT<S>::AirJumpCancel() {
+bool CommonFighterT<S>::AirJumpCancel(bool turn) {
   if (inputY != -1 || frame == 0 || attackResult < AttackResult::Guarded || airJumpUsed != 0) {
     return false;
   }
+  if (turn) FaceOpponent();
   ++airJumpUsed;
   moveNumber = fs::ByStick(*this, M::AirJumpUp);
   attackResult = AttackResult::None;
@@ -458,8 +459,8 @@ void CommonFighterT<S>::RunNormalRow(MoveTick& t, const NormalRow& r) {
       vy += ay;
     }
   }
-  if (r.cancel == NormalRow::Cancel::AirJump) {
-    if (AirJumpCancel()) return;
+  if (r.cancel == NormalRow::Cancel::AirJump || r.cancel == NormalRow::Cancel::AirJumpFacing) {
+    if (AirJumpCancel(r.cancel == NormalRow::Cancel::AirJumpFacing)) return;
   } else if (r.cancel != NormalRow::Cancel::None) {
     if (JumpCancel(r.cancel)) return;
   }

@@ -183,8 +183,9 @@ class CommonFighterT : public CharacterBase {
   void Swing(int meter, uint8_t sound, int16_t hits = 1);
   // The jump cancel of a ground attack whose result passes `rule`.
   bool JumpCancel(NormalRow::Cancel rule);
-  // Up after frame 0, attackResult >= 2, airJumpUsed 0: air jump 14..16.
-  bool AirJumpCancel();
+  // Up after frame 0, attackResult >= 2, airJumpUsed 0: air jump 14..16
+  // (with `turn`, toward the opponent before the stick picks the jump).
+  bool AirJumpCancel(bool turn = false);
   // boostGauge -= 250 while boostActive, else 500.
   void PayBoostCost();
   // A throw's catch: armed (one hit) only in the first tick of `catchFrame`

@@ -504,6 +504,7 @@ struct NormalRow {
     JumpOnHit,  // ... == 3
     JumpOnHitOrMore,  // ... >= 3
     AirJump,  // air jump with attackResult >= 2 while airJumpUsed is 0
+    AirJumpFacing,  // the same, turned to the opponent first
   };
   enum class ReArm : uint8_t { Below, Always, WhileHits, Never };
   enum class Exit : uint8_t {

@@ -114,6 +114,27 @@ TEST(NormalRows, JumpCancelRules) {
   }
 }
 
+// The air jump cancel of an air row: the facing form turns toward the
+// opponent before forward and back are read from the stick.
+TEST(NormalRows, AirJumpCancelTurnsOnlyInItsFacingForm) {
+  for (bool facing : {false, true}) {
+    NormalRow row;
+    row.air = true;
+    row.cancel = facing ? NormalRow::Cancel::AirJumpFacing : NormalRow::Cancel::AirJump;
+    RowArena a(row);
+    a.r().y = -80;
+    a.r().frame = 1;
+    a.r().attackResult = AttackResult::Hit;
+    a.other().x = 100;  // behind
+    a.r().inputY = -1;
+    a.r().inputX = 1;
+    a.Tick();
+    EXPECT_EQ(a.r().facing, facing ? -1 : 1);
+    EXPECT_EQ(a.r().moveNumber, facing ? M::AirJumpBack : M::AirJumpForward);
+    EXPECT_EQ(a.r().airJumpUsed, 1);
+  }
+}
+
 TEST(NormalRows, HitsAndReArmingRules) {
   struct Case {
     NormalRow::ReArm reArm;
