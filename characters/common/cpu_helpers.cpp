@@ -228,15 +228,21 @@ bool AirJustGuardReply(CharacterBase& f, double fwd, double vert, int16_t comman
   return false;
 }
 
-bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& replies) {
+bool JustGuardReplyRoll(CharacterBase& f) {
   const CharacterBase& opp = *f.Opponent();
   if (opp.moveNumber < MoveNumber::JustGuardStand || opp.moveNumber > MoveNumber::JustGuardAir) {
     return false;
   }
-  const bool boost = f.boostGauge > 500;
+  if (f.y > 0 || !Chance(f, 15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
+  f.cpuRoll = R(f, 0, 100);
+  return true;
+}
+
+bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& replies) {
+  if (!JustGuardReplyRoll(f)) return false;
+  const int roll = f.cpuRoll;
   if (f.y == 0) {
-    if (!Chance(f, 15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
-    const int roll = f.cpuRoll = R(f, 0, 100);
+    const bool boost = f.boostGauge > 500;
     if (roll < 4 && boost) return f.command = replies.below4, true;
     if (roll < 10 && boost) return f.command = replies.below10, true;
     if (roll < 13 && boost) return f.command = replies.below13, true;
@@ -244,12 +250,10 @@ bool ReplyToJustGuard(CharacterBase& f, double fwd, const JustGuardReplies& repl
       f.command = static_cast<int16_t>(replies.superBase + R(f, 0, 2));
       return true;
     }
-  } else if (f.y < 0) {
-    if (!Chance(f, 15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
-    const int roll = f.cpuRoll = R(f, 0, 100);
-    if (roll < 20) return f.cpuPlan = 2, true;
-    if (fwd < 100 && roll < 22) return f.command = replies.air, true;
+    return false;
   }
+  if (roll < 20) return f.cpuPlan = 2, true;
+  if (fwd < 100 && roll < 22) return f.command = replies.air, true;
   return false;
 }
 

@@ -81,6 +81,10 @@ bool FollowUpRoll(CharacterBase& f);
 // The roll of the free rules: chance 25, then cpuRoll = R(0, 1000). False
 // when the chance failed.
 bool NeutralRoll(CharacterBase& f);
+// The roll of the replies to an opponent in a just guard (168..170), on the
+// ground or in the air: chance 15, then, outside plan 2 while the opponent
+// freezes nothing, cpuRoll = R(0, 100). False when no roll was made.
+bool JustGuardReplyRoll(CharacterBase& f);
 
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
@@ -142,7 +146,34 @@ struct Context {
   bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
   bool Meter(int m) const { return f.superMeter >= m; }
   int16_t TapForward() const { return cpu::TapForward(f); }
+  // The entry of a boost cancel: boost at hand, chance 8 and the opponent
+  // guarding (150..156).
+  bool BoostCancelChance() {
+    return BoostReady() && Chance(8) && opp.moveNumber >= MoveNumber::StandGuardLight &&
+           opp.moveNumber <= MoveNumber::AirGuard;
+  }
+  // lo < v < hi, the tables' ranges.
+  static bool Between(double v, double lo, double hi) { return v > lo && v < hi; }
 };
+
+// The neutral stage of gorvane's opponent and those on its stages: the
+// NeutralRoll; then the rules' GroundNeutral(roll) with both on the ground
+// (the opponent not lying in 99), their AntiAir(roll) when the opponent is
+// airborne or the ground rules all failed, or their AirNeutral(roll) in the
+// air outside plan 3. True when a rule ends the tick.
+template <typename Rules>
+bool NeutralStage(Rules& c) {
+  if (!NeutralRoll(c.f)) return false;
+  const int r = c.f.cpuRoll;
+  bool antiAir = c.Grounded() && c.OppAirborne();
+  if (c.Grounded() && c.opp.y == 0 && c.opp.moveNumber != MoveNumber::Down) {
+    if (c.GroundNeutral(r)) return true;
+    antiAir = true;  // its rules follow when none of these took
+  }
+  if (antiAir) return c.AntiAir(r);
+  if (c.Airborne() && c.f.cpuPlan != 3) return c.AirNeutral(r);
+  return false;
+}
 
 // Where a class moves its plans on once the move a plan asks for has begun
 // (rivosh and seldrin; the others keep theirs until the upkeep ends them):
@@ -185,8 +216,7 @@ bool PlanStep(CharacterBase& f);
 bool AirJustGuardReply(CharacterBase& f, double fwd, double vert, int16_t command,
                        bool needsBoost);
 
-// The replies to an opponent in a just guard (168..170), chance 15 outside
-// plan 2 while the opponent freezes nothing, then cpuRoll = R(0, 100). On
+// The replies to an opponent in a just guard after JustGuardReplyRoll. On
 // the ground, with boostGauge above 500: below 4 `below4`, below 10
 // `below10`, below 13 `below13`; 13..16 with 1000 meter `superBase` +
 // R(0, 2). In the air: below 20 plan 2, below 22 within 100 px `air`.

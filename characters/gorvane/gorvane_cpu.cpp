@@ -21,7 +21,6 @@ constexpr uint16_t kStandA = 200, kCloseB = 201, kFarB = 202, kStandC = 203, kCr
 
 struct Cpu : cpu::Context {
   bool OppBusy() const { return opp.moveNumber >= 50 && opp.moveNumber <= 155; }
-  static bool Between(double v, double lo, double hi) { return v > lo && v < hi; }
   // Plan 1, overridden by each later hit: 6, 8, 12, 14, then 20 up close.
   bool PlanDraw(int a, int b, int c, int d, bool crouchJab = true) {
     f.cpuPlan = 1;
@@ -40,7 +39,6 @@ struct Cpu : cpu::Context {
   bool BoostCancel();
   bool Plans();
   bool FollowUp();
-  bool Neutral();
   bool GroundNeutral(int r);
   bool AntiAir(int r);
   bool AirNeutral(int r);
@@ -99,13 +97,9 @@ bool Cpu::AirJustGuard() {
 
 // Stage 10: the opponent just guarded.
 bool Cpu::ReplyToJustGuard() {
-  const uint16_t om = opp.moveNumber;
-  if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
-  const bool air = Airborne();
-  if (!Grounded() && !air) return false;
-  if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
-  const int roll = f.cpuRoll = R(0, 100);
-  if (air) {
+  if (!cpu::JustGuardReplyRoll(f)) return false;
+  const int roll = f.cpuRoll;
+  if (Airborne()) {
     if (roll < 2 && BoostOver500()) return Command(32);
     if (roll > 58) return Plan(2);
     return false;
@@ -119,10 +113,7 @@ bool Cpu::ReplyToJustGuard() {
 
 // Stage 11: the boost cancel of a guarded special or dash attack.
 bool Cpu::BoostCancel() {
-  if (!(BoostReady() && Chance(8) && opp.moveNumber >= M::StandGuardLight &&
-        opp.moveNumber <= M::AirGuard)) {
-    return false;
-  }
+  if (!BoostCancelChance()) return false;
   const uint16_t m = f.moveNumber;
   if (m == kLeapB || (m == kDashC && OneIn(10)) || (m == kLeapA && R(0, 100) < 2) ||
       (m == kDashDownC && OneIn(7))) {
@@ -251,20 +242,7 @@ bool Cpu::FollowUp() {
   }
 }
 
-// Stage 14: the neutral game, by where both fighters are.
-bool Cpu::Neutral() {
-  if (!cpu::NeutralRoll(f)) return false;
-  const int r = f.cpuRoll;
-  bool antiAir = Grounded() && OppAirborne();
-  if (Grounded() && opp.y == 0 && opp.moveNumber != M::Down) {
-    if (GroundNeutral(r)) return true;
-    antiAir = true;  // its rules follow when none of these took
-  }
-  if (antiAir) return AntiAir(r);
-  if (f.y < 0 && f.cpuPlan != 3) return AirNeutral(r);
-  return false;
-}
-
+// Stage 14 (cpu::NeutralStage): the rules by where both fighters are.
 bool Cpu::GroundNeutral(int r) {
   const int b = OppBusy() ? 1 : 0;
   const bool attacking = opp.moveNumber >= M::FirstAttack;
@@ -370,8 +348,8 @@ void CpuThink(CharacterBase& f) {
   if (frame.ended) return;
   Cpu c{cpu::Context::Of(f, frame)};
   if (c.JustGuardCounter() || c.JustGuardSpecials() || c.AirJustGuard() ||
-      c.ReplyToJustGuard() || c.BoostCancel() || c.Plans() || c.FollowUp() || c.Neutral() ||
-      c.DashIn() || c.Jumps()) {
+      c.ReplyToJustGuard() || c.BoostCancel() || c.Plans() || c.FollowUp() ||
+      cpu::NeutralStage(c) || c.DashIn() || c.Jumps()) {
     return;
   }
   cpu::WalkStep(f, kWalk);

@@ -3,6 +3,7 @@
 // in pelm's.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/common/cpu_helpers.h"
@@ -419,6 +420,63 @@ TEST(CpuSteps, AirJustGuardsLastReplyAndItsBoostGate) {
     EXPECT_EQ(cpu::AirJustGuardReply(f, 60, 0, 42, c.needsBoost), c.expected != CommandCode::None);
     EXPECT_EQ(f.command, c.expected);
     EXPECT_EQ(f.cpuPlan, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rules that note which of the neutral stage's tables ran.
+struct NeutralRules : cpu::Context {
+  std::string ran;
+  bool groundTakes = false;
+  bool GroundNeutral(int) {
+    ran += 'G';
+    return groundTakes;
+  }
+  bool AntiAir(int) {
+    ran += 'A';
+    return true;
+  }
+  bool AirNeutral(int) {
+    ran += 'X';
+    return true;
+  }
+};
+
+// The neutral stage rolls once, then picks the tables by where both stand.
+TEST(CpuSteps, NeutralStagePicksTheTablesByWhereBothStand) {
+  struct Case {
+    double y, oppY;
+    uint16_t oppMove;
+    int32_t plan;
+    bool groundTakes;
+    const char* ran;
+  };
+  const Case cases[] = {
+      {0, 0, M::Stand, 0, true, "G"},
+      {0, 0, M::Stand, 0, false, "GA"},  // the anti-air rules follow
+      {0, -40, M::JumpUp, 0, true, "A"},
+      {0, 0, M::Down, 0, true, ""},  // nothing against a lying opponent
+      {-40, 0, M::Stand, 0, true, "X"},
+      {-40, 0, M::Stand, 3, true, ""},  // plan 3 keeps still in the air
+  };
+  const std::vector<int> v = Sequence(2);
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = a.me();
+    f.cpuLevel = 10;  // chance 25 always passes
+    f.y = c.y;
+    f.cpuPlan = c.plan;
+    a.other().y = c.oppY;
+    a.other().moveNumber = c.oppMove;
+    NeutralRules rules{cpu::Context::Of(f, cpu::Frame{false, 50, 0}), "", c.groundTakes};
+    bool ended = false;
+    EXPECT_EQ(DrawsOf([&] { ended = cpu::NeutralStage(rules); }), 2);
+    EXPECT_EQ(rules.ran, c.ran);
+    EXPECT_EQ(ended, !rules.ran.empty()) << "each table that ran took";
+    EXPECT_EQ(f.cpuRoll, R(v[1], 0, 1000));
   }
 }
 
