@@ -137,6 +137,33 @@ void StirInput(CharacterBase& f, int i, const int16_t (&commands)[N]) {
   f.boostGauge = 1000;
 }
 
+// A scripted match in phases of `length` frames from frame `first` on: in
+// each, side 0 types the phase's motion and side 1 pokes from frame
+// `pokesFrom` of the phase, once the move has played out.
+struct PhasedScript {
+  uint64_t first = 200;
+  uint64_t length = 420;
+  uint64_t count = 0;
+  uint64_t pokesFrom = 330;
+
+  constexpr uint64_t Frames() const { return first + count * length; }
+  // The phase of a frame (`count`: none), and the frame within it.
+  constexpr uint64_t PhaseOf(uint64_t frame) const { return frame < first ? count : (frame - first) / length; }
+  constexpr uint64_t FrameIn(uint64_t frame) const { return frame < first ? 0 : (frame - first) % length; }
+  // The input of `side` on `frame`; motionOf(phase) gives a phase's motion.
+  template <typename MotionOf>
+  uint8_t Input(int side, uint64_t frame, MotionOf motionOf) const {
+    static constexpr uint8_t kPokes[] = {button::Up, 0, 0, 0, 0, 0, 0, button::B, 0,
+                                         button::Down | button::A, 0, 0, button::Left,
+                                         button::Left, 0, 0};
+    const uint64_t phase = PhaseOf(frame), f = FrameIn(frame);
+    if (phase >= count) return 0;
+    if (side == 1) return f >= pokesFrom ? kPokes[(f / 3) % sizeof kPokes] : 0;
+    const std::vector<uint8_t>& m = motionOf(phase);
+    return f < m.size() ? m[f] : 0;
+  }
+};
+
 // What a scripted match leaves, to compare a playback with its recording:
 // the state hash of every tick, the sounds, and where the playback ended
 // (fed by the test's tick hook, which also sees the game scene leave).

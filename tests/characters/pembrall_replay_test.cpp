@@ -13,7 +13,7 @@ using battle_harness::ReplaySetup;
 namespace btn = button;
 namespace P = PembrallMove;
 
-constexpr uint8_t Bk = btn::Left, D = btn::Down, U = btn::Up;
+constexpr uint8_t Bk = btn::Left;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
@@ -33,23 +33,13 @@ const Phase kPhases[] = {
     {20, 2000, 0, {Bk, DB, DF, Bk, DB, DF | B}},
     {20, 3000, 0, {Bk, DB, DF, Bk, DB, DF | C}},
 };
-constexpr uint64_t kFirst = 200, kPhaseFrames = 420;
 constexpr int kPhaseCount = sizeof kPhases / sizeof kPhases[0];
+constexpr class_fixture::PhasedScript kScript{.count = kPhaseCount};
 
-// The phase of a frame, and the frame within it (kPhaseCount: none).
-uint64_t PhaseOf(uint64_t frame) {
-  return frame < kFirst ? kPhaseCount : (frame - kFirst) / kPhaseFrames;
-}
-uint64_t FrameIn(uint64_t frame) { return frame < kFirst ? 0 : (frame - kFirst) % kPhaseFrames; }
-
-// Side 0 types the phase's motion; side 1 pokes once the move has played out.
 uint8_t Script(int side, uint64_t frame) {
-  static const uint8_t kPokes[] = {U, 0, 0, 0, 0, 0, 0, B, 0, D | A, 0, 0, Bk, Bk, 0, 0};
-  const uint64_t phase = PhaseOf(frame), f = FrameIn(frame);
-  if (phase >= kPhaseCount) return 0;
-  if (side == 1) return f >= 330 ? kPokes[(f / 3) % sizeof kPokes] : 0;
-  const std::vector<uint8_t>& m = kPhases[phase].motion;
-  return f < m.size() ? m[f] : 0;
+  return kScript.Input(side, frame, [](uint64_t phase) -> const std::vector<uint8_t>& {
+    return kPhases[phase].motion;
+  });
 }
 
 struct MatchRun {
@@ -70,9 +60,9 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.end.OnTick(h.Game());
   });
   b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
-    if (PhaseOf(frame) >= kPhaseCount || FrameIn(frame) != 0) return;
+    if (kScript.PhaseOf(frame) >= kPhaseCount || kScript.FrameIn(frame) != 0) return;
     // The same set-up in both runs, at the same frames.
-    const Phase& ph = kPhases[PhaseOf(frame)];
+    const Phase& ph = kPhases[kScript.PhaseOf(frame)];
     b.Place(ph.gap);
     b.p->superMeter = ph.meter;
     b.p->boostGauge = ph.boost;
@@ -85,7 +75,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
 class PembrallReplay : public PembrallTest {};
 
 TEST_F(PembrallReplay, PlaybackMatchesTheRecordingOnEveryTick) {
-  constexpr uint64_t kFrames = kFirst + kPhaseCount * kPhaseFrames;
+  constexpr uint64_t kFrames = kScript.Frames();
   const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, kFrames);
   for (uint16_t m : {P::CarryA, P::CarryB, P::CarryBoost, P::SuperThrowHold1, P::SuperThrowHold2,
                      P::SuperThrowHold3}) {
