@@ -9,6 +9,7 @@
 #include "characters/frendal/frendal.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/huvet/huvet.h"
+#include "characters/kesh/kesh.h"
 #include "characters/korrin/korrin.h"
 #include "characters/lisquet/lisquet.h"
 #include "characters/pembrall/pembrall.h"
@@ -98,6 +99,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
                                    scene.sound, side);
     case RosterClass::Tulk:
       return new TulkCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
+                               scene.sound, side);
+    case RosterClass::Kesh:
+      return new KeshCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                scene.sound, side);
     default:
       return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,

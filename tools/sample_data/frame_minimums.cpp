@@ -781,6 +781,50 @@ const std::vector<FrameMinimum>& FrameMinimums() {
       {"yelbane", 413, 21, 0},  // super rushes land into 20, 23, 26
       {"yelbane", 414, 24, 0},
       {"yelbane", 415, 27, 0},
+      // kesh: the frames its code names; the air reactions loop 3-10 and
+      // jump to 11, HopHit to 15; GetUp's frames 1-6 outlast its 50-tick hop.
+      {"kesh", 59, 12, 0},
+      {"kesh", 60, 12, 0},
+      {"kesh", 61, 12, 0},
+      {"kesh", 62, 12, 0},
+      {"kesh", 63, 12, 0},
+      {"kesh", 64, 12, 0},
+      {"kesh", 65, 12, 0},
+      {"kesh", 66, 12, 0},
+      {"kesh", 67, 12, 0},
+      {"kesh", 71, 12, 0},
+      {"kesh", 82, 16, 0},
+      {"kesh", 96, 9, 0},
+      {"kesh", 164, 9, 0},
+      {"kesh", 205, 6, 0},
+      {"kesh", 209, 7, 0},
+      {"kesh", 216, 10, 0},
+      {"kesh", 221, 8, 0},
+      {"kesh", 234, 6, 0},
+      {"kesh", 241, 10, 0},
+      {"kesh", 253, 4, 0},
+      {"kesh", 254, 7, 0},
+      {"kesh", 260, 8, 0},
+      {"kesh", 261, 12, 0},
+      {"kesh", 262, 12, 0},
+      {"kesh", 263, 12, 0},
+      {"kesh", 264, 7, 0},
+      {"kesh", 265, 14, 0},
+      {"kesh", 266, 7, 0},
+      {"kesh", 306, 13, 0},
+      {"kesh", 307, 13, 0},
+      {"kesh", 308, 13, 0},
+      {"kesh", 309, 7, 0},
+      {"kesh", 310, 7, 0},
+      {"kesh", 312, 25, 0},
+      {"kesh", 313, 25, 0},
+      {"kesh", 314, 25, 0},
+      {"kesh", 315, 14, 0},
+      {"kesh", 318, 7, 0},
+      {"kesh", 323, 13, 0},
+      {"kesh", 324, 7, 0},
+      {"kesh", 331, 8, 20},  // frames 0-5 well over the rings' last 30 ticks
+      {"kesh", 445, 8, 0},
   };
   return kTable;
 }
@@ -1506,6 +1550,10 @@ const std::vector<AttackWindow>& AttackWindows() {
       {"tulk", 315, 1, 0, 0},
       {"tulk", 316, 1, 0, 0},
       {"tulk", 317, 1, 0, 0},
+      {"kesh", 220, 1, 1, AttackFlags::Throw},  // the throw catches only in frame 1
+      {"kesh", 330, 3, 3, 0},  // the hold super catches only in frame 3
+      {"kesh", 309, 3, 5, 0},  // the rapid supers strike through their loop
+      {"kesh", 310, 3, 5, 0},
   };
   return kTable;
 }
@@ -1808,6 +1856,21 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"tulk", 255, 5, 7},
       {"tulk", 256, 5, 7},
       {"tulk", 306, 15, 31},  // the blow 90 ticks into frame 15
+      // kesh: the hop-and-slides come down within frame 2, the chain's
+      // leap before frame 12; three pillars in frame 4, three columns in
+      // frame 3 of 422.
+      {"kesh", 99, 0, 40},  // Down's frame 0 lasts past its wake-up in the 100th tick
+      {"kesh", 258, 2, 20},
+      {"kesh", 259, 2, 20},
+      {"kesh", 260, 2, 20},
+      {"kesh", 323, 11, 20},
+      {"kesh", 267, 4, 5},
+      {"kesh", 268, 4, 5},
+      {"kesh", 269, 4, 5},
+      {"kesh", 422, 3, 17},
+      {"kesh", 411, 0, 60},  // the dropped objects fall 480 px in frame 0
+      {"kesh", 412, 0, 60},
+      {"kesh", 413, 0, 60},
   };
   return kTable;
 }
