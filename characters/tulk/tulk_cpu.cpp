@@ -16,9 +16,6 @@ constexpr int kA = 0, kB = 1, kC = 2, kD = 3;
 struct Cpu : cpu::Context {
   const TulkCharacter& tulk;
 
-  // lo < v < hi, the rules' "between".
-  static bool Between(double v, double lo, double hi) { return v > lo && v < hi; }
-
   // The companion: none in use; following (out and idle); U = in use.
   bool NoSummon() const { return tulk.summonState == 0 && tulk.summonInUse == 0; }
   bool Following() const { return tulk.summonState == 0 && tulk.summonInUse == 1; }
@@ -72,7 +69,6 @@ struct Cpu : cpu::Context {
   bool FollowUpB(int r);
   bool FollowUpC(int r);
   bool FollowUpAir(int r);
-  bool Neutral();
   bool GroundNeutral(int r);
   bool AntiAir(int r);
   bool AirNeutral(int r);
@@ -136,13 +132,9 @@ bool Cpu::AirJustGuard() {
 
 // Stage 10: the opponent just guarded.
 bool Cpu::ReplyToJustGuard() {
-  const uint16_t om = opp.moveNumber;
-  if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
-  const bool air = Airborne();
-  if (!Grounded() && !air) return false;
-  if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
-  const int roll = f.cpuRoll = R(0, 100);
-  if (air) {
+  if (!cpu::JustGuardReplyRoll(f)) return false;
+  const int roll = f.cpuRoll;
+  if (Airborne()) {
     if (roll < 30) return Plan(2);
     if (dx < 100 && roll < 42) return Command(20);
     return false;
@@ -158,7 +150,7 @@ bool Cpu::ReplyToJustGuard() {
 bool Cpu::BoostAndCompanion() {
   const uint16_t m = f.moveNumber;
   const uint16_t om = opp.moveNumber;
-  if (BoostReady() && Chance(8) && om >= M::StandGuardLight && om <= M::AirGuard &&
+  if (BoostCancelChance() &&
       (m == 250 || m == 251 || m == 252 || m == 256 || m == 303 || m == 304 || m == 305)) {
     return Command(52);
   }
@@ -361,20 +353,7 @@ bool Cpu::FollowUpAir(int r) {
   return false;
 }
 
-// Stage 14: the neutral game, by where both fighters are.
-bool Cpu::Neutral() {
-  if (!Chance(25)) return false;
-  const int r = f.cpuRoll = R(0, 1000);
-  bool antiAir = Grounded() && OppAirborne();
-  if (Grounded() && opp.y == 0 && opp.moveNumber != M::Down) {
-    if (GroundNeutral(r)) return true;
-    antiAir = true;  // its rules follow when none of these took
-  }
-  if (antiAir) return AntiAir(r);
-  if (Airborne() && f.cpuPlan != 3) return AirNeutral(r);
-  return false;
-}
-
+// Stage 14 (cpu::NeutralStage): the rules by where both fighters are.
 bool Cpu::GroundNeutral(int r) {
   const uint16_t om = opp.moveNumber;
   const bool guarding = om >= M::StandGuardLight && om <= M::AirGuard;
@@ -497,7 +476,7 @@ void TulkCharacter::CpuThink() {
   Cpu c{{*this, *Opponent(), frame.fwd, frame.vert, cpu::H(*this)}, *this};
   if (c.JustGuardCounter() || c.JustGuardSpecials() || c.AirJustGuard() ||
       c.ReplyToJustGuard() || c.BoostAndCompanion() || c.Plans() || c.FollowUp() ||
-      c.Neutral() || c.Dashes() || c.Jumps()) {
+      cpu::NeutralStage(c) || c.Dashes() || c.Jumps()) {
     return;
   }
   cpu::WalkStep(*this, kWalk);
