@@ -56,6 +56,17 @@ class ClassBattle {
     for (int i = 0; i < 2000 && h->Game().roundAnnounce != 0; ++i) h->Run(1);
   }
 
+  // Runs frames until `done` held after one of their ticks (nothing when it
+  // holds already), at most `limit` frames; true when it held.
+  template <typename Pred>
+  bool RunUntil(Pred done, int limit = 3000) {
+    bool held = done();
+    h->OnEveryTick([&](BattleHarness&, uint32_t) { held = held || done(); });
+    for (int i = 0; i < limit && !held; ++i) h->Run(1);
+    h->OnEveryTick({});
+    return held;
+  }
+
   // Holds `masks[i]` for player `side` during frame i of the coming frames,
   // then releases; returns the frames run.
   uint64_t Play(int side, const std::vector<uint8_t>& masks, uint64_t extra = 0) {

@@ -25,22 +25,6 @@ class KeshBattle : public ClassBattle {
   KeshCharacter* k = nullptr;
   KeshCharacter* other = nullptr;  // side 1 when it is kesh
 
-  // Runs logic ticks until `done` holds (at most `limit` frames); true when it did.
-  bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
-    bool met = false;
-    h->OnEveryTick([&](BattleHarness&, uint32_t) { met = met || done(); });
-    for (int i = 0; i < limit && !met; ++i) h->Run(1);
-    h->OnEveryTick({});
-    return met;
-  }
-
-  // Live objects of number `move` of fighter `f`.
-  static int Live(const CharacterBase& f, int16_t move) {
-    int n = 0;
-    for (int i = 0; i < kObjectSlots; ++i) n += f.objectActive[i] && f.objects[i].moveNumber == move;
-    return n;
-  }
-
  private:
   static BattleSetup With(BattleSetup setup, uint8_t opponentId) {
     setup.characterId[0] = kKeshId;

@@ -42,7 +42,7 @@ class KeshObjects : public KeshStage {
       }
     }
   }
-  int Count(int16_t m) { return KeshBattle::Live(k(), m); }
+  int Count(int16_t m) { return class_fixture::CountObjects(k(), m); }
 };
 
 // Of three pillars at heights -3, 0 and 4 only the one on the ground line

@@ -35,17 +35,6 @@ class TulkBattle : public ClassBattle {
     }
   }
 
-  // Runs frames until `done` held after one of their ticks (nothing when it
-  // holds already), at most `limit` frames; true when it held.
-  template <typename Pred>
-  bool RunUntil(Pred done, int limit = 3000) {
-    bool held = done();
-    h->OnEveryTick([&](BattleHarness&, uint32_t) { held = held || done(); });
-    for (int i = 0; i < limit && !held; ++i) h->Run(1);
-    h->OnEveryTick({});
-    return held;
-  }
-
   TulkCharacter* me = nullptr;
   TulkCharacter* other = nullptr;  // when side 1 is tulk too
 };
