@@ -198,6 +198,62 @@ inline void ExpectPlaybackOf(const ScriptedRun& rec, const ScriptedRun& play) {
   EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
+// A move selection case: the fighter's state, input, meter and gauges, the
+// opponent's distance and move, the class's own fields (`Own`) and the
+// move that must start.
+template <typename Own>
+struct SelectCase {
+  const char* name;
+  int16_t command = 99;
+  uint16_t move = MoveNumber::Stand;
+  uint16_t frame = 0;
+  int32_t result = 0;
+  double y = 0;
+  double gap = 100;  // the opponent this far to the right
+  int8_t stickX = 0;
+  int8_t stickY = 0;
+  uint8_t buttons = 0;  // bit b: button b newly pressed
+  uint8_t attackBuffer = 0;
+  uint8_t dashBuffer = 0;  // buffered with 10 ticks to run
+  int16_t meter = 0;
+  double boost = 0;
+  uint8_t boostActive = 0;
+  uint8_t airJumps = 0;
+  uint8_t airDashes = 0;
+  uint16_t opponentMove = MoveNumber::Stand;
+  Own own = {};
+  uint16_t expected = 0;
+};
+
+// Puts `f` (at x 300, facing right, in the case's move from its start) and
+// its opponent `o` (standing on the ground) in the state of case `c`; the
+// class's own fields are the test's to set.
+template <typename Own>
+void PoseForSelection(CharacterBase& f, CharacterBase& o, const SelectCase<Own>& c) {
+  f.moveNumber = c.move;
+  f.ResetMoveState();
+  f.frame = c.frame;
+  f.attackResult = c.result;
+  f.x = 300;
+  f.y = c.y;
+  f.facing = 1;
+  f.command = c.command;
+  f.inputX = c.stickX;
+  f.inputY = c.stickY;
+  for (int i = 0; i < 4; ++i) f.buttonPressed[i] = (c.buttons >> i) & 1;
+  f.bufferedAttackInput = c.attackBuffer;
+  f.bufferedDashInput = c.dashBuffer;
+  f.bufferedDashTimer = c.dashBuffer != 0 ? 10 : 0;
+  f.superMeter = c.meter;
+  f.boostGauge = c.boost;
+  f.boostActive = c.boostActive;
+  f.airJumpUsed = c.airJumps;
+  f.airDashUsed = c.airDashes;
+  o.x = 300 + c.gap;
+  o.y = 0;
+  o.moveNumber = c.opponentMove;
+}
+
 // Live objects of a fighter with move number `m`.
 inline int CountObjects(const CharacterBase& f, int16_t m) {
   int n = 0;

@@ -8,33 +8,20 @@ using namespace torvesk_fixture;
 namespace M = MoveNumber;
 namespace TM = TorveskMove;
 
-struct Case {
-  const char* name;
-  int16_t command = 99;
-  uint16_t move = M::Stand;
-  uint16_t frame = 0;
-  int32_t result = 0;
-  double y = 0;
-  double gap = 100;  // the opponent this far to the right
-  int8_t stickX = 0;
-  int8_t stickY = 0;
-  uint8_t buttons = 0;  // bit b: button b newly pressed
-  int16_t meter = 0;
-  double boost = 0;
+// The class's own fields.
+struct Own {
   int32_t summon = 0;
   int32_t freeze = 0;
-  uint8_t airJumps = 0;
-  uint16_t opponentMove = M::Stand;
-  uint16_t expected = 0;
 };
+using Case = class_fixture::SelectCase<Own>;
 
 const Case kCases[] = {
-    {.name = "boost cancel of a hit", .command = 52, .move = TM::StandA, .frame = 3,
-     .result = 3, .boost = 500, .expected = M::BoostCancel},
+    {.name = "boost cancel of a hit", .command = 52, .move = TM::StandA, .frame = 3, .result = 3,
+     .boost = 500, .expected = M::BoostCancel},
     {.name = "in the air", .command = 52, .move = TM::AirA, .frame = 3, .result = 3, .y = -60,
      .boost = 500, .expected = M::AirBoostCancel},
     {.name = "not while the freeze gauge runs", .command = 52, .move = TM::StandA, .frame = 3,
-     .result = 3, .boost = 500, .freeze = 1, .expected = TM::StandA},
+     .result = 3, .boost = 500, .own = {.freeze = 1}, .expected = TM::StandA},
     {.name = "time stop", .command = 91, .meter = 3000, .expected = TM::TimeStop},
     {.name = "no time stop in the air", .command = 91, .move = M::Fall, .y = -60, .meter = 3000,
      .expected = M::Fall},
@@ -43,8 +30,8 @@ const Case kCases[] = {
     {.name = "rush C at 3000", .command = 102, .meter = 3000, .expected = TM::Rush3},
     {.name = "super mine in the air", .command = 111, .move = M::Fall, .y = -60, .meter = 1000,
      .expected = TM::AirMineSuperB},
-    {.name = "no super mine with the companion out", .command = 112, .meter = 3000, .summon = 2,
-     .expected = M::Stand},
+    {.name = "no super mine with the companion out", .command = 112, .meter = 3000,
+     .own = {.summon = 2}, .expected = M::Stand},
     {.name = "mine at 51 meter", .command = 30, .meter = 51, .expected = TM::MineA},
     {.name = "no mine at 50", .command = 30, .meter = 50, .expected = M::Stand},
     {.name = "air mine C sinks", .command = 32, .move = M::Fall, .y = -60, .meter = 51,
@@ -56,10 +43,11 @@ const Case kCases[] = {
     {.name = "summon A", .command = 10, .expected = TM::SummonA},
     {.name = "summon C without boost", .command = 12, .boost = 499, .expected = TM::SummonB},
     {.name = "summon C with boost", .command = 12, .boost = 500, .expected = TM::SummonBoost},
-    {.name = "companion out: A rises", .command = 10, .summon = 1, .expected = TM::OrderRise},
-    {.name = "companion out: C dives", .command = 12, .boost = 500, .summon = 5,
+    {.name = "companion out: A rises", .command = 10, .own = {.summon = 1},
+     .expected = TM::OrderRise},
+    {.name = "companion out: C dives", .command = 12, .boost = 500, .own = {.summon = 5},
      .expected = TM::OrderDive},
-    {.name = "companion out: no rising strike", .command = 20, .summon = 1,
+    {.name = "companion out: no rising strike", .command = 20, .own = {.summon = 1},
      .expected = M::Stand},
     {.name = "air jump forward", .command = 6, .move = M::Fall, .y = -60, .stickX = 1,
      .expected = M::AirJumpForward},
@@ -67,8 +55,7 @@ const Case kCases[] = {
      .expected = M::Fall},
     {.name = "air dash above 40 px", .command = 1, .move = M::Fall, .y = -41,
      .expected = M::AirDash},
-    {.name = "no air dash at 40 px", .command = 1, .move = M::Fall, .y = -40,
-     .expected = M::Fall},
+    {.name = "no air dash at 40 px", .command = 1, .move = M::Fall, .y = -40, .expected = M::Fall},
     {.name = "air back dash at any height", .command = 0, .move = M::Fall, .y = -10,
      .expected = M::AirBackDash},
     {.name = "ground dash", .command = 1, .expected = M::Dash},
@@ -81,13 +68,12 @@ const Case kCases[] = {
     {.name = "close B", .gap = 69, .buttons = 2, .expected = TM::CloseStandB},
     {.name = "far B", .gap = 70, .buttons = 2, .expected = TM::FarStandB},
     {.name = "crouching C", .stickY = 1, .buttons = 4, .expected = TM::CrouchC},
-    {.name = "crouching C, companion out", .stickY = 1, .buttons = 4, .summon = 2,
+    {.name = "crouching C, companion out", .stickY = 1, .buttons = 4, .own = {.summon = 2},
      .expected = TM::HopC},
     {.name = "dash A", .move = M::Dash, .frame = 1, .buttons = 1, .expected = TM::DashA},
     {.name = "dash C with down", .move = M::Dash, .frame = 1, .stickY = 1, .buttons = 4,
      .expected = TM::DashDownC},
-    {.name = "air A ends the call", .move = M::Fall, .y = -60, .buttons = 3,
-     .expected = TM::AirA},
+    {.name = "air A ends the call", .move = M::Fall, .y = -60, .buttons = 3, .expected = TM::AirA},
 };
 
 class TorveskSelect : public TorveskTest {};
@@ -100,28 +86,9 @@ TEST_F(TorveskSelect, StatesToMoves) {
   // The sample data gives the boost cancels level 0: let them cancel an attack.
   t.patternTable[M::BoostCancel].level = 9;
   for (const Case& c : kCases) {
-    t.moveNumber = c.move;
-    t.ResetMoveState();
-    t.frame = c.frame;
-    t.attackResult = c.result;
-    t.x = 300;
-    t.y = c.y;
-    t.facing = 1;
-    t.command = c.command;
-    t.inputX = c.stickX;
-    t.inputY = c.stickY;
-    for (int i = 0; i < 4; ++i) t.buttonPressed[i] = (c.buttons >> i) & 1;
-    t.bufferedAttackInput = t.bufferedDashInput = t.bufferedDashTimer = 0;
-    t.superMeter = c.meter;
-    t.boostGauge = c.boost;
-    t.boostActive = 0;
-    t.summonState = c.summon;
-    t.freezeGauge = c.freeze;
-    t.airJumpUsed = c.airJumps;
-    t.airDashUsed = 0;
-    o.x = 300 + c.gap;
-    o.y = 0;
-    o.moveNumber = c.opponentMove;
+    class_fixture::PoseForSelection(t, o, c);
+    t.summonState = c.own.summon;
+    t.freezeGauge = c.own.freeze;
     t.StartMoveFromInput();
     EXPECT_EQ(t.moveNumber, c.expected) << c.name;
   }

@@ -121,24 +121,11 @@ TEST(WoldaneScans, SequenceNinetyEightReadsExactlyTheWholeHistory) {
   }
 }
 
-struct Select {
-  const char* name;
-  int16_t command = 99;
-  uint16_t move = M::Stand;
-  uint16_t frame = 0;
-  int32_t result = 0;
-  double y = 0;
-  double gap = 100;  // the opponent this far in front
-  int8_t stickX = 0;  // along facing
-  int8_t stickY = 0;
-  uint8_t buttons = 0;  // bit b: button b newly pressed
-  int16_t meter = 0;
-  double boost = 0;
+// The flight (woldane's timer, woldaneB's flag).
+struct Own {
   int32_t flight = 0;
-  uint8_t airDashes = 0;
-  uint16_t opponentMove = M::Stand;
-  uint16_t expected = 0;
 };
+using Select = class_fixture::SelectCase<Own>;
 
 const Select kSelects[] = {
     {.name = "capture C at 3000", .command = 122, .meter = 3000, .expected = WM::Capture3},
@@ -170,7 +157,7 @@ const Select kSelects[] = {
     {.name = "trap B in the air", .command = 12, .move = M::Fall, .y = -60, .boost = 499,
      .expected = WM::AirTrapB},
     {.name = "trap A from the hover", .command = 10, .move = WM::Hover, .frame = 8, .y = -80,
-     .flight = 500, .expected = WM::AirTrapA},
+     .own = {.flight = 500}, .expected = WM::AirTrapA},
     {.name = "boost cancel of a hit", .command = 52, .move = WM::StandA, .frame = 3, .result = 3,
      .boost = 500, .expected = M::BoostCancel},
     {.name = "no boost cancel of a countered attack", .command = 52, .move = WM::StandA, .frame = 3,
@@ -196,11 +183,11 @@ const Select kSelects[] = {
      .expected = WM::Hover},
     {.name = "D out of a dash", .move = M::Dash, .frame = 5, .buttons = 8, .expected = WM::Hover},
     {.name = "D in flight starts nothing", .move = WM::Hover, .frame = 8, .y = -80, .buttons = 8,
-     .flight = 500, .expected = WM::Hover},
+     .own = {.flight = 500}, .expected = WM::Hover},
     {.name = "a failed air A ends the call: no D", .move = 262, .y = -80, .buttons = 9,
      .expected = 262},
     {.name = "air dash at 30 px in flight", .command = 1, .move = WM::Hover, .frame = 8, .y = -30,
-     .flight = 500, .expected = M::AirDash},
+     .own = {.flight = 500}, .expected = M::AirDash},
     {.name = "no air dash at 30 px out of flight", .command = 1, .move = M::Fall, .y = -30,
      .expected = M::Fall},
     {.name = "air dash at 41 px", .command = 1, .move = M::Fall, .y = -41, .expected = M::AirDash},
@@ -228,7 +215,7 @@ const Select kWoldaneBSelects[] = {
     {.name = "12 with boost in the air is 264", .command = 12, .move = M::Fall, .y = -60,
      .boost = 500, .expected = BM::AirGrabShot},
     {.name = "10 from the hover is 262", .command = 10, .move = BM::Hover, .frame = 8, .y = -80,
-     .flight = 1, .expected = BM::AirShotA},
+     .own = {.flight = 1}, .expected = BM::AirShotA},
     {.name = "22 with boost is 261", .command = 22, .boost = 500, .expected = BM::QuakeBoost},
     {.name = "32 without boost is 254", .command = 32, .expected = BM::WaveB},
     {.name = "72 is 258", .command = 72, .expected = BM::BounceC},
@@ -257,9 +244,9 @@ const Select kWoldaneBSelects[] = {
     {.name = "13 leaves D to the flight", .command = 13, .buttons = 8, .boost = 500,
      .expected = BM::Hover},
     {.name = "D while flying starts nothing", .move = BM::FlyForward, .y = -80, .buttons = 8,
-     .boost = 500, .flight = 1, .expected = BM::FlyForward},
+     .boost = 500, .own = {.flight = 1}, .expected = BM::FlyForward},
     {.name = "air dash at 10 px in flight", .command = 1, .move = BM::Hover, .frame = 8, .y = -10,
-     .flight = 1, .expected = M::AirDash},
+     .own = {.flight = 1}, .expected = M::AirDash},
     {.name = "no air dash at 10 px out of flight", .command = 1, .move = M::Fall, .y = -10,
      .expected = M::Fall},
     {.name = "back air dash at 10 px", .command = 0, .move = M::Fall, .y = -10,
@@ -287,7 +274,7 @@ void ExpectSelect(const Select& c, const std::string& folder) {
   for (int b = 0; b < 4; ++b) w.buttonPressed[b] = (c.buttons >> b) & 1;
   w.superMeter = c.meter;
   w.boostGauge = c.boost;
-  SetFlight(w, c.flight);
+  SetFlight(w, c.own.flight);
   w.airDashUsed = c.airDashes;
   w.command = c.command;
   w.StartMoveFromInput();

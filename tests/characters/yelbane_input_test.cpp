@@ -45,24 +45,11 @@ TEST_F(YelbaneInput, HistoriesToCodes) {
 
 constexpr uint8_t kBtnA = 1, kBtnB = 2, kBtnC = 4, kBtnD = 8;
 
-struct Case {
-  const char* name;
-  int16_t command = 99;
-  uint16_t move = M::Stand;
-  uint16_t frame = 0;
-  int32_t result = 0;
-  double y = 0;
-  double gap = 100;  // the opponent this far to the right
-  int8_t stickX = 0;
-  int8_t stickY = 0;
-  uint8_t buttons = 0;
-  uint8_t attackBuffer = 0;
-  uint8_t dashBuffer = 0;
-  int16_t meter = 0;
-  double boost = 0;
+// The class's own field.
+struct Own {
   int32_t partner = 0;
-  uint16_t expected = 0;
 };
+using Case = class_fixture::SelectCase<Own>;
 
 const Case kCases[] = {
     {.name = "102 at 3000", .command = 102, .meter = 3000, .expected = Y::Super3},
@@ -76,37 +63,37 @@ const Case kCases[] = {
     {.name = "13 starts nothing; its D orders", .command = 13, .buttons = kBtnD,
      .expected = Y::Ready},
     {.name = "leap A", .command = 10, .expected = Y::LeapA},
-    {.name = "leap A, partner busy", .command = 10, .partner = 4, .expected = M::Stand},
-    {.name = "leap B, partner busy", .command = 11, .partner = 4, .expected = Y::LeapB},
-    {.name = "leap C without boost", .command = 12, .boost = 499, .partner = 4,
+    {.name = "leap A, partner busy", .command = 10, .own = {.partner = 4}, .expected = M::Stand},
+    {.name = "leap B, partner busy", .command = 11, .own = {.partner = 4}, .expected = Y::LeapB},
+    {.name = "leap C without boost", .command = 12, .boost = 499, .own = {.partner = 4},
      .expected = Y::LeapB},
     {.name = "leap C with boost", .command = 12, .boost = 500, .expected = Y::LeapBoost},
-    {.name = "hop A, partner busy", .command = 30, .partner = 4, .expected = M::Stand},
-    {.name = "hop B, partner busy", .command = 31, .partner = 4, .expected = M::Stand},
-    {.name = "hop C, partner busy", .command = 32, .boost = 500, .partner = 4,
+    {.name = "hop A, partner busy", .command = 30, .own = {.partner = 4}, .expected = M::Stand},
+    {.name = "hop B, partner busy", .command = 31, .own = {.partner = 4}, .expected = M::Stand},
+    {.name = "hop C, partner busy", .command = 32, .boost = 500, .own = {.partner = 4},
      .expected = M::Stand},
-    {.name = "hop C", .command = 32, .boost = 500, .partner = 3, .expected = Y::HopBoost},
-    {.name = "rise A, partner busy", .command = 20, .partner = 4, .expected = M::Stand},
-    {.name = "rise B, partner busy", .command = 21, .partner = 4, .expected = Y::RiseB},
-    {.name = "rise C, partner busy", .command = 22, .boost = 500, .partner = 4,
+    {.name = "hop C", .command = 32, .boost = 500, .own = {.partner = 3}, .expected = Y::HopBoost},
+    {.name = "rise A, partner busy", .command = 20, .own = {.partner = 4}, .expected = M::Stand},
+    {.name = "rise B, partner busy", .command = 21, .own = {.partner = 4}, .expected = Y::RiseB},
+    {.name = "rise C, partner busy", .command = 22, .boost = 500, .own = {.partner = 4},
      .expected = Y::RiseBoost},
-    {.name = "busy partner: A still attacks", .command = 10, .buttons = kBtnA, .partner = 4,
-     .expected = Y::StandA},
+    {.name = "busy partner: A still attacks", .command = 10, .buttons = kBtnA,
+     .own = {.partner = 4}, .expected = Y::StandA},
     {.name = "no special in the air", .command = 11, .move = M::Fall, .y = -60,
      .expected = M::Fall},
     {.name = "D neutral, idle", .buttons = kBtnD, .expected = Y::Ready},
-    {.name = "D neutral, walking", .buttons = kBtnD, .partner = 2, .expected = Y::Ready},
-    {.name = "D neutral, getting ready", .buttons = kBtnD, .partner = 1, .expected = M::Stand},
-    {.name = "D neutral, waiting", .buttons = kBtnD, .partner = 3, .expected = M::Stand},
-    {.name = "D neutral, busy", .buttons = kBtnD, .partner = 4, .expected = M::Stand},
+    {.name = "D neutral, walking", .buttons = kBtnD, .own = {.partner = 2}, .expected = Y::Ready},
+    {.name = "D neutral, getting ready", .buttons = kBtnD, .own = {.partner = 1},
+     .expected = M::Stand},
+    {.name = "D neutral, waiting", .buttons = kBtnD, .own = {.partner = 3}, .expected = M::Stand},
+    {.name = "D neutral, busy", .buttons = kBtnD, .own = {.partner = 4}, .expected = M::Stand},
     {.name = "D forward, idle", .stickX = 1, .buttons = kBtnD, .expected = Y::WalkAway},
     {.name = "D back, idle", .stickX = -1, .buttons = kBtnD, .expected = Y::WalkToward},
-    {.name = "D forward, walking", .stickX = 1, .buttons = kBtnD, .partner = 2,
+    {.name = "D forward, walking", .stickX = 1, .buttons = kBtnD, .own = {.partner = 2},
      .expected = M::Stand},
     {.name = "D in the air", .move = M::Fall, .y = -60, .buttons = kBtnD, .expected = M::Fall},
     {.name = "throw at 29 px", .gap = 29, .stickX = 1, .buttons = kBtnC, .expected = Y::Throw},
-    {.name = "no throw at 30 px", .gap = 30, .stickX = 1, .buttons = kBtnC,
-     .expected = Y::StandC},
+    {.name = "no throw at 30 px", .gap = 30, .stickX = 1, .buttons = kBtnC, .expected = Y::StandC},
     {.name = "close B at 49 px", .gap = 49, .buttons = kBtnB, .expected = Y::CloseStandB},
     {.name = "far B at 50 px", .gap = 50, .buttons = kBtnB, .expected = Y::FarStandB},
     {.name = "dash A", .move = M::Dash, .frame = 1, .buttons = kBtnA, .expected = Y::DashA},
@@ -132,29 +119,8 @@ TEST_F(YelbaneInput, StatesToMoves) {
   YelbaneCharacter& f = *b.me;
   CharacterBase& o = *b.fighter[1];
   for (const Case& c : kCases) {
-    f.moveNumber = c.move;
-    f.ResetMoveState();
-    f.frame = c.frame;
-    f.attackResult = c.result;
-    f.x = 300;
-    f.y = c.y;
-    f.facing = 1;
-    f.command = c.command;
-    f.inputX = c.stickX;
-    f.inputY = c.stickY;
-    for (int i = 0; i < 4; ++i) f.buttonPressed[i] = (c.buttons >> i) & 1;
-    f.bufferedAttackInput = c.attackBuffer;
-    f.bufferedDashInput = c.dashBuffer;
-    f.bufferedDashTimer = c.dashBuffer != 0 ? 10 : 0;
-    f.superMeter = c.meter;
-    f.boostGauge = c.boost;
-    f.boostActive = 0;
-    f.partnerState = c.partner;
-    f.airJumpUsed = 0;
-    f.airDashUsed = 0;
-    o.x = 300 + c.gap;
-    o.y = 0;
-    o.moveNumber = M::Stand;
+    class_fixture::PoseForSelection(f, o, c);
+    f.partnerState = c.own.partner;
     f.StartMoveFromInput();
     EXPECT_EQ(f.moveNumber, c.expected) << c.name;
   }
