@@ -115,9 +115,7 @@ TEST_F(BastrelReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 while both have a raised stock and player 1 holds D: the restarted
 // recording starts from fresh bastrels (stock 3, no marks, body points and
 // move scratch as constructed), as its playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   int16_t bodyPointX4 = 0;
   int32_t stock = -1;
   int32_t markX = -1;
@@ -128,44 +126,32 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 300, D, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart + 1) {
-      const auto* f = static_cast<BastrelCharacter*>(slots[0]);
-      r.bodyPointX4 = f->bodyPointX[4];
-      r.stock = f->stockCount;
-      r.markX = f->markX[0];
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<BastrelCharacter*>(slots[side]);
+      f->stockCount = 8;
+      f->markX[0] = 77;
+      f->moveVar0 = 5;
+      f->objectVarA[3] = 7;
+      f->bodyPointX[4] = 99;
     }
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<BastrelCharacter*>(slots[side]);
-        f->stockCount = 8;
-        f->markX[0] = 77;
-        f->moveVar0 = 5;
-        f->objectVarA[3] = 7;
-        f->bodyPointX[4] = 99;
-      }
-    }
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 300, D, dirty, [&](CharacterBase** slots) {
+    const auto* f = static_cast<BastrelCharacter*>(slots[0]);
+    r.bodyPointX4 = f->bodyPointX[4];
+    r.stock = f->stockCount;
+    r.markX = f->markX[0];
   });
-  r.restarts = b.h->Restarts();
-  r.hashes = b.h->TickHashes();
+  r.Take(*b.h);
   return r;
 }
 
 TEST_F(BastrelReplay, RestartMidMatchPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.bodyPointX4, 36) << "bastrel's body points after the restart";
   EXPECT_EQ(rec.stock, 3);
   EXPECT_EQ(rec.markX, 0);
-  ASSERT_GT(rec.hashes.size(), 1000u);
-
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

@@ -95,23 +95,49 @@ class ClassBattle {
     });
   }
 
-  // An F6 restart in the middle of a scripted match: while recording, both
-  // players hold script(side, frame + shift) - player 1 `held` instead in the
-  // four frames on either side of the restart, when `held` is not 0 - F6
-  // goes down on frame `restart` and Esc on frame `end`. `each` runs first on
-  // every frame of both runs with the fighter slots, which the restart fills
-  // with new fighters. A playback reads the file instead of the script.
-  void RunRestart(bool recording, uint8_t (*script)(int side, uint64_t frame), uint64_t shift,
-                  uint8_t held, const std::function<void(uint64_t, CharacterBase**)>& each,
-                  uint64_t restart = 500, uint64_t end = 900) {
+  // An F6 restart in the middle of a match: while recording, player `side`
+  // holds input(side, frame), F6 goes down on frame `restart` and Esc on
+  // frame `end`. `each` runs first on every frame of both runs with the
+  // fighter slots, which the restart fills with new fighters. A playback
+  // reads the file instead of the input.
+  using Input = std::function<uint8_t(int side, uint64_t frame)>;
+  using EachFrame = std::function<void(uint64_t frame, CharacterBase** slots)>;
+  void RunRestart(bool recording, const Input& input, const EachFrame& each, uint64_t restart,
+                  uint64_t end) {
     h->Run(end + 5, [&](BattleHarness& b, uint64_t frame) {
       each(frame, b.Prog().fighterSlots);
       if (!recording) return;
-      const bool around = held != 0 && frame + 4 >= restart && frame <= restart + 4;
-      b.HoldButtons(0, around ? held : script(0, frame + shift));
-      b.HoldButtons(1, script(1, frame + shift));
+      b.HoldButtons(0, input(0, frame));
+      b.HoldButtons(1, input(1, frame));
       b.HoldKey(kKeyF6, frame == restart);
       b.HoldKey(kKeyEsc, frame == end);
+    });
+  }
+
+  // The same in a scripted match: both players hold script(side, frame +
+  // shift) - player 1 `held` instead in the four frames on either side of
+  // the restart, when `held` is not 0.
+  void RunRestart(bool recording, uint8_t (*script)(int side, uint64_t frame), uint64_t shift,
+                  uint8_t held, const EachFrame& each, uint64_t restart = 500, uint64_t end = 900) {
+    const auto input = [&](int side, uint64_t frame) {
+      const bool around = held != 0 && frame + 4 >= restart && frame <= restart + 4;
+      return side == 0 && around ? held : script(side, frame + shift);
+    };
+    RunRestart(recording, input, each, restart, end);
+  }
+
+  // RunRestart on frame 500 with state a fresh fighter does not have: while
+  // recording, `dirty` sets it in the fighter slots on the frame before the
+  // restart, and `fresh` (when given) reads the new fighters on the frame
+  // after.
+  using Slots = std::function<void(CharacterBase** slots)>;
+  void RunDirtyRestart(bool recording, uint8_t (*script)(int side, uint64_t frame),
+                       uint64_t shift, uint8_t held, const Slots& dirty, const Slots& fresh = {}) {
+    constexpr uint64_t kRestart = 500;
+    RunRestart(recording, script, shift, held, [&](uint64_t frame, CharacterBase** slots) {
+      if (!recording) return;
+      if (frame == kRestart - 1) dirty(slots);
+      if (frame == kRestart + 1 && fresh) fresh(slots);
     });
   }
 
@@ -252,6 +278,27 @@ void PoseForSelection(CharacterBase& f, CharacterBase& o, const SelectCase<Own>&
   o.x = 300 + c.gap;
   o.y = 0;
   o.moveNumber = c.opponentMove;
+}
+
+// What a restart run leaves: the state hash of every tick and the restarts.
+struct RestartRun {
+  std::vector<uint64_t> hashes;
+  int restarts = 0;
+
+  void Take(BattleHarness& h) {
+    hashes = h.TickHashes();
+    restarts = h.Restarts();
+  }
+};
+
+// The recording restarted once and ran past `minTicks` ticks; its playback,
+// which does not restart, went as it on every tick.
+inline void ExpectRestartPlayback(const RestartRun& rec, const RestartRun& play,
+                                  size_t minTicks = 1000) {
+  EXPECT_EQ(rec.restarts, 1);
+  EXPECT_EQ(play.restarts, 0);
+  ASSERT_GT(rec.hashes.size(), minTicks);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
 }
 
 // Live objects of a fighter with move number `m`.

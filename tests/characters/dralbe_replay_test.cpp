@@ -101,47 +101,42 @@ TEST_F(DralbeReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 
 // F6 while the power aura drains the gauge and a familiar hovers: the
 // restarted recording starts from fresh dralbes, as its playback does.
-std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, int* restarts) {
+class_fixture::RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   DralbeBattle b(Pair(mode), folder);
   EXPECT_TRUE(b.Ok());
-  if (!b.Ok()) return {};
+  class_fixture::RestartRun r;
+  if (!b.Ok()) return r;
   constexpr uint64_t kRestart = 320, kEnd = 700;
   const bool recording = mode == ReplaySetup::Record;
-  uint64_t frame = 0;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t) {
-    // The fighters are replaced at the restart: read them from the slots.
-    auto* d = static_cast<DralbeCharacter*>(h.Prog().fighterSlots[0]);
-    if (recording) {
-      if (frame == kRestart) {
-        EXPECT_GT(d->powerGauge, 0);
-        EXPECT_EQ(d->lingeringObjectActive, 1);
-      }
-      if (frame == kRestart + 1) {
-        EXPECT_EQ(d->powerGauge, 0);
-        EXPECT_EQ(d->lingeringObjectActive, 0);
-      }
-      const uint8_t kOpen[] = {btn::D, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                               0,      0, 0, 0, 0, 0, 0, 0, 0, 0, Dn, DB, Bk | btn::A};
-      h.HoldButtons(0, frame >= 200 && frame < 200 + sizeof kOpen ? kOpen[frame - 200]
-                                                                  : Script(0, frame + 1200));
-      h.HoldButtons(1, Script(1, frame));
-      h.HoldKey(kKeyF6, frame == kRestart);
-      h.HoldKey(kKeyEsc, frame == kEnd);
-    }
-    ++frame;
-  });
-  *restarts = b.h->Restarts();
-  return b.h->TickHashes();
+  const auto input = [](int side, uint64_t frame) -> uint8_t {
+    static const uint8_t kOpen[] = {btn::D, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0,      0, 0, 0, 0, 0, 0, 0, 0, 0, Dn, DB, Bk | btn::A};
+    if (side == 1) return Script(1, frame);
+    return frame >= 200 && frame < 200 + sizeof kOpen ? kOpen[frame - 200]
+                                                      : Script(0, frame + 1200);
+  };
+  b.RunRestart(
+      recording, input,
+      [&](uint64_t frame, CharacterBase** slots) {
+        if (!recording) return;
+        const auto* d = static_cast<DralbeCharacter*>(slots[0]);
+        if (frame == kRestart) {
+          EXPECT_GT(d->powerGauge, 0);
+          EXPECT_EQ(d->lingeringObjectActive, 1);
+        }
+        if (frame == kRestart + 1) {
+          EXPECT_EQ(d->powerGauge, 0);
+          EXPECT_EQ(d->lingeringObjectActive, 0);
+        }
+      },
+      kRestart, kEnd);
+  r.Take(*b.h);
+  return r;
 }
 
 TEST_F(DralbeReplay, RestartDuringTheAuraPlaysBackOnEveryTick) {
-  int restarts = 0;
-  const std::vector<uint64_t> rec = RunRestart(Folder(), ReplaySetup::Record, &restarts);
-  EXPECT_EQ(restarts, 1);
-  ASSERT_GT(rec.size(), 1000u);
-  const std::vector<uint64_t> play = RunRestart(Folder(), ReplaySetup::Play, &restarts);
-  EXPECT_EQ(restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec, play);
+  const class_fixture::RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

@@ -99,47 +99,39 @@ TEST_F(FrendalReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 
 // F6 with traps waiting, the companion on its way and class fields set: the
 // restarted fighters are fresh ones, their companions back at (320, -320).
-std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, int* restarts,
-                                 bool* companionAnew) {
+struct RestartRun : class_fixture::RestartRun {
+  bool companionAnew = false;
+};
+
+RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   FrendalBattle b(Pair(mode), folder);
   EXPECT_TRUE(b.Ok());
-  if (!b.Ok()) return {};
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 300, Bk, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<FrendalCharacter*>(slots[side]);
-        f->moveVar1 = 5;
-        f->debrisActive = 1;
-        f->objectVarB[7] = 1;
-      }
+  RestartRun r;
+  if (!b.Ok()) return r;
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<FrendalCharacter*>(slots[side]);
+      f->moveVar1 = 5;
+      f->debrisActive = 1;
+      f->objectVarB[7] = 1;
     }
-    if (frame == kRestart + 1) {
-      // The companion at most a frame's few ticks from its start.
-      const auto* f = static_cast<FrendalCharacter*>(slots[0]);
-      const CharacterObject& c = f->objects[0];
-      *companionAnew = c.moveNumber == O::Companion && std::abs(c.x - 320) < 5 && c.y < -315 &&
-                       f->debrisActive == 0 && f->objectVarB[7] == 0;
-    }
-  });
-  *restarts = b.h->Restarts();
-  return b.h->TickHashes();
+  };
+  const auto fresh = [&](CharacterBase** slots) {
+    // The companion at most a frame's few ticks from its start.
+    const auto* f = static_cast<FrendalCharacter*>(slots[0]);
+    const CharacterObject& c = f->objects[0];
+    r.companionAnew = c.moveNumber == O::Companion && std::abs(c.x - 320) < 5 && c.y < -315 &&
+                      f->debrisActive == 0 && f->objectVarB[7] == 0;
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 300, Bk, dirty, fresh);
+  r.Take(*b.h);
+  return r;
 }
 
 TEST_F(FrendalReplay, RestartWithTrapsOutPlaysBackOnEveryTick) {
-  int restarts = 0;
-  bool companionAnew = false;
-  const std::vector<uint64_t> rec =
-      RunRestart(Folder(), ReplaySetup::Record, &restarts, &companionAnew);
-  EXPECT_EQ(restarts, 1);
-  EXPECT_TRUE(companionAnew);
-  ASSERT_GT(rec.size(), 1000u);
-  const std::vector<uint64_t> play =
-      RunRestart(Folder(), ReplaySetup::Play, &restarts, &companionAnew);
-  battle_harness::ExpectPlaybackOf(rec, play);
+  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  EXPECT_TRUE(rec.companionAnew);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

@@ -128,9 +128,7 @@ TEST_F(HuvetReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 
 // F6 with both gauges full and objects alive: the restarted recording
 // starts from fresh huvets, as its playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   int32_t gaugeAfter = -1;
 };
 
@@ -139,32 +137,25 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 1300, 0, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart - 1) {
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<HuvetCharacter*>(slots[side]);
-        f->chargeGauge = HuvetCharacter::kGaugeFull;
-        f->objectVarA[3] = 1;
-      }
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<HuvetCharacter*>(slots[side]);
+      f->chargeGauge = HuvetCharacter::kGaugeFull;
+      f->objectVarA[3] = 1;
     }
-    if (frame == kRestart + 1) r.gaugeAfter = static_cast<HuvetCharacter*>(slots[0])->chargeGauge;
-  });
-  r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 1300, 0, dirty,
+                    [&](CharacterBase** slots) {
+                      r.gaugeAfter = static_cast<HuvetCharacter*>(slots[0])->chargeGauge;
+                    });
+  r.Take(*b.h);
   return r;
 }
 
 TEST_F(HuvetReplay, RestartWithFullGaugesPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.gaugeAfter, 0);
-  ASSERT_GT(rec.hashes.size(), 1000u);
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

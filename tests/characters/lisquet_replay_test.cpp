@@ -145,9 +145,7 @@ TEST_F(LisquetReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 while the fighter comes down from its air actions, with its class field and
 // objects in use: the restarted recording starts from fresh lisquets, as its
 // playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   int32_t delayAfter = -1;
   uint8_t actionsAfter = 9;
 };
@@ -159,36 +157,25 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 0, 0, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart - 1) {
-      auto* l = static_cast<LisquetCharacter*>(slots[0]);
-      l->airActionDelay = 5;
-      l->objectVarB[3] = 1;
-    }
-    if (frame == kRestart + 1) {
-      auto* l = static_cast<LisquetCharacter*>(slots[0]);
-      r.delayAfter = l->airActionDelay;
-      r.actionsAfter = l->airJumpUsed;
-    }
+  const auto dirty = [](CharacterBase** slots) {
+    auto* l = static_cast<LisquetCharacter*>(slots[0]);
+    l->airActionDelay = 5;
+    l->objectVarB[3] = 1;
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 0, 0, dirty, [&](CharacterBase** slots) {
+    auto* l = static_cast<LisquetCharacter*>(slots[0]);
+    r.delayAfter = l->airActionDelay;
+    r.actionsAfter = l->airJumpUsed;
   });
-  r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
+  r.Take(*b.h);
   return r;
 }
 
 TEST_F(LisquetReplay, RestartMidMatchPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.delayAfter, 60);
   EXPECT_EQ(rec.actionsAfter, 0);
-  ASSERT_GT(rec.hashes.size(), 1000u);
-
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

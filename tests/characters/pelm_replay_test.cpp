@@ -85,9 +85,7 @@ TEST_F(PelmReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // both fighters mid-move: the restarted recording starts from fresh pelms,
 // class fields (body points, shot speed, move scratch) included, as its
 // playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   int16_t bodyPointX0 = 0;
   std::string slotBefore, slotAfter;
 };
@@ -97,30 +95,28 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 300, btn::C, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart + 1) r.bodyPointX0 = slots[0]->bodyPointX[0];
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<PelmCharacter*>(slots[side]);
-        f->shotSpeed = 77;
-        f->moveVar0 = 5;
-        f->score = 1234;
-        f->bodyPointX[0] = 99;
-      }
+  // The old replay stays in the slot until the new recording ends.
+  const auto readSlot = [&](std::string& into) {
+    std::vector<uint8_t> bytes;
+    ReadWholeFile(b.h->ReplayPath(), bytes);
+    into.assign(bytes.begin(), bytes.end());
+  };
+  const auto dirty = [&](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<PelmCharacter*>(slots[side]);
+      f->shotSpeed = 77;
+      f->moveVar0 = 5;
+      f->score = 1234;
+      f->bodyPointX[0] = 99;
     }
-    // The old replay stays in the slot until the new recording ends.
-    if (frame == kRestart - 1 || frame == kRestart + 1) {
-      std::vector<uint8_t> bytes;
-      ReadWholeFile(b.h->ReplayPath(), bytes);
-      (frame < kRestart ? r.slotBefore : r.slotAfter).assign(bytes.begin(), bytes.end());
-    }
-  });
-  r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
+    readSlot(r.slotBefore);
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 300, btn::C, dirty,
+                    [&](CharacterBase** slots) {
+                      r.bodyPointX0 = slots[0]->bodyPointX[0];
+                      readSlot(r.slotAfter);
+                    });
+  r.Take(*b.h);
   return r;
 }
 
@@ -131,15 +127,10 @@ TEST_F(PelmReplay, RestartMidMatchWithAButtonHeldPlaysBackOnEveryTick) {
   ASSERT_TRUE(WriteFileAtomic(Folder() + "/replay/data1-1.rep", old, sizeof old));
 
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.bodyPointX0, -17) << "pelm's body points after the restart";
   EXPECT_EQ(rec.slotBefore, std::string(old, old + sizeof old));
   EXPECT_EQ(rec.slotAfter, rec.slotBefore);
-  ASSERT_GT(rec.hashes.size(), 1000u);
-
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 // Dashes raise dust, and forced debris hits scatter pieces: objects of the

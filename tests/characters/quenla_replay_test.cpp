@@ -92,46 +92,45 @@ TEST_F(QuenlaReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 
 // F6 while the finale runs (the hold armed, the bouncers out, the move
 // scratch values in use): the restarted fighters are fresh ones.
-std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, int* restarts,
-                                 bool* midFinale) {
+struct RestartRun : class_fixture::RestartRun {
+  bool midFinale = false;
+};
+
+RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   QuenlaBattle b(Pair(mode), folder);
   EXPECT_TRUE(b.Ok());
-  if (!b.Ok()) return {};
+  RestartRun r;
+  if (!b.Ok()) return r;
   constexpr uint64_t kRestart = 450, kEnd = 900;
   const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    // The playback starts at the restart: only the part before it, which
-    // the playback does not see, is set up by hand.
-    if (!recording) return;
-    if (frame == 199) {
-      b.q().superMeter = 3000;
-      b.Place(40);
-    }
-    if (frame == kRestart) {
-      auto* q = static_cast<QuenlaCharacter*>(h.Prog().fighterSlots[0]);
-      *midFinale = q->moveNumber == Q::Finale && q->holdArmed == 1;
-    }
-    h.HoldButtons(0, Script(0, frame < kRestart ? frame : frame + 600));
-    h.HoldButtons(1, Script(1, frame < kRestart ? frame : frame + 600));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
-  });
-  *restarts = b.h->Restarts();
-  return b.h->TickHashes();
+  // After the restart the script goes on from the round of motions.
+  const auto input = [](int side, uint64_t frame) {
+    return Script(side, frame < kRestart ? frame : frame + 600);
+  };
+  b.RunRestart(
+      recording, input,
+      [&](uint64_t frame, CharacterBase** slots) {
+        // The playback starts at the restart: only the part before it, which
+        // the playback does not see, is set up by hand.
+        if (!recording) return;
+        if (frame == 199) {
+          b.q().superMeter = 3000;
+          b.Place(40);
+        }
+        if (frame == kRestart) {
+          const auto* q = static_cast<QuenlaCharacter*>(slots[0]);
+          r.midFinale = q->moveNumber == Q::Finale && q->holdArmed == 1;
+        }
+      },
+      kRestart, kEnd);
+  r.Take(*b.h);
+  return r;
 }
 
 TEST_F(QuenlaReplay, RestartInTheFinalePlaysBackOnEveryTick) {
-  int restarts = 0;
-  bool midFinale = false;
-  const std::vector<uint64_t> rec =
-      RunRestart(Folder(), ReplaySetup::Record, &restarts, &midFinale);
-  EXPECT_EQ(restarts, 1);
-  EXPECT_TRUE(midFinale) << "the restart should come in the finale";
-  ASSERT_GT(rec.size(), 1000u);
-  bool unused = false;
-  const std::vector<uint64_t> play = RunRestart(Folder(), ReplaySetup::Play, &restarts, &unused);
-  EXPECT_EQ(restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec, play);
+  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  EXPECT_TRUE(rec.midFinale) << "the restart should come in the finale";
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

@@ -107,9 +107,7 @@ TEST_F(SeldrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 with the bouncer flag up and player 1 holding C: the restarted
 // recording starts from fresh seldrins (no bouncer in play, body points and
 // move scratch as constructed), as its playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   int16_t bodyPointX0 = 0;
   int32_t projectileActive = -1;
 };
@@ -121,40 +119,28 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 0, C, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* f = static_cast<SeldrinCharacter*>(slots[side]);
-        f->projectileActive = 1;
-        f->moveVar0 = 5;
-        f->objectVarA[3] = 7;
-        f->bodyPointX[0] = 99;
-      }
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* f = static_cast<SeldrinCharacter*>(slots[side]);
+      f->projectileActive = 1;
+      f->moveVar0 = 5;
+      f->objectVarA[3] = 7;
+      f->bodyPointX[0] = 99;
     }
-    if (frame == kRestart + 1) {
-      r.bodyPointX0 = slots[0]->bodyPointX[0];
-      r.projectileActive = static_cast<SeldrinCharacter*>(slots[0])->projectileActive;
-    }
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 0, C, dirty, [&](CharacterBase** slots) {
+    r.bodyPointX0 = slots[0]->bodyPointX[0];
+    r.projectileActive = static_cast<SeldrinCharacter*>(slots[0])->projectileActive;
   });
-  r.restarts = b.h->Restarts();
-  r.hashes = b.h->TickHashes();
+  r.Take(*b.h);
   return r;
 }
 
 TEST_F(SeldrinReplay, RestartMidMatchPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.bodyPointX0, -7) << "seldrin's body points after the restart";
   EXPECT_EQ(rec.projectileActive, 0);
-  ASSERT_GT(rec.hashes.size(), 300u);
-
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play), 300);
 }
 
 }  // namespace

@@ -97,14 +97,12 @@ TEST_F(TorveskReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 
 // F6 with a companion out, mines live and class fields set: the restarted
 // recording starts from fresh torvesks, as its playback does.
-std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, int* restarts) {
+class_fixture::RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   TorveskBattle b(folder, Pair(mode));
   EXPECT_TRUE(b.Ok());
-  if (!b.Ok()) return {};
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 500, 0, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording || frame != kRestart - 1) return;
+  class_fixture::RestartRun r;
+  if (!b.Ok()) return r;
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 500, 0, [](CharacterBase** slots) {
     for (int side = 0; side < 2; ++side) {
       auto* f = static_cast<TorveskCharacter*>(slots[side]);
       f->summonState = 3;
@@ -115,17 +113,13 @@ std::vector<uint64_t> RunRestart(const std::string& folder, ReplaySetup mode, in
       f->objectMarked[5] = 1;
     }
   });
-  *restarts = b.h->Restarts();
-  return b.h->TickHashes();
+  r.Take(*b.h);
+  return r;
 }
 
 TEST_F(TorveskReplay, RestartMidMatchPlaysBackOnEveryTick) {
-  int restarts = 0;
-  const std::vector<uint64_t> rec = RunRestart(Folder(), ReplaySetup::Record, &restarts);
-  EXPECT_EQ(restarts, 1);
-  ASSERT_GT(rec.size(), 1000u);
-  const std::vector<uint64_t> play = RunRestart(Folder(), ReplaySetup::Play, &restarts);
-  battle_harness::ExpectPlaybackOf(rec, play);
+  const class_fixture::RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

@@ -111,9 +111,7 @@ TEST_F(TulkReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 while both have the summon fields set and player 1 holds D: the
 // restarted recording starts from fresh tulks (no summon, no companion,
 // body points as constructed), as its playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   int32_t fields = -1;  // summonState + summonGauge + summonInUse
   int objects = -1;
   int16_t bodyPointY0 = 0;
@@ -126,45 +124,33 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 300, D, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
-    if (frame == kRestart + 1) {
-      const auto* t = static_cast<TulkCharacter*>(slots[0]);
-      r.fields = t->summonState + t->summonGauge + t->summonInUse;
-      r.objects = 0;
-      for (int i = 0; i < kObjectSlots; ++i) r.objects += t->objectActive[i];
-      r.bodyPointY0 = t->bodyPointY[0];
+  const auto dirty = [](CharacterBase** slots) {
+    for (int side = 0; side < 2; ++side) {
+      auto* t = static_cast<TulkCharacter*>(slots[side]);
+      t->summonState = 3;
+      t->summonGauge = 700;
+      t->summonInUse = 1;
+      t->moveVar2 = 4;
+      t->bodyPointY[0] = 5;
     }
-    if (frame == kRestart - 1) {
-      // State a fresh fighter does not have, to be wiped by the restart.
-      for (int side = 0; side < 2; ++side) {
-        auto* t = static_cast<TulkCharacter*>(slots[side]);
-        t->summonState = 3;
-        t->summonGauge = 700;
-        t->summonInUse = 1;
-        t->moveVar2 = 4;
-        t->bodyPointY[0] = 5;
-      }
-    }
+  };
+  b.RunDirtyRestart(mode == ReplaySetup::Record, Script, 300, D, dirty, [&](CharacterBase** slots) {
+    const auto* t = static_cast<TulkCharacter*>(slots[0]);
+    r.fields = t->summonState + t->summonGauge + t->summonInUse;
+    r.objects = 0;
+    for (int i = 0; i < kObjectSlots; ++i) r.objects += t->objectActive[i];
+    r.bodyPointY0 = t->bodyPointY[0];
   });
-  r.restarts = b.h->Restarts();
-  r.hashes = b.h->TickHashes();
+  r.Take(*b.h);
   return r;
 }
 
 TEST_F(TulkReplay, RestartMidMatchPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.fields, 0);
   EXPECT_EQ(rec.objects, 0);
   EXPECT_EQ(rec.bodyPointY0, -58);
-  ASSERT_GT(rec.hashes.size(), 1000u);
-
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

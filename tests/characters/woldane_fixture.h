@@ -46,6 +46,87 @@ class BattleOf : public ClassBattle {
 using WoldaneBattle = BattleOf<WoldaneCharacter, kWoldaneId, RosterClass::Woldane>;
 using WoldaneBBattle = BattleOf<WoldaneBCharacter, kWoldaneBId, RosterClass::WoldaneB>;
 
+// The recorded matches of both classes. Frames (after the round call) at
+// which player 1 gets the meter or boost a move needs and types it; before
+// 200 the round is called.
+struct Cue {
+  uint64_t frame;
+  int16_t meter;
+  double boost;
+  uint8_t input[6];
+};
+
+// Player 1 types the cues and pokes between them; player 2 jumps, guards
+// and pokes, and stands still around player 1's cues. In the flight (the
+// cue of D) player 1 flies forward and up, back and down until `flying`
+// frames into it, then holds `after`.
+template <size_t N>
+uint8_t CueScript(const Cue (&cues)[N], int side, uint64_t frame, uint64_t flying, uint8_t after) {
+  namespace btn = button;
+  constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
+  constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
+  static const uint8_t kPokes1[] = {D, D | F, F | A, 0, 0, B, 0, U, 0, 0, C, 0, D | A, 0, 0};
+  static const uint8_t kPokes2[] = {Bk, Bk, D | A, 0, U, 0, 0, C, D, D | F, F | B, 0, F, F, 0, B};
+  if (frame < 200) return 0;
+  const uint64_t f = frame - 200;
+  for (const Cue& c : cues) {
+    if (f + 120 >= c.frame && f < c.frame) return 0;  // both settle
+    if (f >= c.frame && f < c.frame + 6) return side == 0 ? c.input[f - c.frame] : 0;
+    if (f >= c.frame && f < c.frame + 600) {
+      if (side == 1) return 0;
+      if (c.input[0] != btn::D) return 0;
+      return f < c.frame + flying ? ((f / 40) % 2 ? F | U : Bk | D) : after;
+    }
+  }
+  if (side == 1) return kPokes2[(f / 3) % sizeof kPokes2];
+  return kPokes1[(f / 2) % sizeof kPokes1];
+}
+
+// The meters, gauges and lives at the cues' frames, the same in both runs:
+// the match goes on until the script ends it.
+template <size_t N>
+void SetForCue(ClassBattle& b, const Cue (&cues)[N], uint64_t frame) {
+  for (const Cue& c : cues) {
+    if (frame + 1 != 200 + c.frame) continue;
+    b.fighter[0]->superMeter = c.meter;
+    b.fighter[0]->boostGauge = c.boost;
+    b.fighter[0]->life = b.fighter[1]->life = kFullLife;
+  }
+}
+
+// An F6 restart with player 1 flying into it (the script from frame 5100)
+// and class fields set by `dirty`: player 1's flight and first body point
+// on the frame after.
+struct FlightRestart : class_fixture::RestartRun {
+  int32_t flightAfter = -1;
+  int16_t bodyPointX0 = 0;
+};
+
+template <typename Battle, typename C>
+FlightRestart RunFlightRestart(const std::string& folder, const BattleSetup& setup,
+                               uint8_t (*script)(int side, uint64_t frame), int32_t C::*flight,
+                               const ClassBattle::Slots& dirty) {
+  Battle b(folder, setup);
+  EXPECT_TRUE(b.Ok());
+  FlightRestart r;
+  if (!b.Ok()) return r;
+  const bool recording = setup.replay == battle_harness::ReplaySetup::Record;
+  b.RunDirtyRestart(recording, script, 5100, 0, dirty, [&](CharacterBase** slots) {
+    const auto* f = static_cast<const C*>(slots[0]);
+    r.flightAfter = f->*flight;
+    r.bodyPointX0 = f->bodyPointX[0];
+  });
+  r.Take(*b.h);
+  return r;
+}
+
+// The restarted fighter is a fresh one, and the restart plays back.
+inline void ExpectFreshFlight(const FlightRestart& rec, const FlightRestart& play) {
+  EXPECT_EQ(rec.flightAfter, 0);
+  EXPECT_EQ(rec.bodyPointX0, -13);
+  class_fixture::ExpectRestartPlayback(rec, play);
+}
+
 // The shared sample data of a test binary, and an arena on it.
 class WoldaneTest : public class_fixture::ClassTest {};
 

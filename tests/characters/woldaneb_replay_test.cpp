@@ -17,17 +17,9 @@ namespace btn = button;
 namespace BM = WoldaneBMove;
 namespace BO = WoldaneBObject;
 
-constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
+constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
 
-// Frames (after the round call) at which player 1 gets the meter or boost a
-// move needs and types it.
-struct Cue {
-  uint64_t frame;
-  int16_t meter;
-  double boost;
-  uint8_t input[6];
-};
 constexpr Cue kCues[] = {
     {0, 1000, 0, {F, Bk, D | Bk, D | F | A, 0, 0}},     // the drop, level 1
     {800, 0, 600, {F, D, D | F | C, 0, 0, 0}},          // boosted quake 261
@@ -38,26 +30,8 @@ constexpr Cue kCues[] = {
     {4800, 0, 800, {Dd, 0, 0, 0, 0, 0}},                // the paid flight
 };
 
-// Player 1 types the cues and pokes between them; player 2 jumps, guards
-// and pokes, and stands still around player 1's cues.
-uint8_t Script(int side, uint64_t frame) {
-  static const uint8_t kPokes1[] = {D, D | F, F | A, 0, 0, B, 0, U, 0, 0, C, 0, D | A, 0, 0};
-  static const uint8_t kPokes2[] = {Bk, Bk, D | A, 0, U, 0, 0, C, D, D | F, F | B, 0, F, F, 0, B};
-  if (frame < 200) return 0;
-  const uint64_t f = frame - 200;
-  for (const Cue& c : kCues) {
-    if (f + 120 >= c.frame && f < c.frame) return 0;  // both settle
-    if (f >= c.frame && f < c.frame + 6) return side == 0 ? c.input[f - c.frame] : 0;
-    if (f >= c.frame && f < c.frame + 600) {
-      if (side == 1) return 0;
-      // In the flight forward and up, back and down, then a shot.
-      if (c.input[0] == Dd) return f < c.frame + 400 ? ((f / 40) % 2 ? F | U : Bk | D) : 0;
-      return 0;
-    }
-  }
-  if (side == 1) return kPokes2[(f / 3) % sizeof kPokes2];
-  return kPokes1[(f / 2) % sizeof kPokes1];
-}
+// In the flight forward and up, back and down, then a shot.
+uint8_t Script(int side, uint64_t frame) { return CueScript(kCues, side, frame, 400, 0); }
 
 struct MatchRun : class_fixture::ScriptedRun {
   std::set<uint16_t> moves;
@@ -92,15 +66,8 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
-    // The meters, gauges and lives at fixed frames, the same in both runs.
-    for (const Cue& c : kCues) {
-      if (frame + 1 != 200 + c.frame) continue;
-      b.me->superMeter = c.meter;
-      b.me->boostGauge = c.boost;
-      b.fighter[0]->life = b.fighter[1]->life = kFullLife;
-    }
-  });
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
+                [&](uint64_t frame) { SetForCue(b, kCues, frame); });
   r.Take(*b.h);
   return r;
 }
@@ -126,51 +93,23 @@ TEST_F(WoldaneBReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 
 // F6 with the flight running and class fields set: the restarted recording
 // starts from a fresh woldaneB, as its playback does.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
-  int32_t flightAfter = -1;
-  int16_t bodyPointX0 = 0;
-};
-
-RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
-  WoldaneBBattle b(folder, Pair(mode));
-  EXPECT_TRUE(b.Ok());
-  RestartRun r;
-  if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500;
-  const bool recording = mode == ReplaySetup::Record;
-  b.RunRestart(recording, Script, 5100, 0, [&](uint64_t frame, CharacterBase** slots) {
-    if (!recording) return;
+FlightRestart RunRestart(const std::string& folder, ReplaySetup mode) {
+  const auto dirty = [](CharacterBase** slots) {
     auto* f = static_cast<WoldaneBCharacter*>(slots[0]);
-    if (frame == kRestart - 1) {
-      f->flightActive = 1;
-      f->cinematicState = 2;
-      f->cinematicSignal = 1;
-      f->sharedFacing = -1;
-      f->objectVarC[4] = 3;
-      f->bodyPointX[0] = 99;
-    }
-    if (frame == kRestart + 1) {
-      r.flightAfter = f->flightActive;
-      r.bodyPointX0 = f->bodyPointX[0];
-    }
-  });
-  r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
-  return r;
+    f->flightActive = 1;
+    f->cinematicState = 2;
+    f->cinematicSignal = 1;
+    f->sharedFacing = -1;
+    f->objectVarC[4] = 3;
+    f->bodyPointX[0] = 99;
+  };
+  return RunFlightRestart<WoldaneBBattle>(folder, Pair(mode), Script,
+                                          &WoldaneBCharacter::flightActive, dirty);
 }
 
 TEST_F(WoldaneBReplay, RestartMidMatchPlaysBackOnEveryTick) {
-  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
-  EXPECT_EQ(rec.flightAfter, 0);
-  EXPECT_EQ(rec.bodyPointX0, -13);
-  ASSERT_GT(rec.hashes.size(), 1000u);
-
-  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  const FlightRestart rec = RunRestart(Folder(), ReplaySetup::Record);
+  ExpectFreshFlight(rec, RunRestart(Folder(), ReplaySetup::Play));
 }
 
 }  // namespace

@@ -104,32 +104,29 @@ TEST_F(YelbaneReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 with the partner sent off and the class field set: the restarted
 // recording starts from fresh yelbanes with their partners at their spawn.
 TEST_F(YelbaneReplay, RestartMidMatchPlaysBackOnEveryTick) {
-  constexpr uint64_t kRestart = 500;
-  std::vector<uint64_t> hashes[2];
+  const auto partner = [](CharacterBase** slots) -> CharacterObject& {
+    auto* y = static_cast<YelbaneCharacter*>(slots[0]);
+    return y->objects[YelbaneBattle::PartnerSlot(*y)];
+  };
+  const auto dirty = [&](CharacterBase** slots) {
+    CharacterObject& p = partner(slots);
+    static_cast<YelbaneCharacter*>(slots[0])->partnerState = PartnerState::Busy;
+    p.moveNumber = O::FirstRush;
+    p.x = 500;
+  };
+  const auto fresh = [&](CharacterBase** slots) {
+    EXPECT_EQ(partner(slots).moveNumber, O::Idle);
+    EXPECT_EQ(static_cast<YelbaneCharacter*>(slots[0])->partnerState, PartnerState::Idle);
+  };
+  class_fixture::RestartRun runs[2];
   for (ReplaySetup mode : {ReplaySetup::Record, ReplaySetup::Play}) {
     YelbaneBattle b(Folder(), Recorded(mode));
     ASSERT_TRUE(b.Ok());
     const bool recording = mode == ReplaySetup::Record;
-    b.RunRestart(recording, Script, 300, Dn, [&](uint64_t frame, CharacterBase** slots) {
-      auto* y = static_cast<YelbaneCharacter*>(slots[0]);
-      CharacterObject& p = y->objects[YelbaneBattle::PartnerSlot(*y)];
-      if (recording && frame == kRestart - 1) {
-        y->partnerState = PartnerState::Busy;
-        p.moveNumber = O::FirstRush;
-        p.x = 500;
-      }
-      if (recording && frame == kRestart + 1) {
-        EXPECT_EQ(p.moveNumber, O::Idle);
-        EXPECT_EQ(y->partnerState, PartnerState::Idle);
-      }
-    });
-    if (recording) {
-      EXPECT_EQ(b.h->Restarts(), 1);
-    }
-    hashes[recording ? 0 : 1] = b.h->TickHashes();
+    b.RunDirtyRestart(recording, Script, 300, Dn, dirty, fresh);
+    runs[recording ? 0 : 1].Take(*b.h);
   }
-  ASSERT_GT(hashes[0].size(), 1000u);
-  battle_harness::ExpectPlaybackOf(hashes[0], hashes[1]);
+  class_fixture::ExpectRestartPlayback(runs[0], runs[1]);
 }
 
 }  // namespace
