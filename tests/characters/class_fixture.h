@@ -161,6 +161,39 @@ class ClassBattle {
   uint64_t frame_ = 0;
 };
 
+// A battle of class C (character id `Id`) on side 0, against `Opponent` by
+// default: side[s] sees side s as C, or is null where it is another class.
+template <typename C, uint8_t Id, uint8_t Opponent = Id>
+class BattleWith : public ClassBattle {
+ public:
+  BattleWith(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
+      : ClassBattle(setup, folder, cpuLevel) {
+    if (!Ok()) return;
+    for (int s = 0; s < 2; ++s) side[s] = dynamic_cast<C*>(fighter[s]);
+  }
+
+  // C against the character `opponent`.
+  static BattleSetup Against(uint8_t opponent = Opponent) {
+    BattleSetup setup;
+    setup.characterId[0] = Id;
+    setup.characterId[1] = opponent;
+    return setup;
+  }
+
+  C& me() { return *side[0]; }
+  CharacterBase& other() { return *fighter[1]; }
+
+  C* side[2] = {nullptr, nullptr};
+};
+
+// Button masks of the scripts (player 1 faces right).
+namespace keys {
+constexpr uint8_t F = button::Right, Bk = button::Left, D = button::Down, U = button::Up;
+constexpr uint8_t DF = button::Down | button::Right, DB = button::Down | button::Left;
+constexpr uint8_t UF = button::Up | button::Right;
+constexpr uint8_t A = button::A, B = button::B, C = button::C;
+}  // namespace keys
+
 // Tick i of input stirred for the tests of moves on animations too short for
 // them: the commands in turn, every mix of stick and buttons, a full meter
 // and boost gauge.

@@ -13,30 +13,8 @@ using class_fixture::ClassBattle;
 
 constexpr uint8_t kDralbeId = 8;
 
-// Side 0 is dralbe; side 1 is `opponentId`.
-inline BattleSetup DralbeSetup(uint8_t opponentId = kDralbeId) {
-  BattleSetup setup;
-  setup.characterId[0] = kDralbeId;
-  setup.characterId[1] = opponentId;
-  return setup;
-}
-
-class DralbeBattle : public ClassBattle {
- public:
-  DralbeBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
-      : ClassBattle(setup, folder, cpuLevel) {
-    if (!Ok()) return;
-    for (int side = 0; side < 2; ++side) {
-      dralbe[side] = dynamic_cast<DralbeCharacter*>(fighter[side]);
-    }
-  }
-
-  // Side 0 (and side 1 when it is dralbe too).
-  DralbeCharacter& me() { return *dralbe[0]; }
-  CharacterBase& other() { return *fighter[1]; }
-
-  DralbeCharacter* dralbe[2] = {nullptr, nullptr};
-};
+// Side 0 is dralbe; side 1 is dralbe unless a test names another.
+using DralbeBattle = class_fixture::BattleWith<DralbeCharacter, kDralbeId>;
 
 using DralbeTest = class_fixture::ClassTest;
 using class_fixture::CountObjects;

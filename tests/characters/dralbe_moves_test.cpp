@@ -37,7 +37,7 @@ TEST_P(DralbeMoves, StartFromInputWithTheirCostAndEffect) {
   const ObjectRow& r = GetParam();
   bool object = false;
   const move_table::Seen seen =
-      move_table::RunRow(DralbeSetup(), Folder(), r.row, 250, [&](const CharacterBase& me) {
+      move_table::RunRow(DralbeBattle::Against(), Folder(), r.row, 250, [&](const CharacterBase& me) {
         if (r.object != 0 && CountObjects(me, r.object) > 0) object = true;
       });
   move_table::ExpectRow(r.row, seen);

@@ -28,7 +28,7 @@ const CharacterObject* Find(const CharacterBase& f, int16_t m) {
 class DralbeObjects : public DralbeTest {};
 
 TEST_F(DralbeObjects, DashingFamiliarHoversThenDashesThreeTimes) {
-  DralbeBattle b(DralbeSetup(), Folder());
+  DralbeBattle b(DralbeBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   b.RunToFight();
   b.Place(200);
@@ -53,7 +53,7 @@ TEST_F(DralbeObjects, DashingFamiliarHoversThenDashesThreeTimes) {
 }
 
 TEST_F(DralbeObjects, BlastingFamiliarFiresOneBlast) {
-  DralbeBattle b(DralbeSetup(), Folder());
+  DralbeBattle b(DralbeBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   b.RunToFight();
   b.Place(200);
@@ -81,7 +81,7 @@ struct Burst {
 };
 
 Burst RunBurst(const std::string& folder, bool hitDralbe) {
-  DralbeBattle b(DralbeSetup(), folder);
+  DralbeBattle b(DralbeBattle::Against(), folder);
   EXPECT_TRUE(b.Ok());
   Burst r;
   if (!b.Ok()) return r;
@@ -140,7 +140,7 @@ TEST_F(DralbeObjects, FamiliarBurstsWhenAnAttackStrikesIt) {
 
 // Ticks per displayed frame from the frame the bolt is fired.
 std::vector<int> SlowMotion(const std::string& folder, bool guard) {
-  DralbeBattle b(DralbeSetup(), folder);
+  DralbeBattle b(DralbeBattle::Against(), folder);
   EXPECT_TRUE(b.Ok());
   std::vector<int> ticks;
   if (!b.Ok()) return ticks;
@@ -191,7 +191,7 @@ TEST_F(DralbeObjects, GuardedBoltStillShattersAndOnlyTheShardSlowsToTwo) {
 }
 
 TEST_F(DralbeObjects, PowerAuraDrainsTheGaugeForNineHundredAndTwoUpdates) {
-  DralbeBattle b(DralbeSetup(), Folder());
+  DralbeBattle b(DralbeBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   b.RunToFight();
   b.Place(200);

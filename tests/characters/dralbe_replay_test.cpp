@@ -55,7 +55,7 @@ struct MatchRun : class_fixture::ScriptedRun {
 };
 
 BattleSetup Pair(ReplaySetup mode) {
-  BattleSetup setup = DralbeSetup();
+  BattleSetup setup = DralbeBattle::Against();
   setup.replay = mode;
   return setup;
 }

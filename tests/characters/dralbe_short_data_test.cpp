@@ -26,7 +26,7 @@ class DralbeShortData : public DralbeTest {
 };
 
 TEST_F(DralbeShortData, EveryMoveAndObjectStaysInsideItsTables) {
-  DralbeBattle b(DralbeSetup(1), Folder());
+  DralbeBattle b(DralbeBattle::Against(1), Folder());
   ASSERT_TRUE(b.Ok());
   b.RunToFight();
   DralbeCharacter& d = b.me();
@@ -71,7 +71,7 @@ TEST_F(DralbeShortData, EveryMoveAndObjectStaysInsideItsTables) {
 }
 
 TEST_F(DralbeShortData, ComputerMatchRuns) {
-  BattleSetup setup = DralbeSetup();
+  BattleSetup setup = DralbeBattle::Against();
   setup.cpu[0] = setup.cpu[1] = true;
   setup.drawEveryFrame = false;
   DralbeBattle b(setup, Folder(), 4);

@@ -87,7 +87,7 @@ TrapRun RunTrap(const std::string& folder, double gap, const std::vector<uint8_t
   r.meterAfter = f.superMeter;
   int16_t lastHitstop = 0;
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    const int16_t hs = b.opp().hitstop;
+    const int16_t hs = b.other().hitstop;
     r.longFreezes += hs >= 50 && hs > lastHitstop;
     lastHitstop = hs;
     r.maxOpponentHitstop = std::max(r.maxOpponentHitstop, hs);
@@ -100,7 +100,7 @@ TrapRun RunTrap(const std::string& folder, double gap, const std::vector<uint8_t
   });
   b.Play(1, opponentInput, frames);
   b.h->OnEveryTick({});
-  r.opponentLife = b.opp().life;
+  r.opponentLife = b.other().life;
   r.trapsLeft = Count(f, O::Trap);
   return r;
 }

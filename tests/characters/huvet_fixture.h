@@ -15,27 +15,8 @@ using class_fixture::CountObjects;
 constexpr uint8_t kHuvetId = 20;
 constexpr uint8_t kPelmId = 1;
 
-// Side 0 is huvet; side 1 is `opponentId`.
-inline BattleSetup HuvetSetup(uint8_t opponentId = kHuvetId) {
-  BattleSetup setup;
-  setup.characterId[0] = kHuvetId;
-  setup.characterId[1] = opponentId;
-  return setup;
-}
-
-class HuvetBattle : public ClassBattle {
- public:
-  HuvetBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
-      : ClassBattle(setup, folder, cpuLevel) {
-    if (!Ok()) return;
-    for (int side = 0; side < 2; ++side) huvet[side] = dynamic_cast<HuvetCharacter*>(fighter[side]);
-  }
-
-  HuvetCharacter& me() { return *huvet[0]; }
-  CharacterBase& other() { return *fighter[1]; }
-
-  HuvetCharacter* huvet[2] = {nullptr, nullptr};
-};
+// Side 0 is huvet; side 1 is huvet unless a test names another.
+using HuvetBattle = class_fixture::BattleWith<HuvetCharacter, kHuvetId>;
 
 using HuvetTest = class_fixture::ClassTest;
 

@@ -45,7 +45,7 @@ TEST_P(HuvetMoves, StartFromInputWithTheirEffect) {
   bool object = false;
   bool gaugeSet = false;
   const move_table::Seen seen = move_table::RunRow(
-      HuvetSetup(), Folder(), r.row, 400, [&](const CharacterBase& me) {
+      HuvetBattle::Against(), Folder(), r.row, 400, [&](const CharacterBase& me) {
         auto& h = const_cast<HuvetCharacter&>(static_cast<const HuvetCharacter&>(me));
         if (!gaugeSet) {
           h.chargeGauge = r.gauge;
@@ -95,9 +95,9 @@ const HuvetRow kRows[] = {
 // The gauge lives through the rounds of a match and is empty at the next:
 // player 2 charges, is knocked out, and starts the second round with it.
 TEST_F(HuvetTest, GaugeCarriesOverRoundsAndEmptiesEachMatch) {
-  HuvetBattle b(HuvetSetup(), Folder());
+  HuvetBattle b(HuvetBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
-  HuvetCharacter& p2 = *b.huvet[1];
+  HuvetCharacter& p2 = *b.side[1];
   b.RunToFight();
   b.Play(1, {Dd}, 60);
   b.Play(1, {Dd}, 60);  // released part-way

@@ -68,7 +68,7 @@ struct MatchRun : class_fixture::ScriptedRun {
 };
 
 BattleSetup Pair(ReplaySetup mode) {
-  BattleSetup setup = HuvetSetup();
+  BattleSetup setup = HuvetBattle::Against();
   setup.replay = mode;
   return setup;
 }
@@ -79,7 +79,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
   MatchRun r;
   if (!b.Ok()) return r;
   b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
-    for (HuvetCharacter* f : b.huvet) {
+    for (HuvetCharacter* f : b.side) {
       r.charged = r.charged || f->chargeGauge == HuvetCharacter::kGaugeFull;
       const bool special = f->moveNumber >= H::BurstA && f->moveNumber <= H::DiveC;
       r.fullStart = r.fullStart || (special && f->frame == 6);

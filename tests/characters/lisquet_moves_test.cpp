@@ -78,8 +78,8 @@ Watch Play(LisquetBattle& b, double gap, const std::vector<uint8_t>& input, uint
            const std::vector<uint8_t>& opponentInput = {}) {
   b.RunToFight();
   b.Place(gap);
-  LisquetCharacter& l = b.l();
-  CharacterBase& o = b.opp();
+  LisquetCharacter& l = b.me();
+  CharacterBase& o = b.other();
   l.superMeter = 0;
   Watch w;
   int32_t life = o.life;
@@ -162,7 +162,7 @@ TEST_F(LisquetTest, NormalOutOfTheHopLandingSlidesOut) {
   ASSERT_TRUE(b.Ok());
   b.RunToFight();
   b.Place(400);
-  LisquetCharacter& l = b.l();
+  LisquetCharacter& l = b.me();
   std::vector<double> slide;
   bool landed = false;
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
@@ -208,7 +208,7 @@ TEST_F(LisquetTest, FallingObjectIsGoneWhenTheFighterIsHitBeforeItDrops) {
   const Watch w = Play(b, 40, {D, DB, Bk | A}, 200, pokes);
   EXPECT_GE(w.fallingSeen, 1);
   EXPECT_EQ(w.impactsSeen, 0);
-  LisquetCharacter& l = b.l();
+  LisquetCharacter& l = b.me();
   for (int i = 0; i < kObjectSlots; ++i) {
     EXPECT_FALSE(l.objectActive[i] && l.objects[i].moveNumber == O::FallingNear);
   }

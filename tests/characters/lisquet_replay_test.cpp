@@ -90,7 +90,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
   EXPECT_TRUE(b.Ok());
   MatchRun r;
   if (!b.Ok()) return r;
-  LisquetCharacter& l = b.l();
+  LisquetCharacter& l = b.me();
   b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
     r.moves.insert(l.moveNumber);
     for (int i = 0; i < kObjectSlots; ++i) {
@@ -106,7 +106,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     // up so that the match goes on.
     int into = 0;
     if (frame >= 200 && PieceAt(frame - 200, &into).place && into == 0 && l.y == 0 &&
-        b.opp().y == 0) {
+        b.other().y == 0) {
       b.Place(120);
     }
     if (frame == 1500) {

@@ -32,12 +32,12 @@ class QuenlaAcrobatics : public QuenlaTest {
   std::unique_ptr<QuenlaBattle> Started(uint16_t move, double x, double oppX) {
     auto b = Battle();
     if (!b->Ok()) return b;
-    b->q().x = x;
-    b->opp().x = oppX;
-    b->q().facing = oppX > x ? 1 : -1;
-    b->opp().facing = static_cast<int8_t>(-b->q().facing);
-    b->q().superMeter = 3000;
-    Start(b->q(), move);
+    b->me().x = x;
+    b->other().x = oppX;
+    b->me().facing = oppX > x ? 1 : -1;
+    b->other().facing = static_cast<int8_t>(-b->me().facing);
+    b->me().superMeter = 3000;
+    Start(b->me(), move);
     return b;
   }
   // The opponent floats where it is, as if caught in the air at the top of
@@ -53,7 +53,7 @@ class QuenlaAcrobatics : public QuenlaTest {
 TEST_F(QuenlaAcrobatics, ClingStaysAtTheScreenEdgeBehindAsTheCameraMoves) {
   auto b = Started(Q::WallJumpA, 400, 600);
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
+  QuenlaCharacter& q = b->me();
   int clingTicks = 0;
   std::set<int32_t> edges;
   b->h->OnEveryTick([&](BattleHarness& h, uint32_t) {
@@ -72,7 +72,7 @@ TEST_F(QuenlaAcrobatics, ClingStaysAtTheScreenEdgeBehindAsTheCameraMoves) {
 TEST_F(QuenlaAcrobatics, ForwardWallJumpTurnsAtTheWallAndJumpsBackFromIt) {
   auto b = Started(Q::WallJumpC, 420, 460);
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
+  QuenlaCharacter& q = b->me();
   int8_t facingAtCling = 0;
   double xAtJumpOff = 0, minXAfter = 1000;
   b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
@@ -97,7 +97,7 @@ TEST_F(QuenlaAcrobatics, DiveButtonsInOrderAThenBThenC) {
   for (const Case& c : {Case{A | B | C, Q::DiveA}, Case{B | C, Q::DiveB}, Case{C, Q::BounceDive}}) {
     auto b = Started(Q::WallJumpA, 300, 500);
     ASSERT_TRUE(b->Ok());
-    QuenlaCharacter& q = b->q();
+    QuenlaCharacter& q = b->me();
     uint16_t started = 0;
     bool pressed = false;
     b->h->Run(300, [&](BattleHarness& h, uint64_t) {
@@ -123,7 +123,7 @@ TEST_F(QuenlaAcrobatics, RisingCatchPassesGrowWithTheLevel) {
   for (const auto& c : cases) {
     auto b = Battle();
     ASSERT_TRUE(b->Ok());
-    QuenlaCharacter& q = b->q();
+    QuenlaCharacter& q = b->me();
     b->Place(60);
     q.superMeter = 3000;
     Start(q, c.move);
@@ -150,8 +150,8 @@ TEST_F(QuenlaAcrobatics, SpinningThrowsStayInsideTheStage) {
   for (uint16_t move : {Q::RisingCatch1, Q::RisingCatch2, Q::RisingCatch3}) {
     auto b = Started(move, 560, 590);
     ASSERT_TRUE(b->Ok());
-    QuenlaCharacter& q = b->q();
-    CharacterBase& o = b->opp();
+    QuenlaCharacter& q = b->me();
+    CharacterBase& o = b->other();
     const uint16_t spin = static_cast<uint16_t>(move + 3);
     bool spun = false, slammedInFront = false;
     double maxX = 0, minX = 1000;
@@ -183,8 +183,8 @@ TEST_F(QuenlaAcrobatics, SpinningThrowsStayInsideTheStage) {
 TEST_F(QuenlaAcrobatics, FinaleBouncesWithoutKnockOutThenTheLastSlamKnocksOut) {
   auto b = Battle();
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
-  CharacterBase& o = b->opp();
+  QuenlaCharacter& q = b->me();
+  CharacterBase& o = b->other();
   b->Place(40);
   q.superMeter = 3000;
   o.life = 1200;
@@ -231,8 +231,8 @@ TEST_F(QuenlaAcrobatics, FinaleBouncesWithoutKnockOutThenTheLastSlamKnocksOut) {
 TEST_F(QuenlaAcrobatics, RushThrowCountsInTheRecordButNotInTheCombo) {
   auto b = Started(Q::GrabRushA, 280, 340);
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
-  CharacterBase& o = b->opp();
+  QuenlaCharacter& q = b->me();
+  CharacterBase& o = b->other();
   int16_t comboAtThrow = -1;
   uint32_t recordAtThrow = 0;
   b->h->OnEveryTick([&](BattleHarness&, uint32_t) {
@@ -265,8 +265,8 @@ int LiveBouncers(const QuenlaCharacter& q) {
 TEST_F(QuenlaAcrobatics, HitOutOfTheFinaleReleasesTheOpponentAndTheBouncersLeave) {
   auto b = Battle();
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
-  CharacterBase& o = b->opp();
+  QuenlaCharacter& q = b->me();
+  CharacterBase& o = b->other();
   b->Place(40);
   q.superMeter = 3000;
   bool interrupted = false, signalled = false;
@@ -303,7 +303,7 @@ TEST_F(QuenlaAcrobatics, HitOutOfTheFinaleReleasesTheOpponentAndTheBouncersLeave
 TEST_F(QuenlaAcrobatics, WalkerLeavesWhenTheLeapersSignalIsLost) {
   auto b = Battle();
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
+  QuenlaCharacter& q = b->me();
   b->Place(40);
   q.superMeter = 3000;
   bool walkerWaited = false, waitedInFrame0 = true;
@@ -335,8 +335,8 @@ TEST_F(QuenlaAcrobatics, WalkerLeavesWhenTheLeapersSignalIsLost) {
 TEST_F(QuenlaAcrobatics, HitBetweenTheSlamsReleasesTheOpponent) {
   auto b = Started(Q::RisingCatch2, 300, 330);
   ASSERT_TRUE(b->Ok());
-  QuenlaCharacter& q = b->q();
-  CharacterBase& o = b->opp();
+  QuenlaCharacter& q = b->me();
+  CharacterBase& o = b->other();
   bool interrupted = false;
   int16_t delayBefore = 0, delayAfter = -1;
   b->h->OnEveryTick([&](BattleHarness&, uint32_t) {

@@ -52,7 +52,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
   MatchRun r;
   if (!b.Ok()) return r;
   b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
-    QuenlaCharacter& q = b.q();
+    QuenlaCharacter& q = b.me();
     r.finale = r.finale || q.moveNumber == Q::Finale;
     for (int i = 0; i < kObjectSlots; ++i) {
       const CharacterObject& o = q.objects[i];
@@ -65,7 +65,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     // Full meters and the fighters side by side at a fixed frame, the same
     // in both runs.
     if (frame == 199) {
-      b.q().superMeter = b.fighter[1]->superMeter = 3000;
+      b.me().superMeter = b.fighter[1]->superMeter = 3000;
       b.Place(40);
     }
   });
@@ -114,7 +114,7 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
         // the playback does not see, is set up by hand.
         if (!recording) return;
         if (frame == 199) {
-          b.q().superMeter = 3000;
+          b.me().superMeter = 3000;
           b.Place(40);
         }
         if (frame == kRestart) {

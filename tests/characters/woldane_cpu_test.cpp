@@ -11,10 +11,7 @@ using namespace woldane_fixture;
 namespace M = MoveNumber;
 namespace WM = WoldaneMove;
 
-struct Match {
-  float level;
-  uint8_t opponentId;
-};
+using cpu_match::Match;
 
 class WoldaneCpuMatch : public WoldaneTest, public ::testing::WithParamInterface<Match> {};
 
@@ -23,15 +20,10 @@ TEST_P(WoldaneCpuMatch, PlaysAWholeMatchToADecision) {
   cpu_match::ExpectPlayed(cpu_match::Play(kWoldaneId, m.opponentId, Folder(), m.level), m.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, WoldaneCpuMatch,
-    ::testing::Values(Match{0, kPelmId}, Match{1, kPelmId}, Match{2, kPelmId}, Match{3, kPelmId},
-                      Match{4, kPelmId}, Match{0, kWoldaneId}, Match{1, kWoldaneId},
-                      Match{2, kWoldaneId}, Match{3, kWoldaneId}, Match{4, kWoldaneId}),
-    [](const ::testing::TestParamInfo<Match>& i) {
-      return std::string(i.param.opponentId == kPelmId ? "Pelm" : "Woldane") + "Level" +
-             std::to_string(static_cast<int>(i.param.level));
-    });
+INSTANTIATE_TEST_SUITE_P(Levels, WoldaneCpuMatch,
+                         ::testing::ValuesIn(cpu_match::EveryLevelAgainst(
+                             {{kPelmId, "Pelm"}, {kWoldaneId, "Woldane"}})),
+                         cpu_match::MatchName);
 
 // Single calls of the computer player on a fighter in a set state.
 class WoldaneCpuStep : public WoldaneTest {

@@ -233,6 +233,32 @@ class ArenaOf : public skeleton_fixture::Arena {
   std::string wordsPath_;
 };
 
+// The flight of class C on its arena, ticked as the battle ticks it.
+template <typename C>
+struct Flight {
+  // Presses D for one selection; true when the hover (179) started.
+  static bool PressD(ArenaOf<C>& a) {
+    C& w = a.w();
+    w.buttonPressed[3] = 1;
+    w.StartMoveFromInput();
+    w.buttonPressed[3] = 0;
+    return w.moveNumber == WoldaneMove::Hover;
+  }
+  // Selection, the class's pre-update (woldaneB's drain), then the move.
+  static void Tick(ArenaOf<C>& a, int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      a.w().StartMoveFromInput();
+      a.w().PreUpdate();
+      a.Tick();
+    }
+  }
+  // Lifts the fighter into the hover, at its first counted tick.
+  static void ToHover(ArenaOf<C>& a) {
+    ASSERT_TRUE(PressD(a));
+    while (a.w().frame < 7) Tick(a);
+  }
+};
+
 using WoldaneArena = ArenaOf<WoldaneCharacter>;
 using WoldaneBArena = ArenaOf<WoldaneBCharacter>;
 

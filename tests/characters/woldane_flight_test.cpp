@@ -9,29 +9,7 @@ using namespace woldane_fixture;
 namespace M = MoveNumber;
 namespace WM = WoldaneMove;
 
-class WoldaneFlight : public WoldaneTest {
- protected:
-  // Presses D for one selection; true when 179 started.
-  static bool PressD(WoldaneArena& a) {
-    WoldaneCharacter& w = a.w();
-    w.buttonPressed[3] = 1;
-    w.StartMoveFromInput();
-    w.buttonPressed[3] = 0;
-    return w.moveNumber == WM::Hover;
-  }
-  // Selection, then the move, as the battle ticks them.
-  static void Tick(WoldaneArena& a, int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      a.w().StartMoveFromInput();
-      a.Tick();
-    }
-  }
-  // Lifts the fighter into the hover, at its first counted tick.
-  static void ToHover(WoldaneArena& a) {
-    ASSERT_TRUE(PressD(a));
-    while (a.w().frame < 7) Tick(a);
-  }
-};
+class WoldaneFlight : public WoldaneTest, protected Flight<WoldaneCharacter> {};
 
 TEST_F(WoldaneFlight, TakeOffRisesThenTheCounterRunsOutOnItsTick1001) {
   WoldaneArena a(Folder());

@@ -11,10 +11,7 @@ namespace M = MoveNumber;
 namespace BM = WoldaneBMove;
 namespace WM = WoldaneMove;
 
-struct Match {
-  float level;
-  uint8_t opponentId;
-};
+using cpu_match::Match;
 
 class WoldaneBCpuMatch : public WoldaneTest, public ::testing::WithParamInterface<Match> {};
 
@@ -23,15 +20,10 @@ TEST_P(WoldaneBCpuMatch, PlaysAWholeMatchToADecision) {
   cpu_match::ExpectPlayed(cpu_match::Play(kWoldaneBId, m.opponentId, Folder(), m.level), m.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, WoldaneBCpuMatch,
-    ::testing::Values(Match{0, kPelmId}, Match{1, kPelmId}, Match{2, kPelmId}, Match{3, kPelmId},
-                      Match{4, kPelmId}, Match{0, kWoldaneBId}, Match{1, kWoldaneBId},
-                      Match{2, kWoldaneBId}, Match{3, kWoldaneBId}, Match{4, kWoldaneBId}),
-    [](const ::testing::TestParamInfo<Match>& i) {
-      return std::string(i.param.opponentId == kPelmId ? "Pelm" : "WoldaneB") + "Level" +
-             std::to_string(static_cast<int>(i.param.level));
-    });
+INSTANTIATE_TEST_SUITE_P(Levels, WoldaneBCpuMatch,
+                         ::testing::ValuesIn(cpu_match::EveryLevelAgainst(
+                             {{kPelmId, "Pelm"}, {kWoldaneBId, "WoldaneB"}})),
+                         cpu_match::MatchName);
 
 class WoldaneBCpuStep : public WoldaneTest {};
 

@@ -11,28 +11,12 @@ using namespace woldane_fixture;
 namespace M = MoveNumber;
 namespace BM = WoldaneBMove;
 
-class WoldaneBFlight : public WoldaneTest {
+class WoldaneBFlight : public WoldaneTest, protected Flight<WoldaneBCharacter> {
  protected:
-  // Presses D for one selection; true when 179 started.
-  static bool PressD(WoldaneBArena& a) {
-    WoldaneBCharacter& w = a.w();
-    w.buttonPressed[3] = 1;
-    w.StartMoveFromInput();
-    w.buttonPressed[3] = 0;
-    return w.moveNumber == BM::Hover;
-  }
-  // Selection, the drain, then the move, as the battle ticks them.
-  static void Tick(WoldaneBArena& a, int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      a.w().StartMoveFromInput();
-      a.w().PreUpdate();
-      a.Tick();
-    }
-  }
+  // The take-off pays from a full gauge.
   static void ToHover(WoldaneBArena& a) {
     a.w().boostGauge = 1000;
-    ASSERT_TRUE(PressD(a));
-    while (a.w().frame < 7) Tick(a);
+    Flight::ToHover(a);
   }
 };
 
