@@ -27,15 +27,10 @@ TEST_F(BastrelClass, IdsTenAndTwentyTwoAreBastrelWithItsConstants) {
     EXPECT_STREQ(f->dataName, "bastrel");
     EXPECT_EQ(f->lastSprite, 489);
     const int16_t bx[5] = {-5, 18, 14, 20, 36}, by[5] = {-58, 0, -17, -25, -44};
-    for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(f->bodyPointX[i], bx[i]) << i;
-      EXPECT_EQ(f->bodyPointY[i], by[i]) << i;
-    }
+    skeleton_fixture::ExpectBodyPoints(*f, bx, by);
     EXPECT_EQ(f->winQuoteCount, 7);
-    for (int i = 0; i < 20; ++i) {
-      const uint8_t expected = i == 0 ? 1 : i == 1 ? 6 : i == 10 ? 10 : 255;
-      EXPECT_EQ(f->winQuoteOpponents[i], expected) << i;
-    }
+    const uint8_t quotes[11] = {1, 6, 255, 255, 255, 255, 255, 255, 255, 255, 10};
+    skeleton_fixture::ExpectQuoteOpponents(*f, quotes, 20);
     EXPECT_EQ(static_cast<BastrelCharacter*>(f)->stockCount, 3);
   }
 }

@@ -76,4 +76,68 @@ inline std::string MatchName(const ::testing::TestParamInfo<Match>& i) {
          i.param.opponent;
 }
 
+constexpr int kAny = -9;  // a write not checked
+
+// A single call of the computer player: its strength; the fighter's move,
+// frame, height, plan, boost gauge and meter; the opponent's distance ahead
+// and its move; the class's own fields (`Own`); and the writes due.
+struct NoOwn {};
+template <typename Own = NoOwn>
+struct Step {
+  const char* name;
+  float level = 0;
+  uint16_t move = MoveNumber::Stand;
+  uint16_t frame = 0;
+  double y = 0;
+  double gap = 100;
+  uint16_t opponentMove = MoveNumber::Stand;
+  int32_t plan = 0;
+  double boost = 0;
+  int16_t meter = 0;
+  Own own = {};
+  // Expected writes.
+  int command = kAny;
+  int buttonA = kAny;
+  int buttonD = kAny;
+  int inputX = kAny;
+  int inputY = kAny;
+  int planAfter = kAny;
+};
+
+// Puts `f` (at x 200 facing right, past the first tick of its frame) and
+// its opponent `o` in the state of step `c`; the class's own fields are the
+// test's to set.
+template <typename Own>
+void PoseForStep(CharacterBase& f, CharacterBase& o, const Step<Own>& c) {
+  f.cpuLevel = c.level;
+  f.moveNumber = c.move;
+  f.ResetMoveState();
+  f.frame = c.frame;
+  f.frameTimer = 1;  // not the first tick of a reaction frame
+  f.x = 200;
+  f.y = c.y;
+  f.facing = 1;
+  f.cpuPlan = c.plan;
+  f.boostGauge = c.boost;
+  f.superMeter = c.meter;
+  o.x = 200 + c.gap;
+  o.y = 0;
+  o.moveNumber = c.opponentMove;
+  o.hitsRemaining = 0;
+}
+
+// What the call wrote, against what step `c` expects.
+template <typename Own>
+void ExpectWrites(const CharacterBase& f, const Step<Own>& c) {
+  const int got[] = {f.command, f.buttonPressed[0], f.buttonPressed[3],
+                     f.inputX,  f.inputY,           f.cpuPlan};
+  const int want[] = {c.command, c.buttonA, c.buttonD, c.inputX, c.inputY, c.planAfter};
+  const char* what[] = {"command", "A", "D", "inputX", "inputY", "plan"};
+  for (size_t i = 0; i < sizeof got / sizeof got[0]; ++i) {
+    if (want[i] != kAny) {
+      EXPECT_EQ(got[i], want[i]) << c.name << ": " << what[i];
+    }
+  }
+}
+
 }  // namespace cpu_match

@@ -27,7 +27,7 @@ TEST(DralbeClass, ConstantsSurviveTheMatchResetAndClassFieldsAreHashed) {
   EXPECT_EQ(d.lastSprite, 653);
   EXPECT_EQ(d.winQuoteCount, 5);
   const uint8_t quotes[11] = {1, 11, 0, 255, 255, 255, 255, 255, 255, 255, 8};
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(d.winQuoteOpponents[i], quotes[i]) << i;
+  skeleton_fixture::ExpectQuoteOpponents(d, quotes);
   const int16_t bx[5] = {-4, 18, 21, 18, 38}, by[5] = {-57, 0, -12, -15, -39};
   d.lingeringObjectActive = 1;
   d.powerGauge = 3600;
@@ -38,10 +38,7 @@ TEST(DralbeClass, ConstantsSurviveTheMatchResetAndClassFieldsAreHashed) {
   d.ResetForMatch();
   EXPECT_EQ(d.lingeringObjectActive, 0);
   EXPECT_EQ(d.powerGauge, 0);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(d.bodyPointX[i], bx[i]);
-    EXPECT_EQ(d.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(d, bx, by);
   EXPECT_EQ(d.winQuoteOpponents[1], 11);
 }
 

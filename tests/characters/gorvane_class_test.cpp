@@ -63,16 +63,13 @@ TEST(GorvaneClass, ConstantsAndTheMatchResetOfItsBodyPoints) {
   EXPECT_EQ(g.lastSprite, 452);
   EXPECT_EQ(g.winQuoteCount, 5);
   const uint8_t quotes[5] = {1, 11, 18, 7, 255};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.winQuoteOpponents[i], quotes[i]);
+  skeleton_fixture::ExpectQuoteOpponents(g, quotes);
   const int16_t bx[5] = {-13, 14, 17, 7, 27}, by[5] = {-60, 0, -6, -25, -25};
   g.bodyPointX[2] = 99;
   g.debrisActive = 1;
   g.objectVarB[4] = 3;
   g.ResetForMatch();
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(g.bodyPointX[i], bx[i]);
-    EXPECT_EQ(g.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(g, bx, by);
   EXPECT_EQ(g.debrisActive, 0);
   EXPECT_EQ(g.objectVarB[4], 0);
   auto fresh = g.CreateFresh();

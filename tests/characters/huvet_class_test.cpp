@@ -26,7 +26,7 @@ TEST(HuvetClass, ConstantsSurviveTheMatchResetAndTheGaugeIsHashed) {
   EXPECT_EQ(h.lastSprite, 409);
   EXPECT_EQ(h.winQuoteCount, 5);
   const uint8_t quotes[11] = {23, 24, 255, 255, 255, 255, 255, 255, 255, 255, 20};
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(h.winQuoteOpponents[i], quotes[i]) << i;
+  skeleton_fixture::ExpectQuoteOpponents(h, quotes);
   EXPECT_EQ(h.chargeGauge, 0);
   h.chargeGauge = 5000;
   const uint64_t before = ClassHash(h);
@@ -36,10 +36,7 @@ TEST(HuvetClass, ConstantsSurviveTheMatchResetAndTheGaugeIsHashed) {
   h.ResetForMatch();
   EXPECT_EQ(h.chargeGauge, 0);
   const int16_t bx[5] = {-4, 18, 21, 18, 38}, by[5] = {-57, 0, -12, -15, -39};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(h.bodyPointX[i], bx[i]);
-    EXPECT_EQ(h.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(h, bx, by);
 }
 
 // --- the gauge ---

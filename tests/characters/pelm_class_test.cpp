@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tests/characters/pelm_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(PelmClass, ConstantsSurviveTheMatchResetAndSlotsClearTheirVariables) {
   EXPECT_EQ(p.lastSprite, 586);
   EXPECT_EQ(p.winQuoteCount, 4);
   const uint8_t quotes[6] = {1, 255, 2, 3, 4, 10};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(p.winQuoteOpponents[i], i < 6 ? quotes[i] : 255) << i;
+  skeleton_fixture::ExpectQuoteOpponents(p, quotes, 20);
 
   p.shotSpeed = 45;
   p.debrisActive = 1;
@@ -43,10 +44,7 @@ TEST_F(PelmClass, ConstantsSurviveTheMatchResetAndSlotsClearTheirVariables) {
   EXPECT_EQ(p.debrisActive, 0);
   EXPECT_EQ(p.objectVarA[8], 0);
   const int16_t bx[5] = {-17, 13, 12, 22, 27}, by[5] = {-51, 0, -14, -19, -41};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(p.bodyPointX[i], bx[i]);
-    EXPECT_EQ(p.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(p, bx, by);
   EXPECT_EQ(p.winQuoteOpponents[5], 10);
 }
 

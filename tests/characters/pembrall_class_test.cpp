@@ -7,6 +7,7 @@
 
 #include "tests/characters/history_typing.h"
 #include "tests/characters/pembrall_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
 
 namespace {
 
@@ -59,10 +60,8 @@ TEST_F(PembrallClass, ConstantsResetsAndSlotVariables) {
   EXPECT_STREQ(p.dataName, "pembrall");
   EXPECT_EQ(p.lastSprite, 543);
   EXPECT_EQ(p.winQuoteCount, 5);
-  for (int i = 0; i < 20; ++i) {
-    const int expected = i == 0 ? 1 : i == 1 ? 2 : i == 10 ? 9 : 255;
-    EXPECT_EQ(p.winQuoteOpponents[i], expected) << i;
-  }
+  const uint8_t quotes[11] = {1, 2, 255, 255, 255, 255, 255, 255, 255, 255, 9};
+  skeleton_fixture::ExpectQuoteOpponents(p, quotes, 20);
   EXPECT_EQ(p.rememberedMove, 999);
 
   p.rememberedMove = 200;
@@ -80,10 +79,7 @@ TEST_F(PembrallClass, ConstantsResetsAndSlotVariables) {
   EXPECT_EQ(p.knockOutHold, 0);
   EXPECT_EQ(p.objectVarA[8], 0);
   const int16_t bx[5] = {0, 19, -24, 12, 21}, by[5] = {-64, 0, -13, -16, -47};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(p.bodyPointX[i], bx[i]);
-    EXPECT_EQ(p.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(p, bx, by);
   EXPECT_EQ(p.winQuoteOpponents[10], 9);
 }
 

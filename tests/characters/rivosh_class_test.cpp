@@ -29,7 +29,7 @@ TEST_F(RivoshClass, IdsFourAndSixteenAreRivoshWithItsConstants) {
     EXPECT_EQ(f->bodyPointY[1], 0);
     EXPECT_EQ(f->winQuoteCount, 4);
     const uint8_t quotes[6] = {2, 11, 1, 18, 4, 255};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(f->winQuoteOpponents[i], quotes[i]) << i;
+    skeleton_fixture::ExpectQuoteOpponents(*f, quotes);
   }
 }
 

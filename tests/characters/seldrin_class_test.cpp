@@ -23,10 +23,8 @@ TEST(SeldrinClass, ConstantsResetsAndTheHash) {
   EXPECT_STREQ(f.dataName, "seldrin");
   EXPECT_EQ(f.lastSprite, 411);
   EXPECT_EQ(f.winQuoteCount, 5);
-  for (int i = 0; i < 20; ++i) {
-    const int expected = i == 0 ? 1 : i == 1 ? 5 : i == 10 ? 3 : 255;
-    EXPECT_EQ(f.winQuoteOpponents[i], expected) << i;
-  }
+  const uint8_t quotes[11] = {1, 5, 255, 255, 255, 255, 255, 255, 255, 255, 3};
+  skeleton_fixture::ExpectQuoteOpponents(f, quotes, 20);
   const int16_t bx[5] = {-7, 6, 17, 19, 22}, by[5] = {-51, 0, -15, -11, -30};
   const uint64_t fresh = ClassHash(f);
 
@@ -46,10 +44,7 @@ TEST(SeldrinClass, ConstantsResetsAndTheHash) {
   EXPECT_EQ(f.debrisActive, 0);
   EXPECT_EQ(f.moveVar2, 0);
   EXPECT_EQ(f.objectVarA[8], 0);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(f.bodyPointX[i], bx[i]);
-    EXPECT_EQ(f.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(f, bx, by);
   EXPECT_EQ(f.winQuoteOpponents[3], 9);  // only the constructor writes the quotes
 
   auto again = f.CreateFresh();

@@ -25,6 +25,23 @@ inline uint64_t ClassHash(const CharacterBase& f) {
   return h.Value();
 }
 
+// A fighter's five body points.
+inline void ExpectBodyPoints(const CharacterBase& f, const int16_t (&x)[5], const int16_t (&y)[5]) {
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(f.bodyPointX[i], x[i]) << i;
+    EXPECT_EQ(f.bodyPointY[i], y[i]) << i;
+  }
+}
+
+// The opponents of a fighter's win quotes: `first` in order, then 255 up
+// to entry `through`.
+template <size_t N>
+void ExpectQuoteOpponents(const CharacterBase& f, const uint8_t (&first)[N], size_t through = N) {
+  for (size_t i = 0; i < through; ++i) {
+    EXPECT_EQ(f.winQuoteOpponents[i], i < N ? first[i] : 255) << i;
+  }
+}
+
 class Probe : public CommonFighter {
  public:
   using CommonFighter::CommonFighter;

@@ -17,7 +17,7 @@ TEST(TorveskClass, ConstantsAndTheMatchResetOfEveryClassField) {
   EXPECT_EQ(t.lastSprite, 534);
   EXPECT_EQ(t.winQuoteCount, 5);
   const uint8_t quotes[11] = {0, 5, 10, 1, 255, 255, 255, 255, 255, 255, 6};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(t.winQuoteOpponents[i], i < 11 ? quotes[i] : 255) << i;
+  skeleton_fixture::ExpectQuoteOpponents(t, quotes, 20);
 
   t.summonState = 3;
   t.detonationActive = 1;
@@ -38,10 +38,7 @@ TEST(TorveskClass, ConstantsAndTheMatchResetOfEveryClassField) {
   EXPECT_EQ(t.objectVarC[9], 0);
   EXPECT_EQ(t.moveVar1, 0);
   const int16_t bx[5] = {-2, 21, 12, 22, 25}, by[5] = {-61, 0, -5, -18, -23};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(t.bodyPointX[i], bx[i]);
-    EXPECT_EQ(t.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(t, bx, by);
   EXPECT_STREQ(t.dataName, "torvesk");
   EXPECT_EQ(t.winQuoteOpponents[10], 6);
 }

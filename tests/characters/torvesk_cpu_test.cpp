@@ -27,40 +27,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, TorveskCpuMatch,
                              {{kPelmId, "Pelm"}, {kTorveskId, "Torvesk"}})),
                          cpu_match::MatchName);
 
-constexpr int kAny = -9;  // not checked
-
-struct Case {
-  const char* name;
-  float level;
-  uint16_t move;
-  double y;
-  double gap;  // the opponent this far in front
-  uint16_t opponentMove;
-  int32_t plan;
-  double boost;
-  // Expected writes.
-  int command;
-  int buttonA;
-  int inputY;
-  int planAfter;
-};
+using Case = cpu_match::Step<>;
 
 const Case kCases[] = {
     // Step 5.2's second row stores 3 in A's entry: crouching, no press.
-    {"early just guard, far", 1000, M::JustGuardStand, 0, 100, TM::CloseStandB, 0, 0, 99, 3, 1,
-     kAny},
-    {"early just guard, near", 1000, M::JustGuardStand, 0, 30, TM::CloseStandB, 0, 0, 99, 1, 1,
-     kAny},
-    {"plan 6 dashes in", 0, M::Stand, 0, 200, M::Stand, 6, 0, 1, 0, kAny, 6},
-    {"plan 6 in the dash", 0, M::Dash, 0, 200, M::Stand, 6, 0, 99, 0, kAny, 7},
-    {"plan 7 presses A", 0, M::Dash, 0, 200, M::Stand, 7, 0, 99, 1, kAny, 7},
-    {"plan 7 ends in 230", 0, TM::DashA, 0, 200, M::Stand, 7, 0, 99, 0, kAny, 0},
-    {"plan 4 holds up", 0, M::Stand, 0, 200, M::Stand, 4, 0, kAny, 0, -1, kAny},
-    {"plan 4 taps for the air dash", 0, M::JumpUp, -50, 200, M::Stand, 4, 0, 1, 0, 0, 4},
-    {"boost cancel of a guarded rising strike", 1000, TM::RisingA, 0, 60, M::StandGuardLight,
-     0, 600, 52, 0, kAny, kAny},
-    {"a plan ends in a hit reaction", 0, M::Stagger, 0, 200, M::Stand, 5, 0, kAny, kAny, kAny,
-     0},
+    {.name = "early just guard, far", .level = 1000, .move = M::JustGuardStand,
+     .opponentMove = TM::CloseStandB, .command = 99, .buttonA = 3, .inputY = 1},
+    {.name = "early just guard, near", .level = 1000, .move = M::JustGuardStand, .gap = 30,
+     .opponentMove = TM::CloseStandB, .command = 99, .buttonA = 1, .inputY = 1},
+    {.name = "plan 6 dashes in", .gap = 200, .plan = 6, .command = 1, .buttonA = 0, .planAfter = 6},
+    {.name = "plan 6 in the dash", .move = M::Dash, .gap = 200, .plan = 6, .command = 99,
+     .buttonA = 0, .planAfter = 7},
+    {.name = "plan 7 presses A", .move = M::Dash, .gap = 200, .plan = 7, .command = 99,
+     .buttonA = 1, .planAfter = 7},
+    {.name = "plan 7 ends in 230", .move = TM::DashA, .gap = 200, .plan = 7, .command = 99,
+     .buttonA = 0, .planAfter = 0},
+    {.name = "plan 4 holds up", .gap = 200, .plan = 4, .buttonA = 0, .inputY = -1},
+    {.name = "plan 4 taps for the air dash", .move = M::JumpUp, .y = -50, .gap = 200, .plan = 4,
+     .command = 1, .buttonA = 0, .inputY = 0, .planAfter = 4},
+    {.name = "boost cancel of a guarded rising strike", .level = 1000, .move = TM::RisingA,
+     .gap = 60, .opponentMove = M::StandGuardLight, .boost = 600, .command = 52, .buttonA = 0},
+    {.name = "a plan ends in a hit reaction", .move = M::Stagger, .gap = 200, .plan = 5,
+     .planAfter = 0},
 };
 
 TEST(TorveskCpu, StepsWriteTheirInputs) {
@@ -68,27 +56,9 @@ TEST(TorveskCpu, StepsWriteTheirInputs) {
     TorveskArena a;
     TorveskCharacter& t = a.t();
     CharacterBase& o = *a.fighter[1];
-    t.cpuLevel = c.level;
-    t.moveNumber = c.move;
-    t.ResetMoveState();
-    t.frameTimer = 1;  // not the first tick of a reaction frame
-    t.x = 200;
-    t.y = c.y;
-    t.facing = 1;
-    t.cpuPlan = c.plan;
-    t.boostGauge = c.boost;
-    o.x = 200 + c.gap;
-    o.moveNumber = c.opponentMove;
-    o.hitsRemaining = 0;
+    cpu_match::PoseForStep(t, o, c);
     t.CpuThink();
-    const int got[4] = {t.command, t.buttonPressed[0], t.inputY, t.cpuPlan};
-    const int want[4] = {c.command, c.buttonA, c.inputY, c.planAfter};
-    const char* what[4] = {"command", "A", "inputY", "plan"};
-    for (int i = 0; i < 4; ++i) {
-      if (want[i] != kAny) {
-        EXPECT_EQ(got[i], want[i]) << c.name << ": " << what[i];
-      }
-    }
+    cpu_match::ExpectWrites(t, c);
   }
 }
 

@@ -21,7 +21,7 @@ TEST(TulkClass, ConstantsAndTheMatchResetOfEveryClassField) {
   EXPECT_EQ(t.lastSprite, 496);
   EXPECT_EQ(t.winQuoteCount, 3);
   const uint8_t quotes[4] = {0, 1, 9, 2};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(t.winQuoteOpponents[i], i < 4 ? quotes[i] : 255) << i;
+  skeleton_fixture::ExpectQuoteOpponents(t, quotes, 20);
   EXPECT_EQ(t.summonState + t.summonGauge + t.summonInUse, 0);
 
   t.summonState = 3;
@@ -39,10 +39,7 @@ TEST(TulkClass, ConstantsAndTheMatchResetOfEveryClassField) {
   EXPECT_EQ(t.objectVarB[9], 0);
   EXPECT_EQ(t.moveVar2, 0);
   const int16_t bx[5] = {-23, -24, 4, 7, 30}, by[5] = {-58, 0, -8, -12, -22};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(t.bodyPointX[i], bx[i]);
-    EXPECT_EQ(t.bodyPointY[i], by[i]);
-  }
+  skeleton_fixture::ExpectBodyPoints(t, bx, by);
 
   // Every summon field is logic state.
   const auto hash = [&] {

@@ -25,40 +25,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, TulkCpuMatch,
                              {{kPelmId, "Pelm"}, {kTulkId, "Tulk"}})),
                          cpu_match::MatchName);
 
-constexpr int kAny = -9;  // not checked
-
-struct Case {
-  const char* name;
-  float level;
-  uint16_t move;
-  double y;
-  uint16_t opponentMove;
-  int32_t plan;
-  int32_t state, inUse;  // the summon fields
-  // Expected writes.
-  int command;
-  int buttonD;
-  int inputX;
-  int inputY;
-  int planAfter;
+// The summon fields.
+struct Own {
+  int32_t state = 0;
+  int32_t inUse = 0;
 };
+using Case = cpu_match::Step<Own>;
 
 namespace M = MoveNumber;
 namespace T = TulkMove;
 
 const Case kCases[] = {
-    {"a summon against an opponent in the air", 1000, M::Stand, 0, M::AirHit, 0, 0, 0, 99, 1, 0,
-     0, kAny},
-    {"no summon while one is in use", 0, M::Stand, 0, M::AirHit, 0, 2, 1, 99, 0, kAny, kAny,
-     kAny},
-    {"a strike out of the charge", 1000, T::ChargeA, 0, M::Stand, 0, 0, 1, 99, 1, 1, kAny, kAny},
-    {"no strike without a companion following", 0, T::ChargeA, 0, M::Stand, 0, 1, 1, 99, 0,
-     kAny, kAny, kAny},
-    {"plan 6 jumps toward", 0, M::Stand, 0, M::Stand, 6, 0, 0, 99, 0, 1, -1, 6},
-    {"plan 6 in the air gives the air strike", 0, M::JumpForward, -40, M::Stand, 6, 0, 0, 20, 0,
-     kAny, kAny, 6},
-    {"plan 6 ends in the air strike", 0, T::AirStrike, -40, M::Stand, 6, 0, 0, 20, 0, kAny, kAny,
-     0},
+    {.name = "a summon against an opponent in the air", .level = 1000, .opponentMove = M::AirHit,
+     .command = 99, .buttonD = 1, .inputX = 0, .inputY = 0},
+    {.name = "no summon while one is in use", .opponentMove = M::AirHit,
+     .own = {.state = 2, .inUse = 1}, .command = 99, .buttonD = 0},
+    {.name = "a strike out of the charge", .level = 1000, .move = T::ChargeA, .own = {.inUse = 1},
+     .command = 99, .buttonD = 1, .inputX = 1},
+    {.name = "no strike without a companion following", .move = T::ChargeA,
+     .own = {.state = 1, .inUse = 1}, .command = 99, .buttonD = 0},
+    {.name = "plan 6 jumps toward", .plan = 6, .command = 99, .buttonD = 0, .inputX = 1,
+     .inputY = -1, .planAfter = 6},
+    {.name = "plan 6 in the air gives the air strike", .move = M::JumpForward, .y = -40, .plan = 6,
+     .command = 20, .buttonD = 0, .planAfter = 6},
+    {.name = "plan 6 ends in the air strike", .move = T::AirStrike, .y = -40, .plan = 6,
+     .command = 20, .buttonD = 0, .planAfter = 0},
 };
 
 TEST(TulkCpu, StepsWriteTheirInputs) {
@@ -66,29 +57,12 @@ TEST(TulkCpu, StepsWriteTheirInputs) {
     TulkArena a;
     TulkCharacter& t = a.t();
     CharacterBase& o = *a.fighter[1];
-    t.cpuLevel = c.level;
-    t.moveNumber = c.move;
-    t.ResetMoveState();
-    t.frameTimer = 1;  // not the first tick of a reaction frame
-    t.x = 200;
-    t.y = c.y;
-    t.facing = 1;
-    t.cpuPlan = c.plan;
-    t.summonState = c.state;
-    t.summonInUse = c.inUse;
-    t.summonGauge = c.inUse ? 5000 : 0;
-    o.x = 300;
-    o.moveNumber = c.opponentMove;
-    o.hitsRemaining = 0;
+    cpu_match::PoseForStep(t, o, c);
+    t.summonState = c.own.state;
+    t.summonInUse = c.own.inUse;
+    t.summonGauge = c.own.inUse ? 5000 : 0;
     t.CpuThink();
-    const int got[5] = {t.command, t.buttonPressed[3], t.inputX, t.inputY, t.cpuPlan};
-    const int want[5] = {c.command, c.buttonD, c.inputX, c.inputY, c.planAfter};
-    const char* what[5] = {"command", "D", "inputX", "inputY", "plan"};
-    for (int i = 0; i < 5; ++i) {
-      if (want[i] != kAny) {
-        EXPECT_EQ(got[i], want[i]) << c.name << ": " << what[i];
-      }
-    }
+    cpu_match::ExpectWrites(t, c);
   }
 }
 

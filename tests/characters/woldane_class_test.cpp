@@ -31,10 +31,8 @@ TEST_F(WoldaneClass, ConstantsAndFieldsOfANewFighter) {
   EXPECT_EQ(w.bodyPointY[1], 0);
   for (int i = 2; i < 5; ++i) EXPECT_EQ(w.bodyPointX[i] | w.bodyPointY[i], 0) << i;
   EXPECT_EQ(w.winQuoteCount, 6);
-  for (int i = 0; i < 20; ++i) {
-    const int want = i == 0 ? 6 : i == 1 ? 1 : i == 2 ? 7 : i == 10 ? 18 : 255;
-    EXPECT_EQ(w.winQuoteOpponents[i], want) << i;
-  }
+  const uint8_t quotes[11] = {6, 1, 7, 255, 255, 255, 255, 255, 255, 255, 18};
+  skeleton_fixture::ExpectQuoteOpponents(w, quotes, 20);
   EXPECT_EQ(w.captureState | w.runnerArrived | w.carrierFacing | w.seekerCaught | w.flightTimer,
             0);
 }

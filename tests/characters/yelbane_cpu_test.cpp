@@ -24,44 +24,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, YelbaneCpuMatch,
                              {{kPelmId, "Pelm"}, {kYelbaneId, "Yelbane"}})),
                          cpu_match::MatchName);
 
-constexpr int kAny = -9;  // not checked
-
-struct Case {
-  const char* name;
-  float level;
-  uint16_t move;
-  uint16_t frame;
-  double y;
-  double gap;  // the opponent this far in front
-  uint16_t opponentMove;
-  int32_t plan;
-  double boost;
-  int16_t meter;
-  // Expected writes.
-  int command;
-  int buttonA;
-  int inputY;
-  int planAfter;
-};
+using Case = cpu_match::Step<>;
 
 const Case kCases[] = {
-    {"plan 6 dashes in from a free move", 0, M::Stand, 0, 0, 200, M::Stand, 6, 0, 0, 1, 0, kAny,
-     6},
-    {"plan 6 waits while the dash runs", 0, M::Dash, 0, 0, 200, M::Stand, 6, 0, 0, kAny, 0, kAny,
-     6},
-    {"plan 20 crouches with A", 0, M::Stand, 0, 0, 200, M::Stand, 20, 0, 0, 99, 1, 1, 20},
-    {"plan 4 taps for the air dash in a jump", 0, M::JumpUp, 0, -50, 200, M::Stand, 4, 0, 0, 1,
-     0, 0, 4},
-    {"a plan ends in a hit reaction", 0, M::StandHitLight, 1, 0, 200, M::Stand, 5, 0, 0, kAny,
-     kAny, kAny, 0},
-    {"nothing while the opponent gets up", 1000, M::Stand, 0, 0, 40, M::GetUp, 6, 0, 0, 99, 0, 0,
-     6},
-    {"nothing in a jump before its take-off", 1000, M::JumpUp, 0, 0, 40, M::Stand, 6, 0, 0, 99,
-     0, 0, 6},
-    {"a full meter out of a crouching just guard: 92", 1000, M::JustGuardCrouch, 0, 0, 70,
-     Y::StandA, 0, 0, 3000, kAny, 0, kAny, kAny},
-    {"boost cancel of a guarded walk order", 1000, Y::WalkToward, 0, 0, 60, M::StandGuardLight,
-     0, 600, 0, 52, 0, kAny, kAny},
+    {.name = "plan 6 dashes in from a free move", .gap = 200, .plan = 6, .command = 1, .buttonA = 0,
+     .planAfter = 6},
+    {.name = "plan 6 waits while the dash runs", .move = M::Dash, .gap = 200, .plan = 6,
+     .buttonA = 0, .planAfter = 6},
+    {.name = "plan 20 crouches with A", .gap = 200, .plan = 20, .command = 99, .buttonA = 1,
+     .inputY = 1, .planAfter = 20},
+    {.name = "plan 4 taps for the air dash in a jump", .move = M::JumpUp, .y = -50, .gap = 200,
+     .plan = 4, .command = 1, .buttonA = 0, .inputY = 0, .planAfter = 4},
+    {.name = "a plan ends in a hit reaction", .move = M::StandHitLight, .frame = 1, .gap = 200,
+     .plan = 5, .planAfter = 0},
+    {.name = "nothing while the opponent gets up", .level = 1000, .gap = 40,
+     .opponentMove = M::GetUp, .plan = 6, .command = 99, .buttonA = 0, .inputY = 0, .planAfter = 6},
+    {.name = "nothing in a jump before its take-off", .level = 1000, .move = M::JumpUp, .gap = 40,
+     .plan = 6, .command = 99, .buttonA = 0, .inputY = 0, .planAfter = 6},
+    {.name = "a full meter out of a crouching just guard: 92", .level = 1000,
+     .move = M::JustGuardCrouch, .gap = 70, .opponentMove = Y::StandA, .meter = 3000, .buttonA = 0},
+    {.name = "boost cancel of a guarded walk order", .level = 1000, .move = Y::WalkToward,
+     .gap = 60, .opponentMove = M::StandGuardLight, .boost = 600, .command = 52, .buttonA = 0},
 };
 
 TEST(YelbaneCpu, StepsWriteTheirInputs) {
@@ -69,30 +52,9 @@ TEST(YelbaneCpu, StepsWriteTheirInputs) {
     YelbaneArena a;
     YelbaneCharacter& f = a.y();
     CharacterBase& o = *a.fighter[1];
-    f.cpuLevel = c.level;
-    f.moveNumber = c.move;
-    f.ResetMoveState();
-    f.frame = c.frame;
-    f.frameTimer = 1;  // not the first tick of a reaction frame
-    f.x = 200;
-    f.y = c.y;
-    f.facing = 1;
-    f.cpuPlan = c.plan;
-    f.boostGauge = c.boost;
-    f.superMeter = c.meter;
-    o.x = 200 + c.gap;
-    o.y = 0;
-    o.moveNumber = c.opponentMove;
-    o.hitsRemaining = 0;
+    cpu_match::PoseForStep(f, o, c);
     f.CpuThink();
-    const int got[4] = {f.command, f.buttonPressed[0], f.inputY, f.cpuPlan};
-    const int want[4] = {c.command, c.buttonA, c.inputY, c.planAfter};
-    const char* what[4] = {"command", "A", "inputY", "plan"};
-    for (int i = 0; i < 4; ++i) {
-      if (want[i] != kAny) {
-        EXPECT_EQ(got[i], want[i]) << c.name << ": " << what[i];
-      }
-    }
+    cpu_match::ExpectWrites(f, c);
   }
 }
 
