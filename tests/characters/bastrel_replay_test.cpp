@@ -18,13 +18,7 @@ namespace O = BastrelObject;
 constexpr uint8_t F = btn::Right, Bk = btn::Left, Dn = btn::Down, U = btn::Up;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, D = btn::D;
 
-// Frames (after the round call) at which player 1 gets the meter of a super
-// and types it; before 200 the round is called.
-struct SuperCue {
-  uint64_t frame;
-  int16_t meter;
-  uint8_t input[7];
-};
+using SuperCue = class_fixture::SuperCue<7>;
 constexpr SuperCue kSupers[] = {
     {0, 1500, {Dn, Dn | F, F, Dn, Dn | F, F | A, 0}},
     {500, 2500, {Dn, Dn | F, F, Dn, Dn | F, F | B, 0}},
@@ -45,13 +39,9 @@ uint8_t Script(int side, uint64_t frame) {
                                    Dn, Dn | F, F | B, 0, B, 0, 0, D, 0, 0};
   if (frame < 200) return 0;
   const uint64_t f = frame - 200;
-  for (const SuperCue& s : kSupers) {
-    // Both settle before a super, which player 1 then types and plays out.
-    if (f + 120 >= s.frame && f < s.frame) return 0;
-    if (side == 1) continue;
-    if (f >= s.frame && f < s.frame + 7) return s.input[f - s.frame];
-    if (f >= s.frame && f < s.frame + 330) return 0;
-  }
+  // Both settle before a super, which player 1 then types and plays out.
+  uint8_t cue = 0;
+  if (class_fixture::CueOwns(kSupers, side, f, 120, 330, &cue)) return cue;
   if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
   return kPlay[(f / 2) % sizeof kPlay];
 }
@@ -85,12 +75,8 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
-    // The meters at fixed frames, the same in both runs.
-    for (const SuperCue& s : kSupers) {
-      if (frame + 1 == 200 + s.frame) b.bastrel[0]->superMeter = s.meter;
-    }
-  });
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
+                [&](uint64_t frame) { class_fixture::SetCueMeters(*b.bastrel[0], kSupers, frame); });
   r.Take(*b.h);
   return r;
 }

@@ -234,6 +234,43 @@ struct PhasedScript {
   }
 };
 
+// A super of a scripted match: from `frame` after the round call (frame
+// 200 of the match) player 1 has `meter` and types `input`.
+template <size_t N>
+struct SuperCue {
+  uint64_t frame;
+  int16_t meter;
+  uint8_t input[N];
+};
+
+// The frames of a script the cues own, `f` counted from frame 200: both
+// players settle for `settle` frames before a cue, then player 1 types it
+// and holds nothing for the rest of `playOut` frames. On such a frame of
+// `side`, `*mask` is what it holds and the result true.
+template <size_t N, size_t K>
+bool CueOwns(const SuperCue<N> (&cues)[K], int side, uint64_t f, uint64_t settle,
+             uint64_t playOut, uint8_t* mask) {
+  *mask = 0;
+  for (const SuperCue<N>& s : cues) {
+    if (f + settle >= s.frame && f < s.frame) return true;
+    if (side == 1) continue;
+    if (f >= s.frame && f < s.frame + N) {
+      *mask = s.input[f - s.frame];
+      return true;
+    }
+    if (f >= s.frame && f < s.frame + playOut) return true;
+  }
+  return false;
+}
+
+// Player 1's meter set on each cue's frame, the same in both runs.
+template <size_t N, size_t K>
+void SetCueMeters(CharacterBase& f, const SuperCue<N> (&cues)[K], uint64_t frame) {
+  for (const SuperCue<N>& s : cues) {
+    if (frame + 1 == 200 + s.frame) f.superMeter = s.meter;
+  }
+}
+
 // What a scripted match leaves, to compare a playback with its recording:
 // the state hash of every tick, the sounds, and where the playback ended
 // (fed by the test's tick hook, which also sees the game scene leave).

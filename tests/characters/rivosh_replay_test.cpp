@@ -17,13 +17,7 @@ namespace Rm = RivoshMove;
 constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
-// Frames (after the round call) at which player 1 gets the meter of a super
-// and types it; before 200 the round is called.
-struct SuperCue {
-  uint64_t frame;
-  int16_t meter;
-  uint8_t input[6];
-};
+using SuperCue = class_fixture::SuperCue<6>;
 constexpr SuperCue kSupers[] = {
     {0, 3000, {A, 0, A, F, B, C}},
     {600, 3000, {D, D | F, F, D, D | F, F | C}},
@@ -39,13 +33,9 @@ uint8_t Script(int side, uint64_t frame) {
   static const uint8_t kPokes[] = {Bk, Bk, D | A, 0, U, 0, 0, C, D, D | F, F | B, 0, F, F, 0, B};
   if (frame < 200) return 0;
   const uint64_t f = frame - 200;
-  for (const SuperCue& s : kSupers) {
-    // Both settle before a super, which player 1 then types and plays out.
-    if (f + 150 >= s.frame && f < s.frame) return 0;
-    if (side == 1) continue;
-    if (f >= s.frame && f < s.frame + 6) return s.input[f - s.frame];
-    if (f >= s.frame && f < s.frame + 400) return 0;
-  }
+  // Both settle before a super, which player 1 then types and plays out.
+  uint8_t cue = 0;
+  if (class_fixture::CueOwns(kSupers, side, f, 150, 400, &cue)) return cue;
   if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
   return kMotions[(f / 2) % sizeof kMotions];
 }
@@ -78,12 +68,8 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     }
     r.end.OnTick(h.Game());
   });
-  b.RunScripted(mode == ReplaySetup::Record, frames, Script, [&](uint64_t frame) {
-    // The meters at fixed frames, the same in both runs.
-    for (const SuperCue& s : kSupers) {
-      if (frame + 1 == 200 + s.frame) b.rivosh[0]->superMeter = s.meter;
-    }
-  });
+  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
+                [&](uint64_t frame) { class_fixture::SetCueMeters(*b.rivosh[0], kSupers, frame); });
   r.Take(*b.h);
   return r;
 }
