@@ -20,7 +20,7 @@ using skeleton_fixture::ClassHash;
 class BastrelClass : public BastrelTest {};
 
 TEST_F(BastrelClass, IdsTenAndTwentyTwoAreBastrelWithItsConstants) {
-  BastrelBattle b(BastrelPair(), Folder());
+  BastrelBattle b(BastrelBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   for (CharacterBase* f : b.fighter) {
     ASSERT_NE(dynamic_cast<BastrelCharacter*>(f), nullptr);
@@ -98,9 +98,9 @@ TEST(BastrelStock, ChargesRaiseItGetUpsLowerIt) {
 // player 2 charges twice (5), is knocked out and gets up (4) and starts the
 // second round with it.
 TEST_F(BastrelClass, StockCarriesOverRoundsAndRestartsEachMatch) {
-  BastrelBattle b(BastrelPair(), Folder());
+  BastrelBattle b(BastrelBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
-  BastrelCharacter& p2 = *b.bastrel[1];
+  BastrelCharacter& p2 = *b.side[1];
   b.RunToFight();
   b.Play(1, {button::D}, 150);
   b.Play(1, {button::D}, 150);
@@ -189,12 +189,12 @@ TEST(BastrelData, PlaysOnAnimationsTooShortForItsRules) {
     const sample_data::Bytes pat = sample_data::PatternFile(entries);
     ASSERT_TRUE(
         WriteFileAtomic(data.Path().string() + "/bastrel/bastrel.pat", pat.data(), pat.size()));
-    BattleSetup setup = BastrelPair();
+    BattleSetup setup = BastrelBattle::Against();
     setup.cpu[0] = setup.cpu[1] = true;
     BastrelBattle b(setup, data.Path().string(), 4);
     ASSERT_TRUE(b.Ok());
     b.fighter[1]->cpuLevel = 4;
-    b.bastrel[0]->stockCount = b.bastrel[1]->stockCount = 9;
+    b.side[0]->stockCount = b.side[1]->stockCount = 9;
     EXPECT_EQ(b.h->Run(1500), 1500u) << cut[0] << " " << cut[1];
   }
 }

@@ -16,30 +16,9 @@ constexpr uint8_t kBastrelId = 10;
 constexpr uint8_t kBastrelReplayId = 22;
 constexpr uint8_t kPelmId = 1;
 
-// The class battle with the bastrel sides seen as BastrelCharacter (null on
-// a side of another class).
-class BastrelBattle : public ClassBattle {
- public:
-  BastrelBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
-      : ClassBattle(setup, folder, cpuLevel) {
-    if (!Ok()) return;
-    for (int side = 0; side < 2; ++side) {
-      if (ClassOfId(setup.characterId[side]) == RosterClass::Bastrel) {
-        bastrel[side] = static_cast<BastrelCharacter*>(fighter[side]);
-      }
-    }
-  }
-
-  BastrelCharacter* bastrel[2] = {nullptr, nullptr};
-};
-
-// Bastrel (10) against bastrel (22).
-inline BattleSetup BastrelPair() {
-  BattleSetup setup;
-  setup.characterId[0] = kBastrelId;
-  setup.characterId[1] = kBastrelReplayId;
-  return setup;
-}
+// The class battle with the bastrel sides seen as BastrelCharacter (null on a
+// side of another class), bastrel (10) against bastrel (22) by default.
+using BastrelBattle = class_fixture::BattleWith<BastrelCharacter, kBastrelId, kBastrelReplayId>;
 
 using BastrelTest = class_fixture::ClassTest;
 

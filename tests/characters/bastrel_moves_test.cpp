@@ -33,7 +33,7 @@ std::vector<uint8_t> StanceThen(uint8_t press) { return Then(kStance, 14, {press
 class BastrelMoves : public BastrelTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(BastrelMoves, StartsFromInputWithItsCostAndEffect) {
-  move_table::ExpectRow(GetParam(), move_table::RunRow(BastrelPair(), Folder(), GetParam(), 250));
+  move_table::ExpectRow(GetParam(), move_table::RunRow(BastrelBattle::Against(), Folder(), GetParam(), 250));
 }
 
 const Row kRows[] = {

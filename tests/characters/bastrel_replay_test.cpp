@@ -52,7 +52,7 @@ struct MatchRun : class_fixture::ScriptedRun {
 };
 
 BattleSetup Pair(ReplaySetup mode) {
-  BattleSetup setup = BastrelPair();
+  BattleSetup setup = BastrelBattle::Against();
   setup.replay = mode;
   return setup;
 }
@@ -63,7 +63,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
   MatchRun r;
   if (!b.Ok()) return r;
   b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
-    for (const BastrelCharacter* p : b.bastrel) {
+    for (const BastrelCharacter* p : b.side) {
       r.moves.insert(p->moveNumber);
       for (int i = 0; i < kObjectSlots; ++i) {
         const CharacterObject& o = p->objects[i];
@@ -76,7 +76,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.end.OnTick(h.Game());
   });
   b.RunScripted(mode == ReplaySetup::Record, frames, Script,
-                [&](uint64_t frame) { class_fixture::SetCueMeters(*b.bastrel[0], kSupers, frame); });
+                [&](uint64_t frame) { class_fixture::SetCueMeters(*b.side[0], kSupers, frame); });
   r.Take(*b.h);
   return r;
 }

@@ -246,11 +246,11 @@ TEST(BastrelShapes, RushReboundsAtALimitOnlyAboveFour) {
 // B's leap into the second air attack (5 and up).
 TEST_F(BastrelTest, NormalsChainByStock) {
   for (int32_t stock : {0, 5}) {
-    BastrelBattle b(BastrelPair(), Folder());
+    BastrelBattle b(BastrelBattle::Against(), Folder());
     ASSERT_TRUE(b.Ok());
     b.RunToFight();
     b.Place(40);
-    BastrelCharacter& p = *b.bastrel[0];
+    BastrelCharacter& p = *b.side[0];
     p.stockCount = stock;
     std::set<uint16_t> seen;
     bool standingInTheAir = false;  // 214 lands into its frame 10 before its end

@@ -17,7 +17,7 @@ using skeleton_fixture::ClassHash;
 class RivoshClass : public RivoshTest {};
 
 TEST_F(RivoshClass, IdsFourAndSixteenAreRivoshWithItsConstants) {
-  RivoshBattle b(RivoshPair(), Folder());
+  RivoshBattle b(RivoshBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   for (CharacterBase* f : b.fighter) {
     ASSERT_NE(dynamic_cast<RivoshCharacter*>(f), nullptr);
@@ -78,7 +78,7 @@ TEST(RivoshData, PlaysOnAnimationsTooShortForItsRules) {
     const sample_data::Bytes pat = sample_data::PatternFile(entries);
     ASSERT_TRUE(
         WriteFileAtomic(data.Path().string() + "/rivosh/rivosh.pat", pat.data(), pat.size()));
-    BattleSetup setup = RivoshPair();
+    BattleSetup setup = RivoshBattle::Against();
     setup.cpu[0] = setup.cpu[1] = true;
     RivoshBattle b(setup, data.Path().string(), 4);
     ASSERT_TRUE(b.Ok());

@@ -16,29 +16,8 @@ constexpr uint8_t kRivoshId = 4;
 constexpr uint8_t kRivoshReplayId = 16;
 
 // The class battle with the rivosh sides seen as RivoshCharacter (null on a
-// side of another class).
-class RivoshBattle : public ClassBattle {
- public:
-  RivoshBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
-      : ClassBattle(setup, folder, cpuLevel) {
-    if (!Ok()) return;
-    for (int side = 0; side < 2; ++side) {
-      if (ClassOfId(setup.characterId[side]) == RosterClass::Rivosh) {
-        rivosh[side] = static_cast<RivoshCharacter*>(fighter[side]);
-      }
-    }
-  }
-
-  RivoshCharacter* rivosh[2] = {nullptr, nullptr};
-};
-
-// Rivosh (4) against rivosh (16).
-inline BattleSetup RivoshPair() {
-  BattleSetup setup;
-  setup.characterId[0] = kRivoshId;
-  setup.characterId[1] = kRivoshReplayId;
-  return setup;
-}
+// side of another class), rivosh (4) against rivosh (16) by default.
+using RivoshBattle = class_fixture::BattleWith<RivoshCharacter, kRivoshId, kRivoshReplayId>;
 
 using RivoshTest = class_fixture::ClassTest;
 

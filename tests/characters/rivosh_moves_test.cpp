@@ -24,7 +24,7 @@ const std::vector<uint8_t> kDash = {F, 0, F, F, F, F};
 class RivoshMoves : public RivoshTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(RivoshMoves, StartsFromInputWithItsCostAndEffect) {
-  move_table::ExpectRow(GetParam(), move_table::RunRow(RivoshPair(), Folder(), GetParam(), 200));
+  move_table::ExpectRow(GetParam(), move_table::RunRow(RivoshBattle::Against(), Folder(), GetParam(), 200));
 }
 
 const Row kRows[] = {
@@ -110,12 +110,12 @@ namespace {
 // The rushing grab arms one hit: a guarded rush uses it up and runs its
 // passes out without a catch.
 TEST_F(RivoshTest, GuardedRushGrabCatchesNothing) {
-  RivoshBattle b(RivoshPair(), Folder());
+  RivoshBattle b(RivoshBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   b.RunToFight();
   b.Place(40);
-  RivoshCharacter& p = *b.rivosh[0];
-  const RivoshCharacter& o = *b.rivosh[1];
+  RivoshCharacter& p = *b.side[0];
+  const RivoshCharacter& o = *b.side[1];
   p.superMeter = 3000;
   bool guarded = false, caught = false, rearmed = false;
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {

@@ -46,7 +46,7 @@ struct MatchRun : class_fixture::ScriptedRun {
 };
 
 BattleSetup Pair(ReplaySetup mode) {
-  BattleSetup setup = RivoshPair();
+  BattleSetup setup = RivoshBattle::Against();
   setup.replay = mode;
   return setup;
 }
@@ -57,7 +57,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
   MatchRun r;
   if (!b.Ok()) return r;
   b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
-    const RivoshCharacter& p = *b.rivosh[0];
+    const RivoshCharacter& p = *b.side[0];
     if (p.moveNumber >= Rm::OrbSuper1) r.supers.insert(p.moveNumber);
     for (int i = 0; i < kObjectSlots; ++i) {
       const CharacterObject& o = p.objects[i];
@@ -69,7 +69,7 @@ MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) 
     r.end.OnTick(h.Game());
   });
   b.RunScripted(mode == ReplaySetup::Record, frames, Script,
-                [&](uint64_t frame) { class_fixture::SetCueMeters(*b.rivosh[0], kSupers, frame); });
+                [&](uint64_t frame) { class_fixture::SetCueMeters(*b.side[0], kSupers, frame); });
   r.Take(*b.h);
   return r;
 }
