@@ -25,11 +25,7 @@ TEST_F(WoldaneClass, ConstantsAndFieldsOfANewFighter) {
   WoldaneCharacter& w = a.w();
   EXPECT_STREQ(w.dataName, "woldane");
   EXPECT_EQ(w.lastSprite, 655);
-  EXPECT_EQ(w.bodyPointX[0], -13);
-  EXPECT_EQ(w.bodyPointY[0], -60);
-  EXPECT_EQ(w.bodyPointX[1], 14);
-  EXPECT_EQ(w.bodyPointY[1], 0);
-  for (int i = 2; i < 5; ++i) EXPECT_EQ(w.bodyPointX[i] | w.bodyPointY[i], 0) << i;
+  skeleton_fixture::ExpectBodyPoints(w, kBodyX, kBodyY);
   EXPECT_EQ(w.winQuoteCount, 6);
   const uint8_t quotes[11] = {6, 1, 7, 255, 255, 255, 255, 255, 255, 255, 18};
   skeleton_fixture::ExpectQuoteOpponents(w, quotes, 20);

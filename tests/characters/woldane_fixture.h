@@ -23,6 +23,9 @@ constexpr uint8_t kWoldaneId = 24;
 constexpr uint8_t kWoldaneBId = 18;
 constexpr uint8_t kPelmId = 1;
 
+// The body points of both classes (woldaneB plays woldane's pictures).
+constexpr int16_t kBodyX[5] = {-13, 14, 0, 0, 0}, kBodyY[5] = {-60, 0, 0, 0, 0};
+
 // The class C of character id `Id` on side 0.
 template <typename C, uint8_t Id, RosterClass Cls>
 class BattleOf : public ClassBattle {
@@ -123,7 +126,7 @@ FlightRestart RunFlightRestart(const std::string& folder, const BattleSetup& set
 // The restarted fighter is a fresh one, and the restart plays back.
 inline void ExpectFreshFlight(const FlightRestart& rec, const FlightRestart& play) {
   EXPECT_EQ(rec.flightAfter, 0);
-  EXPECT_EQ(rec.bodyPointX0, -13);
+  EXPECT_EQ(rec.bodyPointX0, kBodyX[0]);
   class_fixture::ExpectRestartPlayback(rec, play);
 }
 

@@ -25,11 +25,7 @@ TEST_F(WoldaneBFlight, ClassValuesAndResets) {
   WoldaneBCharacter& w = a.w();
   EXPECT_STREQ(w.dataName, "woldaneB");
   EXPECT_EQ(w.lastSprite, 655);
-  EXPECT_EQ(w.bodyPointX[0], -13);
-  EXPECT_EQ(w.bodyPointY[0], -60);
-  EXPECT_EQ(w.bodyPointX[1], 14);
-  EXPECT_EQ(w.bodyPointY[1], 0);
-  for (int i = 2; i < 5; ++i) EXPECT_EQ(w.bodyPointX[i] | w.bodyPointY[i], 0) << i;
+  skeleton_fixture::ExpectBodyPoints(w, kBodyX, kBodyY);
   const SkeletonParams& p = w.Skeleton();
   EXPECT_EQ(p.walkLoopFrame[0], 2);
   EXPECT_DOUBLE_EQ(p.jumpVy, -3.0);
