@@ -20,4 +20,11 @@ using HuvetBattle = class_fixture::BattleWith<HuvetCharacter, kHuvetId>;
 
 using HuvetTest = class_fixture::ClassTest;
 
+// Button masks of the scripts (player 1 faces right; Dd is button D).
+namespace keys {
+constexpr uint8_t F = button::Right, Bk = button::Left, Dn = button::Down, U = button::Up;
+constexpr uint8_t DF = button::Down | button::Right, DB = button::Down | button::Left;
+constexpr uint8_t A = button::A, B = button::B, C = button::C, Dd = button::D;
+}  // namespace keys
+
 }  // namespace huvet_fixture

@@ -8,13 +8,9 @@
 namespace {
 
 using namespace huvet_fixture;
-namespace btn = button;
+using namespace huvet_fixture::keys;
 namespace H = HuvetMove;
 namespace O = HuvetObject;
-
-constexpr uint8_t F = btn::Right, Bk = btn::Left, Dn = btn::Down, U = btn::Up;
-constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
 
 using move_table::Reaction;
 

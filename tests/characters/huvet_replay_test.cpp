@@ -9,14 +9,10 @@
 namespace {
 
 using namespace huvet_fixture;
+using namespace huvet_fixture::keys;
 using battle_harness::ReplaySetup;
-namespace btn = button;
 namespace H = HuvetMove;
 namespace O = HuvetObject;
-
-constexpr uint8_t F = btn::Right, Bk = btn::Left, Dn = btn::Down, U = btn::Up;
-constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
 
 // Player 1's charges and specials at fixed frames, then pokes, throws and
 // motions; player 2 walks in, jumps, throws and pokes. Frames before 200
