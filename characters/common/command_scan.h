@@ -15,10 +15,13 @@
 //
 // History entry bits: 0 right, 1 left, 2 down, 3 up (absolute), 4..7 the
 // buttons A, B, C, D newly pressed in that tick.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
 #include "core/character_base.h"
+#include "core/command_code.h"
 
 namespace scan {
 
@@ -122,6 +125,37 @@ int RunScan(const CharacterBase& fighter, const Scan& scan);
 // `command` = 99, then the scans in order until one completes.
 void RunScans(CharacterBase& fighter, const Scan* scans, int count);
 
+template <std::size_t N>
+void RunScans(CharacterBase& fighter, const std::array<Scan, N>& scans) {
+  RunScans(fighter, scans.data(), static_cast<int>(N));
+}
+
+namespace detail {
+template <class T>
+struct PieceSize {
+  static constexpr std::size_t value = 1;
+};
+template <std::size_t N>
+struct PieceSize<std::array<Scan, N>> {
+  static constexpr std::size_t value = N;
+};
+constexpr void Put(Scan* out, std::size_t& n, const Scan& s) { out[n++] = s; }
+template <std::size_t N>
+constexpr void Put(Scan* out, std::size_t& n, const std::array<Scan, N>& piece) {
+  for (const Scan& s : piece) out[n++] = s;
+}
+}  // namespace detail
+
+// A scan list from scans and runs of scans (std::array), in the order given:
+// the order is the priority.
+template <class... Pieces>
+constexpr auto List(const Pieces&... pieces) {
+  std::array<Scan, (detail::PieceSize<Pieces>::value + ...)> out{};
+  std::size_t n = 0;
+  (detail::Put(out.data(), n, pieces), ...);
+  return out;
+}
+
 // Builders of the shapes most scans share.
 // A motion of `dirs` whose button may come with the last direction or on a
 // later entry; the code is base + button index (laterBase + index for a
@@ -199,6 +233,137 @@ constexpr Scan DoubleTap(int16_t code, Dir dir) {
   s.steps[3] = D(dir);
   s.code = s.laterCode = code;
   return s;
+}
+
+// The supers' motions most classes share, each a motion with the button
+// index added, counted from `gateValue` meter up unless a class says
+// otherwise.
+constexpr Scan DoubleQuarterCircleForward(Gate gate = Gate::MeterAtLeast,
+                                          int16_t gateValue = 1000) {
+  return Motion(70,
+                {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
+                 Dir::Forward},
+                CommandCode::DoubleQuarterCircleForward, gate, gateValue);
+}
+constexpr Scan DoubleQuarterCircleBack(Gate gate = Gate::MeterAtLeast, int16_t gateValue = 1000) {
+  return Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
+                CommandCode::DoubleQuarterCircleBack, gate, gateValue);
+}
+constexpr Scan ForwardHalfCircleForward() {
+  return Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
+                CommandCode::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000);
+}
+// Quarter circle back then down-forward, forward: the button with the
+// forward gives 160 + index, a later one 170 + index.
+constexpr Scan QuarterCircleBackForward(uint8_t window = 70, Gate gate = Gate::MeterAtLeast,
+                                        int16_t gateValue = 1000) {
+  return Motion(window, {Dir::Down, Dir::DownBack, Dir::Back, Dir::DownForward, Dir::Forward},
+                CommandCode::Motion160, gate, gateValue, CommandCode::QuarterCircleBackForward);
+}
+// Forward, down-forward, down-back twice over: 160 + button index.
+constexpr Scan ForwardDownBackTwice(uint8_t window = 90, Gate gate = Gate::MeterAtLeast,
+                                    int16_t gateValue = 1000) {
+  return Motion(window,
+                {Dir::Forward, Dir::DownForward, Dir::DownBack, Dir::Forward, Dir::DownForward,
+                 Dir::DownBack},
+                CommandCode::Motion160, gate, gateValue);
+}
+
+// Back, down-back, down-forward twice over: 150 + button index.
+constexpr Scan DoubleHalfCircleForward(Gate gate = Gate::None, int16_t gateValue = 0) {
+  return Motion(90,
+                {Dir::Back, Dir::DownBack, Dir::DownForward, Dir::Back, Dir::DownBack,
+                 Dir::DownForward},
+                CommandCode::DoubleHalfCircleForward, gate, gateValue);
+}
+
+// Neutral and down three times over, then C on a later entry.
+constexpr Scan TripleDownC(Gate gate = Gate::MeterExactly, int16_t gateValue = 3000) {
+  Scan s;
+  s.window = 80;
+  s.stepCount = 7;
+  for (int i = 0; i < 6; i += 2) {
+    s.steps[i] = D(Dir::Neutral);
+    s.steps[i + 1] = D(Dir::Down);
+  }
+  s.steps[6] = Btn(kC);
+  s.gate = gate;
+  s.gateValue = gateValue;
+  s.code = s.laterCode = CommandCode::Sequence92;
+  return s;
+}
+
+// Down, forward, down-forward, then C with the last direction or later;
+// other buttons do not count.
+constexpr Scan DownForwardC(uint8_t window, Gate gate = Gate::None, int16_t gateValue = 0) {
+  Scan s;
+  s.window = window;
+  s.stepCount = 4;
+  s.steps[0] = D(Dir::Down);
+  s.steps[1] = D(Dir::Forward);
+  s.steps[2] = D(Dir::DownForward, true);
+  s.steps[3] = Btn(kC);
+  s.gate = gate;
+  s.gateValue = gateValue;
+  s.code = s.laterCode = CommandCode::Sequence96;
+  return s;
+}
+
+// The specials' motions most lists end with, within 55 entries: forward,
+// down, down-forward; the quarter circle forward; the quarter circle back.
+// Options add the half circle forward first and back, down-back, down
+// before the quarter circle back (with its own gate).
+enum MotionOption : uint8_t {
+  kHalfCircleForward = 1,
+  kBackDownBackDown = 2,
+  kBackDownBackDownAirborne = 4,  // kBackDownBackDown counted only in the air
+};
+
+constexpr std::size_t MotionCount(uint8_t options) {
+  return 3 + ((options & kHalfCircleForward) ? 1 : 0) +
+         ((options & (kBackDownBackDown | kBackDownBackDownAirborne)) ? 1 : 0);
+}
+
+template <uint8_t kOptions = 0>
+constexpr std::array<Scan, MotionCount(kOptions)> CommonMotions() {
+  std::array<Scan, MotionCount(kOptions)> out{};
+  std::size_t n = 0;
+  if (kOptions & kHalfCircleForward) {
+    out[n++] = Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward},
+                      CommandCode::HalfCircleForward);
+  }
+  out[n++] = Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward},
+                    CommandCode::ForwardDownDownForward);
+  out[n++] = Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward},
+                    CommandCode::QuarterCircleForward);
+  if (kOptions & (kBackDownBackDown | kBackDownBackDownAirborne)) {
+    out[n++] = Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, CommandCode::BackDownBackDown,
+                      (kOptions & kBackDownBackDownAirborne) ? Gate::Airborne : Gate::None);
+  }
+  out[n++] = Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, CommandCode::QuarterCircleBack);
+  return out;
+}
+
+// The up tap, then the down-downs D, C, B, A.
+constexpr std::array<Scan, 5> UpAndDownTaps() {
+  return {UpTap(CommandCode::UpTap), DownDown(CommandCode::DownDownD, kD),
+          DownDown(CommandCode::DownDownC, kC), DownDown(CommandCode::DownDownB, kB),
+          DownDown(CommandCode::DownDownA, kA)};
+}
+
+// The double taps right, then left.
+constexpr std::array<Scan, 2> DoubleTaps() {
+  return {DoubleTap(CommandCode::DoubleTapRight, Dir::Right),
+          DoubleTap(CommandCode::DoubleTapLeft, Dir::Left)};
+}
+
+// The taps every list ends with: up, the down-downs, the double taps.
+constexpr auto Taps() { return List(UpAndDownTaps(), DoubleTaps()); }
+
+// The tail most lists end with: the common motions, then the taps.
+template <uint8_t kOptions = 0>
+constexpr auto CommonTail() {
+  return List(CommonMotions<kOptions>(), Taps());
 }
 
 }  // namespace scan
