@@ -33,28 +33,11 @@ constexpr scan::Scan Sequence97() {
   return s;
 }
 
-const scan::Scan kScans[] = {
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
-                 C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
-    scan::Motion(70,
-                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                  Dir::Forward},
-                 C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
+constexpr auto kScans = scan::List(
+    scan::DoubleQuarterCircleBack(),
+    scan::DoubleQuarterCircleForward(),
     Sequence97(),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, C::HalfCircleForward),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+    scan::CommonTail<scan::kHalfCircleForward | scan::kBackDownBackDown>());
 
 int32_t Stock(const CharacterBase& f) { return static_cast<const BastrelCharacter&>(f).stockCount; }
 bool StockAtLeast1(const CharacterBase& f) { return Stock(f) >= 1; }
@@ -147,7 +130,7 @@ constexpr sel::ButtonRules kButtons{.closeB = 80,
 
 }  // namespace
 
-void BastrelCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void BastrelCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void BastrelCharacter::StartMoveFromInput() {
   // A toss left before it threw lets the held opponent go.

@@ -36,32 +36,15 @@ constexpr scan::Scan DoubleForwardB() {
 
 }  // namespace
 
-const scan::Scan kScans[] = {
+constexpr auto kScanList = scan::List(
     Sequence95(),
-    // A button with the forward gives 160 + index, a later one 170 + index.
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::DownForward, Dir::Forward},
-                 CommandCode::Motion160, Gate::MeterAtLeast, 1000,
-                 CommandCode::QuarterCircleBackForward),
-    scan::Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
-                 CommandCode::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000),
+    scan::QuarterCircleBackForward(),
+    scan::ForwardHalfCircleForward(),
     DoubleForwardB(),
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
-                 CommandCode::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward},
-                 CommandCode::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward},
-                 CommandCode::QuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, CommandCode::BackDownBackDown),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, CommandCode::QuarterCircleBack),
-    scan::UpTap(CommandCode::UpTap),
-    scan::DownDown(CommandCode::DownDownD, scan::kD),
-    scan::DownDown(CommandCode::DownDownC, scan::kC),
-    scan::DownDown(CommandCode::DownDownB, scan::kB),
-    scan::DownDown(CommandCode::DownDownA, scan::kA),
-    scan::DoubleTap(CommandCode::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(CommandCode::DoubleTapLeft, Dir::Left),
-};
-const int kScanCount = sizeof kScans / sizeof kScans[0];
+    scan::DoubleQuarterCircleBack(),
+    scan::CommonTail<scan::kBackDownBackDown>());
+const scan::Scan* const kScans = kScanList.data();
+const int kScanCount = static_cast<int>(kScanList.size());
 
 void RecognizeCommand(CharacterBase& fighter) { scan::RunScans(fighter, kScans, kScanCount); }
 

@@ -9,7 +9,7 @@
 namespace dralbe {
 
 // The scans in the order the recognizer runs them.
-extern const scan::Scan kScans[];
+extern const scan::Scan* const kScans;
 extern const int kScanCount;
 
 // command = 99, then the first scan of kScans that completes.

@@ -10,7 +10,7 @@
 namespace gorvane {
 
 // The scans in the order the recognizer runs them.
-extern const scan::Scan kScans[];
+extern const scan::Scan* const kScans;
 extern const int kScanCount;
 
 // command = 99, then the code of the first scan that completes.

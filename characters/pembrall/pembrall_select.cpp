@@ -33,35 +33,14 @@ constexpr scan::Scan Sequence98() {
   return s;
 }
 
-constexpr scan::Scan kScans[] = {
+constexpr auto kScans = scan::List(
     Sequence98(),
     // A button on the forward entry gives 160 (nothing here), a later one 170.
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::DownForward, Dir::Forward},
-                 C::Motion160, Gate::MeterAtLeast, 1000, C::QuarterCircleBackForward),
-    scan::Motion(90,
-                 {Dir::Back, Dir::DownBack, Dir::DownForward, Dir::Back, Dir::DownBack,
-                  Dir::DownForward},
-                 C::DoubleHalfCircleForward),
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
-                 C::DoubleQuarterCircleBack),
-    scan::Motion(70,
-                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                  Dir::Forward},
-                 C::DoubleQuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, C::HalfCircleForward),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown, Gate::Airborne),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+    scan::QuarterCircleBackForward(),
+    scan::DoubleHalfCircleForward(),
+    scan::DoubleQuarterCircleBack(Gate::None, 0),
+    scan::DoubleQuarterCircleForward(Gate::None, 0),
+    scan::CommonTail<scan::kHalfCircleForward | scan::kBackDownBackDownAirborne>());
 
 // The shot specials wait until every shot has left.
 bool NoShotLive(const CharacterBase& f) {
@@ -125,7 +104,7 @@ constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .dashAttacks = fal
 
 }  // namespace
 
-void PembrallCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void PembrallCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void PembrallCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);

@@ -29,29 +29,13 @@ constexpr scan::Scan Sequence98() {
 
 }  // namespace
 
-const scan::Scan kScans[] = {
+constexpr auto kScanList = scan::List(
     Sequence98(),
-    // The button with the final forward gives 160 + button (which starts
-    // nothing), a later one 170 + button.
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::DownForward, Dir::Forward},
-                 CommandCode::Motion160, Gate::MeterAtLeast, 1000,
-                 CommandCode::QuarterCircleBackForward),
-    scan::Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
-                 CommandCode::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, CommandCode::HalfCircleForward),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward},
-                 CommandCode::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward},
-                 CommandCode::QuarterCircleForward),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, CommandCode::QuarterCircleBack),
-    scan::UpTap(CommandCode::UpTap),
-    scan::DownDown(CommandCode::DownDownD, scan::kD),
-    scan::DownDown(CommandCode::DownDownC, scan::kC),
-    scan::DownDown(CommandCode::DownDownB, scan::kB),
-    scan::DownDown(CommandCode::DownDownA, scan::kA),
-    scan::DoubleTap(CommandCode::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(CommandCode::DoubleTapLeft, Dir::Left),
-};
-const int kScanCount = sizeof kScans / sizeof kScans[0];
+    // 160 + button with the final forward starts nothing; 170 + button later.
+    scan::QuarterCircleBackForward(),
+    scan::ForwardHalfCircleForward(),
+    scan::CommonTail<scan::kHalfCircleForward>());
+const scan::Scan* const kScans = kScanList.data();
+const int kScanCount = static_cast<int>(kScanList.size());
 
 }  // namespace quenla

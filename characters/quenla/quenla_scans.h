@@ -3,6 +3,6 @@
 #include "characters/common/command_scan.h"
 
 namespace quenla {
-extern const scan::Scan kScans[];
+extern const scan::Scan* const kScans;
 extern const int kScanCount;
 }  // namespace quenla

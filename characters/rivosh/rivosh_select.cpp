@@ -11,33 +11,15 @@ namespace R = RivoshMove;
 using sel::CommandRow;
 namespace Row = sel::Row;
 using scan::Dir;
-using scan::Gate;
 
 namespace {
 
-const scan::Scan kScans[] = {
+constexpr auto kScans = scan::List(
     scan::ButtonSequence(C::Sequence90, Dir::Forward),
-    scan::Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
-                 C::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
-                 C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
-    scan::Motion(70,
-                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                  Dir::Forward},
-                 C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+    scan::ForwardHalfCircleForward(),
+    scan::DoubleQuarterCircleBack(),
+    scan::DoubleQuarterCircleForward(),
+    scan::CommonTail<scan::kBackDownBackDown>());
 
 // The summons and the figure supers wait until no large object is in play.
 bool NoProjectile(const CharacterBase& f) {
@@ -111,7 +93,7 @@ constexpr sel::ButtonRules kButtons{.hook = RivoshButtons};
 
 }  // namespace
 
-void RivoshCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void RivoshCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void RivoshCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);

@@ -8,52 +8,19 @@ namespace sel = selection;
 namespace M = MoveNumber;
 namespace C = CommandCode;
 namespace S = SeldrinMove;
-using scan::Dir;
 using scan::Gate;
 using sel::CommandRow;
 namespace Row = sel::Row;
 
 namespace {
 
-// Down (with exactly full meter), forward, down-forward, then C with the
-// last direction or later; other buttons do not count.
-constexpr scan::Scan Sequence96() {
-  scan::Scan s;
-  s.window = 55;
-  s.stepCount = 4;
-  s.steps[0] = scan::D(Dir::Down);
-  s.steps[1] = scan::D(Dir::Forward);
-  s.steps[2] = scan::D(Dir::DownForward, true);
-  s.steps[3] = scan::Btn(scan::kC);
-  s.gate = Gate::MeterExactly;
-  s.gateValue = 3000;
-  s.code = s.laterCode = C::Sequence96;
-  return s;
-}
-
-constexpr scan::Scan kScans[] = {
-    scan::Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
-                 C::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
-                 C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
-    scan::Motion(70,
-                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                  Dir::Forward},
-                 C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::Down}, C::BackDownBackDown),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    Sequence96(),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+constexpr auto kScans = scan::List(
+    scan::ForwardHalfCircleForward(),
+    scan::DoubleQuarterCircleBack(),
+    scan::DoubleQuarterCircleForward(),
+    scan::CommonMotions<scan::kBackDownBackDown>(),
+    scan::DownForwardC(55, Gate::MeterExactly, 3000),
+    scan::Taps());
 
 // One bouncer at a time.
 bool NoBouncer(const CharacterBase& f) {
@@ -117,7 +84,7 @@ constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .hook = ForwardB};
 
 }  // namespace
 
-void SeldrinCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void SeldrinCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void SeldrinCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);

@@ -36,27 +36,11 @@ constexpr scan::Scan Sequence91() {
   return s;
 }
 
-const scan::Scan kScans[] = {
+constexpr auto kScans = scan::List(
     Sequence91(),
-    scan::Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
-                 C::DoubleQuarterCircleBack, Gate::MeterAtLeast, 1000),
-    scan::Motion(70,
-                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                  Dir::Forward},
-                 C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(55, {Dir::Back, Dir::DownBack, Dir::DownForward}, C::HalfCircleForward),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+    scan::DoubleQuarterCircleBack(),
+    scan::DoubleQuarterCircleForward(),
+    scan::CommonTail<scan::kHalfCircleForward>());
 
 const TorveskCharacter& Self(const CharacterBase& f) {
   return static_cast<const TorveskCharacter&>(f);
@@ -159,7 +143,7 @@ constexpr sel::ButtonRules kButtons{.hook = TorveskButtons};
 
 }  // namespace
 
-void TorveskCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void TorveskCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void TorveskCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);

@@ -19,11 +19,10 @@ using scan::kA;
 using scan::kB;
 using scan::kC;
 using scan::kD;
-using scan::Motion;
 using scan::Scan;
 
-constexpr Dir N = Dir::Neutral, Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
-constexpr Dir DF = Dir::DownForward, DB = Dir::DownBack;
+constexpr Dir Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
+constexpr Dir DF = Dir::DownForward;
 
 // A, empty, A, `dir`, B, then C, with no meter condition.
 constexpr Scan Sequence(int16_t code, Dir dir) {
@@ -74,45 +73,17 @@ constexpr Scan Sequence95() {
   return s;
 }
 
-constexpr Scan Sequence96() {
-  return ByHand(70, {D(Dn), D(F), D(DF, true), Btn(kC)}, 96);
-}
-
-constexpr Scan kScans[] = {
+constexpr auto kScans = scan::List(
     Sequence(90, F),
     Sequence91(),
-    ByHand(80, {D(N), D(Dn), D(N), D(Dn), D(N), D(Dn), Btn(kC)}, 92),
+    scan::TripleDownC(scan::Gate::None, 0),
     Sequence(93, Bk),
     Sequence94(),
     Sequence95(),
     ByHand(80, {Btn(kC), D(Dn), D(DF), D(F), D(Dn), D(DF), D(F)}, 97),
     Sequence98(),
-    Motion(80, {Dn, DB, Bk, DF, F}, 160, scan::Gate::None, 0, 170),
-    Motion(90, {F, DF, DB, F, DF, DB}, 160),
-    Motion(90, {Bk, DB, DF, Bk, DB, DF}, 150),
-    Motion(80, {Dn, DF, F, DB, Bk}, 160, scan::Gate::None, 0, 140),
-    Motion(80, {Bk, F, DF, DB}, 130),
-    Motion(80, {F, Bk, DB, DF}, 120),
-    Motion(80, {Dn, DB, Bk, Dn, DB, Bk}, 110),
-    Motion(80, {Dn, DF, F, Dn, DF, F}, 100),
-    Motion(70, {F, DF, DB}, 80),
-    Motion(70, {Bk, DB, DF}, 70),
-    Sequence96(),
-    Motion(70, {F, Dn, DF}, 20),
-    Motion(70, {Dn, DF, F}, 10),
-    Motion(70, {Bk, DB, Dn}, 40),
-    Motion(70, {Dn, DB, Bk}, 30),
-    scan::UpTap(),
-    scan::DownDown(53, kD),
-    scan::DownDown(52, kC),
-    scan::DownDown(51, kB),
-    scan::DownDown(50, kA),
-    Motion(55, {N, F, N, F}, 60),
-    scan::DoubleTap(1, Dir::Right),
-    scan::DoubleTap(0, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
-static_assert(kScanCount == 31, "woldane scans 31 families");
+    woldane::MotionScans({80, 80, 80, 70}));
+static_assert(kScans.size() == 31, "woldane scans 31 families");
 
 using selection::CommandRow;
 namespace Row = selection::Row;
@@ -151,7 +122,7 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 }  // namespace
 
-void WoldaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void WoldaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void WoldaneCharacter::StartMoveFromInput() {
   selection::BufferUpkeep(*this);

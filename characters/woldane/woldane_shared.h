@@ -4,11 +4,50 @@
 // (the rows of the shared interpreter, the crouching slide, the throw with
 // its carrier group, the attacks out of the blended dash), their objects,
 // the ground bursts and the bolts, and the supers 300..315 with their scenes.
+#include "characters/common/command_scan.h"
 #include "characters/common/cpu_helpers.h"
 #include "characters/common/fighter_common.h"
 #include "characters/common/move_select.h"
 
 namespace woldane {
+
+// The scan windows where the two classes' motion families differ.
+struct ScanWindows {
+  uint8_t fiveSteps;  // 160/170 and 160/140
+  uint8_t fourSteps;  // 130 and 120
+  uint8_t doubleQuarters;  // 110 and 100
+  uint8_t threeSteps;  // 80, 70, 20, 10, 40, 30 and the C motion 96
+};
+
+// The scans both classes run after their sequences, in order: the motion
+// families (those that start nothing still end the scan and so hide the
+// shorter motions inside them), the up tap, the down-downs, the double
+// forward and the double taps.
+constexpr auto MotionScans(const ScanWindows& w) {
+  using scan::Dir;
+  using scan::Motion;
+  constexpr Dir N = Dir::Neutral, Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
+  constexpr Dir DF = Dir::DownForward, DB = Dir::DownBack;
+  constexpr scan::Gate kNone = scan::Gate::None;
+  return scan::List(scan::QuarterCircleBackForward(w.fiveSteps, kNone, 0),
+                    scan::ForwardDownBackTwice(90, kNone, 0),
+                    scan::DoubleHalfCircleForward(),
+                    Motion(w.fiveSteps, {Dn, DF, F, DB, Bk}, 160, kNone, 0, 140),
+                    Motion(w.fourSteps, {Bk, F, DF, DB}, 130),
+                    Motion(w.fourSteps, {F, Bk, DB, DF}, 120),
+                    Motion(w.doubleQuarters, {Dn, DB, Bk, Dn, DB, Bk}, 110),
+                    Motion(w.doubleQuarters, {Dn, DF, F, Dn, DF, F}, 100),
+                    Motion(w.threeSteps, {F, DF, DB}, 80),
+                    Motion(w.threeSteps, {Bk, DB, DF}, 70),
+                    scan::DownForwardC(w.threeSteps),
+                    Motion(w.threeSteps, {F, Dn, DF}, 20),
+                    Motion(w.threeSteps, {Dn, DF, F}, 10),
+                    Motion(w.threeSteps, {Bk, DB, Dn}, 40),
+                    Motion(w.threeSteps, {Dn, DB, Bk}, 30),
+                    scan::UpAndDownTaps(),
+                    Motion(55, {N, F, N, F}, 60),
+                    scan::DoubleTaps());
+}
 
 // The skeleton values of both classes: walks looping from frame 2, the high
 // fast jumps taking off at frame 2, plain drawing in the default handling,

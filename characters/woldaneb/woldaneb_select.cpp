@@ -1,6 +1,5 @@
-// woldaneB's command scans and move selection. Families that start nothing
-// (the double half circles, 130, 110, 80, 40, 50, 51, 53, 60) still end the
-// scan and so hide the shorter motions inside them.
+// woldaneB's command scans and move selection: its sequence before the
+// motion families it shares with woldane (shorter windows), then the rows.
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
 #include "characters/woldane/woldane_shared.h"
@@ -18,11 +17,9 @@ using scan::kA;
 using scan::kB;
 using scan::kC;
 using scan::kD;
-using scan::Motion;
 using scan::Scan;
 
-constexpr Dir N = Dir::Neutral, Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
-constexpr Dir DF = Dir::DownForward, DB = Dir::DownBack;
+constexpr Dir F = Dir::Forward;
 
 // C, an empty entry, B, forward, A, an empty entry, then A; a button out of
 // turn aborts its step even in an entry that also holds the awaited one.
@@ -41,47 +38,10 @@ constexpr Scan Sequence90() {
   return s;
 }
 
-// down, forward, down-forward, with C on the last direction or later.
-constexpr Scan Sequence96() {
-  Scan s;
-  s.window = 55;
-  s.stepCount = 4;
-  s.steps[0] = D(Dn);
-  s.steps[1] = D(F);
-  s.steps[2] = D(DF, true);
-  s.steps[3] = Btn(kC);
-  s.code = s.laterCode = 96;
-  return s;
-}
-
-constexpr Scan kScans[] = {
+constexpr auto kScans = scan::List(
     Sequence90(),
-    Motion(70, {Dn, DB, Bk, DF, F}, 160, scan::Gate::None, 0, 170),
-    Motion(90, {F, DF, DB, F, DF, DB}, 160),
-    Motion(90, {Bk, DB, DF, Bk, DB, DF}, 150),
-    Motion(70, {Dn, DF, F, DB, Bk}, 160, scan::Gate::None, 0, 140),
-    Motion(60, {Bk, F, DF, DB}, 130),
-    Motion(60, {F, Bk, DB, DF}, 120),
-    Motion(70, {Dn, DB, Bk, Dn, DB, Bk}, 110),
-    Motion(70, {Dn, DF, F, Dn, DF, F}, 100),
-    Motion(55, {F, DF, DB}, 80),
-    Motion(55, {Bk, DB, DF}, 70),
-    Sequence96(),
-    Motion(55, {F, Dn, DF}, 20),
-    Motion(55, {Dn, DF, F}, 10),
-    Motion(55, {Bk, DB, Dn}, 40),
-    Motion(55, {Dn, DB, Bk}, 30),
-    scan::UpTap(),
-    scan::DownDown(53, kD),
-    scan::DownDown(52, kC),
-    scan::DownDown(51, kB),
-    scan::DownDown(50, kA),
-    Motion(55, {N, F, N, F}, 60),
-    scan::DoubleTap(1, Dir::Right),
-    scan::DoubleTap(0, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
-static_assert(kScanCount == 24, "woldaneB scans 24 families");
+    woldane::MotionScans({70, 60, 70, 55}));
+static_assert(kScans.size() == 24, "woldaneB scans 24 families");
 
 using selection::CommandRow;
 namespace Row = selection::Row;
@@ -116,7 +76,7 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 }  // namespace
 
-void WoldaneBCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void WoldaneBCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void WoldaneBCharacter::StartMoveFromInput() {
   selection::BufferUpkeep(*this);

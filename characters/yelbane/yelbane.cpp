@@ -69,45 +69,11 @@ constexpr HopDash kBackDash = BackDash();
 
 // --- recognition ---
 
-using scan::Dir;
-using scan::Gate;
-
-// Neutral, down three times over, then C on a later entry, counted only
-// with a full meter.
-constexpr scan::Scan Sequence92() {
-  scan::Scan s;
-  s.window = 80;
-  s.stepCount = 7;
-  for (int i = 0; i < 6; ++i) s.steps[i] = scan::D(i % 2 == 0 ? Dir::Neutral : Dir::Down);
-  s.steps[6] = scan::Btn(scan::kC);
-  s.gate = Gate::MeterExactly;
-  s.gateValue = 3000;
-  s.code = s.laterCode = C::Sequence92;
-  return s;
-}
-
-const scan::Scan kScans[] = {
-    Sequence92(),
-    scan::Motion(90,
-                 {Dir::Forward, Dir::DownForward, Dir::DownBack, Dir::Forward, Dir::DownForward,
-                  Dir::DownBack},
-                 C::Motion160, Gate::MeterAtLeast, 1000),
-    scan::Motion(70,
-                 {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                  Dir::Forward},
-                 C::DoubleQuarterCircleForward, Gate::MeterAtLeast, 1000),
-    scan::Motion(55, {Dir::Forward, Dir::Down, Dir::DownForward}, C::ForwardDownDownForward),
-    scan::Motion(55, {Dir::Down, Dir::DownForward, Dir::Forward}, C::QuarterCircleForward),
-    scan::Motion(55, {Dir::Down, Dir::DownBack, Dir::Back}, C::QuarterCircleBack),
-    scan::UpTap(C::UpTap),
-    scan::DownDown(C::DownDownD, scan::kD),
-    scan::DownDown(C::DownDownC, scan::kC),
-    scan::DownDown(C::DownDownB, scan::kB),
-    scan::DownDown(C::DownDownA, scan::kA),
-    scan::DoubleTap(C::DoubleTapRight, Dir::Right),
-    scan::DoubleTap(C::DoubleTapLeft, Dir::Left),
-};
-constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
+constexpr auto kScans = scan::List(
+    scan::TripleDownC(),
+    scan::ForwardDownBackTwice(),
+    scan::DoubleQuarterCircleForward(),
+    scan::CommonTail());
 
 // --- selection ---
 
@@ -216,7 +182,7 @@ void YelbaneCharacter::HashClassState(StateHash& hash) const {
   hash.Add(partnerState);
 }
 
-void YelbaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
+void YelbaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void YelbaneCharacter::StartMoveFromInput() {
   sel::BufferUpkeep(*this);
