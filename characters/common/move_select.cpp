@@ -266,4 +266,12 @@ bool RunButtons(CharacterBase& f, const ButtonRules& rules) {
   return false;
 }
 
+bool Select(CharacterBase& f, const Selection& s) {
+  BufferUpkeep(f);
+  if (RunRows(f, s.rows, s.rowCount)) return true;
+  if (TryDash(f, s.dash)) return true;
+  if (s.airJumpLimit > 0 && TryAirJump(f, s.airJumpLimit)) return true;
+  return RunButtons(f, s.buttons);
+}
+
 }  // namespace selection

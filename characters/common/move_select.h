@@ -159,4 +159,18 @@ struct ButtonRules {
 // Buttons A, B, C in this order; true when a move started or the call ended.
 bool RunButtons(CharacterBase& f, const ButtonRules& rules);
 
+// The order most classes select in: the buffer's upkeep, the command rows,
+// the dashes and the air jump (they answer different commands, so either
+// may come first), then the buttons.
+struct Selection {
+  const CommandRow* rows = nullptr;
+  int rowCount = 0;
+  DashRules dash{};
+  ButtonRules buttons{};
+  uint8_t airJumpLimit = 1;  // 0: no air jump at all
+};
+// True when a move started or the buttons ended the call: what is left
+// (D, a class's own case) runs only on false.
+bool Select(CharacterBase& f, const Selection& s);
+
 }  // namespace selection

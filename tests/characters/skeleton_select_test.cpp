@@ -72,6 +72,42 @@ TEST(SelectionRows, ConnectAndBoostRules) {
   EXPECT_EQ(f.moveNumber, M::AirBoostCancel);
 }
 
+// The common order: the buffer's upkeep, the rows, the dashes and the air
+// jump, then the buttons; a class without an air jump gives a limit of 0.
+TEST(SelectionOrder, UpkeepRowsDashAirJumpButtons) {
+  const selection::Selection rules{.rows = kRows, .rowCount = 4};
+  {
+    Arena a;
+    CharacterBase& f = a.me();
+    MakeCancellable(f, M::Stand);
+    f.bufferedAttackInput = 0x10;
+    f.command = 122;
+    f.superMeter = 3000;
+    f.buttonPressed[0] = 1;  // the row comes before the button
+    EXPECT_TRUE(selection::Select(f, rules));
+    EXPECT_EQ(f.moveNumber, 308);
+    EXPECT_EQ(f.bufferedAttackInput, 0);  // kept only in an attack
+  }
+  for (uint8_t limit : {uint8_t{1}, uint8_t{0}}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    MakeCancellable(f, M::Fall);
+    f.moveNumber = M::Fall;
+    f.y = -20;
+    f.command = CommandCode::UpTap;
+    selection::Selection jump = rules;
+    jump.airJumpLimit = limit;
+    EXPECT_EQ(selection::Select(f, jump), limit > 0);
+    EXPECT_EQ(f.moveNumber, limit > 0 ? M::AirJumpUp : M::Fall);
+  }
+  Arena a;
+  CharacterBase& f = a.me();
+  MakeCancellable(f, M::Stand);
+  f.command = CommandCode::DoubleTapRight;  // the opponent stands to the right
+  EXPECT_TRUE(selection::Select(f, rules));
+  EXPECT_EQ(f.moveNumber, M::Dash);
+}
+
 TEST(SelectionDash, AirDashLimitsAndHeight) {
   Arena a;
   CharacterBase& f = a.me();
