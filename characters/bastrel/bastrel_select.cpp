@@ -136,16 +136,17 @@ void BastrelCharacter::StartMoveFromInput() {
   // A toss left before it threw lets the held opponent go.
   const bool holding = moveNumber == B::ThrowToss && frame < 4;
   const uint16_t before = moveNumber;
-  sel::BufferUpkeep(*this);
   // One air dash a jump, one more above a stock of 2 and another above 7;
   // each starts afresh, even out of an air dash.
-  const sel::DashRules dashes{
-      .airDashLimit = static_cast<uint8_t>(1 + (stockCount > 2) + (stockCount > 7)),
-      .dashMomentum = false,
-      .backDashMomentum = false,
-      .airDashRestarts = true};
-  bool started = sel::RunRows(*this, kRows, kRowCount) || sel::TryDash(*this, dashes) ||
-                 sel::TryAirJump(*this, 1) || sel::RunButtons(*this, kButtons);
+  const sel::Selection rules{
+      .rows = kRows,
+      .rowCount = kRowCount,
+      .dash = {.airDashLimit = static_cast<uint8_t>(1 + (stockCount > 2) + (stockCount > 7)),
+               .dashMomentum = false,
+               .backDashMomentum = false,
+               .airDashRestarts = true},
+      .buttons = kButtons};
+  bool started = sel::Select(*this, rules);
   // D last: the charge, on the ground below a full stock.
   if (!started && sel::Pressed(*this, kButtonD) && y == 0 && stockCount < kMaxStock &&
       sel::Gate(*this, B::Charge)) {

@@ -67,15 +67,13 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 constexpr sel::DashRules kDashRules{.airDashLimit = 2, .backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void DralbeCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  if (sel::RunButtons(*this, kButtons)) return;
+  if (sel::Select(*this, kSelection)) return;
   if (sel::Pressed(*this, 3) && powerGauge == 0 && sel::Grounded(*this) &&
       sel::Gate(*this, D::PowerUp)) {
     sel::Start(*this, D::PowerUp);

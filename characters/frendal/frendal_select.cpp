@@ -35,13 +35,11 @@ constexpr sel::DashRules kDashRules{.airDashMinHeight = -30};
 // No throw and no dash attacks.
 constexpr sel::ButtonRules kButtons{
     .throwRange = 0, .dashAttacks = false, .hook = FrendalButtons};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void FrendalCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -48,13 +48,11 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 // the leap's fall 253.
 constexpr sel::DashRules kDashRules{.airDashMinHeight = -30, .towardRefusedFrom = G::LeapFall};
 constexpr sel::ButtonRules kButtons{};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void GorvaneCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

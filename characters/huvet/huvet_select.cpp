@@ -48,15 +48,13 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 // One air dash a jump; the back dash adds no momentum.
 constexpr sel::DashRules kDashRules{.airDashLimit = 1, .backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void HuvetCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  if (sel::RunButtons(*this, kButtons)) return;
+  if (sel::Select(*this, kSelection)) return;
   if (sel::Pressed(*this, 3) && chargeGauge < kGaugeFull && sel::Grounded(*this) &&
       sel::Gate(*this, H::Charge)) {
     sel::Start(*this, H::Charge);

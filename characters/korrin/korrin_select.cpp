@@ -74,6 +74,8 @@ sel::ButtonOutcome KorrinButtons(CharacterBase& f, int button, sel::ButtonStage 
 
 constexpr sel::DashRules kDashRules{.backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{.hook = KorrinButtons};
+constexpr sel::Selection kSelection{.rows = kRows.data(), .rowCount = kRowCount,
+                                    .dash = kDashRules, .buttons = kButtons};
 
 constexpr scan::Scan WithClassGate(scan::Scan s, bool (*gate)(const CharacterBase&)) {
   s.classGate = gate;
@@ -161,9 +163,5 @@ void KorrinCharacter::RecognizeCommand() {
 }
 
 void KorrinCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows.data(), kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -74,6 +74,8 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 constexpr sel::DashRules kDashRules{.airDashLimit = 0};
 // B close within 110 px; no throw and no dash attacks.
 constexpr sel::ButtonRules kButtons{.closeB = 110, .throwRange = 0, .dashAttacks = false};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons, .airJumpLimit = 0};
 
 }  // namespace
 
@@ -112,10 +114,7 @@ void LisquetCharacter::RecognizeCommand() { gorvane::RecognizeCommand(*this); }
 void LisquetCharacter::CpuThink() { gorvane::CpuThink(*this); }
 
 void LisquetCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }
 
 bool LisquetCharacter::ClassMove(MoveTick& t) {

@@ -71,13 +71,11 @@ sel::ButtonOutcome PelmButtons(CharacterBase& f, int button, sel::ButtonStage st
 constexpr sel::DashRules kDashRules{.airDashLimit = 2};
 constexpr sel::ButtonRules kButtons{
     .throwNeedsGroundedOpponent = true, .dashAttacks = false, .hook = PelmButtons};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void PelmCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -101,15 +101,16 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 // Only the toward ground dash carries speed into the next jump.
 constexpr sel::DashRules kDashRules{.backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .dashAttacks = false};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void PembrallCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void PembrallCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
   // The first tick of a standing or crouching guard: marked against the
-  // remembered move, cleared against any other.
+  // remembered move, cleared against any other (the buffers play no part).
   if (moveNumber >= M::StandGuardLight && moveNumber <= M::CrouchGuardHeavy &&
       frame_steps::FirstTick(*this)) {
     if (Opponent()->moveNumber == rememberedMove) {
@@ -118,8 +119,5 @@ void PembrallCharacter::StartMoveFromInput() {
       moveVar0 = 0;
     }
   }
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

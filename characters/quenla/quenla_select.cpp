@@ -82,13 +82,11 @@ sel::ButtonOutcome DashAttacks(CharacterBase& f, int button, sel::ButtonStage st
 
 constexpr sel::DashRules kDashRules{.dashMomentum = false, .backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{.dashAttacks = false, .hook = DashAttacks};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons, .airJumpLimit = 2};
 
 }  // namespace
 
 void QuenlaCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 2)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -90,15 +90,13 @@ sel::ButtonOutcome RivoshButtons(CharacterBase& f, int button, sel::ButtonStage 
 // nothing refuses it out of the air just guard.
 constexpr sel::DashRules kDashRules{.airDashMinHeight = -30, .refuseFromAirJustGuard = false};
 constexpr sel::ButtonRules kButtons{.hook = RivoshButtons};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void RivoshCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void RivoshCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -81,15 +81,13 @@ sel::ButtonOutcome ForwardB(CharacterBase& f, int button, sel::ButtonStage stage
 
 constexpr sel::DashRules kDashRules{.backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{.farBAfterCloseB = false, .hook = ForwardB};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void SeldrinCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void SeldrinCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -140,15 +140,13 @@ sel::ButtonOutcome TorveskButtons(CharacterBase& f, int button, sel::ButtonStage
 
 constexpr sel::DashRules kDashRules{.backDashMomentum = false};
 constexpr sel::ButtonRules kButtons{.hook = TorveskButtons};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void TorveskCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void TorveskCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  sel::RunButtons(*this, kButtons);
+  sel::Select(*this, kSelection);
 }

@@ -106,15 +106,13 @@ ButtonOutcome Buttons(CharacterBase& f, int button, ButtonStage stage) {
 }
 
 constexpr sel::ButtonRules kButtons{.dashAttacks = false, .hook = Buttons};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 }  // namespace
 
 void TulkCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryAirJump(*this, 1)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::RunButtons(*this, kButtons)) return;
+  if (sel::Select(*this, kSelection)) return;
   // D summons the companion.
   if (sel::Pressed(*this, 3) && sel::Grounded(*this) && SummonFree() &&
       sel::Gate(*this, T::Summon)) {

@@ -110,6 +110,8 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 constexpr sel::DashRules kDashRules{.airDashMinHeight = -30, .towardRefusedFrom = Y::LeapA};
 constexpr sel::ButtonRules kButtons{.closeB = 50, .throwRange = 30};
+constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash = kDashRules,
+                                    .buttons = kButtons};
 
 // D orders the partner, on the ground only, by the partner's state and the
 // stick; one cancel test (of 250) for all three orders.
@@ -185,11 +187,7 @@ void YelbaneCharacter::HashClassState(StateHash& hash) const {
 void YelbaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void YelbaneCharacter::StartMoveFromInput() {
-  sel::BufferUpkeep(*this);
-  if (sel::RunRows(*this, kRows, kRowCount)) return;
-  if (sel::TryDash(*this, kDashRules)) return;
-  if (sel::TryAirJump(*this)) return;
-  if (sel::RunButtons(*this, kButtons)) return;
+  if (sel::Select(*this, kSelection)) return;
   OrderPartner(*this);
 }
 
