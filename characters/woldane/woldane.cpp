@@ -10,6 +10,10 @@ namespace M = MoveNumber;
 namespace MC = MomentumClear;
 namespace WM = WoldaneMove;
 
+static_assert(WM::Hover == woldane::FlightMove::Hover &&
+              WM::FlyForward == woldane::FlightMove::FlyForward &&
+              WM::FlyBack == woldane::FlightMove::FlyBack);
+
 namespace {
 
 constexpr HopDash kBackHop = BlendedBackHop();
@@ -19,6 +23,11 @@ constexpr HopDash kBackHop = BlendedBackHop();
 bool DrawsPlain(uint16_t m) {
   return (m >= 1 && m <= 9) || (m >= 13 && m <= 16) || (m >= 50 && m <= 77) ||
          (m >= 81 && m <= 86) || (m >= 97 && m <= 99) || (m >= 167 && m <= 170);
+}
+
+// Up to 1000 ticks of flight, one spent a tick; D falls on the next.
+woldane::FlightRules TimedFlight(WoldaneCharacter& w) {
+  return woldane::FlightRules{w.flightTimer, 1000, true, woldane::kNoCeiling, false};
 }
 
 }  // namespace
@@ -77,10 +86,10 @@ std::unique_ptr<CharacterBase> WoldaneCharacter::CreateFresh() const {
 
 // --- spawn helpers ---
 
-void WoldaneCharacter::BoostCost(MoveTick& t) {
-  PayBoostCost();
+void woldane::BoostCost(CommonFighter& f, MoveTick& t) {
+  f.PayBoostCost();
   t.spawn.sound = 11;
-  EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
+  f.EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
 }
 
 void WoldaneCharacter::SummonEffect(MoveTick& t, int32_t mirror) {
@@ -106,11 +115,11 @@ bool WoldaneCharacter::ClassMove(MoveTick& t) {
       }
       return true;
     case WM::Hover:
-      HoverMove(t);
+      woldane::HoverMove(*this, t, TimedFlight(*this));
       return true;
     case WM::FlyForward:
     case WM::FlyBack:
-      FlyMove(t);
+      woldane::FlyMove(*this, t, TimedFlight(*this));
       return true;
     default:
       break;
@@ -123,55 +132,72 @@ bool WoldaneCharacter::ClassMove(MoveTick& t) {
 
 // --- the flight ---
 
-void WoldaneCharacter::FallOutOfFlight() {
-  StartMove(M::Fall);
-  ay = 0.035;
+namespace {
+
+// Spends a tick of the flight; true when it had run out: the fighter falls.
+bool FlightOver(CommonFighter& f, woldane::FlightRules& flight) {
+  const bool over = flight.left <= 0;
+  if (flight.countsDown) --flight.left;
+  if (!over) return false;
+  f.StartMove(M::Fall);
+  f.ay = 0.035;
+  return true;
 }
 
-void WoldaneCharacter::HoverMove(MoveTick& t) {
-  airDashUsed = 0;
-  if (Opponent()->life <= 0) flightTimer = 0;
-  if (fs::FirstTick(*this)) {
-    airJumpUsed = 1;
-    flightTimer = 1000;
-    vy = -2.5;
-    vx = 0;
-  }
-  if (frame < 7) {  // the rise
-    vy += 0.035;
-    if (vy > 0) vy = 0;
-  }
-  FaceOpponent();
-  if (frame >= 7) {  // the hover
-    if (--flightTimer < 0) return FallOutOfFlight();
-    vx = 0;
-    vy = 0;
-    if (inputY == 1) vy = 1.0;
-    if (inputY == -1) vy = -1.0;
-    if (inputX == facing) return StartMove(WM::FlyForward);
-    if (inputX == -facing) return StartMove(WM::FlyBack);
-    if (buttonPressed[3] == 1) flightTimer = 0;  // falls next tick
-  }
-  drawMode = DrawMode::Plain;
-  if (fs::Step(*this, t) == fs::Stepped::End) fs::StepBack(*this, 4);
+// Up climbs (not above the ceiling), down sinks, one pixel a tick.
+void Steer(CommonFighter& f, const woldane::FlightRules& flight) {
+  f.vy = 0;
+  if (f.inputY == -1 && !(f.y < flight.ceiling)) f.vy = -1.0;
+  if (f.inputY == 1) f.vy = 1.0;
 }
 
-void WoldaneCharacter::FlyMove(MoveTick& t) {
-  const bool forward = moveNumber == WM::FlyForward;
-  airDashUsed = 0;
-  if (Opponent()->life <= 0) flightTimer = 0;
+}  // namespace
+
+void woldane::HoverMove(CommonFighter& f, MoveTick& t, FlightRules flight) {
+  f.airDashUsed = 0;
+  if (f.Opponent()->life <= 0) flight.left = 0;
+  if (fs::FirstTick(f)) {
+    f.airJumpUsed = 1;
+    flight.left = flight.start;
+    f.vy = -2.5;
+    f.vx = 0;
+  }
+  if (f.frame < 7) {  // the rise
+    f.vy += 0.035;
+    if (f.vy > 0) f.vy = 0;
+  }
+  f.FaceOpponent();
+  if (f.frame >= 7) {  // the hover
+    if (FlightOver(f, flight)) return;
+    f.vx = 0;
+    Steer(f, flight);
+    if (f.inputX == f.facing) return f.StartMove(FlightMove::FlyForward);
+    if (f.inputX == -f.facing) return f.StartMove(FlightMove::FlyBack);
+    if (f.buttonPressed[3] == 1) flight.left = 0;  // falls next tick
+  }
+  f.drawMode = DrawMode::Plain;
+  if (fs::Step(f, t) == fs::Stepped::End) fs::StepBack(f, 4);
+}
+
+void woldane::FlyMove(CommonFighter& f, MoveTick& t, FlightRules flight) {
+  const bool forward = f.moveNumber == FlightMove::FlyForward;
+  f.airDashUsed = 0;
+  if (f.Opponent()->life <= 0) flight.left = 0;
   // The speed of the first tick stays; the fighter does not turn.
-  if (fs::FirstTick(*this)) vx = forward ? 1.5 : -1.5;
-  drawMode = DrawMode::Plain;
-  if (--flightTimer < 0) return FallOutOfFlight();
-  vy = inputY;
-  if (inputX == 0) {
-    StartMove(WM::Hover);
-    frame = 7;
+  if (fs::FirstTick(f)) f.vx = forward ? 1.5 : -1.5;
+  f.drawMode = DrawMode::Plain;
+  if (FlightOver(f, flight)) return;
+  Steer(f, flight);
+  if (f.inputX == 0) {
+    f.StartMove(FlightMove::Hover);
+    f.frame = 7;
     return;
   }
-  if (forward && inputX == -facing) return StartMove(WM::FlyBack);
-  if (!forward && inputX == facing) return StartMove(WM::FlyForward);
-  if (buttonPressed[3] == 1) flightTimer = 0;
-  if (fs::Step(*this, t) == fs::Stepped::End) fs::LastTwo(*this);
+  if (forward && f.inputX == -f.facing) return f.StartMove(FlightMove::FlyBack);
+  if (!forward && f.inputX == f.facing) return f.StartMove(FlightMove::FlyForward);
+  if (f.buttonPressed[3] == 1) {
+    flight.left = 0;
+    if (flight.dropsAtOnce && FlightOver(f, flight)) return;
+  }
+  if (fs::Step(f, t) == fs::Stepped::End) fs::LastTwo(f);
 }

@@ -145,16 +145,8 @@ class WoldaneCharacter : public RosterCharacter {
   int32_t flightTimer = 0;
 
  private:
-  // The boost cost of 252, 255, 261 and 264 with its effect.
-  void BoostCost(MoveTick& t);
   // Effect 31 at the feet; mirrored by `mirror`.
   void SummonEffect(MoveTick& t, int32_t mirror);
-
-  // Flight (woldane.cpp).
-  void HoverMove(MoveTick& t);
-  void FlyMove(MoveTick& t);
-  // Flight ends: ay 0.035 and Fall.
-  void FallOutOfFlight();
 
   // Specials (woldane_specials.cpp).
   bool SpecialMove(MoveTick& t);

@@ -124,17 +124,18 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 
 void WoldaneCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
-void WoldaneCharacter::StartMoveFromInput() {
-  selection::BufferUpkeep(*this);
-  if (y == 0) flightTimer = 0;
-  if (selection::RunRows(*this, kRows, kRowCount)) return;
+bool woldane::Select(CharacterBase& f, const selection::CommandRow* rows, int rowCount,
+                     bool flying) {
   // One air dash per jump; toward the opponent only above 40 px, or in flight
   // at any height.
-  selection::DashRules dash;
-  dash.airDashMinHeight = flightTimer > 0 ? selection::kNoHeightLimit : -40;
-  if (selection::TryDash(*this, dash)) return;
-  if (selection::TryAirJump(*this, 1)) return;
-  if (selection::RunButtons(*this, woldane::kNormalButtons)) return;
+  selection::Selection s{.rows = rows, .rowCount = rowCount, .buttons = kNormalButtons};
+  s.dash.airDashMinHeight = flying ? selection::kNoHeightLimit : -40;
+  return selection::Select(f, s);
+}
+
+void WoldaneCharacter::StartMoveFromInput() {
+  if (y == 0) flightTimer = 0;
+  if (woldane::Select(*this, kRows, kRowCount, flightTimer > 0)) return;
   // D takes off into flight at any height, in a dash too; in flight it
   // starts nothing (the flight moves read it).
   if (selection::Pressed(*this, 3) && flightTimer <= 0 && selection::Gate(*this, WM::Hover)) {

@@ -4,6 +4,8 @@
 // (the rows of the shared interpreter, the crouching slide, the throw with
 // its carrier group, the attacks out of the blended dash), their objects,
 // the ground bursts and the bolts, and the supers 300..315 with their scenes.
+#include <limits>
+
 #include "characters/common/command_scan.h"
 #include "characters/common/cpu_helpers.h"
 #include "characters/common/fighter_common.h"
@@ -55,6 +57,31 @@ constexpr auto MotionScans(const ScanWindows& w) {
 // momentum.
 void FlyingSkeleton(SkeletonParams& p);
 
+// The flight's moves, the same in both classes.
+namespace FlightMove {
+constexpr uint16_t Hover = 179;
+constexpr uint16_t FlyForward = 180;
+constexpr uint16_t FlyBack = 181;
+}  // namespace FlightMove
+
+// Where the two classes' flights differ.
+struct FlightRules {
+  int32_t& left;  // above 0 while the flight lasts
+  int32_t start;  // its value on taking off
+  bool countsDown;  // the flight spends one a tick (else the class pays for it)
+  double ceiling;  // no climbing above this y
+  bool dropsAtOnce;  // D in a flying move falls in the same tick
+};
+constexpr double kNoCeiling = -std::numeric_limits<double>::infinity();
+
+// The flight's moves: the rise and hover (Hover), the flights forward and
+// back (FlyForward, FlyBack); out of flight they fall (ay 0.035).
+void HoverMove(CommonFighter& f, MoveTick& t, FlightRules flight);
+void FlyMove(CommonFighter& f, MoveTick& t, FlightRules flight);
+
+// A boost's price: the gauge, sound 11 and effect 33 above the fighter.
+void BoostCost(CommonFighter& f, MoveTick& t);
+
 // One tick of the normal attack `moveNumber`; false when it is none of them.
 // The crouching C slides off at slideVx.
 bool NormalMove(CommonFighter& f, MoveTick& t, double slideVx);
@@ -81,6 +108,11 @@ bool GroundObject(CommonFighter& f, int slot, MoveTick& t);
 // The buttons of these attacks: B close below 70 px, the throw below 40, no
 // crouching dash attacks, and in the air C forward (210) before 209.
 extern const selection::ButtonRules kNormalButtons;
+
+// The selection of both classes after the ground's end of the flight: the
+// class's rows, the dashes (the toward air dash at any height in flight),
+// the air jump and these buttons; false leaves D to the class.
+bool Select(CharacterBase& f, const selection::CommandRow* rows, int rowCount, bool flying);
 
 // A super's start: the opponent frozen 120 ticks, 1000 x level meter paid,
 // the flash, effect 9 (sound 5) at (dx, dy), and sound 37 at level 3.

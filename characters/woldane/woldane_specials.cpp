@@ -1,6 +1,7 @@
 // woldane's specials 250..265: the ground ones stand still and send their
 // objects, the air ones hang in the air and return to the hover in flight.
 #include "characters/woldane/woldane.h"
+#include "characters/woldane/woldane_shared.h"
 
 #include "core/game_system.h"
 
@@ -79,7 +80,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
     case WM::SeekerBoost:
       if (fs::FirstTick(*this)) {
         StartAfterimage(3);
-        BoostCost(t);
+        woldane::BoostCost(*this, t);
         seekerCaught = 0;
       }
       if (fs::FirstTickOf(*this, 5)) {
@@ -93,7 +94,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
     case WM::BurstA:
     case WM::BurstB:
     case WM::MarchBoost:
-      if (m == WM::MarchBoost && fs::FirstTick(*this)) BoostCost(t);
+      if (m == WM::MarchBoost && fs::FirstTick(*this)) woldane::BoostCost(*this, t);
       if (fs::FirstTickOf(*this, 6)) {
         const int16_t k = m == WM::MarchBoost ? WO::MarchBurst1 : WO::GroundBurst;
         const int dx = m == WM::BurstB ? 160 : 60;
@@ -119,7 +120,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
       break;
     case WM::QuakeBoost:
       if (fs::FirstTick(*this)) {
-        BoostCost(t);
+        woldane::BoostCost(*this, t);
         hitsRemaining = 3;
       }
       // A burst at a random place around the fighter in the first two passes.
@@ -177,7 +178,7 @@ void WoldaneCharacter::AirSpecialMove(MoveTick& t) {
   const bool seekers = m == WM::AirSeekerBoost;
   if (seekers && fs::FirstTick(*this)) {
     StartAfterimage(3);
-    BoostCost(t);
+    woldane::BoostCost(*this, t);
     seekerCaught = 0;
   }
   if (fs::FirstTickOf(*this, seekers ? 5 : 7)) {

@@ -20,7 +20,17 @@ bool DrawsPlain(uint16_t m) {
            m == M::DashStop);
 }
 
+// The boost gauge pays for the flight (PreUpdate); no climbing above 360 px,
+// and D in a flying move falls at once.
+woldane::FlightRules PaidFlight(WoldaneBCharacter& w) {
+  return woldane::FlightRules{w.flightActive, 1, false, -360, true};
+}
+
 }  // namespace
+
+static_assert(BM::Hover == woldane::FlightMove::Hover &&
+              BM::FlyForward == woldane::FlightMove::FlyForward &&
+              BM::FlyBack == woldane::FlightMove::FlyBack);
 
 WoldaneBCharacter::WoldaneBCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                      GraphicsDevice* graphics, InputDevice* input,
@@ -67,12 +77,6 @@ void WoldaneBCharacter::PreUpdate() {
   if (boostGauge <= 0.0) flightActive = 0;
 }
 
-void WoldaneBCharacter::BoostCost(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
-}
-
 // 314 pins the opponent's recovery after its hit, and the finish leaves no
 // objects behind when woldaneB is knocked out of it.
 woldane::SceneLink WoldaneBCharacter::Scene() {
@@ -99,11 +103,11 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
       }
       return true;
     case BM::Hover:
-      HoverMove(t);
+      woldane::HoverMove(*this, t, PaidFlight(*this));
       return true;
     case BM::FlyForward:
     case BM::FlyBack:
-      FlyMove(t);
+      woldane::FlyMove(*this, t, PaidFlight(*this));
       return true;
     default:
       break;
@@ -115,71 +119,4 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   }
   DefaultMove(t);
   return true;
-}
-
-// --- the flight ---
-
-// Out of flight the hover falls: true when it did (nothing more this tick).
-bool WoldaneBCharacter::LeaveFlight() {
-  if (flightActive > 0) return false;
-  ay = 0.035;
-  StartMove(M::Fall);
-  return true;
-}
-
-// Up climbs, down sinks, one pixel a tick; no climbing above 360 px.
-void WoldaneBCharacter::SteerVertically() {
-  vy = 0;
-  if (inputY == -1) vy = -1.0;
-  if (y < -360) vy = 0;
-  if (inputY == 1) vy = 1.0;
-}
-
-void WoldaneBCharacter::HoverMove(MoveTick& t) {
-  airDashUsed = 0;
-  if (Opponent()->life < 1) flightActive = 0;
-  if (fs::FirstTick(*this)) {
-    airJumpUsed = 1;
-    flightActive = 1;
-    vy = -2.5;
-    vx = 0;
-  }
-  if (frame < 7) {  // the rise
-    vy += 0.035;
-    if (vy > 0) vy = 0;
-  }
-  FaceOpponent();
-  if (frame > 6) {  // the hover
-    if (LeaveFlight()) return;
-    vx = 0;
-    SteerVertically();
-    if (inputX == facing) return StartMove(BM::FlyForward);
-    if (inputX == -facing) return StartMove(BM::FlyBack);
-    if (buttonPressed[3] == 1) flightActive = 0;  // falls next tick
-  }
-  drawMode = DrawMode::Plain;
-  if (fs::Step(*this, t) == fs::Stepped::End) fs::StepBack(*this, 4);
-}
-
-void WoldaneBCharacter::FlyMove(MoveTick& t) {
-  const bool forward = moveNumber == BM::FlyForward;
-  airDashUsed = 0;
-  if (Opponent()->life < 1) flightActive = 0;
-  // The speed of the first tick stays; the fighter does not turn.
-  if (fs::FirstTick(*this)) vx = forward ? 1.5 : -1.5;
-  drawMode = DrawMode::Plain;
-  if (LeaveFlight()) return;
-  SteerVertically();
-  if (inputX == 0) {
-    StartMove(BM::Hover);
-    frame = 7;
-    return;
-  }
-  if (forward && inputX == -facing) return StartMove(BM::FlyBack);
-  if (!forward && inputX == facing) return StartMove(BM::FlyForward);
-  if (buttonPressed[3] == 1) {
-    flightActive = 0;
-    if (LeaveFlight()) return;
-  }
-  if (fs::Step(*this, t) == fs::Stepped::End) fs::LastTwo(*this);
 }

@@ -109,15 +109,6 @@ class WoldaneBCharacter : public RosterCharacter {
   int32_t flightActive = 0;
 
  private:
-  // The boost cost of the C versions with its effect 33 and sound 11.
-  void BoostCost(MoveTick& t);
-
-  // Flight (woldaneb.cpp).
-  void HoverMove(MoveTick& t);
-  void FlyMove(MoveTick& t);
-  bool LeaveFlight();
-  void SteerVertically();
-
   // Specials (woldaneb_specials.cpp).
   bool SpecialMove(MoveTick& t);
   void ShotMove(MoveTick& t);

@@ -79,16 +79,8 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 void WoldaneBCharacter::RecognizeCommand() { scan::RunScans(*this, kScans); }
 
 void WoldaneBCharacter::StartMoveFromInput() {
-  selection::BufferUpkeep(*this);
   if (y == 0) flightActive = 0;
-  if (selection::RunRows(*this, kRows, kRowCount)) return;
-  // One air dash per jump (the flight frees it every tick); toward the
-  // opponent only above 40 px, or in flight at any height.
-  selection::DashRules dash;
-  dash.airDashMinHeight = flightActive > 0 ? selection::kNoHeightLimit : -40;
-  if (selection::TryDash(*this, dash)) return;
-  if (selection::TryAirJump(*this, 1)) return;
-  if (selection::RunButtons(*this, woldane::kNormalButtons)) return;
+  if (woldane::Select(*this, kRows, kRowCount, flightActive > 0)) return;
   // D takes off into flight, on the ground or in the air.
   if (selection::Pressed(*this, 3) && selection::BoostAvailable(*this) && flightActive <= 0 &&
       selection::Gate(*this, BM::Hover)) {
