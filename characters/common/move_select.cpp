@@ -207,22 +207,23 @@ bool TryStart(CharacterBase& f, uint16_t m) {
 // One button's rules: true when a move started or the call ends.
 bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
   namespace M = MoveNumber;
+  namespace B = ButtonMove;
   const auto offset = static_cast<uint16_t>(b);
   if (rules.dashAttacks && f.moveNumber == M::Dash && f.inputX != -f.facing) {
     if (Hook(f, rules, b, ButtonStage::Dash) != ButtonOutcome::Pass) return true;
     const bool down = rules.dashAttacksDown && f.inputY == 1;
-    Start(f, static_cast<uint16_t>((down ? 233 : 230) + offset));
+    Start(f, static_cast<uint16_t>((down ? B::DashDownA : B::DashA) + offset));
     return true;
   }
   if (Airborne(f)) {
     // A failed air test ends the call: later buttons are not looked at.
-    if (Hook(f, rules, b, ButtonStage::Air) == ButtonOutcome::Pass) TryStart(f, 207 + offset);
+    if (Hook(f, rules, b, ButtonStage::Air) == ButtonOutcome::Pass) TryStart(f, B::AirA + offset);
     return true;
   }
   if (DownRequested(f)) {
     const ButtonOutcome crouching = Hook(f, rules, b, ButtonStage::Crouching);
     if (crouching == ButtonOutcome::Started || crouching == ButtonOutcome::EndCall) return true;
-    if (crouching == ButtonOutcome::Pass && TryStart(f, 204 + offset)) return true;
+    if (crouching == ButtonOutcome::Pass && TryStart(f, B::CrouchA + offset)) return true;
   }
   if (!StandingAllowed(f)) return false;
   const ButtonOutcome standing = Hook(f, rules, b, ButtonStage::Standing);
@@ -232,23 +233,23 @@ bool OneButton(CharacterBase& f, const ButtonRules& rules, int b) {
   const double d = f.x - opp->x;
   switch (b) {
     case 0:
-      return TryStart(f, 200);
+      return TryStart(f, B::StandA);
     case 1:
       if (d > -rules.closeB && d < rules.closeB) {
-        if (TryStart(f, 201)) return true;
+        if (TryStart(f, B::CloseStandB)) return true;
         if (!rules.farBAfterCloseB) return false;
       }
-      return TryStart(f, 202);
+      return TryStart(f, B::FarStandB);
     default:
       if (f.inputX != 0 && d > -rules.throwRange && d < rules.throwRange &&
           (!rules.throwNeedsGroundedOpponent || opp->y == 0) &&
           (opp->moveNumber < M::FirstHitReaction || opp->moveNumber > M::AirGuard) &&
-          TryStart(f, 220)) {
+          TryStart(f, B::Throw)) {
         return true;
       }
       switch (Hook(f, rules, b, ButtonStage::AfterThrow)) {
         case ButtonOutcome::Pass:
-          return TryStart(f, 203);
+          return TryStart(f, B::StandC);
         case ButtonOutcome::Refused:
           return false;
         default:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "characters/common/button_moves.h"
 #include "core/character_base.h"
 #include "core/move_number.h"
 
