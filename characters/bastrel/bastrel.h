@@ -6,23 +6,16 @@
 // orbs, and a rush that rebounds from a wall.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/roster_character.h"
 
 namespace BastrelMove {
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t AirDashLanding = 179;
 
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
 constexpr uint16_t FarStandB = 202;  // a leap
 constexpr uint16_t StandC = 203;  // three steps and a hop
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
 constexpr uint16_t LeapC = 214;  // C out of the leap 202
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowToss = 221;
 
 constexpr uint16_t TargetA = 250;  // targets placed and kicked away

@@ -9,19 +9,11 @@
 // from its roster row.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/roster_character.h"
 
 namespace FrendalMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t TrapA = 250;  // withdraws the traps still waiting
 constexpr uint16_t TrapB = 251;
 constexpr uint16_t TrapBoost = 252;

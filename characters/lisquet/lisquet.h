@@ -10,25 +10,16 @@
 // start.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/roster_character.h"
 
 namespace LisquetMove {
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t Float = 10;  // every jump and air action ends in it
 constexpr uint16_t GlideForward = 17;
 constexpr uint16_t DiveForward = 18;
 constexpr uint16_t GlideBack = 19;
 constexpr uint16_t DiveBack = 20;
-
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
 
 constexpr uint16_t ForwardSpecial = 250;
 constexpr uint16_t AirForwardSpecial = 253;

@@ -3,25 +3,16 @@
 // command scans, move selection rows, computer opponent and objects.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/common/fighter_common.h"
 
 namespace PelmMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t ForwardB = 210;
 constexpr uint16_t ForwardC = 211;
 constexpr uint16_t DiveC = 212;
 constexpr uint16_t DiveRebound = 213;
 constexpr uint16_t DiveLanding = 214;
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowHold = 221;
 
 constexpr uint16_t RisingShot = 250;

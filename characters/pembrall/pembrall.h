@@ -3,20 +3,11 @@
 // slow shots, carry grabs and ten supers, on the shared skeleton.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/common/fighter_common.h"
 
 namespace PembrallMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
-constexpr uint16_t Throw = 220;
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t ThrowFollow = 221;
 
 constexpr uint16_t ShotA = 250;

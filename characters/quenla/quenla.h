@@ -5,27 +5,16 @@
 // downed opponent while two bouncers drop in beside it.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/common/fighter_common.h"
 
 namespace QuenlaMove {
+using namespace ButtonMove;  // the button attacks
 // 10: the class's second fall (the skeleton's Fall with its own animation).
 constexpr uint16_t SecondFall = 10;
 
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
 constexpr uint16_t SlideC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowLeap = 221;
-constexpr uint16_t DashA = 230;
-constexpr uint16_t DashB = 231;
-constexpr uint16_t DashC = 232;
 constexpr uint16_t DashLanding = 233;
 
 constexpr uint16_t GrabRushA = 250;

@@ -6,28 +6,13 @@
 // at a time (`projectileState`).
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/roster_character.h"
 
 namespace RivoshMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t AirForwardC = 211;
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowHold = 221;
-constexpr uint16_t DashA = 230;
-constexpr uint16_t DashB = 231;
-constexpr uint16_t DashC = 232;
-constexpr uint16_t DashDownA = 233;
-constexpr uint16_t DashDownB = 234;
-constexpr uint16_t DashDownC = 235;
 
 constexpr uint16_t SummonGlider = 250;
 constexpr uint16_t SummonWalker = 251;

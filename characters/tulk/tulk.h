@@ -8,26 +8,17 @@
 // hops; the rushes catch into long hit sequences.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/roster_character.h"
 
 namespace TulkMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t ForwardA = 210;
 constexpr uint16_t ForwardB = 211;
 constexpr uint16_t ForwardC = 212;
 constexpr uint16_t PoweredA = 213;  // the forward normals of the empowered mode
 constexpr uint16_t PoweredB = 214;
 constexpr uint16_t PoweredC = 215;
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowHold = 221;
 constexpr uint16_t HopC = 232;  // C out of the dash hop
 

@@ -6,29 +6,17 @@
 // draws a light or heavy outcome, a leap into a finish, a pillar chain.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/roster_character.h"
 
 namespace WoldaneMove {
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t Hover = 179;
 constexpr uint16_t FlyForward = 180;
 constexpr uint16_t FlyBack = 181;
 
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
 constexpr uint16_t AirForwardC = 210;
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowLaunch = 221;
-constexpr uint16_t DashA = 230;
-constexpr uint16_t DashB = 231;
-constexpr uint16_t DashC = 232;
 
 constexpr uint16_t TrapA = 250;
 constexpr uint16_t TrapB = 251;
