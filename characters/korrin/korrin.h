@@ -7,26 +7,12 @@
 // the supers and a power-up with its gauge.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/common/fighter_common.h"
 
 namespace KorrinMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseStandB = 201;
-constexpr uint16_t FarStandB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t CrouchC = 206;
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
-constexpr uint16_t Throw = 220;
+using namespace ButtonMove;  // the button attacks
 constexpr uint16_t ThrowFollow = 221;
-constexpr uint16_t DashA = 230;
-constexpr uint16_t DashB = 231;
-constexpr uint16_t DashC = 232;
-constexpr uint16_t DashDownA = 233;
-constexpr uint16_t DashDownB = 234;
 constexpr uint16_t DashDownC = 235;  // second set only
 
 constexpr uint16_t Grab = 250;
