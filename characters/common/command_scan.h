@@ -179,9 +179,10 @@ constexpr Scan Motion(uint8_t window, std::initializer_list<Dir> dirs, int16_t b
 
 // The button sequence of the top supers: A, an empty entry, A, `dir`, B,
 // then C, within 135 entries, counted only while superMeter is exactly
-// `meter`. B, C or D out of turn ends the scan (A too while waiting for B);
+// `meter` (or as `gate` says). B, C or D out of turn ends the scan (A too while waiting for B);
 // an entry that holds the awaited button advances even with others.
-constexpr Scan ButtonSequence(int16_t code, Dir dir, int16_t meter = 3000) {
+constexpr Scan ButtonSequence(int16_t code, Dir dir, int16_t meter = 3000,
+                             Gate gate = Gate::MeterExactly) {
   Scan s;
   s.window = 135;
   s.stepCount = 6;
@@ -191,7 +192,7 @@ constexpr Scan ButtonSequence(int16_t code, Dir dir, int16_t meter = 3000) {
   s.steps[3] = D(dir);
   s.steps[4] = Btn(kB, kA | kC | kD);
   s.steps[5] = Btn(kC);
-  s.gate = Gate::MeterExactly;
+  s.gate = gate;
   s.gateValue = meter;
   s.code = s.laterCode = code;
   return s;
@@ -290,6 +291,56 @@ constexpr Scan TripleDownC(Gate gate = Gate::MeterExactly, int16_t gateValue = 3
   s.gate = gate;
   s.gateValue = gateValue;
   s.code = s.laterCode = CommandCode::Sequence92;
+  return s;
+}
+
+// Forward, B, A, forward, an empty entry, A (91), within 135 entries. A
+// button out of turn while a button step waits ends the scan; the abort is
+// tested first, so an entry with A and B together ends the wait for B.
+constexpr Scan ForwardBAForwardA(Gate gate = Gate::MeterExactly, int16_t gateValue = 3000) {
+  constexpr uint8_t kNotA = kB | kC | kD;
+  Scan s;
+  s.window = 135;
+  s.stepCount = 6;
+  s.steps[0] = D(Dir::Forward);
+  s.steps[1] = Btn(kB, kA | kC | kD, true);
+  s.steps[2] = Btn(kA, kNotA, true);
+  s.steps[3] = D(Dir::Forward);
+  s.steps[4] = Empty();
+  s.steps[5] = Btn(kA, kNotA, true);
+  s.gate = gate;
+  s.gateValue = gateValue;
+  s.code = s.laterCode = CommandCode::Sequence91;
+  return s;
+}
+
+// Two quarter circles forward, B with the last forward or later, then C on
+// a later entry (95): B and C in one entry do not complete it.
+constexpr Scan DoubleForwardBC(uint8_t window, Gate gate = Gate::None, int16_t gateValue = 0) {
+  Scan s = Motion(window,
+                  {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
+                   Dir::Forward},
+                  CommandCode::Sequence95, gate, gateValue);
+  s.steps[6] = Btn(kB);
+  s.steps[7] = Btn(kC);
+  s.stepCount = 8;
+  s.addButton = false;
+  return s;
+}
+
+// C on its own entry, then two quarter circles forward (97); the code comes
+// on the last forward, with no button after it.
+constexpr Scan CDoubleForward(uint8_t window, Gate gate = Gate::None, int16_t gateValue = 0) {
+  Scan s;
+  s.window = window;
+  s.steps[s.stepCount++] = Btn(kC);
+  for (Dir d : {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
+                Dir::Forward}) {
+    s.steps[s.stepCount++] = D(d);
+  }
+  s.gate = gate;
+  s.gateValue = gateValue;
+  s.code = s.laterCode = CommandCode::Sequence97;
   return s;
 }
 
