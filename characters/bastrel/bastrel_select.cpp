@@ -17,26 +17,10 @@ using scan::Gate;
 
 namespace {
 
-// C on its own entry, then a double quarter circle forward; the code comes
-// on the last forward, with no button after it, at a full meter only.
-constexpr scan::Scan Sequence97() {
-  scan::Scan s;
-  s.window = 70;
-  s.steps[s.stepCount++] = scan::Btn(scan::kC);
-  for (Dir d : {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                Dir::Forward}) {
-    s.steps[s.stepCount++] = scan::D(d);
-  }
-  s.gate = Gate::MeterExactly;
-  s.gateValue = 3000;
-  s.code = s.laterCode = C::Sequence97;
-  return s;
-}
-
 constexpr auto kScans = scan::List(
     scan::DoubleQuarterCircleBack(),
     scan::DoubleQuarterCircleForward(),
-    Sequence97(),
+    scan::CDoubleForward(70, Gate::MeterExactly, 3000),
     scan::CommonTail<scan::kHalfCircleForward | scan::kBackDownBackDown>());
 
 int32_t Stock(const CharacterBase& f) { return static_cast<const BastrelCharacter&>(f).stockCount; }

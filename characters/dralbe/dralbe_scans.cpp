@@ -12,20 +12,8 @@ namespace {
 constexpr auto kDoubleForward = {Dir::Down, Dir::DownForward, Dir::Forward,
                                  Dir::Down, Dir::DownForward, Dir::Forward};
 
-// The two quarter circles forward, then B and C at full meter. The second
-// forward may also carry the B; the C comes on a later entry.
-constexpr scan::Scan Sequence95() {
-  scan::Scan s = scan::Motion(70, kDoubleForward, CommandCode::Sequence95, Gate::MeterExactly,
-                              3000);
-  s.steps[6] = scan::Btn(scan::kB);
-  s.steps[7] = scan::Btn(scan::kC);
-  s.stepCount = 8;
-  s.code = s.laterCode = CommandCode::Sequence95;
-  s.addButton = false;
-  return s;
-}
-
-// The same motion with B only: other buttons give no code here.
+// Two quarter circles forward with B only, at full meter: other buttons
+// give no code here.
 constexpr scan::Scan DoubleForwardB() {
   scan::Scan s = scan::Motion(70, kDoubleForward, CommandCode::DoubleQuarterCircleForwardB,
                               Gate::MeterExactly, 3000);
@@ -37,7 +25,7 @@ constexpr scan::Scan DoubleForwardB() {
 }  // namespace
 
 constexpr auto kScanList = scan::List(
-    Sequence95(),
+    scan::DoubleForwardBC(70, Gate::MeterExactly, 3000),
     scan::QuarterCircleBackForward(),
     scan::ForwardHalfCircleForward(),
     DoubleForwardB(),

@@ -16,28 +16,8 @@ namespace Row = sel::Row;
 
 namespace {
 
-// Forward, B, A, forward, empty, A at full meter. A button out of turn
-// while a button step waits ends the scan; the abort is tested first, so an
-// entry with A and B together ends the wait for B.
-constexpr scan::Scan Sequence91() {
-  constexpr uint8_t kNotA = scan::kB | scan::kC | scan::kD;
-  scan::Scan s;
-  s.window = 135;
-  s.stepCount = 6;
-  s.steps[0] = scan::D(Dir::Forward);
-  s.steps[1] = scan::Btn(scan::kB, scan::kA | scan::kC | scan::kD, true);
-  s.steps[2] = scan::Btn(scan::kA, kNotA, true);
-  s.steps[3] = scan::D(Dir::Forward);
-  s.steps[4] = scan::Empty();
-  s.steps[5] = scan::Btn(scan::kA, kNotA, true);
-  s.gate = Gate::MeterExactly;
-  s.gateValue = 3000;
-  s.code = s.laterCode = C::Sequence91;
-  return s;
-}
-
 constexpr auto kScans = scan::List(
-    Sequence91(),
+    scan::ForwardBAForwardA(),
     scan::DoubleQuarterCircleBack(),
     scan::DoubleQuarterCircleForward(),
     scan::CommonTail<scan::kHalfCircleForward>());

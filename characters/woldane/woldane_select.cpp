@@ -22,14 +22,8 @@ using scan::kD;
 using scan::Scan;
 
 constexpr Dir Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
-constexpr Dir DF = Dir::DownForward;
-
-// A, empty, A, `dir`, B, then C, with no meter condition.
-constexpr Scan Sequence(int16_t code, Dir dir) {
-  Scan s = scan::ButtonSequence(code, dir);
-  s.gate = scan::Gate::None;
-  return s;
-}
+// Its sequences count at any meter.
+constexpr scan::Gate kNoGate = scan::Gate::None;
 
 // Steps given one by one, each on an entry of its own.
 constexpr Scan ByHand(uint8_t window, std::initializer_list<scan::Step> steps, int16_t code) {
@@ -40,14 +34,6 @@ constexpr Scan ByHand(uint8_t window, std::initializer_list<scan::Step> steps, i
   }
   s.code = s.laterCode = code;
   return s;
-}
-
-// forward, B, A, forward, empty, then A; out-of-turn buttons abort.
-constexpr Scan Sequence91() {
-  return ByHand(135,
-                {D(F), Btn(kB, kA | kC | kD, true), Btn(kA, kB | kC | kD, true), D(F), Empty(),
-                 Btn(kA, kB | kC | kD, true)},
-                91);
 }
 
 // B, empty, A, down, A, then B.
@@ -66,21 +52,14 @@ constexpr Scan Sequence98() {
                 98);
 }
 
-// Two quarter circles forward, B (with the last forward or later), then C:
-// eight steps, so B and C in one entry do not complete it.
-constexpr Scan Sequence95() {
-  Scan s = ByHand(80, {D(Dn), D(DF), D(F), D(Dn), D(DF), D(F, true), Btn(kB), Btn(kC)}, 95);
-  return s;
-}
-
 constexpr auto kScans = scan::List(
-    Sequence(90, F),
-    Sequence91(),
-    scan::TripleDownC(scan::Gate::None, 0),
-    Sequence(93, Bk),
+    scan::ButtonSequence(90, F, 3000, kNoGate),
+    scan::ForwardBAForwardA(kNoGate, 0),
+    scan::TripleDownC(kNoGate, 0),
+    scan::ButtonSequence(93, Bk, 3000, kNoGate),
     Sequence94(),
-    Sequence95(),
-    ByHand(80, {Btn(kC), D(Dn), D(DF), D(F), D(Dn), D(DF), D(F)}, 97),
+    scan::DoubleForwardBC(80),
+    scan::CDoubleForward(80),
     Sequence98(),
     woldane::MotionScans({80, 80, 80, 70}));
 static_assert(kScans.size() == 31, "woldane scans 31 families");
