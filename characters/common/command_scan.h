@@ -156,6 +156,21 @@ constexpr auto List(const Pieces&... pieces) {
   return out;
 }
 
+// Steps given one by one (a `withNext` step lets one entry meet the next
+// too), with one code however the scan completes: a class's own sequence.
+constexpr Scan Steps(uint8_t window, std::initializer_list<Step> steps, int16_t code,
+                     Gate gate = Gate::None, int16_t gateValue = 0) {
+  Scan s;
+  s.window = window;
+  for (const Step& st : steps) {
+    if (s.stepCount < kMaxSteps) s.steps[s.stepCount++] = st;
+  }
+  s.gate = gate;
+  s.gateValue = gateValue;
+  s.code = s.laterCode = code;
+  return s;
+}
+
 // Builders of the shapes most scans share.
 // A motion of `dirs` whose button may come with the last direction or on a
 // later entry; the code is base + button index (laterBase + index for a
