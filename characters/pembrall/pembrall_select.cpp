@@ -18,19 +18,11 @@ namespace {
 // Down with exactly full meter, empty, A, down, empty, B. B, C or D while
 // waiting for the second down ends the scan.
 constexpr scan::Scan Sequence98() {
-  scan::Scan s;
-  s.window = 120;
-  s.stepCount = 6;
-  s.steps[0] = scan::D(Dir::Down);
-  s.steps[1] = scan::Empty();
-  s.steps[2] = scan::Btn(scan::kA);
-  s.steps[3] = scan::DirAbort(Dir::Down, scan::kB | scan::kC | scan::kD, false);
-  s.steps[4] = scan::Empty();
-  s.steps[5] = scan::Btn(scan::kB);
-  s.gate = Gate::MeterExactly;
-  s.gateValue = 3000;
-  s.code = s.laterCode = C::Sequence98;
-  return s;
+  return scan::Steps(120,
+                     {scan::D(Dir::Down), scan::Empty(), scan::Btn(scan::kA),
+                      scan::DirAbort(Dir::Down, scan::kB | scan::kC | scan::kD, false),
+                      scan::Empty(), scan::Btn(scan::kB)},
+                     C::Sequence98, Gate::MeterExactly, 3000);
 }
 
 constexpr auto kScans = scan::List(

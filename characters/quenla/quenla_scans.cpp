@@ -12,19 +12,11 @@ namespace {
 // The top super: back, down-back, down-forward, up-forward, down-forward and
 // C on that last entry or later, with the meter exactly full.
 constexpr scan::Scan Sequence98() {
-  scan::Scan s;
-  s.window = 90;
-  s.stepCount = 6;
-  s.steps[0] = scan::D(Dir::Back);
-  s.steps[1] = scan::D(Dir::DownBack);
-  s.steps[2] = scan::D(Dir::DownForward);
-  s.steps[3] = scan::D(Dir::UpForward);
-  s.steps[4] = scan::D(Dir::DownForward, true);
-  s.steps[5] = scan::Btn(scan::kC);
-  s.gate = Gate::MeterExactly;
-  s.gateValue = 3000;
-  s.code = s.laterCode = CommandCode::Sequence98;
-  return s;
+  using scan::D;
+  return scan::Steps(90,
+                     {D(Dir::Back), D(Dir::DownBack), D(Dir::DownForward), D(Dir::UpForward),
+                      D(Dir::DownForward, true), scan::Btn(scan::kC)},
+                     CommandCode::Sequence98, Gate::MeterExactly, 3000);
 }
 
 }  // namespace

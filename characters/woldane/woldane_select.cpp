@@ -25,31 +25,20 @@ constexpr Dir Dn = Dir::Down, F = Dir::Forward, Bk = Dir::Back;
 // Its sequences count at any meter.
 constexpr scan::Gate kNoGate = scan::Gate::None;
 
-// Steps given one by one, each on an entry of its own.
-constexpr Scan ByHand(uint8_t window, std::initializer_list<scan::Step> steps, int16_t code) {
-  Scan s;
-  s.window = window;
-  for (const scan::Step& st : steps) {
-    if (s.stepCount < scan::kMaxSteps) s.steps[s.stepCount++] = st;
-  }
-  s.code = s.laterCode = code;
-  return s;
-}
-
 // B, empty, A, down, A, then B.
 constexpr Scan Sequence94() {
-  return ByHand(135,
-                {Btn(kB), Empty(kA | kC | kD), Btn(kA, kB | kC | kD, true), D(Dn),
-                 Btn(kA, kB | kC | kD), Btn(kB)},
-                94);
+  return scan::Steps(135,
+                     {Btn(kB), Empty(kA | kC | kD), Btn(kA, kB | kC | kD, true), D(Dn),
+                      Btn(kA, kB | kC | kD), Btn(kB)},
+                     94);
 }
 
 // B, empty, A, back, B, then A, over the whole history.
 constexpr Scan Sequence98() {
-  return ByHand(180,
-                {Btn(kB), Empty(kB | kC | kD), Btn(kA, kB | kC | kD, true), D(Bk),
-                 Btn(kB, kA | kC | kD), Btn(kA)},
-                98);
+  return scan::Steps(180,
+                     {Btn(kB), Empty(kB | kC | kD), Btn(kA, kB | kC | kD, true), D(Bk),
+                      Btn(kB, kA | kC | kD), Btn(kA)},
+                     98);
 }
 
 constexpr auto kScans = scan::List(

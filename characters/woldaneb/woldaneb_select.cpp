@@ -24,18 +24,10 @@ constexpr Dir F = Dir::Forward;
 // C, an empty entry, B, forward, A, an empty entry, then A; a button out of
 // turn aborts its step even in an entry that also holds the awaited one.
 constexpr Scan Sequence90() {
-  Scan s;
-  s.window = 135;
-  s.stepCount = 7;
-  s.steps[0] = Btn(kC);
-  s.steps[1] = Empty(kA | kB | kD, true);
-  s.steps[2] = Btn(kB, kA | kC | kD, true);
-  s.steps[3] = D(F);
-  s.steps[4] = Btn(kA, kB | kC | kD, true);
-  s.steps[5] = Empty(kB | kC | kD, true);
-  s.steps[6] = Btn(kA);
-  s.code = s.laterCode = 90;
-  return s;
+  return scan::Steps(135,
+                     {Btn(kC), Empty(kA | kB | kD, true), Btn(kB, kA | kC | kD, true), D(F),
+                      Btn(kA, kB | kC | kD, true), Empty(kB | kC | kD, true), Btn(kA)},
+                     90);
 }
 
 constexpr auto kScans = scan::List(
