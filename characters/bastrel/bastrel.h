@@ -120,7 +120,6 @@ class BastrelCharacter : public RosterCharacter {
 
   // Specials (bastrel_specials.cpp).
   bool SpecialMove(MoveTick& t);
-  void BoostPayment(MoveTick& t);
   void TargetMove(MoveTick& t);
   void ChargeMove(MoveTick& t);
   void RisingAMove(MoveTick& t);

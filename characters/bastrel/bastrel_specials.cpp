@@ -100,13 +100,6 @@ bool BastrelCharacter::SpecialMove(MoveTick& t) {
   }
 }
 
-// The boosted C versions pay at their first tick, with the boost burst.
-void BastrelCharacter::BoostPayment(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectAt(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
-}
-
 void BastrelCharacter::EndRise() {
   StartMove(M::StandUp);
   StopMotion();
@@ -125,7 +118,7 @@ void BastrelCharacter::LandInFrame(uint16_t to) {
 void BastrelCharacter::TargetMove(MoveTick& t) {
   const int index = moveNumber - B::TargetA;
   if (fs::FirstTickOf(*this, 0)) {
-    if (moveNumber == B::TargetC) BoostPayment(t);
+    if (moveNumber == B::TargetC) BoostStart(t);
     StopMotion();
   }
   if (fs::FirstTickOf(*this, 3)) {
@@ -213,7 +206,7 @@ void BastrelCharacter::RisingBMove(MoveTick& t) {
 // in turn, end it on the (stock + 2)-th.
 void BastrelCharacter::RisingCMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
-    BoostPayment(t);
+    BoostStart(t);
     vx = vy = ax = 0;
     hitsRemaining = 99;
   }
@@ -245,7 +238,7 @@ void BastrelCharacter::RisingCMove(MoveTick& t) {
 void BastrelCharacter::StrikeMove(MoveTick& t) {
   const StrikeRow& row = kStrikes[moveNumber - B::StrikeA];
   if (fs::FirstTick(*this)) {
-    if (row.stockHits) BoostPayment(t);
+    if (row.stockHits) BoostStart(t);
     vx = vy = ax = 0;
     hitsRemaining = static_cast<int16_t>(row.stockHits ? stockCount + 1 : 2);
   }

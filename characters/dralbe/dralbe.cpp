@@ -102,7 +102,6 @@ void DralbeCharacter::SpawnEffectAt(MoveTick& t, int16_t type, double dx, double
 }
 
 void DralbeCharacter::PayBoostWithEffect(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  SpawnEffectAt(t, 33, 0, -50, DrawMode::Additive, 1);
+  t.spawn.facing = facing;
+  BoostStart(t);
 }

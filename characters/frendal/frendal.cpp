@@ -143,9 +143,7 @@ void FrendalCharacter::TrapMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     StopMotion();
     if (moveNumber == F::TrapBoost) {
-      PayBoostCost();
-      t.spawn.sound = 11;
-      EffectAt(t, 33, fs::Trunc(x) + 20 * facing, fs::Trunc(y) - 50, DrawMode::Additive, 1);
+      BoostStart(t, 20);
     }
   }
   if (fs::FirstTickOf(*this, 3)) {

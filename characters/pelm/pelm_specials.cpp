@@ -65,9 +65,7 @@ void PelmCharacter::RisingShotMove(MoveTick& t, bool boosted) {
     // A start in the air keeps its motion.
     if (y == 0) StopMotion();
     if (boosted) {
-      PayBoostCost();
-      t.spawn.sound = 11;
-      EffectAt(t, 33, fs::Trunc(x) + 20 * facing, fs::Trunc(y) - 50, DrawMode::Additive, 1);
+      BoostStart(t, 20);
       hitsRemaining = 2;
     } else {
       hitsRemaining = 1;

@@ -131,7 +131,6 @@ class PembrallCharacter : public CommonFighter {
   void DiveMove(MoveTick& t);
   void DashPunchMove(MoveTick& t);
   void LeapMove(MoveTick& t);
-  void BoostMark(MoveTick& t);
   void Dust(MoveTick& t, double dx, double dy);
   // A shot at exact x + dx along facing, height oy; counted until it leaves.
   void ReleaseShot(MoveTick& t, int16_t object, double dx, double oy);

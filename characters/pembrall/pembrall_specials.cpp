@@ -106,12 +106,6 @@ void PembrallCharacter::EndIn(uint16_t move, bool turn) {
   ResetMoveState();
 }
 
-void PembrallCharacter::BoostMark(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectAt(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
-}
-
 void PembrallCharacter::Dust(MoveTick& t, double dx, double dy) {
   t.spawn.mirror = facing == -1 ? 1 : 0;
   EffectAt(t, 31, fs::Trunc(x) + dx * facing, fs::Trunc(y) + dy, DrawMode::Plain, 1);
@@ -129,7 +123,7 @@ void PembrallCharacter::ShotMove(MoveTick& t) {
   const bool boosted = moveNumber == P::ShotBoost;
   if (fs::FirstTick(*this)) {
     StopMotion();
-    if (boosted) BoostMark(t);
+    if (boosted) BoostStart(t);
   }
   const bool low = fs::FirstTickOf(*this, 4) && moveNumber != P::ShotB;
   const bool high = (fs::FirstTickOf(*this, 4) && moveNumber == P::ShotB) ||
@@ -182,7 +176,7 @@ void PembrallCharacter::CarryMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     StopMotion();
     hitsRemaining = 1;
-    if (moveNumber == P::CarryBoost) BoostMark(t);
+    if (moveNumber == P::CarryBoost) BoostStart(t);
   }
   if (super && fs::FirstTickOf(*this, 2)) {
     StopMotion();
@@ -396,7 +390,7 @@ void PembrallCharacter::DiveMove(MoveTick& t) {
     StopMotion();
     hitsRemaining = row->firstHits;
     ObjectAt(t, O::HangMark, fs::Trunc(x), fs::Trunc(y), facing, DrawMode::Additive, 1);
-    if (boosted) BoostMark(t);
+    if (boosted) BoostStart(t);
   }
   if (fs::FirstTickOf(*this, 3)) {
     ObjectAt(t, O::DiveMark, fs::Trunc(x), fs::Trunc(y), facing, DrawMode::Additive, 1);
@@ -449,7 +443,7 @@ void PembrallCharacter::LeapMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     StopMotion();
     hitsRemaining = boosted ? 3 : 1;
-    if (boosted) BoostMark(t);
+    if (boosted) BoostStart(t);
   }
   if (fs::FirstTickOf(*this, 2)) voiceRequest = 6;
   if (fs::FirstTickOf(*this, 4) || fs::FirstTickOf(*this, 8)) {

@@ -135,7 +135,6 @@ class QuenlaCharacter : public CommonFighter {
   void LeapMove(MoveTick& t);
   void LeapBoostMove(MoveTick& t);
   void RisingMove(MoveTick& t);
-  void BoostPaymentAndFlash(MoveTick& t);
 
   // Wall jumps (quenla_walljump.cpp).
   bool WallJumpFamily(MoveTick& t);

@@ -78,13 +78,6 @@ bool QuenlaCharacter::SpecialMove(MoveTick& t) {
   }
 }
 
-// The boosted C versions: the gauge pays, effect 33 flashes.
-void QuenlaCharacter::BoostPaymentAndFlash(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectAt(t, 33, fs::Trunc(x) + 20 * facing, fs::Trunc(y) - 50, DrawMode::Additive, 1);
-}
-
 // Frames 3-7 rush on at constant speed, looping; only an opponent on the
 // ground can be caught.
 void QuenlaCharacter::GrabRushMove(MoveTick& t) {
@@ -93,7 +86,7 @@ void QuenlaCharacter::GrabRushMove(MoveTick& t) {
   CharacterBase* o = Opponent();
   if (fs::FirstTick(*this)) {
     StopMotion();
-    if (boosted) BoostPaymentAndFlash(t);
+    if (boosted) BoostStart(t, 20);
   }
   const bool rushing = frame > 2 && frame < 8;
   if (rushing && attackResult == AttackResult::Hit) {
@@ -231,7 +224,7 @@ void QuenlaCharacter::LeapMove(MoveTick& t) {
 void QuenlaCharacter::LeapBoostMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     StopMotion();
-    BoostPaymentAndFlash(t);
+    BoostStart(t, 20);
     y -= 25;
     vx = 3.0;
     hitsRemaining = 1;
@@ -276,7 +269,7 @@ void QuenlaCharacter::RisingMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     vx = vy = 0;
     hitsRemaining = 1;
-    if (boosted) BoostPaymentAndFlash(t);
+    if (boosted) BoostStart(t, 20);
   }
   if (fs::FirstTickOf(*this, 2)) {
     soundRequest = 21;

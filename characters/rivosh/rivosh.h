@@ -119,8 +119,6 @@ class RivoshCharacter : public RosterCharacter {
   void AirThrowMove(MoveTick& t);
   void LandingMove(MoveTick& t);
   void AirDiveMove(MoveTick& t);
-  // The boost cost of 252, 255, 264 and 273 with its effect.
-  void BoostCost(MoveTick& t);
   // `m` with sound 9 (the landings of the jumping attacks and their follow-ups).
   void LandInto(uint16_t m);
   // The end of a move that may still be in the air: Stand (turning to the

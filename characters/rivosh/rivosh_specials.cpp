@@ -121,12 +121,6 @@ bool RivoshCharacter::SpecialMove(MoveTick& t) {
   }
 }
 
-void RivoshCharacter::BoostCost(MoveTick& t) {
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectAt(t, 33, fs::Trunc(x), fs::Trunc(y) - 50, DrawMode::Additive, 1);
-}
-
 void RivoshCharacter::LandInto(uint16_t m) {
   StartMove(m);
   soundRequest = 9;
@@ -150,7 +144,7 @@ void RivoshCharacter::SummonMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     dashMomentum = 0;
     StopMotion();
-    if (runner) BoostCost(t);
+    if (runner) BoostStart(t);
   }
   const bool spawnTick = runner ? frame == 0 && frameTimer == 29 : fs::FirstTick(*this);
   if (spawnTick && moveVar0 == 0) {
@@ -217,7 +211,7 @@ void RivoshCharacter::RisingMove(MoveTick& t) {
 void RivoshCharacter::RisingBoostMove(MoveTick& t) {
   if (fs::FirstTick(*this)) {
     dashMomentum = 0;
-    BoostCost(t);
+    BoostStart(t);
     StopMotion();
     hitsRemaining = 99;
   }
@@ -310,7 +304,7 @@ void RivoshCharacter::JumpingAttackMove(MoveTick& t) {
 }
 
 void RivoshCharacter::AirShotMove(MoveTick& t) {
-  if (moveNumber == R::ShotBoost && fs::FirstTick(*this)) BoostCost(t);
+  if (moveNumber == R::ShotBoost && fs::FirstTick(*this)) BoostStart(t);
   if (fs::FirstTickOf(*this, 3)) {
     FaceOpponent();
     superMeter = static_cast<int16_t>(superMeter + 25);
@@ -478,7 +472,7 @@ void RivoshCharacter::LandingMove(MoveTick& t) {
 void RivoshCharacter::AirDiveMove(MoveTick& t) {
   const DiveRow& row = kDives[moveNumber - R::AirDiveA];
   if (fs::FirstTick(*this)) {
-    if (moveNumber == R::AirDiveBoost) BoostCost(t);
+    if (moveNumber == R::AirDiveBoost) BoostStart(t);
     hitsRemaining = 99;
     vx = -0.8;
     vy = -1.0;

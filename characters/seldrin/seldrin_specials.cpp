@@ -60,9 +60,7 @@ void SeldrinCharacter::SpecialSetUp(MoveTick& t) {
   StopMotion();
   if (moveNumber <= S::ShotBoost) superMeter = static_cast<int16_t>(superMeter + 45);
   if (!Boosted(moveNumber)) return;
-  PayBoostCost();
-  t.spawn.sound = 11;
-  EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
+  BoostStart(t);
 }
 
 void SeldrinCharacter::Dust(MoveTick& t) {

@@ -86,12 +86,6 @@ std::unique_ptr<CharacterBase> WoldaneCharacter::CreateFresh() const {
 
 // --- spawn helpers ---
 
-void woldane::BoostCost(CommonFighter& f, MoveTick& t) {
-  f.PayBoostCost();
-  t.spawn.sound = 11;
-  f.EffectOff(t, 33, 0, -50, DrawMode::Additive, 1);
-}
-
 void WoldaneCharacter::SummonEffect(MoveTick& t, int32_t mirror) {
   t.spawn.mirror = mirror;
   EffectOff(t, 31, 0, 0, DrawMode::Plain, 0);

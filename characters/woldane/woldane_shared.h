@@ -79,9 +79,6 @@ constexpr double kNoCeiling = -std::numeric_limits<double>::infinity();
 void HoverMove(CommonFighter& f, MoveTick& t, FlightRules flight);
 void FlyMove(CommonFighter& f, MoveTick& t, FlightRules flight);
 
-// A boost's price: the gauge, sound 11 and effect 33 above the fighter.
-void BoostCost(CommonFighter& f, MoveTick& t);
-
 // One tick of the normal attack `moveNumber`; false when it is none of them.
 // The crouching C slides off at slideVx.
 bool NormalMove(CommonFighter& f, MoveTick& t, double slideVx);

@@ -80,7 +80,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
     case WM::SeekerBoost:
       if (fs::FirstTick(*this)) {
         StartAfterimage(3);
-        woldane::BoostCost(*this, t);
+        BoostStart(t);
         seekerCaught = 0;
       }
       if (fs::FirstTickOf(*this, 5)) {
@@ -94,7 +94,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
     case WM::BurstA:
     case WM::BurstB:
     case WM::MarchBoost:
-      if (m == WM::MarchBoost && fs::FirstTick(*this)) woldane::BoostCost(*this, t);
+      if (m == WM::MarchBoost && fs::FirstTick(*this)) BoostStart(t);
       if (fs::FirstTickOf(*this, 6)) {
         const int16_t k = m == WM::MarchBoost ? WO::MarchBurst1 : WO::GroundBurst;
         const int dx = m == WM::BurstB ? 160 : 60;
@@ -120,7 +120,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
       break;
     case WM::QuakeBoost:
       if (fs::FirstTick(*this)) {
-        woldane::BoostCost(*this, t);
+        BoostStart(t);
         hitsRemaining = 3;
       }
       // A burst at a random place around the fighter in the first two passes.
@@ -178,7 +178,7 @@ void WoldaneCharacter::AirSpecialMove(MoveTick& t) {
   const bool seekers = m == WM::AirSeekerBoost;
   if (seekers && fs::FirstTick(*this)) {
     StartAfterimage(3);
-    woldane::BoostCost(*this, t);
+    BoostStart(t);
     seekerCaught = 0;
   }
   if (fs::FirstTickOf(*this, seekers ? 5 : 7)) {

@@ -81,7 +81,7 @@ void WoldaneBCharacter::ShotMove(MoveTick& t) {
     if (m == BM::GrabShot) {
       StartAfterimage(3);
       StopMotion();
-      woldane::BoostCost(*this, t);
+      BoostStart(t);
     } else {
       StopMotion();
     }
@@ -120,7 +120,7 @@ void WoldaneBCharacter::WaveMove(MoveTick& t) {
   dashMomentum = 0;
   if (fs::FirstTick(*this)) {
     StopMotion();
-    if (m == BM::ChainWave) woldane::BoostCost(*this, t);
+    if (m == BM::ChainWave) BoostStart(t);
   }
   if (fs::FirstTickOf(*this, 6)) {
     const int16_t k = m == BM::ChainWave ? BO::Chain1 : BO::GroundWave;
@@ -162,7 +162,7 @@ void WoldaneBCharacter::QuakeMove(MoveTick& t) {
   dashMomentum = 0;
   if (fs::FirstTick(*this)) {
     StopMotion();
-    if (boost) woldane::BoostCost(*this, t);
+    if (boost) BoostStart(t);
     hitsRemaining = boost ? 3 : 1;
   }
   if (boost && fs::FirstTickOf(*this, 5) && moveVar0 < 2) {
@@ -196,7 +196,7 @@ void WoldaneBCharacter::AirShotMove(MoveTick& t) {
     vx = vy = 0;
     if (m == BM::AirGrabShot) {
       StartAfterimage(3);
-      woldane::BoostCost(*this, t);
+      BoostStart(t);
     }
   }
   if (fs::FirstTickOf(*this, 7)) {
