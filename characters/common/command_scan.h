@@ -198,57 +198,24 @@ constexpr Scan Motion(uint8_t window, std::initializer_list<Dir> dirs, int16_t b
 // an entry that holds the awaited button advances even with others.
 constexpr Scan ButtonSequence(int16_t code, Dir dir, int16_t meter = 3000,
                              Gate gate = Gate::MeterExactly) {
-  Scan s;
-  s.window = 135;
-  s.stepCount = 6;
-  s.steps[0] = Btn(kA);
-  s.steps[1] = Empty(kB | kC | kD);
-  s.steps[2] = Btn(kA, kB | kC | kD, true);
-  s.steps[3] = D(dir);
-  s.steps[4] = Btn(kB, kA | kC | kD);
-  s.steps[5] = Btn(kC);
-  s.gate = gate;
-  s.gateValue = meter;
-  s.code = s.laterCode = code;
-  return s;
+  return Steps(135,
+               {Btn(kA), Empty(kB | kC | kD), Btn(kA, kB | kC | kD, true), D(dir),
+                Btn(kB, kA | kC | kD), Btn(kC)},
+               code, gate, meter);
 }
 
 // neutral, down, neutral, down, then `button` on a later entry.
 constexpr Scan DownDown(int16_t code, uint8_t button) {
-  Scan s;
-  s.window = 90;
-  s.stepCount = 5;
-  s.steps[0] = D(Dir::Neutral);
-  s.steps[1] = D(Dir::Down);
-  s.steps[2] = D(Dir::Neutral);
-  s.steps[3] = D(Dir::Down);
-  s.steps[4] = Btn(button);
-  s.code = s.laterCode = code;
-  return s;
+  return Steps(90, {D(Dir::Neutral), D(Dir::Down), D(Dir::Neutral), D(Dir::Down), Btn(button)},
+               code);
 }
 
 // An entry without up, then a later one with up, within 5 entries.
-constexpr Scan UpTap(int16_t code = 6) {
-  Scan s;
-  s.window = 5;
-  s.stepCount = 2;
-  s.steps[0] = UpClear();
-  s.steps[1] = UpSet();
-  s.code = s.laterCode = code;
-  return s;
-}
+constexpr Scan UpTap(int16_t code = 6) { return Steps(5, {UpClear(), UpSet()}, code); }
 
 // neutral, dir, neutral, dir (absolute directions); buttons are ignored.
 constexpr Scan DoubleTap(int16_t code, Dir dir) {
-  Scan s;
-  s.window = 45;
-  s.stepCount = 4;
-  s.steps[0] = D(Dir::Neutral);
-  s.steps[1] = D(dir);
-  s.steps[2] = D(Dir::Neutral);
-  s.steps[3] = D(dir);
-  s.code = s.laterCode = code;
-  return s;
+  return Steps(45, {D(Dir::Neutral), D(dir), D(Dir::Neutral), D(dir)}, code);
 }
 
 // The supers' motions most classes share, each a motion with the button
@@ -295,18 +262,10 @@ constexpr Scan DoubleHalfCircleForward(Gate gate = Gate::None, int16_t gateValue
 
 // Neutral and down three times over, then C on a later entry.
 constexpr Scan TripleDownC(Gate gate = Gate::MeterExactly, int16_t gateValue = 3000) {
-  Scan s;
-  s.window = 80;
-  s.stepCount = 7;
-  for (int i = 0; i < 6; i += 2) {
-    s.steps[i] = D(Dir::Neutral);
-    s.steps[i + 1] = D(Dir::Down);
-  }
-  s.steps[6] = Btn(kC);
-  s.gate = gate;
-  s.gateValue = gateValue;
-  s.code = s.laterCode = CommandCode::Sequence92;
-  return s;
+  return Steps(80,
+               {D(Dir::Neutral), D(Dir::Down), D(Dir::Neutral), D(Dir::Down), D(Dir::Neutral),
+                D(Dir::Down), Btn(kC)},
+               CommandCode::Sequence92, gate, gateValue);
 }
 
 // Forward, B, A, forward, an empty entry, A (91), within 135 entries. A
@@ -314,19 +273,10 @@ constexpr Scan TripleDownC(Gate gate = Gate::MeterExactly, int16_t gateValue = 3
 // tested first, so an entry with A and B together ends the wait for B.
 constexpr Scan ForwardBAForwardA(Gate gate = Gate::MeterExactly, int16_t gateValue = 3000) {
   constexpr uint8_t kNotA = kB | kC | kD;
-  Scan s;
-  s.window = 135;
-  s.stepCount = 6;
-  s.steps[0] = D(Dir::Forward);
-  s.steps[1] = Btn(kB, kA | kC | kD, true);
-  s.steps[2] = Btn(kA, kNotA, true);
-  s.steps[3] = D(Dir::Forward);
-  s.steps[4] = Empty();
-  s.steps[5] = Btn(kA, kNotA, true);
-  s.gate = gate;
-  s.gateValue = gateValue;
-  s.code = s.laterCode = CommandCode::Sequence91;
-  return s;
+  return Steps(135,
+               {D(Dir::Forward), Btn(kB, kA | kC | kD, true), Btn(kA, kNotA, true),
+                D(Dir::Forward), Empty(), Btn(kA, kNotA, true)},
+               CommandCode::Sequence91, gate, gateValue);
 }
 
 // Two quarter circles forward, B with the last forward or later, then C on
@@ -346,33 +296,17 @@ constexpr Scan DoubleForwardBC(uint8_t window, Gate gate = Gate::None, int16_t g
 // C on its own entry, then two quarter circles forward (97); the code comes
 // on the last forward, with no button after it.
 constexpr Scan CDoubleForward(uint8_t window, Gate gate = Gate::None, int16_t gateValue = 0) {
-  Scan s;
-  s.window = window;
-  s.steps[s.stepCount++] = Btn(kC);
-  for (Dir d : {Dir::Down, Dir::DownForward, Dir::Forward, Dir::Down, Dir::DownForward,
-                Dir::Forward}) {
-    s.steps[s.stepCount++] = D(d);
-  }
-  s.gate = gate;
-  s.gateValue = gateValue;
-  s.code = s.laterCode = CommandCode::Sequence97;
-  return s;
+  return Steps(window,
+               {Btn(kC), D(Dir::Down), D(Dir::DownForward), D(Dir::Forward), D(Dir::Down),
+                D(Dir::DownForward), D(Dir::Forward)},
+               CommandCode::Sequence97, gate, gateValue);
 }
 
 // Down, forward, down-forward, then C with the last direction or later;
 // other buttons do not count.
 constexpr Scan DownForwardC(uint8_t window, Gate gate = Gate::None, int16_t gateValue = 0) {
-  Scan s;
-  s.window = window;
-  s.stepCount = 4;
-  s.steps[0] = D(Dir::Down);
-  s.steps[1] = D(Dir::Forward);
-  s.steps[2] = D(Dir::DownForward, true);
-  s.steps[3] = Btn(kC);
-  s.gate = gate;
-  s.gateValue = gateValue;
-  s.code = s.laterCode = CommandCode::Sequence96;
-  return s;
+  return Steps(window, {D(Dir::Down), D(Dir::Forward), D(Dir::DownForward, true), Btn(kC)},
+               CommandCode::Sequence96, gate, gateValue);
 }
 
 // The specials' motions most lists end with, within 55 entries: forward,
