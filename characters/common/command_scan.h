@@ -232,9 +232,10 @@ constexpr Scan DoubleQuarterCircleBack(Gate gate = Gate::MeterAtLeast, int16_t g
   return Motion(70, {Dir::Down, Dir::DownBack, Dir::Back, Dir::Down, Dir::DownBack, Dir::Back},
                 CommandCode::DoubleQuarterCircleBack, gate, gateValue);
 }
-constexpr Scan ForwardHalfCircleForward() {
+constexpr Scan ForwardHalfCircleForward(Gate gate = Gate::MeterAtLeast,
+                                        int16_t gateValue = 1000) {
   return Motion(60, {Dir::Forward, Dir::Back, Dir::DownBack, Dir::DownForward},
-                CommandCode::ForwardHalfCircleForward, Gate::MeterAtLeast, 1000);
+                CommandCode::ForwardHalfCircleForward, gate, gateValue);
 }
 // Quarter circle back then down-forward, forward: the button with the
 // forward gives 160 + index, a later one 170 + index.

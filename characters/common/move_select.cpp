@@ -271,7 +271,7 @@ bool Select(CharacterBase& f, const Selection& s) {
   BufferUpkeep(f);
   if (RunRows(f, s.rows, s.rowCount)) return true;
   if (TryDash(f, s.dash)) return true;
-  if (s.airJumpLimit > 0 && TryAirJump(f, s.airJumpLimit)) return true;
+  if (s.airJumpLimit > 0 && TryAirJump(f, s.airJumpLimit, s.airJumpTurns)) return true;
   return RunButtons(f, s.buttons);
 }
 

@@ -169,6 +169,7 @@ struct Selection {
   DashRules dash{};
   ButtonRules buttons{};
   uint8_t airJumpLimit = 1;  // 0: no air jump at all
+  bool airJumpTurns = false;  // the air jump first turns toward the opponent
 };
 // True when a move started or the buttons ended the call: what is left
 // (D, a class's own case) runs only on false.

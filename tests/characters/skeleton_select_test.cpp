@@ -108,6 +108,22 @@ TEST(SelectionOrder, UpkeepRowsDashAirJumpButtons) {
   EXPECT_EQ(f.moveNumber, M::Dash);
 }
 
+TEST(SelectionOrder, AirJumpTurnsWhenAsked) {
+  for (bool turns : {false, true}) {
+    Arena a;
+    CharacterBase& f = a.me();
+    MakeCancellable(f, M::Fall);
+    f.moveNumber = M::Fall;
+    f.y = -20;
+    f.facing = -1;  // away from the opponent on the right
+    f.command = CommandCode::UpTap;
+    const selection::Selection rules{.rows = kRows, .rowCount = 4, .airJumpTurns = turns};
+    EXPECT_TRUE(selection::Select(f, rules));
+    EXPECT_EQ(f.moveNumber, M::AirJumpUp);
+    EXPECT_EQ(f.facing, turns ? 1 : -1);
+  }
+}
+
 TEST(SelectionDash, AirDashLimitsAndHeight) {
   Arena a;
   CharacterBase& f = a.me();
