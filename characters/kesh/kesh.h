@@ -9,19 +9,14 @@
 // the opponent with objects and launches it.
 #include <cstdint>
 
+#include "characters/common/button_moves.h"
 #include "characters/common/fighter_common.h"
 
 namespace KeshMove {
-constexpr uint16_t StandA = 200;
-constexpr uint16_t CloseB = 201;
-constexpr uint16_t FarB = 202;
-constexpr uint16_t StandC = 203;
-constexpr uint16_t CrouchA = 204;
-constexpr uint16_t CrouchB = 205;
-constexpr uint16_t Slide = 206;  // set 0 crouching C
-constexpr uint16_t AirA = 207;
-constexpr uint16_t AirB = 208;
-constexpr uint16_t AirC = 209;
+using namespace ButtonMove;  // the button attacks
+constexpr uint16_t CloseB = CloseStandB;
+constexpr uint16_t FarB = FarStandB;
+constexpr uint16_t Slide = CrouchC;  // set 0 crouching C
 constexpr uint16_t StandA1 = 210;
 constexpr uint16_t StandB1 = 211;
 constexpr uint16_t StandC1 = 213;
@@ -31,13 +26,10 @@ constexpr uint16_t CrouchC1 = 216;
 constexpr uint16_t AirA1 = 217;
 constexpr uint16_t AirB1 = 218;
 constexpr uint16_t AirC1 = 219;
-constexpr uint16_t Throw = 220;
 constexpr uint16_t ThrowHold = 221;
 constexpr uint16_t Dive = 223;
 constexpr uint16_t DiveLanding = 224;
 constexpr uint16_t Lunge = 225;  // B with forward
-constexpr uint16_t DashA = 230;
-constexpr uint16_t DashDownC = 235;
 constexpr uint16_t DashA1 = 236;
 constexpr uint16_t DashDownA1 = 239;
 constexpr uint16_t DashDownC1 = 241;

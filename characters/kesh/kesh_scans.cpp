@@ -67,6 +67,47 @@ constexpr scan::Scan kScans[] = {
 };
 constexpr int kScanCount = sizeof kScans / sizeof kScans[0];
 
+// The specials' motions: forward, down, down-forward only in set 0; back,
+// down-back, down only in set 1.
+constexpr auto SetMotions() {
+  auto m = scan::CommonMotions<scan::kBackDownBackDown>();
+  m[0] = InSet(m[0], InSet0);
+  m[2] = InSet(m[2], InSet1);
+  return m;
+}
+
+constexpr auto kScanList = scan::List(
+    Sequence94(),
+    InSet(scan::ForwardHalfCircleForward(Gate::MeterExactly, 3000), InSet0),
+    scan::DoubleQuarterCircleBack(),
+    scan::DoubleQuarterCircleForward(),
+    SetMotions(),
+    scan::Taps());
+
+constexpr bool SameStep(const scan::Step& a, const scan::Step& b) {
+  return a.match == b.match && a.dir == b.dir && a.buttons == b.buttons &&
+         a.abortButtons == b.abortButtons && a.abortFirst == b.abortFirst &&
+         a.withNext == b.withNext;
+}
+constexpr bool SameScan(const scan::Scan& a, const scan::Scan& b) {
+  if (a.window != b.window || a.stepCount != b.stepCount || a.gate != b.gate ||
+      a.gateValue != b.gateValue || a.classGate != b.classGate || a.code != b.code ||
+      a.laterCode != b.laterCode || a.addButton != b.addButton)
+    return false;
+  for (int i = 0; i < scan::kMaxSteps; ++i) {
+    if (!SameStep(a.steps[i], b.steps[i])) return false;
+  }
+  return true;
+}
+constexpr bool SameList() {
+  if (static_cast<int>(kScanList.size()) != kScanCount) return false;
+  for (int i = 0; i < kScanCount; ++i) {
+    if (!SameScan(kScanList[i], kScans[i])) return false;
+  }
+  return true;
+}
+static_assert(SameList());
+
 }  // namespace
 
 void KeshCharacter::RecognizeCommand() { scan::RunScans(*this, kScans, kScanCount); }
