@@ -16,6 +16,7 @@ namespace {
 constexpr CommandRow kBoostCancel = sel::BoostCancelRow(sel::BoostRule::Kesh);
 
 constexpr CommandRow kSet0[] = {
+    kBoostCancel,
     {C::ForwardHalfCircleForwardC, C::ForwardHalfCircleForwardC, 3000, Row::Ground, 0,
      K::ChargeSuper},
     {C::DoubleQuarterCircleBackC, C::DoubleQuarterCircleBackC, 3000, Row::Ground, 0, 311},
@@ -48,6 +49,7 @@ constexpr CommandRow AirFrom3(CommandRow r) {
 }
 
 constexpr CommandRow kSet1[] = {
+    kBoostCancel,
     // The top super may cancel an attack that has not connected.
     {C::Sequence94, C::Sequence94, 3000, Row::Ground | Row::NoConnect | Row::NotCountered, 0,
      K::HoldSuper},
@@ -115,24 +117,23 @@ ButtonOutcome Set1Buttons(CharacterBase& f, int b, ButtonStage stage) {
   return ButtonOutcome::Pass;
 }
 
-constexpr sel::ButtonRules kButtons0{.hook = Set0Buttons};
-constexpr sel::ButtonRules kButtons1{.hook = Set1Buttons};
+// Set 0 one air dash a jump and turns to the opponent before the air jump;
+// set 1 two air dashes. The back dash adds no momentum.
+constexpr sel::Selection kSelection0{
+    .rows = kSet0,
+    .rowCount = kSet0Count,
+    .dash = {.airDashLimit = 1, .backDashMomentum = false},
+    .buttons = {.hook = Set0Buttons},
+    .airJumpTurns = true};
+constexpr sel::Selection kSelection1{.rows = kSet1,
+                                     .rowCount = kSet1Count,
+                                     .dash = {.airDashLimit = 2, .backDashMomentum = false},
+                                     .buttons = {.hook = Set1Buttons}};
 
 }  // namespace
 
 void KeshCharacter::StartMoveFromInput() {
-  const bool set1 = moveSet == 1;
-  sel::BufferUpkeep(*this);
-  if (sel::TryRow(*this, kBoostCancel)) return;
-  if (moveSet == 0 && sel::RunRows(*this, kSet0, kSet0Count)) return;
-  if (set1 && sel::RunRows(*this, kSet1, kSet1Count)) return;
-  // Set 0 one air dash a jump, set 1 two.
-  const sel::DashRules dashes{.airDashLimit = static_cast<uint8_t>(set1 ? 2 : 1),
-                              .backDashMomentum = false};
-  if (sel::TryDash(*this, dashes)) return;
-  // Set 0 turns to the opponent before the air jump is chosen.
-  if (sel::TryAirJump(*this, 1, !set1)) return;
-  if (sel::RunButtons(*this, set1 ? kButtons1 : kButtons0)) return;
+  if (sel::Select(*this, moveSet == 1 ? kSelection1 : kSelection0)) return;
   if (sel::Pressed(*this, 3) && sel::Grounded(*this) && sel::Gate(*this, K::SetSwitch)) {
     sel::Start(*this, K::SetSwitch);
   }
