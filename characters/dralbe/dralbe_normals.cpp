@@ -2,6 +2,7 @@
 // dash attacks' prelude, and the moves of their own shape.
 #include "characters/dralbe/dralbe.h"
 
+#include "characters/dralbe/dralbe_throw.h"
 #include "core/game_system.h"
 
 namespace fs = frame_steps;
@@ -136,16 +137,8 @@ void DralbeCharacter::DashCMove(MoveTick& t) {
 }
 
 void DralbeCharacter::ThrowMove(MoveTick& t) {
-  vx = vy = 0;
-  dashMomentum = 0;
-  // The opponent stays where it stands.
-  if (ThrowCatch(D::ThrowHold, M::Grabbed)) {
-    SpawnEffectAt(t, 0, 37, -42, DrawMode::Additive, 1);
-    // The tick goes on: the frame step counts for the hold.
-  }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End && moveNumber == D::Throw) {
-    ExitStandUpOrCrouch();
-  }
+  dralbe::CatchInPlaceThrow(*this, t, D::Throw, D::ThrowHold, 1,
+                            [&] { SpawnEffectAt(t, 0, 37, -42, DrawMode::Additive, 1); });
 }
 
 void DralbeCharacter::ThrowHoldMove(MoveTick& t) {

@@ -2,6 +2,7 @@
 // attacks as dash rows, and the throw with its hold.
 #include "characters/huvet/huvet.h"
 
+#include "characters/dralbe/dralbe_throw.h"
 #include "core/game_system.h"
 
 namespace fs = frame_steps;
@@ -87,16 +88,9 @@ bool HuvetCharacter::NormalMove(MoveTick& t) {
 }
 
 void HuvetCharacter::ThrowMove(MoveTick& t) {
-  vx = vy = 0;
-  dashMomentum = 0;
-  // The opponent stays where it stands.
-  if (ThrowCatch(H::ThrowHold, M::Grabbed, kCatchFrame)) {
+  dralbe::CatchInPlaceThrow(*this, t, H::Throw, H::ThrowHold, kCatchFrame, [&] {
     EffectAt(t, 0, fs::Trunc(x + 35 * facing), -52, DrawMode::Additive, 1);
-    // The tick goes on: the frame step counts for the hold.
-  }
-  if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End && moveNumber == H::Throw) {
-    ExitStandUpOrCrouch();
-  }
+  });
 }
 
 void HuvetCharacter::ThrowHoldMove(MoveTick& t) {
