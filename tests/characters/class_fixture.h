@@ -194,6 +194,49 @@ constexpr uint8_t UF = button::Up | button::Right;
 constexpr uint8_t A = button::A, B = button::B, C = button::C;
 }  // namespace keys
 
+// A move that leaves the ground, watched from its start until it came down:
+// it flew, it came down, it was still in the move (or in Land) on the tick
+// it did, it passed through Fall on the way (its animation over before its
+// flight), and the ticks it stood or crouched in the air.
+struct LandingRun {
+  bool airborne = false;
+  bool cameDown = false;
+  bool landedInMove = false;
+  bool fell = false;
+  int standingInTheAir = 0;
+};
+
+// Starts move `m` for side 0 of the fight, 250 px from side 1, with full
+// gauges (an air jump 30 px up), and watches it for 700 frames.
+inline LandingRun RunLanding(ClassBattle& b, uint16_t m) {
+  namespace M = MoveNumber;
+  LandingRun r;
+  b.RunToFight();
+  b.Place(250);
+  CharacterBase& f = *b.fighter[0];
+  f.superMeter = 3000;
+  f.boostGauge = 1000;
+  if (m >= M::AirJumpUp && m <= M::AirJumpBack) f.y = -30;
+  f.moveNumber = m;
+  f.ResetMoveState();
+  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
+    const uint16_t now = f.moveNumber;
+    r.airborne = r.airborne || f.y < 0;
+    if (f.y < 0 && (now == M::Stand || now == M::Crouch || now == M::StandUp ||
+                    now == M::CrouchDown)) {
+      ++r.standingInTheAir;
+    }
+    if (r.airborne && !r.cameDown) {
+      r.fell = r.fell || (now == M::Fall && m != M::Fall);
+      if (f.y == 0) r.landedInMove = now == m || now == M::Land;
+    }
+    r.cameDown = r.cameDown || (r.airborne && f.y == 0);
+  });
+  b.h->Run(700);
+  b.h->OnEveryTick({});
+  return r;
+}
+
 // Tick i of input stirred for the tests of moves on animations too short for
 // them: the commands in turn, every mix of stick and buttons, a full meter
 // and boost gauge.

@@ -106,6 +106,28 @@ const Row kRowsWithoutItem[] = {
     {"AltNoItemSuper", 40, 3000, 0, Twice(Bk, DB, DF, A), 204, -1, -1, Reaction::Hit},
 };
 
+// Every move that leaves the ground, started on the sample data, comes down
+// while still in the move (into Land or its own landing): its animation
+// never runs out into Fall first, and it never stands in the air.
+class ExkorrinLanding : public ExkorrinTest {};
+
+TEST_F(ExkorrinLanding, EveryMoveThatLeavesTheGroundLandsBeforeItsAnimationEnds) {
+  namespace M = MoveNumber;
+  const uint16_t moves[] = {M::JumpUp,         M::JumpForward, M::JumpBack,
+                            M::AirJumpUp,      M::AirJumpForward, M::AirJumpBack,
+                            M::BackDash,       221 /* the throw's hop */};
+  for (uint16_t m : moves) {
+    ExkorrinBattle b(ExkorrinSetup(), Folder());
+    ASSERT_TRUE(b.Ok());
+    const class_fixture::LandingRun r = class_fixture::RunLanding(b, m);
+    EXPECT_TRUE(r.airborne) << m;
+    EXPECT_TRUE(r.cameDown) << m << " never came down";
+    EXPECT_TRUE(r.landedInMove) << m;
+    EXPECT_FALSE(r.fell) << m << " ran out of frames in the air";
+    EXPECT_EQ(r.standingInTheAir, 0) << m;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ExkorrinMoves, ::testing::ValuesIn(kRows), move_table::RowName);
 INSTANTIATE_TEST_SUITE_P(Table, ExkorrinMovesWithoutItem, ::testing::ValuesIn(kRowsWithoutItem),
                          move_table::RowName);

@@ -228,31 +228,14 @@ TEST_F(SeldrinLanding, EveryMoveThatLeavesTheGroundLandsBeforeItsAnimationEnds) 
                             M::AirJumpBack, S::ForwardB, S::ThrowFollowUp, S::DashC,
                             S::RisingA, S::RisingB, S::RisingBoost, S::Leap1, S::Leap2,
                             S::Leap3, S::Rush1, S::Rush2, S::Rush3};
-  const std::set<uint16_t> grounded = {M::Stand, M::Crouch, M::StandUp, M::CrouchDown};
   for (uint16_t m : moves) {
     SeldrinBattle b(SeldrinBattle::Pair(), Folder());
     ASSERT_TRUE(b.Ok());
-    b.RunToFight();
-    b.Place(250);
-    SeldrinCharacter& f = *b.s;
-    f.superMeter = 3000;
-    f.boostGauge = 1000;
-    if (m >= M::AirJumpUp && m <= M::AirJumpBack) f.y = -30;
-    f.StartMove(m);
-    bool left = false, airborne = false, landedInMove = false;
-    int standingInTheAir = 0;
-    b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-      airborne = airborne || f.y < 0;
-      if (f.y < 0 && grounded.count(f.moveNumber)) ++standingInTheAir;
-      if (airborne && f.y == 0 && !left) landedInMove = f.moveNumber == m || f.moveNumber == M::Land;
-      left = left || (airborne && f.y == 0);
-    });
-    b.h->Run(700);
-    b.h->OnEveryTick({});
-    EXPECT_TRUE(airborne) << m;
-    EXPECT_TRUE(left) << m << " never came down";
-    EXPECT_TRUE(landedInMove) << m;
-    EXPECT_EQ(standingInTheAir, 0) << m;
+    const class_fixture::LandingRun r = class_fixture::RunLanding(b, m);
+    EXPECT_TRUE(r.airborne) << m;
+    EXPECT_TRUE(r.cameDown) << m << " never came down";
+    EXPECT_TRUE(r.landedInMove) << m;
+    EXPECT_EQ(r.standingInTheAir, 0) << m;
   }
 }
 

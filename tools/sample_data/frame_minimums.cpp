@@ -1665,6 +1665,14 @@ const std::vector<FrameDuration>& FrameDurations() {
       {"EXkorrin", 221, 4, 32},
       {"EXkorrin", 164, 5, 2},
       {"EXkorrin", 302, 6, 21},
+      // EXkorrin's jumps (about 125 ticks, 140 from 30 px up) come down in
+      // their last frame, where 208 and 209 also end
+      {"EXkorrin", 4, 7, 40},
+      {"EXkorrin", 5, 4, 40},
+      {"EXkorrin", 6, 4, 40},
+      {"EXkorrin", 14, 4, 40},
+      {"EXkorrin", 15, 4, 40},
+      {"EXkorrin", 16, 4, 40},
       // pembrall
       {"pembrall", 301, 11, 31},  // the carry turns at tick 90 of frame 11
       {"pembrall", 302, 11, 31},
