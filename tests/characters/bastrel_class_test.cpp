@@ -3,11 +3,7 @@
 // stock display and the fields it keeps, resets and hashes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "platform/file_system.h"
 #include "tests/characters/bastrel_fixture.h"
-#include "tools/sample_data/sample_data.h"
 
 namespace {
 
@@ -178,24 +174,13 @@ TEST(BastrelHud, StockDigitBesideTheLifeBar) {
 TEST(BastrelData, PlaysOnAnimationsTooShortForItsRules) {
   const int cuts[][2] = {{0, 0}, {1, 0}, {1, 1}, {3, 1}};  // frames, duration
   for (const auto& cut : cuts) {
-    ScopedTempDir data(false);
-    std::string error;
-    ASSERT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
-    std::vector<sample_data::PatternEntryData> entries = sample_data::CharacterPattern("bastrel");
-    for (sample_data::PatternEntryData& e : entries) {
-      e.frames.resize(std::min<size_t>(e.frames.size(), static_cast<size_t>(cut[0])));
-      for (sample_data::PatternFrame& f : e.frames) f.duration = cut[1];
-    }
-    const sample_data::Bytes pat = sample_data::PatternFile(entries);
-    ASSERT_TRUE(
-        WriteFileAtomic(data.Path().string() + "/bastrel/bastrel.pat", pat.data(), pat.size()));
-    BattleSetup setup = BastrelBattle::Against();
-    setup.cpu[0] = setup.cpu[1] = true;
-    BastrelBattle b(setup, data.Path().string(), 4);
-    ASSERT_TRUE(b.Ok());
-    b.fighter[1]->cpuLevel = 4;
-    b.side[0]->stockCount = b.side[1]->stockCount = 9;
-    EXPECT_EQ(b.h->Run(1500), 1500u) << cut[0] << " " << cut[1];
+    const auto stock = [](class_fixture::ClassBattle& b) {
+      for (CharacterBase* f : b.fighter) static_cast<BastrelCharacter*>(f)->stockCount = 9;
+    };
+    EXPECT_EQ(class_fixture::CpuMatchOnCutData(BastrelBattle::Against(), "bastrel", cut[0], cut[1],
+                                               1500, stock),
+              1500u)
+        << cut[0] << " " << cut[1];
   }
 }
 

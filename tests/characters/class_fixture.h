@@ -5,6 +5,7 @@
 // that the whole test binary shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "platform/file_system.h"
 #include "platform/input_device.h"
 #include "scenes/battle_scene.h"
 #include "scenes/fighter_factory.h"
 #include "tests/support/battle_harness.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sample_data/sample_data.h"
 
 namespace class_fixture {
 
@@ -235,6 +238,40 @@ inline LandingRun RunLanding(ClassBattle& b, uint16_t m) {
   b.h->Run(700);
   b.h->OnEveryTick({});
   return r;
+}
+
+// Writes class `dir`'s pattern file into the data folder `folder` with every
+// entry (its index is its move) passed through `edit` first: data too short
+// for the class's rules.
+inline bool WriteEditedPattern(const std::string& folder, const char* dir,
+                               const std::function<void(sample_data::PatternEntryData&)>& edit) {
+  std::vector<sample_data::PatternEntryData> entries = sample_data::CharacterPattern(dir);
+  for (sample_data::PatternEntryData& e : entries) edit(e);
+  const sample_data::Bytes pat = sample_data::PatternFile(entries);
+  return WriteFileAtomic(folder + "/" + dir + "/" + dir + ".pat", pat.data(), pat.size());
+}
+
+// A computer match at level 4 on a fresh data folder where class `dir` has
+// every animation cut to at most `frames` frames of `duration` ticks: moves
+// that name later frames, loops that never reach their frame and frames that
+// end on every tick. `prepare` runs before the match; returns the frames run
+// of `run` (fewer: the battle left).
+inline uint64_t CpuMatchOnCutData(BattleSetup setup, const char* dir, int frames, int duration,
+                                  uint64_t run,
+                                  const std::function<void(ClassBattle&)>& prepare = {}) {
+  ScopedTempDir data(false);
+  std::string error;
+  EXPECT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
+  EXPECT_TRUE(WriteEditedPattern(data.Path().string(), dir, [&](sample_data::PatternEntryData& e) {
+    e.frames.resize(std::min(e.frames.size(), static_cast<size_t>(frames)));
+    for (sample_data::PatternFrame& f : e.frames) f.duration = duration;
+  }));
+  setup.cpu[0] = setup.cpu[1] = true;
+  ClassBattle b(setup, data.Path().string(), 4);
+  EXPECT_TRUE(b.Ok());
+  if (!b.Ok()) return 0;
+  if (prepare) prepare(b);
+  return b.h->Run(run);
 }
 
 // Tick i of input stirred for the tests of moves on animations too short for

@@ -2,11 +2,7 @@
 // constants, and the fields it keeps, resets and hashes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "platform/file_system.h"
 #include "tests/characters/rivosh_fixture.h"
-#include "tools/sample_data/sample_data.h"
 
 namespace {
 
@@ -67,24 +63,11 @@ TEST(RivoshFields, ResetsAndTheHashCoverTheClassFields) {
 TEST(RivoshData, PlaysOnAnimationsTooShortForItsRules) {
   const int cuts[][2] = {{0, 0}, {1, 0}, {1, 1}};  // frames, duration
   for (const auto& cut : cuts) {
-    ScopedTempDir data(false);
-    std::string error;
-    ASSERT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
-    std::vector<sample_data::PatternEntryData> entries = sample_data::CharacterPattern("rivosh");
-    for (sample_data::PatternEntryData& e : entries) {
-      e.frames.resize(std::min<size_t>(e.frames.size(), static_cast<size_t>(cut[0])));
-      for (sample_data::PatternFrame& f : e.frames) f.duration = cut[1];
-    }
-    const sample_data::Bytes pat = sample_data::PatternFile(entries);
-    ASSERT_TRUE(
-        WriteFileAtomic(data.Path().string() + "/rivosh/rivosh.pat", pat.data(), pat.size()));
-    BattleSetup setup = RivoshBattle::Against();
-    setup.cpu[0] = setup.cpu[1] = true;
-    RivoshBattle b(setup, data.Path().string(), 4);
-    ASSERT_TRUE(b.Ok());
-    b.fighter[1]->cpuLevel = 4;
     // It runs on (the sanitizer build watches every read and write).
-    EXPECT_EQ(b.h->Run(1500), 1500u) << cut[0] << " " << cut[1];
+    EXPECT_EQ(class_fixture::CpuMatchOnCutData(RivoshBattle::Against(), "rivosh", cut[0], cut[1],
+                                               1500),
+              1500u)
+        << cut[0] << " " << cut[1];
   }
 }
 
