@@ -365,13 +365,19 @@ struct ScriptedRun {
   }
 };
 
+// The playback ended with the file after the recording's last tick, every
+// word of it read.
+inline void ExpectWholeFileRead(const ScriptedRun& rec, const ScriptedRun& play) {
+  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
+  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+}
+
 // The playback went as the recording on every tick, with the same sounds,
 // and ended with the file, every word of it read.
 inline void ExpectPlaybackOf(const ScriptedRun& rec, const ScriptedRun& play) {
   battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
   EXPECT_EQ(play.sounds, rec.sounds);
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+  ExpectWholeFileRead(rec, play);
 }
 
 // A move selection case: the fighter's state, input, meter and gauges, the

@@ -3,11 +3,13 @@
 // fighter of another id, with EXkorrin's own fields at hand.
 #include "characters/exkorrin/exkorrin.h"
 #include "tests/characters/class_fixture.h"
+#include "tests/characters/korrin_shared.h"
 
 namespace exkorrin_fixture {
 
 using battle_harness::BattleSetup;
 using class_fixture::ClassBattle;
+using class_fixture::FindObject;
 
 constexpr uint8_t kExkorrinId = 12;
 constexpr uint8_t kPelmId = 1;
@@ -19,36 +21,13 @@ inline BattleSetup ExkorrinSetup(uint8_t opponentId = kPelmId) {
   return setup;
 }
 
-// Mode 1: the item lies at `itemX` (object 404).
-inline void DropItem(ExkorrinCharacter& k, double itemX) {
-  k.itemDropped = 1;
-  SpawnRecord r;
-  r.id = 1;
-  r.moveNumber = ExkorrinObject::DroppedItem;
-  r.x = itemX;
-  r.facing = k.facing;
-  k.SpawnObject(&r);
-}
+using korrin_shared::DropItem;
 
 class ExkorrinBattle : public ClassBattle {
  public:
   explicit ExkorrinBattle(BattleSetup setup, const std::string& folder, float cpuLevel = 1)
       : ClassBattle(setup, folder, cpuLevel) {
     if (Ok()) k = static_cast<ExkorrinCharacter*>(fighter[0]);
-  }
-  // The slot of EXkorrin's live object `move`, or -1.
-  int FindObject(int16_t move) const {
-    for (int i = 0; i < kObjectSlots; ++i) {
-      if (k->objectActive[i] && k->objects[i].moveNumber == move) return i;
-    }
-    return -1;
-  }
-  int CountObjects(int16_t move) const {
-    int n = 0;
-    for (int i = 0; i < kObjectSlots; ++i) {
-      if (k->objectActive[i] && k->objects[i].moveNumber == move) ++n;
-    }
-    return n;
   }
   ExkorrinCharacter* k = nullptr;
 };

@@ -267,13 +267,13 @@ TEST_F(ExkorrinHold, ItemCycle) {
     if (modeAtFrame < 0 && b.k->itemDropped == 1) modeAtFrame = b.k->frame;
   });
   bool rebounded = false;
-  for (int i = 0; i < 3000 && b.FindObject(O::DroppedItem) < 0; ++i) {
+  for (int i = 0; i < 3000 && FindObject(*b.k, O::DroppedItem) < 0; ++i) {
     b.h->Run(1);
-    rebounded = rebounded || b.FindObject(O::ReboundItem) >= 0;
+    rebounded = rebounded || FindObject(*b.k, O::ReboundItem) >= 0;
   }
   EXPECT_EQ(modeAtFrame, 12);
   EXPECT_TRUE(rebounded);
-  const int item = b.FindObject(O::DroppedItem);
+  const int item = FindObject(*b.k, O::DroppedItem);
   ASSERT_GE(item, 0);
   EXPECT_EQ(b.k->trailY, 0);
 
@@ -296,7 +296,7 @@ TEST_F(ExkorrinHold, ItemCycle) {
   for (const Try& t : tries) {
     b.k->objects[item].x = b.k->x + t.dx;
     b.Play(0, t.masks, 2);
-    EXPECT_EQ(b.FindObject(O::DroppedItem) < 0, t.picks) << t.dx;
+    EXPECT_EQ(FindObject(*b.k, O::DroppedItem) < 0, t.picks) << t.dx;
   }
   EXPECT_EQ(b.k->itemDropped, 0);
   EXPECT_EQ(b.k->moveNumber, X::PickUp);

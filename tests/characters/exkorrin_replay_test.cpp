@@ -1,8 +1,9 @@
-// A human-against-human match of EXkorrin (id 12, which only a replay
+// Human-against-human matches of EXkorrin (id 12, which only a replay
 // header reaches) against pelm, recorded and played back: the rock throws
 // with their replayed draws, the three item supers and the pick-ups
-// between them. The same state hash on every tick, every word consumed,
-// under another process seed and effect detail.
+// between them; and a restart (F6) after the class fields changed. The
+// same state hash on every tick, every word consumed, under another
+// process seed and effect detail.
 #include <set>
 
 #include "tests/characters/exkorrin_fixture.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace exkorrin_fixture;
 using battle_harness::BattleHarness;
 using battle_harness::ReplaySetup;
+using korrin_shared::Typed;
 namespace btn = button;
 namespace X = ExkorrinMove;
 namespace O = ExkorrinObject;
@@ -20,10 +22,6 @@ constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
 constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
 
-struct Typed {
-  uint64_t from;
-  std::vector<uint8_t> masks;
-};
 const Typed kPlayer1[] = {
     {0, {D, DB, Bk | A}},                  // 259
     {60, {D, DB, Bk | B}},                 // 260
@@ -39,11 +37,8 @@ uint8_t Script(int side, uint64_t frame) {
   const uint64_t f = frame - 200;
   // Pelm pokes through the rock throws, then watches the item supers.
   if (side == 1) return f < 500 ? kPokes[(f / 3) % sizeof kPokes] : 0;
-  for (const Typed& t : kPlayer1) {
-    if (f >= t.from && f < t.from + t.masks.size()) return t.masks[f - t.from];
-  }
   if (f == 1101 || f == 1701) return Dd;  // the pick-ups
-  return 0;
+  return korrin_shared::TypedAt(kPlayer1, f);
 }
 
 BattleSetup Pair(ReplaySetup mode) {
@@ -67,43 +62,23 @@ void FixedChanges(ExkorrinBattle& b, uint64_t frame) {
     o.facing = -1;
   }
   if (frame == 1299 || frame == 1899) {
-    const int item = b.FindObject(O::DroppedItem);
+    const int item = FindObject(*b.k, O::DroppedItem);
     if (item >= 0) k.objects[item].x = k.x + 10 * k.facing;
   }
 }
 
-struct MatchRun : class_fixture::ScriptedRun {
-  std::set<uint16_t> moves;
-  std::set<int16_t> objects;
-  int pickUps = 0;
-};
-
-MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+korrin_shared::MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
   ExkorrinBattle b(Pair(mode), folder);
   EXPECT_TRUE(b.Ok());
-  MatchRun r;
-  if (!b.Ok()) return r;
-  uint16_t last = 0;
-  b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
-    const ExkorrinCharacter& k = *b.k;
-    r.moves.insert(k.moveNumber);
-    if (k.moveNumber == X::PickUp && last != X::PickUp) ++r.pickUps;
-    last = k.moveNumber;
-    for (int i = 0; i < kObjectSlots; ++i) {
-      if (k.objectActive[i]) r.objects.insert(k.objects[i].moveNumber);
-    }
-    r.end.OnTick(h.Game());
-  });
-  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
-                [&](uint64_t frame) { FixedChanges(b, frame); });
-  r.Take(*b.h);
-  return r;
+  if (!b.Ok()) return {};
+  return korrin_shared::RunMatch(b, mode == ReplaySetup::Record, frames, Script,
+                                 [&](uint64_t frame) { FixedChanges(b, frame); });
 }
 
 class ExkorrinReplay : public ExkorrinTest {};
 
 TEST_F(ExkorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
-  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2600);
+  const korrin_shared::MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2600);
   for (uint16_t m : {X::RocksA, X::RocksB, X::RocksBoost, X::ItemSuper1, X::ItemSuper2,
                      X::ItemSuper3}) {
     EXPECT_TRUE(rec.moves.count(m)) << "the script should start " << m;
@@ -116,8 +91,92 @@ TEST_F(ExkorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   EXPECT_EQ(rec.pickUps, 2);
   ASSERT_GT(rec.hashes.size(), 3000u);
 
-  const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
+  const korrin_shared::MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
   class_fixture::ExpectPlaybackOf(rec, play);
+}
+
+// F6 once the rocks flew and 308 threw the item (mode 1, the trail's
+// position left by the flight; the gauge and the chain flag set by hand):
+// the restarted recording starts from fresh EXkorrins, as its playback's
+// fighters do, and goes on with rocks and a jumping attack.
+const Typed kAroundTheRestart[] = {
+    {0, {D, DB, Bk | A}},                  // 259
+    {100, {Bk, DB, DF, Bk, DB, DF | A}},   // 308
+    {500, {D, DB, Bk | B}},                // 260, after the restart
+    {600, {D, DB, Bk | A}},                // 259
+    {700, {U, 0, 0, 0, 0, 0, 0, 0, 0, B}},  // 208
+};
+
+uint8_t RestartScript(int side, uint64_t frame) {
+  static const uint8_t kPokes[] = {F, F, 0, D | A, 0, Bk, 0, B, 0, 0, U, 0};
+  if (frame < 200) return 0;
+  const uint64_t f = frame - 200;
+  if (side == 1) return kPokes[(f / 4) % sizeof kPokes];
+  return korrin_shared::TypedAt(kAroundTheRestart, f);
+}
+
+struct RestartRun : class_fixture::ScriptedRun {
+  int restarts = 0;
+  int32_t modeBefore = 0;
+  int32_t trailXBefore = 0;
+  int32_t fieldsAfter = -1;  // every class field of a fresh EXkorrin is 0
+  int objectsAfter = -1;
+  std::set<uint16_t> movesAfter;
+};
+
+RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
+  ExkorrinBattle b(Pair(mode), folder);
+  EXPECT_TRUE(b.Ok());
+  RestartRun r;
+  if (!b.Ok()) return r;
+  constexpr uint64_t kRestart = 500;
+  const bool recording = mode == ReplaySetup::Record;
+  b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
+    if (h.Restarts() == 1) r.movesAfter.insert(h.Prog().fighterSlots[0]->moveNumber);
+    r.end.OnTick(h.Game());
+  });
+  b.RunRestart(recording, RestartScript, 0, 0, [&](uint64_t frame, CharacterBase** slots) {
+    if (!recording) return;
+    auto& k = *static_cast<ExkorrinCharacter*>(slots[0]);
+    if (frame == 299) {
+      k.superMeter = 1000;
+      k.x = 240;
+      slots[1]->x = 400;
+    }
+    if (frame == kRestart - 1) {
+      r.modeBefore = k.itemDropped;
+      r.trailXBefore = k.trailX;
+      k.gauge = 200;
+      k.heldByChain = 1;
+    }
+    if (frame == kRestart + 1) {
+      r.fieldsAfter = k.gauge + k.itemDropped + k.trailX + k.trailY + k.altTablesActive +
+                      k.heldByChain;
+      r.objectsAfter = 0;
+      for (int i = 0; i < kObjectSlots; ++i) r.objectsAfter += k.objectActive[i];
+    }
+  }, kRestart, 1300);
+  r.restarts = b.h->Restarts();
+  r.Take(*b.h);
+  return r;
+}
+
+TEST_F(ExkorrinReplay, RestartAfterTheClassFieldsChangedPlaysBackOnEveryTick) {
+  const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
+  EXPECT_EQ(rec.restarts, 1);
+  EXPECT_EQ(rec.modeBefore, 1) << "308 should have thrown the item";
+  EXPECT_NE(rec.trailXBefore, 0) << "the trail should have followed the item";
+  EXPECT_EQ(rec.fieldsAfter, 0);
+  EXPECT_EQ(rec.objectsAfter, 0);
+  for (uint16_t m : {X::RocksA, X::RocksB, uint16_t{208}}) {
+    EXPECT_TRUE(rec.movesAfter.count(m)) << "the script should play " << m << " after F6";
+  }
+  ASSERT_GT(rec.hashes.size(), 1500u);
+
+  const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
+  EXPECT_EQ(play.restarts, 0);
+  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectWholeFileRead(rec, play);
 }
 
 }  // namespace

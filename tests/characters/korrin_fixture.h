@@ -4,12 +4,14 @@
 // KorrinCharacter, and helpers to put korrin into either pattern set.
 #include "characters/korrin/korrin.h"
 #include "tests/characters/class_fixture.h"
+#include "tests/characters/korrin_shared.h"
 
 namespace korrin_fixture {
 
 using battle_harness::BattleHarness;
 using battle_harness::BattleSetup;
 using class_fixture::ClassBattle;
+using class_fixture::FindObject;
 
 // Korrin against the fighter of `opponentId` (korrin by default).
 inline BattleSetup KorrinSetup(uint8_t opponentId = 0) {
@@ -19,18 +21,7 @@ inline BattleSetup KorrinSetup(uint8_t opponentId = 0) {
   return setup;
 }
 
-// Korrin without its item: the second set current and the item lying at
-// `itemX` (as 404, protected like the real one).
-inline void DropItem(KorrinCharacter& k, double itemX) {
-  k.itemDropped = 1;
-  k.UsePatternSet(1);
-  SpawnRecord r;
-  r.id = 1;
-  r.moveNumber = KorrinObject::DroppedItem;
-  r.x = itemX;
-  r.facing = k.facing;
-  k.SpawnObject(&r);
-}
+using korrin_shared::DropItem;
 
 class KorrinBattle : public ClassBattle {
  public:
@@ -44,14 +35,6 @@ class KorrinBattle : public ClassBattle {
   }
 
   void DropItem(double itemX) { korrin_fixture::DropItem(*k, itemX); }
-
-  // The slot of korrin's live object `move`, or -1.
-  int FindObject(int16_t move) const {
-    for (int i = 0; i < kObjectSlots; ++i) {
-      if (k->objectActive[i] && k->objects[i].moveNumber == move) return i;
-    }
-    return -1;
-  }
 
   KorrinCharacter* k = nullptr;
   KorrinCharacter* other = nullptr;  // when the opponent is korrin too

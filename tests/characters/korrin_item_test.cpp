@@ -28,7 +28,7 @@ TEST_F(KorrinTest, TossedItemSwitchesSetsAndComesBackWithD) {
   bool bounced = false;
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
     if (switchFrame < 0 && k.altTablesActive == 1) switchFrame = k.frame;
-    bounced = bounced || b.FindObject(O::BouncingItem) >= 0;
+    bounced = bounced || FindObject(*b.k, O::BouncingItem) >= 0;
   });
   b.Play(0, {F, D, DF | A}, 400);
   EXPECT_EQ(switchFrame, 13) << "the item leaves at frame 13";
@@ -36,7 +36,7 @@ TEST_F(KorrinTest, TossedItemSwitchesSetsAndComesBackWithD) {
   EXPECT_EQ(k.itemDropped, 1);
   EXPECT_EQ(k.sequenceTable, k.altSequenceTable);
   for (const CharacterObject& o : k.objects) EXPECT_EQ(o.sequenceTable, k.altSequenceTable);
-  const int item = b.FindObject(O::DroppedItem);
+  const int item = FindObject(*b.k, O::DroppedItem);
   ASSERT_GE(item, 0);
   EXPECT_EQ(k.objectId[item], 1) << "the item's slot stays protected";
   EXPECT_EQ(k.objects[item].y, 0);
@@ -78,7 +78,7 @@ TEST_F(KorrinTest, PickUpNeedsAStandingOrWalkingKorrinCloseByAndANewD) {
     b.DropItem(b.k->x + c.distance);
     b.Play(0, c.input, 0);
     EXPECT_EQ(b.k->itemDropped == 0, c.picked) << c.name;
-    EXPECT_EQ(b.FindObject(O::DroppedItem) < 0, c.picked) << c.name;
+    EXPECT_EQ(FindObject(*b.k, O::DroppedItem) < 0, c.picked) << c.name;
   }
   // D held from out of reach into reach is no new press.
   KorrinBattle b(KorrinSetup(), Folder());
@@ -111,7 +111,7 @@ TEST_F(KorrinTest, RoundsKeepTheItemAwayAndAMatchBringsItBack) {
   EXPECT_EQ(k.roundsWon, 1);
   EXPECT_EQ(k.itemDropped, 1);
   EXPECT_EQ(k.altTablesActive, 1);
-  EXPECT_GE(b.FindObject(O::DroppedItem), 0);
+  EXPECT_GE(FindObject(*b.k, O::DroppedItem), 0);
 
   // The next match: the item in hand, the first set, no objects, and the
   // second file read again (an entry changed in memory is restored).
@@ -122,7 +122,7 @@ TEST_F(KorrinTest, RoundsKeepTheItemAwayAndAMatchBringsItBack) {
   EXPECT_EQ(k.altTablesActive, 0);
   EXPECT_EQ(k.powerUpTicks, 0);
   EXPECT_EQ(k.sequenceTable, k.primarySequenceTable);
-  EXPECT_EQ(b.FindObject(O::DroppedItem), -1);
+  EXPECT_EQ(FindObject(*b.k, O::DroppedItem), -1);
   EXPECT_EQ(k.altSequenceTable[K::RisingA].frameCount, 20);
   EXPECT_GT(k.altEntriesStored, 0);
 }
@@ -169,7 +169,7 @@ TEST_F(KorrinTest, ShortSecondSetSequencesEndAtTheNextAdvance) {
   EXPECT_EQ(k.itemDropped, 1);
   EXPECT_EQ(afterSwitch, M::Fall) << "the short animation ends in the air and korrin falls on";
   EXPECT_EQ(k.y, 0);
-  EXPECT_GE(b.FindObject(O::DroppedItem), 0) << "the item still lands";
+  EXPECT_GE(FindObject(*b.k, O::DroppedItem), 0) << "the item still lands";
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 // supers that hurl the item and the pick-ups between them, and a restart
 // (F6) while the item lies away. The same state hash on every tick, every
 // word of the file consumed, under another process seed and effect detail.
-#include <set>
-
 #include "tests/characters/korrin_fixture.h"
 
 namespace {
 
 using namespace korrin_fixture;
 using battle_harness::ReplaySetup;
+using korrin_shared::Typed;
 namespace btn = button;
 namespace K = KorrinMove;
 namespace O = KorrinObject;
@@ -21,10 +20,6 @@ constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
 
 // What player 1 types from a frame on (frames count from the fight's start,
 // 200 frames in).
-struct Typed {
-  uint64_t from;
-  std::vector<uint8_t> masks;
-};
 const Typed kPlayer1[] = {
     {0, {D, DB, Bk | A}},                      // 259
     {60, {D, DB, Bk | B}},                     // 260
@@ -40,12 +35,9 @@ uint8_t Script(int side, uint64_t frame) {
   if (frame < 200) return 0;
   const uint64_t f = frame - 200;
   if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
-  for (const Typed& t : kPlayer1) {
-    if (f >= t.from && f < t.from + t.masks.size()) return t.masks[f - t.from];
-  }
   // Taking the item back: D at the frames after the item is brought near.
   if (f == 701 || f == 1301) return Dd;
-  return 0;
+  return korrin_shared::TypedAt(kPlayer1, f);
 }
 
 // Korrin (side 0) against korrin (side 1) in slot 1-1, recording or playing.
@@ -65,43 +57,23 @@ void FixedChanges(KorrinBattle& b, uint64_t frame) {
     k.boostGauge = 1000;
   }
   if (frame == 900 || frame == 1500) {
-    const int item = b.FindObject(O::DroppedItem);
+    const int item = FindObject(*b.k, O::DroppedItem);
     if (item >= 0) k.objects[item].x = k.x + 10 * k.facing;
   }
 }
 
-struct MatchRun : class_fixture::ScriptedRun {
-  std::set<uint16_t> moves;
-  std::set<int16_t> objects;
-  int pickUps = 0;
-};
-
-MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
+korrin_shared::MatchRun RunMatch(const std::string& folder, ReplaySetup mode, uint64_t frames) {
   KorrinBattle b(KorrinPair(mode), folder);
   EXPECT_TRUE(b.Ok());
-  MatchRun r;
-  if (!b.Ok()) return r;
-  uint16_t last = 0;
-  b.h->OnEveryTick([&](BattleHarness& h, uint32_t) {
-    const KorrinCharacter& k = *b.k;
-    r.moves.insert(k.moveNumber);
-    if (k.moveNumber == K::PickUp && last != K::PickUp) ++r.pickUps;
-    last = k.moveNumber;
-    for (int i = 0; i < kObjectSlots; ++i) {
-      if (k.objectActive[i]) r.objects.insert(k.objects[i].moveNumber);
-    }
-    r.end.OnTick(h.Game());
-  });
-  b.RunScripted(mode == ReplaySetup::Record, frames, Script,
-                [&](uint64_t frame) { FixedChanges(b, frame); });
-  r.Take(*b.h);
-  return r;
+  if (!b.Ok()) return {};
+  return korrin_shared::RunMatch(b, mode == ReplaySetup::Record, frames, Script,
+                                 [&](uint64_t frame) { FixedChanges(b, frame); });
 }
 
 class KorrinReplay : public KorrinTest {};
 
 TEST_F(KorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
-  const MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2400);
+  const korrin_shared::MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2400);
   for (uint16_t m : {K::StrikeA, K::StrikeB, K::StrikeBoost, K::HurlSuper1, K::HurlSuper2,
                      K::HurlSuper3}) {
     EXPECT_TRUE(rec.moves.count(m)) << "the script should start " << m;
@@ -113,7 +85,7 @@ TEST_F(KorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   EXPECT_EQ(rec.pickUps, 2);
   ASSERT_GT(rec.hashes.size(), 3000u);
 
-  const MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
+  const korrin_shared::MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);
   class_fixture::ExpectPlaybackOf(rec, play);
 }
 
@@ -132,19 +104,13 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
   EXPECT_TRUE(b.Ok());
   RestartRun r;
   if (!b.Ok()) return r;
-  constexpr uint64_t kRestart = 500, kEnd = 900;
+  constexpr uint64_t kRestart = 500;
   const bool recording = mode == ReplaySetup::Record;
-  b.h->Run(kEnd + 5, [&](BattleHarness& h, uint64_t frame) {
-    // The fighters are replaced at the restart: read them from the slots.
-    auto* k = static_cast<KorrinCharacter*>(h.Prog().fighterSlots[0]);
+  b.RunRestart(recording, Script, 0, 0, [&](uint64_t frame, CharacterBase** slots) {
+    auto* k = static_cast<KorrinCharacter*>(slots[0]);
     if (recording && frame == 199) k->superMeter = 3000;  // before the restart
     if (frame == kRestart - 1) r.setBefore = k->altTablesActive;
     if (frame == kRestart + 1) r.setAfter = k->altTablesActive;
-    if (!recording) return;
-    h.HoldButtons(0, Script(0, frame));
-    h.HoldButtons(1, Script(1, frame));
-    h.HoldKey(kKeyF6, frame == kRestart);
-    h.HoldKey(kKeyEsc, frame == kEnd);
   });
   r.hashes = b.h->TickHashes();
   r.restarts = b.h->Restarts();

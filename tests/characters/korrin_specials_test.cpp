@@ -247,7 +247,7 @@ TEST_F(KorrinMoveTest, PowerUpGivesArmourWithoutGuardFor3000Ticks) {
   EXPECT_EQ(k().frame, 9) << "the aura comes with frame 9";
   EXPECT_EQ(k().powerUpTicks, 3000);
   EXPECT_GT(ticks, 66) << "after the charge";
-  const int aura = b_->FindObject(O::PowerUpAura);
+  const int aura = FindObject(*b_->k, O::PowerUpAura);
   ASSERT_GE(aura, 0);
   // The aura counts once its owner's freeze of the opponent is over.
   k().opponentFreeze = 0;

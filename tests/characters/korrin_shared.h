@@ -1,0 +1,152 @@
+#pragma once
+// What the tests of korrin and EXkorrin share: the item laid away, the
+// recorded matches of the rock throws, item supers and pick-ups, and the
+// cases of the command scans and the move selection by mode.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "characters/common/fighter_common.h"
+#include "tests/characters/class_fixture.h"
+#include "tests/characters/history_typing.h"
+
+namespace korrin_shared {
+
+constexpr int16_t kDroppedItem = 404;
+constexpr uint16_t kPickUp = 299;
+
+// Without the item: mode 1, the second set current (where the class has
+// one) and the item lying at `itemX` as 404, as the real one does.
+template <class Korrin>
+void DropItem(Korrin& k, double itemX) {
+  k.itemDropped = 1;
+  k.UsePatternSet(1);
+  SpawnRecord r;
+  r.id = 1;
+  r.moveNumber = kDroppedItem;
+  r.x = itemX;
+  r.facing = k.facing;
+  k.SpawnObject(&r);
+}
+
+// What player 1 types from a frame of the fight on.
+struct Typed {
+  uint64_t from;
+  std::vector<uint8_t> masks;
+};
+
+// The mask `typed` holds at frame `f` of the fight (0: nothing).
+template <size_t N>
+uint8_t TypedAt(const Typed (&typed)[N], uint64_t f) {
+  for (const Typed& t : typed) {
+    if (f >= t.from && f < t.from + t.masks.size()) return t.masks[f - t.from];
+  }
+  return 0;
+}
+
+// A scripted match of side 0: the moves it played, the objects it had and
+// the pick-ups of its item.
+struct MatchRun : class_fixture::ScriptedRun {
+  std::set<uint16_t> moves;
+  std::set<int16_t> objects;
+  int pickUps = 0;
+};
+
+// Records the match (or plays it back), `each` running first on every frame
+// of both runs.
+inline MatchRun RunMatch(class_fixture::ClassBattle& b, bool recording, uint64_t frames,
+                         uint8_t (*script)(int side, uint64_t frame),
+                         const std::function<void(uint64_t frame)>& each) {
+  MatchRun r;
+  const CharacterBase& k = *b.fighter[0];
+  uint16_t last = 0;
+  b.h->OnEveryTick([&](battle_harness::BattleHarness& h, uint32_t) {
+    r.moves.insert(k.moveNumber);
+    if (k.moveNumber == kPickUp && last != kPickUp) ++r.pickUps;
+    last = k.moveNumber;
+    for (int i = 0; i < kObjectSlots; ++i) {
+      if (k.objectActive[i]) r.objects.insert(k.objects[i].moveNumber);
+    }
+    r.end.OnTick(h.Game());
+  });
+  b.RunScripted(recording, frames, script, each);
+  r.Take(*b.h);
+  return r;
+}
+
+// A history typed with the item in hand (mode 0) or away (1), and the
+// command it gives.
+struct ModeScanCase {
+  const char* name;
+  int32_t mode;
+  history_typing::ScanCase scan;
+};
+
+template <class Korrin, size_t N>
+void ExpectScans(Korrin& k, const ModeScanCase (&cases)[N]) {
+  for (const ModeScanCase& c : cases) {
+    k.itemDropped = c.mode;
+    const auto recognize = [](CharacterBase& f) { f.RecognizeCommand(); };
+    EXPECT_EQ(history_typing::CommandFor(k, c.scan, recognize), c.scan.expected) << c.name;
+  }
+}
+
+// A case of the move selection: the fighter's state at frame 0 of `move`,
+// the command and buttons of the tick, and what it starts.
+struct SelectCase {
+  const char* name;
+  int32_t mode;  // itemDropped
+  int16_t meter;
+  double boost;
+  uint16_t move;  // the current move, at frame 0
+  int32_t result;  // its attackResult
+  double y;
+  int16_t command;
+  uint8_t buttons;  // bit b: button b pressed
+  uint16_t expected;
+  uint16_t frame = 0;  // the new move's frame
+  int moveVar2 = -1;  // after the start; -1: not checked
+  double gap = 100;
+  int8_t stickY = 0;
+  int dashMomentum = -1;  // after the start; -1: not checked
+};
+
+inline void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
+
+// The case on side 0 of a fresh fight: `prepare` puts the class in the
+// case's mode and patches its data (the sample data's attacks cannot be
+// cancelled in frame 0: the case's move can here).
+inline void ExpectSelect(class_fixture::ClassBattle& b, const SelectCase& c,
+                         const std::function<void(CommonFighter& k)>& prepare) {
+  b.RunToFight();
+  b.Place(c.gap);
+  auto& k = static_cast<CommonFighter&>(*b.fighter[0]);
+  prepare(k);
+  k.patternTable[c.move].frames[0].frameFlags |= FrameFlags::Cancellable;
+  k.moveNumber = c.move;
+  k.ResetMoveState();
+  k.attackResult = c.result;
+  k.y = c.y;
+  k.superMeter = c.meter;
+  k.boostGauge = c.boost;
+  k.command = c.command;
+  k.inputX = 0;
+  k.inputY = c.stickY;
+  k.dashMomentum = 0;
+  for (int i = 0; i < 4; ++i) k.buttonPressed[i] = (c.buttons >> i) & 1;
+  k.StartMoveFromInput();
+  EXPECT_EQ(k.moveNumber, c.expected);
+  EXPECT_EQ(k.frame, c.frame);
+  if (c.moveVar2 >= 0) {
+    EXPECT_EQ(k.moveVar2, c.moveVar2);
+  }
+  if (c.dashMomentum >= 0) {
+    EXPECT_EQ(k.dashMomentum, c.dashMomentum);
+  }
+}
+
+}  // namespace korrin_shared
