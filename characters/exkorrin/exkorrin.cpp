@@ -98,53 +98,9 @@ void ExkorrinCharacter::PlayOnce(MoveTick& t) {
 // korrin's objects by the rules of its second set; the rocks launch
 // themselves.
 bool ExkorrinCharacter::ClassObject(int slot, MoveTick& t) {
-  namespace O = ExkorrinObject;
-  switch (objects[slot].moveNumber) {
-    case O::Rock:
-    case O::Rock + 1:
-    case O::Rock + 2:
-      korrin::RockObject(*this, slot, t, true, true);
-      return true;
-    case O::Pebble:
-      korrin::RockFragmentObject(*this, slot, t, true);
-      return true;
-    case O::GroundBurst:
-      if (fs::AdvanceObject(objects[slot], t)) RemoveObject(static_cast<int16_t>(slot));
-      return true;
-    case O::FlyingItem1:
-    case O::FlyingItem2:
-    case O::FlyingItem3:
-      korrin::FlyingItemObject(*this, slot, t, trailX, trailY);
-      return true;
-    case O::Trail:
-      korrin::FlyingAuraObject(*this, slot, t, trailX, trailY);
-      return true;
-    case O::ReboundItem:
-      korrin::BouncingItemObject(*this, slot, t);
-      return true;
-    case O::DroppedItem:
-      if (korrin::DroppedItemObject(*this, slot, t)) {
-        UsePatternSet(0);
-        itemDropped = 0;
-      }
-      return true;
-    case O::LightPillar:
-      korrin::ImpactObject(*this, slot, t, 10, false);
-      return true;
-    case O::LandingBurst1:
-    case O::LandingBurst2:
-    case O::LandingBurst3:
-      korrin::ImpactObject(*this, slot, t, 20, true);
-      return true;
-    case O::Sparkle:
-      korrin::SparklerObject(*this, slot, t);
-      return true;
-    case O::Aura:
-      korrin::AuraObject(*this, slot, t, gauge);
-      return true;
-    default:
-      return false;
-  }
+  korrin::HurledItem item{trailX, trailY, itemDropped};
+  return korrin::HurledItemObject(*this, slot, t, item) ||
+         korrin::StrikeObject(*this, slot, t, true, true, gauge);
 }
 
 // korrin's opponent without its dash hand-overs: the plans repeat their

@@ -106,6 +106,7 @@ class ExkorrinCharacter : public CommonFighter {
   void BreakMove(MoveTick& t);
   void RocksMove(MoveTick& t);
   void RockBurst(MoveTick& t, int rocks, int offset, bool boosted);
+  bool HoldSuperTick(int32_t breaksOn);
   void HoldSuper1Move(MoveTick& t);
   void HoldSuper2Move(MoveTick& t);
   void HoldSuper3Move(MoveTick& t);

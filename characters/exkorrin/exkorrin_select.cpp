@@ -2,9 +2,7 @@
 // in both modes) and the move selection of the two modes: with the item the
 // grabs, rocks and the hold and item supers; without it the grab 250 and
 // the rush supers.
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
@@ -37,25 +35,19 @@ constexpr uint16_t kGround = Row::Ground;
 constexpr uint16_t kBoostGround = Row::Boost | Row::Ground;
 
 // korrin's rows, then the grabs of the two modes.
-const auto kRows = [] {
-  const CommandRow own[] = {
-      // The half circle's level is 250's whichever move starts; without the
-      // item all three are 250.
-      {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, kGround, X::Throw, X::GrabC, 0, Held},
-      {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, kGround, X::Throw, X::Throw, 0, Dropped},
-      {C::HalfCircleForwardB, C::HalfCircleForwardB, 0, kGround, X::Throw, X::GrabB, 0, Held},
-      {C::HalfCircleForwardB, C::HalfCircleForwardB, 0, kGround, X::Throw, X::Throw, 0, Dropped},
-      {C::HalfCircleForwardA, C::HalfCircleForwardA, 0, kGround, 0, X::Throw, 0, nullptr},
-      {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, kBoostGround, 0, X::Rush, 0, Held},
-      {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, kGround, 0, X::AirGrab, 0, Held},
-      {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, kGround, 0, X::GroundGrab, 0, Held},
-  };
-  std::array<CommandRow, korrin::kSharedRowCount + sizeof own / sizeof own[0]> rows{};
-  const auto shared = korrin::SharedRows({Held, Held, Dropped, HoldHit});
-  std::copy(shared.begin(), shared.end(), rows.begin());
-  std::copy(std::begin(own), std::end(own), rows.begin() + korrin::kSharedRowCount);
-  return rows;
-}();
+const CommandRow kOwnRows[] = {
+    // The half circle's level is 250's whichever move starts; without the
+    // item all three are 250.
+    {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, kGround, X::Throw, X::GrabC, 0, Held},
+    {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, kGround, X::Throw, X::Throw, 0, Dropped},
+    {C::HalfCircleForwardB, C::HalfCircleForwardB, 0, kGround, X::Throw, X::GrabB, 0, Held},
+    {C::HalfCircleForwardB, C::HalfCircleForwardB, 0, kGround, X::Throw, X::Throw, 0, Dropped},
+    {C::HalfCircleForwardA, C::HalfCircleForwardA, 0, kGround, 0, X::Throw, 0, nullptr},
+    {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, kBoostGround, 0, X::Rush, 0, Held},
+    {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, kGround, 0, X::AirGrab, 0, Held},
+    {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, kGround, 0, X::GroundGrab, 0, Held},
+};
+const auto kRows = korrin::RowsWith({Held, Held, Dropped, HoldHit}, kOwnRows);
 const int kRowCount = static_cast<int>(kRows.size());
 
 // C with forward held: the lunge 210, after the throw and before 203.

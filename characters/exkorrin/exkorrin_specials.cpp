@@ -371,18 +371,25 @@ static void HoldDown(CharacterBase& opp) {
   if (opp.moveNumber == M::Down) opp.frameTimer = 0;
 }
 
-void ExkorrinCharacter::HoldSuper1Move(MoveTick& t) {
-  CharacterBase* opp = Opponent();
+// Every tick of 300 and 301: the held opponent's press `breaksOn` (moveVar0)
+// breaks it on its first tick, which else stops it and arms it once; the
+// Down hold and the camera. False when broken.
+bool ExkorrinCharacter::HoldSuperTick(int32_t breaksOn) {
   if (fs::FirstTick(*this)) {
-    if (moveVar0 == 2) {
+    if (moveVar0 == breaksOn) {
       BreakHold();
-      return;
+      return false;
     }
     vx = vy = ay = 0;
     hitsRemaining = 1;
   }
-  if (heldByChain) HoldDown(*opp);
+  if (heldByChain) HoldDown(*Opponent());
   SetCameraBiasY(50, 3);
+  return true;
+}
+
+void ExkorrinCharacter::HoldSuper1Move(MoveTick& t) {
+  if (!HoldSuperTick(2)) return;
   if (fs::FirstTickOf(*this, 1)) SuperStart(t, 1000, fs::Trunc(x) + 15 * facing, fs::Trunc(y) - 56);
   if (frame < 14) koDelayTimer = 3;
   if (frameTimer == 0 && (frame == 2 || frame == 5 || frame == 8 || frame == 11 || frame == 14)) {
@@ -418,17 +425,8 @@ void ExkorrinCharacter::HoldSuper1Move(MoveTick& t) {
 }
 
 void ExkorrinCharacter::HoldSuper2Move(MoveTick& t) {
+  if (!HoldSuperTick(1)) return;
   CharacterBase* opp = Opponent();
-  if (fs::FirstTick(*this)) {
-    if (moveVar0 == 1) {
-      BreakHold();
-      return;
-    }
-    vx = vy = ay = 0;
-    hitsRemaining = 1;
-  }
-  if (heldByChain) HoldDown(*opp);
-  SetCameraBiasY(50, 3);
   if (fs::FirstTickOf(*this, 2)) SuperStart(t, 2000, fs::Trunc(x) - 6 * facing, fs::Trunc(y) - 36);
   if (fs::FirstTickOf(*this, 5) && heldByChain) {
     DealDamage(2400, 600.0);

@@ -62,40 +62,227 @@ void Child(CommonFighter& f, MoveTick& t, int16_t k, double ox, double oy, uint8
   f.ObjectAt(t, k, ox, oy, f.facing, mode, 1);
 }
 
-}  // namespace
+// 405..407: launched on the first tick (`launches`); by the first set's rules
+// it breaks on the ground or at a connect, by the second's (`secondRules`)
+// only on the ground, its fragments starting there, harmless while the
+// thrower is hit.
+void RockObject(CommonFighter& f, int slot, MoveTick& t, bool launches, bool secondRules) {
+  CharacterObject& o = f.objects[slot];
+  if (secondRules && f.moveNumber >= M::FirstHitReaction && f.moveNumber <= M::LastHitReaction) {
+    o.hitsRemaining = 0;
+  }
+  if (launches && f.objectVarA[slot] == 0) {
+    const int a = o.moveNumber == O::Rock ? 10 : o.moveNumber == O::RockB ? 5 : 4;
+    const double b = o.moveNumber == O::Rock ? -2.0 : o.moveNumber == O::RockB ? -2.3 : -2.5;
+    o.vx = f.Random(0, a) * 0.1;
+    o.vy = b - f.Random(0, 10) * 0.1;
+    o.hitsRemaining = 1;
+    f.objectVarA[slot] = 1;
+  }
+  o.vy += 0.035;
+  const bool ground = o.vy + o.y > 0;
+  if (ground || (!secondRules && o.attackResult >= AttackResult::Guarded)) {
+    const double bx = fs::Trunc(o.x);
+    const double by = secondRules ? 0 : fs::Trunc(o.y);
+    for (int i = 0; i < 3; ++i) {
+      const auto k = static_cast<int16_t>(O::RockFragment + f.Random(0, 1));
+      Child(f, t, k, bx, by, DrawMode::Plain);
+    }
+    f.voiceRequest = 1;
+    f.RemoveObject(static_cast<int16_t>(slot));
+    return;
+  }
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
 
+// 409: bounces once at half speed, half-blended, and goes at its second
+// landing. The first set counts the bounce in objectVarA, the second in the
+// draw mode.
+void RockFragmentObject(CommonFighter& f, int slot, MoveTick& t, bool secondRules) {
+  CharacterObject& o = f.objects[slot];
+  if (f.objectVarA[slot] == 0) {
+    o.vx = f.Random(0, 10) * 0.1;
+    o.vy = -1.0 - f.Random(0, 10) * 0.05;
+    f.objectVarA[slot] += 1;
+  }
+  o.vy += 0.035;
+  const bool landing = o.vy + o.y > 0;
+  // Plain until the first landing, half-blended after it.
+  const bool first = secondRules ? o.drawMode == DrawMode::Plain : f.objectVarA[slot] == 1;
+  if (landing && first) {
+    o.vy = -o.vy * 0.5;
+    o.y = 0;
+    o.drawMode = DrawMode::Average;
+    if (!secondRules) f.objectVarA[slot] = 2;
+  }
+  const bool second = secondRules ? o.drawMode == DrawMode::Average : f.objectVarA[slot] == 2;
+  if (o.vy + o.y > 0 && second) {
+    f.RemoveObject(static_cast<int16_t>(slot));
+    return;
+  }
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
+
+// 427: a spark every second tick around it.
+void SparklerObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  if (f.objectVarA[slot] <= 0) {
+    const double ex = fs::Trunc(o.x) + (20 - f.Random(0, 40)) * f.facing;
+    const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
+    Spark(f, t, ex, ey);
+    f.objectVarA[slot] = 2;
+  }
+  f.objectVarA[slot] -= 1;
+  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
+// 495: the power-up: armour without guard while it counts ticks down.
+void AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks) {
+  CharacterObject& o = f.objects[slot];
+  f.armourTimer = 2;
+  f.noGuardTimer = 2;
+  ticks -= 1;
+  f.StartAfterimage(1);
+  if (ticks <= 0) {
+    ticks = 0;
+    f.RemoveObject(static_cast<int16_t>(slot));
+    f.armourTimer = 0;
+    f.noGuardTimer = 0;
+    return;
+  }
+  if (f.objectVarA[slot] <= 0) {
+    const double ex = fs::Trunc(f.x) + (20 - f.Random(0, 40)) * f.facing;
+    const double ey = fs::Trunc(f.y) - f.Random(0, 90);
+    Spark(f, t, ex, ey);
+    f.objectVarA[slot] = 2;
+  }
+  f.objectVarA[slot] -= 1;
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
+
+// 403 and 424: the item bounces off the walls until it lies down (404).
+void BouncingItemObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  o.vy += o.ay;
+  if (o.y + o.vy > 0) {
+    o.vx = o.vy = o.ay = 0;
+    o.y = 0;
+    o.frame = 0;
+    o.frameTimer = 0;
+    o.moveNumber = O::DroppedItem;
+    return;
+  }
+  if (o.x > 620) {
+    o.x = 620;
+    o.vx = -o.vx;
+  }
+  if (o.x < 20) {
+    o.x = 20;
+    o.vx = -o.vx;
+  }
+  if (AdvanceObject(o, t)) o.frame = 0;
+}
+
+// 404: its thrower standing or walking within 30 pixels picks it up with a
+// new D (move 299); true then, and the class takes the item back.
+bool DroppedItemObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  const double d = o.x - f.x;
+  if (d > -30 && d < 30 && f.buttonPressed[3] == 1 && f.moveNumber < M::Crouch) {
+    f.RemoveObject(static_cast<int16_t>(slot));
+    f.moveNumber = K::PickUp;
+    f.ResetMoveState();
+    return true;
+  }
+  if (AdvanceObject(o, t)) o.frame = 0;
+  return false;
+}
+
+// 402, 421, 422, 425, 426: strike in frame 1 (not 421) and scatter
+// sparklers by chance while young.
+void ImpactObject(CommonFighter& f, int slot, MoveTick& t, int chance, bool strikes) {
+  CharacterObject& o = f.objects[slot];
+  if (strikes && o.frame == 1) o.hitsRemaining = 1;
+  if (o.frame < 12 && f.Random(0, 100) < chance) {
+    const double sx = fs::Trunc(o.x) - 50 + f.Random(0, 100);
+    const double sy = fs::Trunc(o.y) - f.Random(0, 100);
+    Child(f, t, O::Sparkler, sx, sy, DrawMode::Additive);
+  }
+  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
+// 419, 420, 428: the hurled item flies straight; landing, it leaves its
+// impacts, shakes the screen and rebounds high (424).
+void FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX, int32_t& itemY) {
+  CharacterObject& o = f.objects[slot];
+  const Landing* l = LandingOf(o.moveNumber);
+  if (l == nullptr) return;
+  itemX = static_cast<int32_t>(o.x);
+  itemY = static_cast<int32_t>(o.y);
+  if (f.objectVarA[slot] == 0) {
+    o.vx = l->vx;
+    o.vy = l->vy;
+    f.objectVarA[slot] = 1;
+  }
+  StopAtWalls(o);
+  if (o.vy + o.y > 0) {
+    f.soundRequest = 22;
+    const double lx = fs::Trunc(o.x);
+    Child(f, t, l->impact, lx, 0, DrawMode::Additive);
+    for (int i = 0; i < l->sparks; ++i) {
+      Child(f, t, O::ImpactSpark, lx + l->sparkDx[i] * f.facing, l->sparkY[i],
+            DrawMode::Additive);
+    }
+    itemY = 0;
+    f.ShakeScreen(10, 0);
+    o.frame = 0;
+    o.frameTimer = 0;
+    o.moveNumber = O::ReboundItem;
+    o.y = 0;
+    o.vx = 0.1;
+    o.vy = -5.5;
+    o.ay = 0.01;
+    o.drawMode = DrawMode::Plain;
+    return;
+  }
+  FlyingStep(o, t);
+}
+
+// 423: travels with the hurled item and goes when it lands.
+void FlyingAuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t itemX, int32_t itemY) {
+  CharacterObject& o = f.objects[slot];
+  o.x = itemX;
+  o.y = itemY;
+  const double ex = fs::Trunc(o.x) + 40 - f.Random(0, 80);
+  const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
+  Spark(f, t, ex, ey);
+  if (itemY == 0) {
+    f.RemoveObject(static_cast<int16_t>(slot));
+    return;
+  }
+  FlyingStep(o, t);
+}
+
+}  // namespace
 
 bool KorrinCharacter::ClassObject(int slot, MoveTick& t) {
   // The item's objects live in the second set; the rest run in both.
   if (objectsAlt_ && ItemObject(slot, t)) return true;
+  if (korrin::StrikeObject(*this, slot, t, !objectsAlt_, objectsAlt_, powerUpTicks)) return true;
   CharacterObject& o = objects[slot];
-  switch (o.moveNumber) {
-    case O::ThrownItemImpact:  // in the first set only an animation
-    case O::GroundBurst:
-    case O::BodyBurst:
-      if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
-      return true;
-    case O::Rock:
-    case O::RockB:
-    case O::RockC:
-      korrin::RockObject(*this, slot, t, !objectsAlt_, objectsAlt_);
-      return true;
-    case O::RockFragment:
-      korrin::RockFragmentObject(*this, slot, t, objectsAlt_);
-      return true;
-    case O::Sparkler:
-      korrin::SparklerObject(*this, slot, t);
-      return true;
-    case O::PowerUpAura:
-      korrin::AuraObject(*this, slot, t, powerUpTicks);
-      return true;
-    default:
-      // 496..499 are the layer's; the item's objects wait for the second set.
-      return false;
-  }
+  // In the first set 402 is only an animation; 496..499 are the layer's and
+  // the item's objects wait for the second set.
+  if (o.moveNumber != O::ThrownItemImpact && o.moveNumber != O::BodyBurst) return false;
+  if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
+  return true;
 }
 
 bool KorrinCharacter::ItemObject(int slot, MoveTick& t) {
+  korrin::HurledItem item{flyingItemX, flyingItemY, itemDropped};
+  if (korrin::HurledItemObject(*this, slot, t, item)) {
+    if (item.pickedUp) UsePatternSet(0);
+    return true;
+  }
   switch (objects[slot].moveNumber) {
     case O::ThrownItem:
     case O::ThrownItemSpread:
@@ -105,45 +292,18 @@ bool KorrinCharacter::ItemObject(int slot, MoveTick& t) {
       TrailObject(slot, t);
       return true;
     case O::ThrownItemImpact:
-      korrin::ImpactObject(*this, slot, t, 10, true);
-      return true;
-    case O::ImpactSpark:
-      korrin::ImpactObject(*this, slot, t, 10, false);
-      return true;
-    case O::FlyingItemImpact1:
-    case O::FlyingItemImpact2:
-    case O::FlyingItemImpact3:
-      korrin::ImpactObject(*this, slot, t, 20, true);
+      ImpactObject(*this, slot, t, 10, true);
       return true;
     case O::BouncingItem:
-    case O::ReboundItem:
-      korrin::BouncingItemObject(*this, slot, t);
-      return true;
-    case O::DroppedItem:
-      if (korrin::DroppedItemObject(*this, slot, t)) {
-        UsePatternSet(0);
-        itemDropped = 0;
-      }
+      BouncingItemObject(*this, slot, t);
       return true;
     case O::SpreadingBurst:
       SpreadingBurstObject(slot, t);
-      return true;
-    case O::FlyingItem1:
-    case O::FlyingItem2:
-    case O::FlyingItem3:
-      korrin::FlyingItemObject(*this, slot, t, flyingItemX, flyingItemY);
-      return true;
-    case O::FlyingItemAura:
-      korrin::FlyingAuraObject(*this, slot, t, flyingItemX, flyingItemY);
       return true;
     default:
       return false;
   }
 }
-
-
-
-
 
 // 400 and 413: the tossed item flies forward and down, hitting at most once
 // in 15 ticks; on the ground it bounces (403) and leaves its impact.
@@ -210,9 +370,6 @@ void KorrinCharacter::TrailObject(int slot, MoveTick& t) {
   }
 }
 
-
-
-
 // 414: spawns one more burst 4 pixels higher, up to four in all.
 void KorrinCharacter::SpreadingBurstObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
@@ -230,206 +387,64 @@ void KorrinCharacter::SpreadingBurstObject(int slot, MoveTick& t) {
   if (AdvanceObject(o, t)) RemoveObject(static_cast<int16_t>(slot));
 }
 
-// 405..407: launched on the first tick (`launches`); by the first set's rules
-// it breaks on the ground or at a connect, by the second's (`secondRules`)
-// only on the ground, its fragments starting there, harmless while the
-// thrower is hit.
-void korrin::RockObject(CommonFighter& f, int slot, MoveTick& t, bool launches,
-                        bool secondRules) {
-  CharacterObject& o = f.objects[slot];
-  if (secondRules && f.moveNumber >= M::FirstHitReaction && f.moveNumber <= M::LastHitReaction) {
-    o.hitsRemaining = 0;
+// The hurled item's objects: 419, 420 and 428 in flight (their position in
+// item.x, item.y), the trail 423, the rebound 424, the item lying as 404
+// (a pick-up sets item.dropped 0 and item.pickedUp), the impacts 421, 422,
+// 425 and 426.
+bool korrin::HurledItemObject(CommonFighter& f, int slot, MoveTick& t, HurledItem& item) {
+  switch (f.objects[slot].moveNumber) {
+    case O::FlyingItem1:
+    case O::FlyingItem2:
+    case O::FlyingItem3:
+      FlyingItemObject(f, slot, t, item.x, item.y);
+      return true;
+    case O::FlyingItemAura:
+      FlyingAuraObject(f, slot, t, item.x, item.y);
+      return true;
+    case O::ReboundItem:
+      BouncingItemObject(f, slot, t);
+      return true;
+    case O::DroppedItem:
+      if (DroppedItemObject(f, slot, t)) {
+        item.dropped = 0;
+        item.pickedUp = true;
+      }
+      return true;
+    case O::ImpactSpark:
+      ImpactObject(f, slot, t, 10, false);
+      return true;
+    case O::FlyingItemImpact1:
+    case O::FlyingItemImpact2:
+    case O::FlyingItemImpact3:
+      ImpactObject(f, slot, t, 20, true);
+      return true;
+    default:
+      return false;
   }
-  if (launches && f.objectVarA[slot] == 0) {
-    const int a = o.moveNumber == O::Rock ? 10 : o.moveNumber == O::RockB ? 5 : 4;
-    const double b = o.moveNumber == O::Rock ? -2.0 : o.moveNumber == O::RockB ? -2.3 : -2.5;
-    o.vx = f.Random(0, a) * 0.1;
-    o.vy = b - f.Random(0, 10) * 0.1;
-    o.hitsRemaining = 1;
-    f.objectVarA[slot] = 1;
-  }
-  o.vy += 0.035;
-  const bool ground = o.vy + o.y > 0;
-  if (ground || (!secondRules && o.attackResult >= AttackResult::Guarded)) {
-    const double bx = fs::Trunc(o.x);
-    const double by = secondRules ? 0 : fs::Trunc(o.y);
-    for (int i = 0; i < 3; ++i) {
-      const auto k = static_cast<int16_t>(O::RockFragment + f.Random(0, 1));
-      Child(f, t, k, bx, by, DrawMode::Plain);
-    }
-    f.voiceRequest = 1;
-    f.RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  if (AdvanceObject(o, t)) o.frame = 0;
 }
 
-// 409: bounces once at half speed, half-blended, and goes at its second
-// landing. The first set counts the bounce in objectVarA, the second in the
-// draw mode.
-void korrin::RockFragmentObject(CommonFighter& f, int slot, MoveTick& t, bool secondRules) {
+bool korrin::StrikeObject(CommonFighter& f, int slot, MoveTick& t, bool launches,
+                          bool secondRules, int32_t& auraTicks) {
   CharacterObject& o = f.objects[slot];
-  if (f.objectVarA[slot] == 0) {
-    o.vx = f.Random(0, 10) * 0.1;
-    o.vy = -1.0 - f.Random(0, 10) * 0.05;
-    f.objectVarA[slot] += 1;
+  switch (o.moveNumber) {
+    case O::GroundBurst:
+      if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
+      return true;
+    case O::Rock:
+    case O::RockB:
+    case O::RockC:
+      RockObject(f, slot, t, launches, secondRules);
+      return true;
+    case O::RockFragment:
+      RockFragmentObject(f, slot, t, secondRules);
+      return true;
+    case O::Sparkler:
+      SparklerObject(f, slot, t);
+      return true;
+    case O::PowerUpAura:
+      AuraObject(f, slot, t, auraTicks);
+      return true;
+    default:
+      return false;
   }
-  o.vy += 0.035;
-  const bool landing = o.vy + o.y > 0;
-  // Plain until the first landing, half-blended after it.
-  const bool first = secondRules ? o.drawMode == DrawMode::Plain : f.objectVarA[slot] == 1;
-  if (landing && first) {
-    o.vy = -o.vy * 0.5;
-    o.y = 0;
-    o.drawMode = DrawMode::Average;
-    if (!secondRules) f.objectVarA[slot] = 2;
-  }
-  const bool second = secondRules ? o.drawMode == DrawMode::Average : f.objectVarA[slot] == 2;
-  if (o.vy + o.y > 0 && second) {
-    f.RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  if (AdvanceObject(o, t)) o.frame = 0;
-}
-
-// 427: a spark every second tick around it.
-void korrin::SparklerObject(CommonFighter& f, int slot, MoveTick& t) {
-  CharacterObject& o = f.objects[slot];
-  if (f.objectVarA[slot] <= 0) {
-    const double ex = fs::Trunc(o.x) + (20 - f.Random(0, 40)) * f.facing;
-    const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
-    Spark(f, t, ex, ey);
-    f.objectVarA[slot] = 2;
-  }
-  f.objectVarA[slot] -= 1;
-  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
-}
-
-// 495: the power-up: armour without guard while it counts ticks down.
-void korrin::AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks) {
-  CharacterObject& o = f.objects[slot];
-  f.armourTimer = 2;
-  f.noGuardTimer = 2;
-  ticks -= 1;
-  f.StartAfterimage(1);
-  if (ticks <= 0) {
-    ticks = 0;
-    f.RemoveObject(static_cast<int16_t>(slot));
-    f.armourTimer = 0;
-    f.noGuardTimer = 0;
-    return;
-  }
-  if (f.objectVarA[slot] <= 0) {
-    const double ex = fs::Trunc(f.x) + (20 - f.Random(0, 40)) * f.facing;
-    const double ey = fs::Trunc(f.y) - f.Random(0, 90);
-    Spark(f, t, ex, ey);
-    f.objectVarA[slot] = 2;
-  }
-  f.objectVarA[slot] -= 1;
-  if (AdvanceObject(o, t)) o.frame = 0;
-}
-
-// 403 and 424: the item bounces off the walls until it lies down (404).
-void korrin::BouncingItemObject(CommonFighter& f, int slot, MoveTick& t) {
-  CharacterObject& o = f.objects[slot];
-  o.vy += o.ay;
-  if (o.y + o.vy > 0) {
-    o.vx = o.vy = o.ay = 0;
-    o.y = 0;
-    o.frame = 0;
-    o.frameTimer = 0;
-    o.moveNumber = O::DroppedItem;
-    return;
-  }
-  if (o.x > 620) {
-    o.x = 620;
-    o.vx = -o.vx;
-  }
-  if (o.x < 20) {
-    o.x = 20;
-    o.vx = -o.vx;
-  }
-  if (AdvanceObject(o, t)) o.frame = 0;
-}
-
-// 404: its thrower standing or walking within 30 pixels picks it up with a
-// new D (move 299); true then, and the class takes the item back.
-bool korrin::DroppedItemObject(CommonFighter& f, int slot, MoveTick& t) {
-  CharacterObject& o = f.objects[slot];
-  const double d = o.x - f.x;
-  if (d > -30 && d < 30 && f.buttonPressed[3] == 1 && f.moveNumber < M::Crouch) {
-    f.RemoveObject(static_cast<int16_t>(slot));
-    f.moveNumber = K::PickUp;
-    f.ResetMoveState();
-    return true;
-  }
-  if (AdvanceObject(o, t)) o.frame = 0;
-  return false;
-}
-
-// 402, 421, 422, 425, 426: strike in frame 1 (not 421) and scatter
-// sparklers by chance while young.
-void korrin::ImpactObject(CommonFighter& f, int slot, MoveTick& t, int chance, bool strikes) {
-  CharacterObject& o = f.objects[slot];
-  if (strikes && o.frame == 1) o.hitsRemaining = 1;
-  if (o.frame < 12 && f.Random(0, 100) < chance) {
-    const double sx = fs::Trunc(o.x) - 50 + f.Random(0, 100);
-    const double sy = fs::Trunc(o.y) - f.Random(0, 100);
-    Child(f, t, O::Sparkler, sx, sy, DrawMode::Additive);
-  }
-  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
-}
-
-// 419, 420, 428: the hurled item flies straight; landing, it leaves its
-// impacts, shakes the screen and rebounds high (424).
-void korrin::FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX,
-                              int32_t& itemY) {
-  CharacterObject& o = f.objects[slot];
-  const Landing* l = LandingOf(o.moveNumber);
-  if (l == nullptr) return;
-  itemX = static_cast<int32_t>(o.x);
-  itemY = static_cast<int32_t>(o.y);
-  if (f.objectVarA[slot] == 0) {
-    o.vx = l->vx;
-    o.vy = l->vy;
-    f.objectVarA[slot] = 1;
-  }
-  StopAtWalls(o);
-  if (o.vy + o.y > 0) {
-    f.soundRequest = 22;
-    const double lx = fs::Trunc(o.x);
-    Child(f, t, l->impact, lx, 0, DrawMode::Additive);
-    for (int i = 0; i < l->sparks; ++i) {
-      Child(f, t, O::ImpactSpark, lx + l->sparkDx[i] * f.facing, l->sparkY[i],
-            DrawMode::Additive);
-    }
-    itemY = 0;
-    f.ShakeScreen(10, 0);
-    o.frame = 0;
-    o.frameTimer = 0;
-    o.moveNumber = O::ReboundItem;
-    o.y = 0;
-    o.vx = 0.1;
-    o.vy = -5.5;
-    o.ay = 0.01;
-    o.drawMode = DrawMode::Plain;
-    return;
-  }
-  FlyingStep(o, t);
-}
-
-// 423: travels with the hurled item and goes when it lands.
-void korrin::FlyingAuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t itemX,
-                              int32_t itemY) {
-  CharacterObject& o = f.objects[slot];
-  o.x = itemX;
-  o.y = itemY;
-  const double ex = fs::Trunc(o.x) + 40 - f.Random(0, 80);
-  const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
-  Spark(f, t, ex, ey);
-  if (itemY == 0) {
-    f.RemoveObject(static_cast<int16_t>(slot));
-    return;
-  }
-  FlyingStep(o, t);
 }

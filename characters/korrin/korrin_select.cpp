@@ -2,9 +2,7 @@
 // offers depends on the item: with it in hand the supers 300..302 and
 // 307..310 and the specials 253..264; without it the supers 303..305, and
 // the grab only as 250.
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "characters/common/command_scan.h"
 #include "characters/common/move_select.h"
@@ -43,24 +41,18 @@ constexpr uint16_t kBoostGround = Row::Boost | Row::Ground;
 // The first row that holds starts its move; the strong rows first, so that
 // a failing one lets the same command fall back to a weaker move.
 // The rows both classes share, then korrin's grab and rush.
-const auto kRows = [] {
-  const CommandRow own[] = {
-      // The grab's level is 250's whichever of the three starts; without the
-      // item all three are 250.
-      {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, kGround, K::Grab, K::GrabC, 0, Held},
-      {C::HalfCircleForwardB, C::HalfCircleForwardB, 0, kGround, K::Grab, K::GrabB, 0, Held},
-      {C::HalfCircleForwardA, C::HalfCircleForwardC, 0, kGround, 0, K::Grab, 0, nullptr},
-      {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, kBoostGround, 0, K::RushBoost, 0,
-       Held},
-      {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, kGround, 0, K::RushB, 0, Held},
-      {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, kGround, 0, K::RushA, 0, Held},
-  };
-  std::array<CommandRow, korrin::kSharedRowCount + sizeof own / sizeof own[0]> rows{};
-  const auto shared = korrin::SharedRows({Held, HeldWithSecondSet, Dropped, RushHit});
-  std::copy(shared.begin(), shared.end(), rows.begin());
-  std::copy(std::begin(own), std::end(own), rows.begin() + korrin::kSharedRowCount);
-  return rows;
-}();
+const CommandRow kOwnRows[] = {
+    // The grab's level is 250's whichever of the three starts; without the
+    // item all three are 250.
+    {C::HalfCircleForwardC, C::HalfCircleForwardC, 0, kGround, K::Grab, K::GrabC, 0, Held},
+    {C::HalfCircleForwardB, C::HalfCircleForwardB, 0, kGround, K::Grab, K::GrabB, 0, Held},
+    {C::HalfCircleForwardA, C::HalfCircleForwardC, 0, kGround, 0, K::Grab, 0, nullptr},
+    {C::QuarterCircleForwardC, C::QuarterCircleForwardC, 0, kBoostGround, 0, K::RushBoost, 0,
+     Held},
+    {C::QuarterCircleForwardB, C::QuarterCircleForwardC, 0, kGround, 0, K::RushB, 0, Held},
+    {C::QuarterCircleForwardA, C::QuarterCircleForwardA, 0, kGround, 0, K::RushA, 0, Held},
+};
+const auto kRows = korrin::RowsWith({Held, HeldWithSecondSet, Dropped, RushHit}, kOwnRows);
 const int kRowCount = static_cast<int>(kRows.size());
 
 // C with down out of a dash is 235 only without the item.

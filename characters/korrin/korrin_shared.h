@@ -1,9 +1,12 @@
 #pragma once
 // What EXkorrin plays of korrin, as functions of the fighter (the only
 // header a class that reuses them includes): the skeleton values of both
-// pattern sets, the back hop, the command scans and the normal attacks
-// 200..235 with the throw 220/221.
+// pattern sets, the back hop, the command scans and selection rows, the
+// normal attacks 200..235 with the throw 220/221, the grab, the dashing
+// supers, the computer opponent and the objects of the rocks and the item.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "characters/common/command_scan.h"
 #include "characters/common/fighter_common.h"
@@ -38,6 +41,16 @@ struct RowGates {
 };
 constexpr int kSharedRowCount = 17;
 std::array<selection::CommandRow, kSharedRowCount> SharedRows(const RowGates& g);
+// The shared rows, then the class's `own`.
+template <size_t N>
+std::array<selection::CommandRow, kSharedRowCount + N> RowsWith(
+    const RowGates& g, const selection::CommandRow (&own)[N]) {
+  std::array<selection::CommandRow, kSharedRowCount + N> rows{};
+  const auto shared = SharedRows(g);
+  std::copy(shared.begin(), shared.end(), rows.begin());
+  std::copy(std::begin(own), std::end(own), rows.begin() + kSharedRowCount);
+  return rows;
+}
 
 // One tick of the normal attack `moveNumber` of a set; false when it is none
 // of that set's (the first set's crouching C step is the class's row hook).
@@ -69,29 +82,25 @@ struct CpuRule {
 };
 void CpuThink(CommonFighter& f, int32_t itemDropped, const CpuRule& rule);
 
-// The objects of the rocks and the item (one tick of the object in `slot`).
-// 405..407: launched on the first tick when `launches`; by the second set's
-// rules harmless while the thrower is hit and broken only on the ground.
-void RockObject(CommonFighter& f, int slot, MoveTick& t, bool launches, bool secondRules);
-// 409: bounces once, half-blended, and goes at its second landing.
-void RockFragmentObject(CommonFighter& f, int slot, MoveTick& t, bool secondRules);
-// 427: a spark every second tick around it.
-void SparklerObject(CommonFighter& f, int slot, MoveTick& t);
-// 495: armour without guard while it counts `ticks` down.
-void AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks);
-// 402, 421, 422, 425, 426: strike in frame 1 when `strikes`, sparklers by
-// `chance` in 100 while young.
-void ImpactObject(CommonFighter& f, int slot, MoveTick& t, int chance, bool strikes);
-// 403, 424: thrown up, bouncing off the sides until it lies (404).
-void BouncingItemObject(CommonFighter& f, int slot, MoveTick& t);
-// 404: picked up with a new D by its thrower standing or walking within
-// 30 px: the slot freed and move 299 started; true then (the class takes
-// the item back).
-bool DroppedItemObject(CommonFighter& f, int slot, MoveTick& t);
-// 419, 420, 428: the hurled item, publishing its position in itemX/itemY
-// (itemY 0 once it landed and became 424).
-void FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX, int32_t& itemY);
-// 423: travels with the hurled item and goes when it lands.
-void FlyingAuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t itemX, int32_t itemY);
+// One tick of the object in `slot`; false when it is none of these.
+// The ground strikes' objects: the rocks 405..407 (launched on their first
+// tick when `launches`; by the second set's rules harmless while the
+// thrower is hit and broken only on the ground), the fragments 409, the
+// burst 411, the sparkler 427 and the aura 495 (armour without guard while
+// it counts `auraTicks` down).
+bool StrikeObject(CommonFighter& f, int slot, MoveTick& t, bool launches, bool secondRules,
+                  int32_t& auraTicks);
+// The hurled item's objects: 419, 420 and 428 in flight, publishing their
+// position in x and y (y 0 once landed), the trail 423 that follows it, the
+// rebound 424, the impacts 421, 422, 425 and 426, and the item lying as 404,
+// which its thrower standing or walking within 30 px picks up with a new D
+// (move 299; `dropped` 0 and `pickedUp` then).
+struct HurledItem {
+  int32_t& x;
+  int32_t& y;
+  int32_t& dropped;
+  bool pickedUp = false;
+};
+bool HurledItemObject(CommonFighter& f, int slot, MoveTick& t, HurledItem& item);
 
 }  // namespace korrin
