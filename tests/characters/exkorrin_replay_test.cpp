@@ -20,25 +20,17 @@ namespace O = ExkorrinObject;
 
 constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
 constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
-
-const Typed kPlayer1[] = {
-    {0, {D, DB, Bk | A}},                  // 259
-    {60, {D, DB, Bk | B}},                 // 260
-    {120, {D, DB, Bk | C}},                // 261, with the boost
-    {600, {Bk, DB, DF, Bk, DB, DF | A}},   // 308
-    {1200, {Bk, DB, DF, Bk, DB, DF | B}},  // 309 after the pick-up
-    {1800, {Bk, DB, DF, Bk, DB, DF | C}},  // 310 after the next one
-};
+constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
 uint8_t Script(int side, uint64_t frame) {
   static const uint8_t kPokes[] = {Bk, Bk, U, 0, 0, 0, D | A, 0, F, F, 0, B, Bk, 0, D | C, 0};
+  // The supers 600 frames apart, the pick-ups between them.
+  static constexpr korrin_shared::ItemMatch kPlayer1 = {{600, 1200, 1800}, {1101, 1701}};
   if (frame < 200) return 0;
   const uint64_t f = frame - 200;
   // Pelm pokes through the rock throws, then watches the item supers.
   if (side == 1) return f < 500 ? kPokes[(f / 3) % sizeof kPokes] : 0;
-  if (f == 1101 || f == 1701) return Dd;  // the pick-ups
-  return korrin_shared::TypedAt(kPlayer1, f);
+  return korrin_shared::ItemMatchInput(kPlayer1, f);
 }
 
 BattleSetup Pair(ReplaySetup mode) {
@@ -79,16 +71,8 @@ class ExkorrinReplay : public ExkorrinTest {};
 
 TEST_F(ExkorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   const korrin_shared::MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2600);
-  for (uint16_t m : {X::RocksA, X::RocksB, X::RocksBoost, X::ItemSuper1, X::ItemSuper2,
-                     X::ItemSuper3}) {
-    EXPECT_TRUE(rec.moves.count(m)) << "the script should start " << m;
-  }
-  EXPECT_TRUE(rec.objects.count(O::Rock) || rec.objects.count(O::Rock + 1) ||
-              rec.objects.count(O::Rock + 2));
-  EXPECT_TRUE(rec.objects.count(O::Pebble));
-  EXPECT_TRUE(rec.objects.count(O::FlyingItem3));
+  korrin_shared::ExpectItemMatch(rec);
   EXPECT_TRUE(rec.objects.count(O::Trail));
-  EXPECT_EQ(rec.pickUps, 2);
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const korrin_shared::MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);

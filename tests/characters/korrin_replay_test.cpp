@@ -9,35 +9,22 @@ namespace {
 
 using namespace korrin_fixture;
 using battle_harness::ReplaySetup;
-using korrin_shared::Typed;
 namespace btn = button;
-namespace K = KorrinMove;
 namespace O = KorrinObject;
 
 constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
-constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C, Dd = btn::D;
-
-// What player 1 types from a frame on (frames count from the fight's start,
-// 200 frames in).
-const Typed kPlayer1[] = {
-    {0, {D, DB, Bk | A}},                      // 259
-    {60, {D, DB, Bk | B}},                     // 260
-    {120, {D, DB, Bk | C}},                    // 261, with the boost
-    {200, {Bk, DB, DF, Bk, DB, DF | A}},       // 308
-    {760, {Bk, DB, DF, Bk, DB, DF | B}},       // 309 after the pick-up
-    {1360, {Bk, DB, DF, Bk, DB, DF | C}},      // 310 after the next one
-};
+constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
 
 uint8_t Script(int side, uint64_t frame) {
   // Player 2 (facing left) backs off, jumps and pokes.
   static const uint8_t kPokes[] = {F, F, U, 0, 0, 0, D | A, 0, F, F, 0, B, Bk, 0, D | C, 0};
+  // The supers 200 frames into the fight and then after each pick-up: D at
+  // the frames after the item is brought near.
+  static constexpr korrin_shared::ItemMatch kPlayer1 = {{200, 760, 1360}, {701, 1301}};
   if (frame < 200) return 0;
   const uint64_t f = frame - 200;
   if (side == 1) return kPokes[(f / 3) % sizeof kPokes];
-  // Taking the item back: D at the frames after the item is brought near.
-  if (f == 701 || f == 1301) return Dd;
-  return korrin_shared::TypedAt(kPlayer1, f);
+  return korrin_shared::ItemMatchInput(kPlayer1, f);
 }
 
 // Korrin (side 0) against korrin (side 1) in slot 1-1, recording or playing.
@@ -74,15 +61,7 @@ class KorrinReplay : public KorrinTest {};
 
 TEST_F(KorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
   const korrin_shared::MatchRun rec = RunMatch(Folder(), ReplaySetup::Record, 2400);
-  for (uint16_t m : {K::StrikeA, K::StrikeB, K::StrikeBoost, K::HurlSuper1, K::HurlSuper2,
-                     K::HurlSuper3}) {
-    EXPECT_TRUE(rec.moves.count(m)) << "the script should start " << m;
-  }
-  EXPECT_TRUE(rec.objects.count(O::Rock) || rec.objects.count(O::RockB) ||
-              rec.objects.count(O::RockC));
-  EXPECT_TRUE(rec.objects.count(O::RockFragment));
-  EXPECT_TRUE(rec.objects.count(O::FlyingItem3));
-  EXPECT_EQ(rec.pickUps, 2);
+  korrin_shared::ExpectItemMatch(rec);
   ASSERT_GT(rec.hashes.size(), 3000u);
 
   const korrin_shared::MatchRun play = RunMatch(Folder(), ReplaySetup::Play, 6000);

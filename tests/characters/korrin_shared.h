@@ -48,6 +48,30 @@ uint8_t TypedAt(const Typed (&typed)[N], uint64_t f) {
   return 0;
 }
 
+// Player 1's side of a recorded item match, by frame of the fight: the rock
+// throws 259..261 at 0, 60 and 120, the item supers 308..310 typed from
+// `supers`, and D at `pickUps` to take the item back between them.
+struct ItemMatch {
+  uint64_t supers[3];
+  uint64_t pickUps[2];
+};
+
+inline uint8_t ItemMatchInput(const ItemMatch& m, uint64_t f) {
+  namespace btn = button;
+  constexpr uint8_t Bk = btn::Left, D = btn::Down, DB = D | Bk, DF = D | btn::Right;
+  const uint8_t buttons[3] = {btn::A, btn::B, btn::C};
+  const Typed typed[] = {
+      {0, {D, DB, static_cast<uint8_t>(Bk | buttons[0])}},
+      {60, {D, DB, static_cast<uint8_t>(Bk | buttons[1])}},
+      {120, {D, DB, static_cast<uint8_t>(Bk | buttons[2])}},  // with the boost
+      {m.supers[0], {Bk, DB, DF, Bk, DB, static_cast<uint8_t>(DF | buttons[0])}},
+      {m.supers[1], {Bk, DB, DF, Bk, DB, static_cast<uint8_t>(DF | buttons[1])}},
+      {m.supers[2], {Bk, DB, DF, Bk, DB, static_cast<uint8_t>(DF | buttons[2])}},
+  };
+  if (f == m.pickUps[0] || f == m.pickUps[1]) return btn::D;
+  return TypedAt(typed, f);
+}
+
 // A scripted match of side 0: the moves it played, the objects it had and
 // the pick-ups of its item.
 struct MatchRun : class_fixture::ScriptedRun {
@@ -93,6 +117,19 @@ void ExpectScans(Korrin& k, const ModeScanCase (&cases)[N]) {
     const auto recognize = [](CharacterBase& f) { f.RecognizeCommand(); };
     EXPECT_EQ(history_typing::CommandFor(k, c.scan, recognize), c.scan.expected) << c.name;
   }
+}
+
+// What a recorded item match played: the three rock throws with their
+// rocks and fragments, the three item supers with the hurled item, and two
+// pick-ups.
+inline void ExpectItemMatch(const MatchRun& rec) {
+  for (uint16_t m : {259, 260, 261, 308, 309, 310}) {
+    EXPECT_TRUE(rec.moves.count(m)) << "the script should start " << m;
+  }
+  EXPECT_TRUE(rec.objects.count(405) || rec.objects.count(406) || rec.objects.count(407));
+  EXPECT_TRUE(rec.objects.count(409)) << "rock fragments";
+  EXPECT_TRUE(rec.objects.count(428)) << "the third super's item";
+  EXPECT_EQ(rec.pickUps, 2);
 }
 
 // A case of the move selection: the fighter's state at frame 0 of `move`,
