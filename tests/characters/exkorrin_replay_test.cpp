@@ -84,10 +84,10 @@ TEST_F(ExkorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // the restarted recording starts from fresh EXkorrins, as its playback's
 // fighters do, and goes on with rocks and a jumping attack.
 const Typed kAroundTheRestart[] = {
-    {0, {D, DB, Bk | A}},                  // 259
-    {100, {Bk, DB, DF, Bk, DB, DF | A}},   // 308
-    {500, {D, DB, Bk | B}},                // 260, after the restart
-    {600, {D, DB, Bk | A}},                // 259
+    {0, {D, DB, Bk | A}},                   // 259
+    {100, {Bk, DB, DF, Bk, DB, DF | A}},    // 308
+    {500, {D, DB, Bk | B}},                 // 260, after the restart
+    {600, {D, DB, Bk | A}},                 // 259
     {700, {U, 0, 0, 0, 0, 0, 0, 0, 0, B}},  // 208
 };
 

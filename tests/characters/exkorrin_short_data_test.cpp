@@ -4,8 +4,10 @@
 // into frame 5; then every move and object on animations of one and three
 // frames, and computer matches on cut data. Every read stays inside the
 // data (the sanitizer build checks them) and every move ends.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/characters/exkorrin_fixture.h"
 
@@ -109,9 +111,10 @@ TEST(ExkorrinCutData, EveryMoveAndObjectEnds) {
     ScopedTempDir data(false);
     std::string error;
     ASSERT_TRUE(BattleHarness::WriteData(data.Path().string(), &error)) << error;
-    ASSERT_TRUE(class_fixture::WriteEditedPattern(
-        data.Path().string(), "EXkorrin",
-        [&](sample_data::PatternEntryData& e) { e.frames.resize(std::min(e.frames.size(), frames)); }));
+    const auto cut = [&](sample_data::PatternEntryData& e) {
+      e.frames.resize(std::min(e.frames.size(), frames));
+    };
+    ASSERT_TRUE(class_fixture::WriteEditedPattern(data.Path().string(), "EXkorrin", cut));
     BattleSetup setup = ExkorrinSetup();
     setup.drawEveryFrame = false;
     ExkorrinBattle b(setup, data.Path().string());
