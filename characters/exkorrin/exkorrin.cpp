@@ -1,9 +1,7 @@
 #include "characters/exkorrin/exkorrin.h"
 
-#include <cstring>
-
 #include "characters/korrin/korrin_shared.h"
-#include "characters/roster.h"
+#include "characters/roster_character.h"
 #include "core/state_hash.h"
 
 namespace fs = frame_steps;
@@ -16,12 +14,7 @@ ExkorrinCharacter::ExkorrinCharacter(CharacterBase** opponentSlot, GameSystem* g
                                      GraphicsDevice* graphics, InputDevice* input,
                                      SoundDevice* sound, int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
-  const RosterEntry& e = RosterOf(RosterClass::EXkorrin);
-  std::strncpy(dataName, e.dir, sizeof dataName - 1);
-  lastSprite = e.lastSprite;
-  winQuoteCount = e.winQuoteCount;
-  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
-  SetBodyPoints();
+  WriteRosterConstants(*this, RosterClass::EXkorrin);
 
   // korrin's second set, with the framework's own forms where this class
   // has them: Fall lands with StopMotion, GetUp stands, the reactions and
@@ -42,20 +35,12 @@ std::unique_ptr<CharacterBase> ExkorrinCharacter::CreateFresh() const {
                                              soundDevice, playerIndex);
 }
 
-void ExkorrinCharacter::SetBodyPoints() {
-  const RosterEntry& e = RosterOf(RosterClass::EXkorrin);
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = e.bodyX[i];
-    bodyPointY[i] = e.bodyY[i];
-  }
-}
-
 void ExkorrinCharacter::ResetForMatch() {
   gauge = 0;
   itemDropped = 0;
   heldByChain = 0;
   UsePatternSet(0);
-  SetBodyPoints();
+  WriteRosterBodyPoints(*this, RosterClass::EXkorrin);
   CommonFighter::ResetForMatch();
 }
 

@@ -90,7 +90,6 @@ class ExkorrinCharacter : public CommonFighter {
   uint8_t heldByChain = 0;
 
  private:
-  void SetBodyPoints();
   // A move the class leaves open: its animation once, standing still.
   void PlayOnce(MoveTick& t);
 

@@ -1,9 +1,7 @@
 #include "characters/korrin/korrin.h"
 #include "characters/korrin/korrin_shared.h"
 
-#include <cstring>
-
-#include "characters/roster.h"
+#include "characters/roster_character.h"
 #include "core/state_hash.h"
 
 namespace fs = frame_steps;
@@ -96,12 +94,7 @@ KorrinCharacter::KorrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
-  const RosterEntry& e = RosterOf(RosterClass::Korrin);
-  std::strncpy(dataName, e.dir, sizeof dataName - 1);
-  lastSprite = e.lastSprite;
-  winQuoteCount = e.winQuoteCount;
-  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
-  SetBodyPoints();
+  WriteRosterConstants(*this, RosterClass::Korrin);
   altSequenceTable = new SequenceEntry[kMoveTableSize];
   altPatternTable = new PatternEntry[kMoveTableSize];
   // The base allocates its tables once, in its constructor: remembering them
@@ -122,14 +115,6 @@ KorrinCharacter::~KorrinCharacter() {
 std::unique_ptr<CharacterBase> KorrinCharacter::CreateFresh() const {
   return std::make_unique<KorrinCharacter>(opponentSlot, game, graphicsDevice, inputDevice,
                                            soundDevice, playerIndex);
-}
-
-void KorrinCharacter::SetBodyPoints() {
-  const RosterEntry& e = RosterOf(RosterClass::Korrin);
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = e.bodyX[i];
-    bodyPointY[i] = e.bodyY[i];
-  }
 }
 
 void KorrinCharacter::UsePatternSet(int8_t alt) {
@@ -169,7 +154,7 @@ void KorrinCharacter::ResetForMatch() {
   flyingItemX = 0;
   flyingItemY = 0;
   UsePatternSet(0);
-  SetBodyPoints();
+  WriteRosterBodyPoints(*this, RosterClass::Korrin);
   CommonFighter::ResetForMatch();
 }
 

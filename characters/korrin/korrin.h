@@ -135,8 +135,6 @@ class KorrinCharacter : public CommonFighter {
   SkeletonParams altParams;
 
  private:
-  void SetBodyPoints();
-
   // Normals 200..235 and the throw (korrin_normals.cpp).
   bool NormalMove(MoveTick& t);
 
