@@ -365,11 +365,12 @@ struct ScriptedRun {
   }
 };
 
-// The playback ended with the file after the recording's last tick, every
-// word of it read.
-inline void ExpectWholeFileRead(const ScriptedRun& rec, const ScriptedRun& play) {
-  EXPECT_EQ(play.end.ticksBeforeEnd, rec.hashes.size());
-  EXPECT_EQ(play.end.bytesLeftBeforeEnd, 0u) << "words left unread";
+// The playback (watched by `played`) ended with the file after the
+// recording's last tick, every word of it read.
+inline void ExpectWholeFileRead(const std::vector<uint64_t>& recorded,
+                                const battle_harness::ReplayEndWatch& played) {
+  EXPECT_EQ(played.ticksBeforeEnd, recorded.size());
+  EXPECT_EQ(played.bytesLeftBeforeEnd, 0u) << "words left unread";
 }
 
 // The playback went as the recording on every tick, with the same sounds,
@@ -377,7 +378,7 @@ inline void ExpectWholeFileRead(const ScriptedRun& rec, const ScriptedRun& play)
 inline void ExpectPlaybackOf(const ScriptedRun& rec, const ScriptedRun& play) {
   battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
   EXPECT_EQ(play.sounds, rec.sounds);
-  ExpectWholeFileRead(rec, play);
+  ExpectWholeFileRead(rec.hashes, play.end);
 }
 
 // A move selection case: the fighter's state, input, meter and gauges, the

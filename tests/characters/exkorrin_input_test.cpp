@@ -32,33 +32,41 @@ TEST_F(ExkorrinInput, ScansGiveTheFirstCommandByModeAndMeter) {
 }
 
 const korrin_shared::SelectCase kSelect[] = {
-    {"152 at 2500 starts 309", 0, 2500, 0, M::Stand, 0, 0, 152, 0, X::ItemSuper2, 0, 0},
-    {"151 at 2500 starts 309", 0, 2500, 0, M::Stand, 0, 0, 151, 0, X::ItemSuper2, 0, 0},
-    {"150 at 2500 starts 308", 0, 2500, 0, M::Stand, 0, 0, 150, 0, X::ItemSuper1, 0, 0},
-    {"152 at 999 nothing", 0, 999, 0, M::Stand, 0, 0, 152, 0, M::Stand, 0, 0},
-    {"153 below 3000 nothing", 0, 2999, 0, M::Stand, 0, 0, 153, 0, M::Stand, 0, 0},
-    {"153 at 3000", 0, 3000, 0, M::Stand, 0, 0, 153, 0, X::PowerUp, 0, 0},
-    {"102 at 3000 in mode 1", 1, 3000, 0, M::Stand, 0, 0, 102, 0, X::RushSuper3, 0, 0},
-    {"102 in mode 0 nothing", 0, 3000, 0, M::Stand, 0, 0, 102, 0, M::Stand, 0, 0},
-    {"112 in mode 1 nothing", 1, 3000, 0, M::Stand, 0, 0, 112, 0, M::Stand, 0, 0},
-    {"150 in mode 1 nothing", 1, 3000, 0, M::Stand, 0, 0, 150, 0, M::Stand, 0, 0},
-    {"super cancel of a hit", 0, 1000, 0, X::AirGrab, 3, 0, 150, 0, X::ItemSuper1, 0, 0},
-    {"no super cancel of a guard", 0, 1000, 0, X::AirGrab, 2, 0, 150, 0, X::AirGrab, 0, 0},
-    {"72 in mode 0", 0, 0, 0, M::Stand, 0, 0, 72, 0, X::GrabC, 0, 0},
-    {"71 in mode 0", 0, 0, 0, M::Stand, 0, 0, 71, 0, X::GrabB, 0, 0},
-    {"72 in mode 1", 1, 0, 0, M::Stand, 0, 0, 72, 0, X::Throw, 0, 0},
-    {"71 in mode 1", 1, 0, 0, M::Stand, 0, 0, 71, 0, X::Throw, 0, 0},
-    {"70", 1, 0, 0, M::Stand, 0, 0, 70, 0, X::Throw, 0, 0},
-    {"12 with boost", 0, 0, 600, M::Stand, 0, 0, 12, 0, X::Rush, 0, 0},
-    {"12 without boost", 0, 0, 0, M::Stand, 0, 0, 12, 0, X::AirGrab, 0, 0},
-    {"22 on the ground", 0, 0, 600, M::Stand, 0, 0, 22, 0, X::Break, 0, 0},
-    {"22 in the air", 0, 0, 600, M::Fall, 0, -50, 22, 0, X::Break, 9, 1},
-    {"air 20 airborne", 0, 0, 0, M::Fall, 0, -50, 20, 0, X::HoldLaunch, 9, 0},
-    {"air dash at 35 refused", 0, 0, 0, M::Fall, 0, -35, 1, 0, M::Fall, 0, 0},
-    {"air dash at 41", 0, 0, 0, M::Fall, 0, -41, 1, 0, M::AirDash, 0, 0},
-    {"B at 69", 0, 0, 0, M::Stand, 0, 0, 99, 0b010, 201, 0, 0, 69},
-    {"B at 70", 0, 0, 0, M::Stand, 0, 0, 99, 0b010, 202, 0, 0, 70},
-    {"air C", 0, 0, 0, M::Fall, 0, -50, 99, 0b100, 209, 0, 0},
+    {.name = "152 at 2500 starts 309", .command = 152, .meter = 2500, .expected = X::ItemSuper2},
+    {.name = "151 at 2500 starts 309", .command = 151, .meter = 2500, .expected = X::ItemSuper2},
+    {.name = "150 at 2500 starts 308", .command = 150, .meter = 2500, .expected = X::ItemSuper1},
+    {.name = "152 at 999 nothing", .command = 152, .meter = 999, .expected = M::Stand},
+    {.name = "153 below 3000 nothing", .command = 153, .meter = 2999, .expected = M::Stand},
+    {.name = "153 at 3000", .command = 153, .meter = 3000, .expected = X::PowerUp},
+    {.name = "102 at 3000 in mode 1", .command = 102, .meter = 3000, .own = {.mode = 1},
+     .expected = X::RushSuper3},
+    {.name = "102 in mode 0 nothing", .command = 102, .meter = 3000, .expected = M::Stand},
+    {.name = "112 in mode 1 nothing", .command = 112, .meter = 3000, .own = {.mode = 1},
+     .expected = M::Stand},
+    {.name = "150 in mode 1 nothing", .command = 150, .meter = 3000, .own = {.mode = 1},
+     .expected = M::Stand},
+    {.name = "super cancel of a hit", .command = 150, .move = X::AirGrab, .result = 3,
+     .meter = 1000, .expected = X::ItemSuper1},
+    {.name = "no super cancel of a guard", .command = 150, .move = X::AirGrab, .result = 2,
+     .meter = 1000, .expected = X::AirGrab},
+    {.name = "72 in mode 0", .command = 72, .expected = X::GrabC},
+    {.name = "71 in mode 0", .command = 71, .expected = X::GrabB},
+    {.name = "72 in mode 1", .command = 72, .own = {.mode = 1}, .expected = X::Throw},
+    {.name = "71 in mode 1", .command = 71, .own = {.mode = 1}, .expected = X::Throw},
+    {.name = "70", .command = 70, .own = {.mode = 1}, .expected = X::Throw},
+    {.name = "12 with boost", .command = 12, .boost = 600, .expected = X::Rush},
+    {.name = "12 without boost", .command = 12, .expected = X::AirGrab},
+    {.name = "22 on the ground", .command = 22, .boost = 600, .expected = X::Break},
+    {.name = "22 in the air", .command = 22, .move = M::Fall, .y = -50, .boost = 600,
+     .own = {.newFrame = 9, .moveVar2 = 1}, .expected = X::Break},
+    {.name = "air 20 airborne", .command = 20, .move = M::Fall, .y = -50, .own = {.newFrame = 9},
+     .expected = X::HoldLaunch},
+    {.name = "air dash at 35 refused", .command = 1, .move = M::Fall, .y = -35,
+     .expected = M::Fall},
+    {.name = "air dash at 41", .command = 1, .move = M::Fall, .y = -41, .expected = M::AirDash},
+    {.name = "B at 69", .gap = 69, .buttons = 0b010, .expected = 201},
+    {.name = "B at 70", .gap = 70, .buttons = 0b010, .expected = 202},
+    {.name = "air C", .move = M::Fall, .y = -50, .buttons = 0b100, .expected = 209},
 };
 
 class ExkorrinSelect : public ExkorrinTest,
@@ -69,7 +77,7 @@ TEST_P(ExkorrinSelect, StartsTheMoveOfItsRow) {
   ExkorrinBattle b(ExkorrinSetup(), Folder());
   ASSERT_TRUE(b.Ok());
   korrin_shared::ExpectSelect(b, c, [&](CommonFighter& k) {
-    b.k->itemDropped = c.mode;
+    b.k->itemDropped = c.own.mode;
     // The grab's cancel level keeps the supers out unless its hit lets
     // them in.
     k.patternTable[X::AirGrab].cancelLevel = 9;

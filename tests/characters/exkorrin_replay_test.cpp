@@ -14,13 +14,10 @@ using namespace exkorrin_fixture;
 using battle_harness::BattleHarness;
 using battle_harness::ReplaySetup;
 using korrin_shared::Typed;
-namespace btn = button;
 namespace X = ExkorrinMove;
 namespace O = ExkorrinObject;
 
-constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
-constexpr uint8_t DF = btn::Down | btn::Right, DB = btn::Down | btn::Left;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
+using namespace class_fixture::keys;
 
 uint8_t Script(int side, uint64_t frame) {
   static const uint8_t kPokes[] = {Bk, Bk, U, 0, 0, 0, D | A, 0, F, F, 0, B, Bk, 0, D | C, 0};
@@ -99,8 +96,8 @@ uint8_t RestartScript(int side, uint64_t frame) {
   return korrin_shared::TypedAt(kAroundTheRestart, f);
 }
 
-struct RestartRun : class_fixture::ScriptedRun {
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
+  battle_harness::ReplayEndWatch end;
   int32_t modeBefore = 0;
   int32_t trailXBefore = 0;
   int32_t fieldsAfter = -1;  // every class field of a fresh EXkorrin is 0
@@ -140,14 +137,12 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
       for (int i = 0; i < kObjectSlots; ++i) r.objectsAfter += k.objectActive[i];
     }
   }, kRestart, 1300);
-  r.restarts = b.h->Restarts();
   r.Take(*b.h);
   return r;
 }
 
 TEST_F(ExkorrinReplay, RestartAfterTheClassFieldsChangedPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.modeBefore, 1) << "308 should have thrown the item";
   EXPECT_NE(rec.trailXBefore, 0) << "the trail should have followed the item";
   EXPECT_EQ(rec.fieldsAfter, 0);
@@ -155,12 +150,10 @@ TEST_F(ExkorrinReplay, RestartAfterTheClassFieldsChangedPlaysBackOnEveryTick) {
   for (uint16_t m : {X::RocksA, X::RocksB, uint16_t{208}}) {
     EXPECT_TRUE(rec.movesAfter.count(m)) << "the script should play " << m << " after F6";
   }
-  ASSERT_GT(rec.hashes.size(), 1500u);
 
   const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
-  class_fixture::ExpectWholeFileRead(rec, play);
+  class_fixture::ExpectRestartPlayback(rec, play, 1500);
+  class_fixture::ExpectWholeFileRead(rec.hashes, play.end);
 }
 
 }  // namespace

@@ -9,11 +9,9 @@ namespace {
 
 using namespace korrin_fixture;
 using battle_harness::ReplaySetup;
-namespace btn = button;
 namespace O = KorrinObject;
 
-constexpr uint8_t F = btn::Right, Bk = btn::Left, D = btn::Down, U = btn::Up;
-constexpr uint8_t A = btn::A, B = btn::B, C = btn::C;
+using namespace class_fixture::keys;
 
 uint8_t Script(int side, uint64_t frame) {
   // Player 2 (facing left) backs off, jumps and pokes.
@@ -71,9 +69,7 @@ TEST_F(KorrinReplay, PlaybackMatchesTheRecordingOnEveryTick) {
 // F6 while the item lies away and the second set is current: the restarted
 // recording starts from fresh korrins (first set, item in hand), as its
 // playback's fighters do.
-struct RestartRun {
-  std::vector<uint64_t> hashes;
-  int restarts = 0;
+struct RestartRun : class_fixture::RestartRun {
   uint8_t setBefore = 0;
   uint8_t setAfter = 1;
 };
@@ -91,21 +87,17 @@ RestartRun RunRestart(const std::string& folder, ReplaySetup mode) {
     if (frame == kRestart - 1) r.setBefore = k->altTablesActive;
     if (frame == kRestart + 1) r.setAfter = k->altTablesActive;
   });
-  r.hashes = b.h->TickHashes();
-  r.restarts = b.h->Restarts();
+  r.Take(*b.h);
   return r;
 }
 
 TEST_F(KorrinReplay, RestartWithTheItemAwayPlaysBackOnEveryTick) {
   const RestartRun rec = RunRestart(Folder(), ReplaySetup::Record);
-  EXPECT_EQ(rec.restarts, 1);
   EXPECT_EQ(rec.setBefore, 1) << "the hurl put korrin in the second set";
   EXPECT_EQ(rec.setAfter, 0) << "a fresh korrin holds its item";
-  ASSERT_GT(rec.hashes.size(), 1000u);
 
   const RestartRun play = RunRestart(Folder(), ReplaySetup::Play);
-  EXPECT_EQ(play.restarts, 0);
-  battle_harness::ExpectPlaybackOf(rec.hashes, play.hashes);
+  class_fixture::ExpectRestartPlayback(rec, play);
 }
 
 }  // namespace

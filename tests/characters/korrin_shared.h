@@ -132,57 +132,36 @@ inline void ExpectItemMatch(const MatchRun& rec) {
   EXPECT_EQ(rec.pickUps, 2);
 }
 
-// A case of the move selection: the fighter's state at frame 0 of `move`,
-// the command and buttons of the tick, and what it starts.
-struct SelectCase {
-  const char* name;
-  int32_t mode;  // itemDropped
-  int16_t meter;
-  double boost;
-  uint16_t move;  // the current move, at frame 0
-  int32_t result;  // its attackResult
-  double y;
-  int16_t command;
-  uint8_t buttons;  // bit b: button b pressed
-  uint16_t expected;
-  uint16_t frame = 0;  // the new move's frame
-  int moveVar2 = -1;  // after the start; -1: not checked
-  double gap = 100;
-  int8_t stickY = 0;
-  int dashMomentum = -1;  // after the start; -1: not checked
+// The class's part of a move selection case: the mode (itemDropped) and
+// what the start leaves: the new move's frame, moveVar2 and the dash
+// momentum (-1: not checked).
+struct SelectOwn {
+  int32_t mode = 0;
+  uint16_t newFrame = 0;
+  int32_t moveVar2 = 0;
+  int dashMomentum = -1;
 };
+using SelectCase = class_fixture::SelectCase<SelectOwn>;
 
 inline void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
 
-// The case on side 0 of a fresh fight: `prepare` puts the class in the
-// case's mode and patches its data (the sample data's attacks cannot be
-// cancelled in frame 0: the case's move can here).
+// The case on side 0 of a fight: `prepare` puts the class in the case's
+// mode and patches its data; the case's move may be cancelled in frame 0
+// (the sample data's attacks cannot).
 inline void ExpectSelect(class_fixture::ClassBattle& b, const SelectCase& c,
                          const std::function<void(CommonFighter& k)>& prepare) {
   b.RunToFight();
-  b.Place(c.gap);
   auto& k = static_cast<CommonFighter&>(*b.fighter[0]);
   prepare(k);
   k.patternTable[c.move].frames[0].frameFlags |= FrameFlags::Cancellable;
-  k.moveNumber = c.move;
-  k.ResetMoveState();
-  k.attackResult = c.result;
-  k.y = c.y;
-  k.superMeter = c.meter;
-  k.boostGauge = c.boost;
-  k.command = c.command;
-  k.inputX = 0;
-  k.inputY = c.stickY;
+  class_fixture::PoseForSelection(k, *b.fighter[1], c);
   k.dashMomentum = 0;
-  for (int i = 0; i < 4; ++i) k.buttonPressed[i] = (c.buttons >> i) & 1;
   k.StartMoveFromInput();
-  EXPECT_EQ(k.moveNumber, c.expected);
-  EXPECT_EQ(k.frame, c.frame);
-  if (c.moveVar2 >= 0) {
-    EXPECT_EQ(k.moveVar2, c.moveVar2);
-  }
-  if (c.dashMomentum >= 0) {
-    EXPECT_EQ(k.dashMomentum, c.dashMomentum);
+  EXPECT_EQ(k.moveNumber, c.expected) << c.name;
+  EXPECT_EQ(k.frame, c.own.newFrame) << c.name;
+  EXPECT_EQ(k.moveVar2, c.own.moveVar2) << c.name;
+  if (c.own.dashMomentum >= 0) {
+    EXPECT_EQ(k.dashMomentum, c.own.dashMomentum) << c.name;
   }
 }
 
