@@ -86,6 +86,20 @@ bool NeutralRoll(CharacterBase& f);
 // freezes nothing, cpuRoll = R(0, 100). False when no roll was made.
 bool JustGuardReplyRoll(CharacterBase& f);
 
+// The window of the counters out of a standing just guard: the fighter's
+// own 168 in its first 6 frames.
+inline bool InJustGuardCounterWindow(const CharacterBase& f) {
+  return f.moveNumber == MoveNumber::JustGuardStand && f.frameTimer < 6;
+}
+// The opponent's attack is spent: on the ground with no hits left.
+inline bool AttackSpent(const CharacterBase& opp) { return opp.y == 0 && opp.hitsRemaining == 0; }
+// A spent attack the counters answer: below 250, but no standing or
+// crouching A (200, 204).
+inline bool CounterableAttackSpent(const CharacterBase& opp) {
+  const uint16_t om = opp.moveNumber;
+  return om != 200 && om != 204 && om < 250 && AttackSpent(opp);
+}
+
 // command = the double tap toward the facing direction (1 facing right).
 inline int16_t TapForward(const CharacterBase& f) { return f.facing == 1 ? 1 : 0; }
 

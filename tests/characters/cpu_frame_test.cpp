@@ -389,6 +389,42 @@ TEST(CpuSteps, DashInEndsTheTickOncePassedAndTapsOnlyWhenClose) {
       << "no draw against an opponent standing free";
 }
 
+// The gate of the counters out of a standing just guard: its first six
+// frames only, against a spent attack other than standing or crouching A.
+TEST(CpuSteps, JustGuardCounterGate) {
+  struct Case {
+    uint16_t own;
+    uint16_t frameTimer;
+    bool window;
+  };
+  for (const Case& c : {Case{M::JustGuardStand, 0, true}, Case{M::JustGuardStand, 5, true},
+                        Case{M::JustGuardStand, 6, false}, Case{M::JustGuardCrouch, 0, false}}) {
+    Arena a;
+    a.me().moveNumber = c.own;
+    a.me().frameTimer = c.frameTimer;
+    EXPECT_EQ(cpu::InJustGuardCounterWindow(a.me()), c.window) << c.own << " " << c.frameTimer;
+  }
+  struct Opp {
+    uint16_t move;
+    double y;
+    int16_t hits;
+    bool spent;
+    bool counterable;
+  };
+  for (const Opp& o : {Opp{201, 0, 0, true, true}, Opp{249, 0, 0, true, true},
+                       Opp{200, 0, 0, true, false}, Opp{204, 0, 0, true, false},
+                       Opp{250, 0, 0, true, false}, Opp{201, 0, 1, false, false},
+                       Opp{201, -10, 0, false, false}}) {
+    Arena a;
+    CharacterBase& opp = a.other();
+    opp.moveNumber = o.move;
+    opp.y = o.y;
+    opp.hitsRemaining = o.hits;
+    EXPECT_EQ(cpu::AttackSpent(opp), o.spent) << o.move;
+    EXPECT_EQ(cpu::CounterableAttackSpent(opp), o.counterable) << o.move;
+  }
+}
+
 // Level and heights where the plan-3 chance fails and the last reply's
 // chance passes: the boost gate alone decides.
 TEST(CpuSteps, AirJustGuardsLastReplyAndItsBoostGate) {
