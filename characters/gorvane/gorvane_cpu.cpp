@@ -48,10 +48,10 @@ struct Cpu : cpu::Context {
 
 // Stage 7: a counter hit right after a standing just guard.
 bool Cpu::JustGuardCounter() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool recovering = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != kStandA && om != kCrouchA && om < 250 && recovering) {
+  const bool recovering = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (dx < 45 && Chance(2)) return Press(0, 1);
     if (dx < 60 && Chance(1)) return Press(0, 0);
   }

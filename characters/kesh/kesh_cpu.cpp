@@ -66,10 +66,10 @@ struct Cpu : cpu::Context {
 
 // Stage 7: a counter after a standing just guard, in set 0 only.
 bool Cpu::JustGuardCounter() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool recovering = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != 200 && om != 204 && om < 250 && recovering) {
+  const bool recovering = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (dx < 40 && Chance(3) && set0) return Press(0, 1);
     if (dx < 60 && Chance(3) && set0) return Press(0, 0);
   }

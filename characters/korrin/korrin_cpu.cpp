@@ -80,14 +80,14 @@ bool Cpu::GrabFollowUps() {
 
 // Step 10: counters in the first ticks of a standing just guard.
 bool Cpu::EarlyJustGuard() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  if (om < 250 && om != 200 && om != 204 && OppGrounded() && opp.hitsRemaining == 0) {
+  if (cpu::CounterableAttackSpent(opp)) {
     if (dx < 40 && Chance(3)) return Command(C::HalfCircleForwardA);
     if (dx < 60 && Chance(3) && Held()) return Press(kA), Level(), true;
     if (dx < 60 && Chance(3) && Dropped()) return Press(kA), Down(), true;
   }
-  if ((om == 201 || om == 202 || om == 205) && OppGrounded() && opp.hitsRemaining == 0) {
+  if ((om == 201 || om == 202 || om == 205) && cpu::AttackSpent(opp)) {
     if (dx > 40 && dx < 80 && Chance(3)) {
       Press(kB);
       Level();

@@ -16,9 +16,9 @@ struct Cpu : cpu::Context {
 };
 
 bool Cpu::EarlyJustGuard() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  if (om != 200 && om != 204 && om < 250 && opp.y == 0 && opp.hitsRemaining == 0) {
+  if (cpu::CounterableAttackSpent(opp)) {
     if (dx < 40 && Chance(3)) {
       Press(0);
       Down();
@@ -29,7 +29,7 @@ bool Cpu::EarlyJustGuard() {
       return true;
     }
   }
-  if ((om == 201 || om == 202 || om == 205) && opp.y == 0 && opp.hitsRemaining == 0) {
+  if ((om == 201 || om == 202 || om == 205) && cpu::AttackSpent(opp)) {
     if (dx > 40 && dx < 80 && Chance(3)) {
       Press(1);
       return true;

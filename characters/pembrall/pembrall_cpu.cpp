@@ -31,10 +31,10 @@ struct Cpu : cpu::Context {
 // A standing just guard in its first ticks, against a light attack that
 // has spent its hits.
 bool Cpu::EarlyJustGuard() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool spent = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om < 250 && om != 200 && om != 204 && spent) {
+  const bool spent = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (dx < 40 && Chance(3)) return Press(0), Down(), true;
     if (dx < 60 && Chance(3)) return Press(0), true;
     if (dx < 140 && Chance(1)) return Command(20);

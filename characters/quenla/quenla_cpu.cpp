@@ -81,10 +81,10 @@ struct Cpu {
 
 // 7.3
 bool Cpu::CounterAfterJustGuard() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool still = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != 200 && om != 204 && om < 250 && still) {
+  const bool still = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (v < 40 && Chance(3)) return PressDown(0);
     if (v < 60 && Chance(3)) return PressNeutral(0);
   }

@@ -85,10 +85,10 @@ struct Cpu {
 };
 
 bool Cpu::StandingJustGuard() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool idle = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != 200 && om != 204 && om < 250 && idle) {
+  const bool idle = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (b < 35 && Chance(3)) return Press(kA, 0);
     if (b < 50 && Chance(2)) return Press(kA, 1);
   }

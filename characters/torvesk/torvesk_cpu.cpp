@@ -349,10 +349,10 @@ Outcome Cpu::Run(Table table, int roll) {
 
 // Step 5: early in a standing just guard.
 bool Cpu::EarlyJustGuard() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool still = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != 200 && om != 204 && om < 250 && still) {
+  const bool still = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (d < 40 && Chance(3)) {
       Press(0);
       f.inputY = 1;

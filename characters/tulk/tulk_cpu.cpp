@@ -78,10 +78,10 @@ struct Cpu : cpu::Context {
 
 // Stage 7: a counter right after a standing just guard.
 bool Cpu::JustGuardCounter() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool recovering = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != 200 && om != 204 && om < 250 && recovering) {
+  const bool recovering = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (dx < 60 && Chance(3)) return Press(kA, 1);
     if (dx < 60 && Chance(3)) return Press(kB, 0);
     if (dx < 100 && Chance(3)) return Press(kB, 1);

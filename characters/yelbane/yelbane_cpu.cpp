@@ -87,10 +87,10 @@ struct Cpu {
 
 // 7: out of a standing just guard, before the attacker recovers.
 bool Cpu::JustGuardCounters() {
-  if (f.moveNumber != M::JustGuardStand || f.frameTimer >= 6) return false;
+  if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
-  const bool still = opp.y == 0 && opp.hitsRemaining == 0;
-  if (om != 200 && om != 204 && om < 250 && still) {
+  const bool still = cpu::AttackSpent(opp);
+  if (cpu::CounterableAttackSpent(opp)) {
     if (a < 45 && Chance(2)) return PressDown(kA);
     if (a < 60 && Chance(1)) return PressLevel(kA);
   }
