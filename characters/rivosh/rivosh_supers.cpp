@@ -201,12 +201,12 @@ void RivoshCharacter::RushGrabMove(MoveTick& t) {
     ++moveVar2;
   }
   if (frame == 3) {
-    // The rush passed without a catch: back to frame 1, 15 times at most.
-    if (moveVar1 >= 15) {
+    // The rush passed without a catch: back to frame 1 until the count
+    // reaches 15, so frames 1-2 run 15 times at most.
+    if (++moveVar1 >= 15) {
       ExitStand();
       return;
     }
-    ++moveVar1;
     frame = 1;
   }
   if (frame >= t.frameCount) ExitStand();

@@ -349,8 +349,15 @@ TEST(RivoshRushGrab, AMissedRushGivesUpAfterItsReturns) {
   a.other().x = 2000;
   f.superMeter = 3000;
   a.Start(R::RushGrab);
-  const int ticks = a.TicksIn(R::RushGrab);
-  EXPECT_EQ(ticks, 6 + 16 * 12);  // frame 0, then frames 1-2 once and 15 times again
+  int ticks = 0;
+  int passes = 0;
+  while (f.moveNumber == R::RushGrab && ticks < 1000) {
+    a.Tick();
+    ++ticks;
+    if (f.frame == 1 && f.frameTimer == 0) ++passes;
+  }
+  EXPECT_EQ(passes, 15);
+  EXPECT_EQ(ticks, 6 + 15 * 12);  // frame 0, then the 15 passes of frames 1-2
   EXPECT_EQ(f.moveNumber, M::Stand);
 }
 
