@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/characters/class_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace cpu_match {
 
@@ -125,6 +126,55 @@ void PoseForStep(CharacterBase& f, CharacterBase& o, const Step<Own>& c) {
   o.moveNumber = c.opponentMove;
   o.hitsRemaining = 0;
 }
+
+// The draws of `Random` in a computer step, fed as a played replay feeds
+// them: first the common frame's three draws of the just-guard arming (none
+// arms), then the values given (`Draw`: a value of Random(lo, hi)), then
+// `rest` for every later draw. Used() counts the draws made since, the
+// arming's included.
+class FedDraws {
+ public:
+  struct Draw {
+    int lo, hi, value;
+  };
+  static constexpr int kArming = 3;
+  FedDraws(GameSystem& game, std::initializer_list<Draw> draws, Draw rest = {0, 100, 50})
+      : game_(game) {
+    std::vector<uint16_t> words = {Word({0, 1000, 999}), Word({0, 2000, 1999}),
+                                   Word({0, 1000, 999})};
+    for (const Draw& d : draws) words.push_back(Word(d));
+    words.resize(words.size() + kSpare, Word(rest));
+    std::vector<uint8_t> bytes;
+    for (uint16_t w : words) {
+      bytes.push_back(static_cast<uint8_t>(w & 0xFF));
+      bytes.push_back(static_cast<uint8_t>(w >> 8));
+    }
+    const std::string path = dir_ / "draws.rep";
+    EXPECT_TRUE(WriteFileAtomic(path, bytes.data(), bytes.size()));
+    size_ = game.replay.OpenRead(path.c_str());
+    game.replayMode = 1;  // playing
+  }
+  ~FedDraws() {
+    game_.replay.Close();
+    game_.replayMode = 0;
+  }
+  FedDraws(const FedDraws&) = delete;
+  FedDraws& operator=(const FedDraws&) = delete;
+
+  int Used() const { return static_cast<int>((size_ - game_.replay.bytesLeft) / 2); }
+
+ private:
+  static constexpr size_t kSpare = 64;
+  // The smallest word whose draw of Random(lo, hi) gives the value.
+  static uint16_t Word(const Draw& d) {
+    const int span = d.hi - d.lo;
+    return static_cast<uint16_t>(((d.value - d.lo) * 32768 + span - 1) / span);
+  }
+
+  GameSystem& game_;
+  ScopedTempDir dir_{false};
+  uint32_t size_ = 0;
+};
 
 // What the call wrote, against what step `c` expects.
 template <typename Own>
