@@ -83,17 +83,19 @@ void ExkorrinCharacter::PlayOnce(MoveTick& t) {
 // korrin's objects by the rules of its second set; the rocks launch
 // themselves.
 bool ExkorrinCharacter::ClassObject(int slot, MoveTick& t) {
-  korrin::HurledItem item{trailX, trailY, itemDropped};
+  korrin::HurledItem item{trailX, trailY, itemDropped, false};
   return korrin::HurledItemObject(*this, slot, t, item) ||
          korrin::StrikeObject(*this, slot, t, true, true, gauge);
 }
 
 // korrin's opponent without its dash hand-overs: the plans repeat their
-// action whenever free, the follow-ups set their dash plans outright.
+// action whenever free, the follow-ups set their dash plans outright and
+// those of 201 and 202 press C with down.
 void ExkorrinCharacter::CpuThink() {
   static constexpr korrin::CpuRule kRule{.strikeReplyPicks = false,
                                          .plansFollowThrough = false,
                                          .followUpsDrawDashIn = false,
-                                         .airDashEndsJumpPlan = false};
+                                         .airDashEndsJumpPlan = false,
+                                         .followUpCDrawsDown = false};
   korrin::CpuThink(*this, itemDropped, kRule);
 }

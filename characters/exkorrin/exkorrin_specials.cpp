@@ -73,7 +73,7 @@ bool ExkorrinCharacter::SpecialMove(MoveTick& t) {
       ForwardCMove(t);
       return true;
     case X::Throw:
-      korrin::GrabMove(*this, t);
+      korrin::GrabMove(*this, t, false);
       return true;
     case X::ThrowFollow:
       StopMotion();

@@ -31,10 +31,10 @@ struct Cpu : cpu::Context {
   void Pick2(int16_t c) { f.command = static_cast<int16_t>(c + R(0, 2)); }
   void ForwardDash() { f.command = TapForward(); }
   void BackDash() { f.command = f.facing == 1 ? C::DoubleTapLeft : C::DoubleTapRight; }
-  // Press C, then down or level by one draw.
+  // Press C, then down or level by one draw (by the rule, down).
   void PressCEitherWay() {
     Press(kC);
-    if (R(0, 2) == 0) {
+    if (!rule.followUpCDrawsDown || R(0, 2) == 0) {
       Down();
     } else {
       Level();

@@ -118,10 +118,12 @@ bool DashAttack(uint16_t m) { return m >= K::DashA && m <= K::DashDownC; }
 
 // A dash attack bleeds off the dash speed (after `decayAfter` frames when
 // it is not 0) with a trail of afterimages, and never keeps dash momentum.
+// A jump cancel (235's) comes first and takes the dash's full speed.
 void DashAttackMove(CommonFighter& f, MoveTick& t, const NormalRow& row, double decay,
                     uint8_t decayAfter) {
   f.StartAfterimage(3);
   f.dashMomentum = 0;
+  if (f.JumpCancel(row.cancel)) return;
   if (decayAfter == 0 || f.frame > decayAfter) {
     if (f.vx > 0) f.vx -= decay;
   }

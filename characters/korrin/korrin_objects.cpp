@@ -161,14 +161,14 @@ void AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks) {
 }
 
 // 403 and 424: the item bounces off the walls until it lies down (404).
-void BouncingItemObject(CommonFighter& f, int slot, MoveTick& t) {
+void BouncingItemObject(CommonFighter& f, int slot, MoveTick& t, bool restartsTimer) {
   CharacterObject& o = f.objects[slot];
   o.vy += o.ay;
   if (o.y + o.vy > 0) {
     o.vx = o.vy = o.ay = 0;
     o.y = 0;
     o.frame = 0;
-    o.frameTimer = 0;
+    if (restartsTimer) o.frameTimer = 0;
     o.moveNumber = O::DroppedItem;
     return;
   }
@@ -213,7 +213,8 @@ void ImpactObject(CommonFighter& f, int slot, MoveTick& t, int chance, bool stri
 
 // 419, 420, 428: the hurled item flies straight; landing, it leaves its
 // impacts, shakes the screen and rebounds high (424).
-void FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX, int32_t& itemY) {
+void FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX, int32_t& itemY,
+                      bool restartsTimer) {
   CharacterObject& o = f.objects[slot];
   const Landing* l = LandingOf(o.moveNumber);
   if (l == nullptr) return;
@@ -236,7 +237,7 @@ void FlyingItemObject(CommonFighter& f, int slot, MoveTick& t, int32_t& itemX, i
     itemY = 0;
     f.ShakeScreen(10, 0);
     o.frame = 0;
-    o.frameTimer = 0;
+    if (restartsTimer) o.frameTimer = 0;
     o.moveNumber = O::ReboundItem;
     o.y = 0;
     o.vx = 0.1;
@@ -295,7 +296,7 @@ bool KorrinCharacter::ItemObject(int slot, MoveTick& t) {
       ImpactObject(*this, slot, t, 10, true);
       return true;
     case O::BouncingItem:
-      BouncingItemObject(*this, slot, t);
+      BouncingItemObject(*this, slot, t, true);
       return true;
     case O::SpreadingBurst:
       SpreadingBurstObject(slot, t);
@@ -396,13 +397,13 @@ bool korrin::HurledItemObject(CommonFighter& f, int slot, MoveTick& t, HurledIte
     case O::FlyingItem1:
     case O::FlyingItem2:
     case O::FlyingItem3:
-      FlyingItemObject(f, slot, t, item.x, item.y);
+      FlyingItemObject(f, slot, t, item.x, item.y, item.restartsTimer);
       return true;
     case O::FlyingItemAura:
       FlyingAuraObject(f, slot, t, item.x, item.y);
       return true;
     case O::ReboundItem:
-      BouncingItemObject(f, slot, t);
+      BouncingItemObject(f, slot, t, item.restartsTimer);
       return true;
     case O::DroppedItem:
       if (DroppedItemObject(f, slot, t)) {

@@ -57,8 +57,10 @@ std::array<selection::CommandRow, kSharedRowCount + N> RowsWith(
 bool NormalMove(CommonFighter& f, MoveTick& t, bool secondSet);
 
 // 250, the command grab: live on entering frame 2 against a grounded
-// opponent outside its reactions; a catch at frame 2 starts 251.
-void GrabMove(CommonFighter& f, MoveTick& t);
+// opponent outside its reactions; a catch at frame 2 starts 251. With
+// `armsEveryFrame` every frame change writes `hitsRemaining` (0 off frame
+// 2), else only the one into frame 2 does.
+void GrabMove(CommonFighter& f, MoveTick& t, bool armsEveryFrame);
 // 251 after its own first steps: the opponent carried over on entering
 // frames 1..5 and thrown off at 5 (`gentle`: the second set's 0.5, -2.6).
 void GrabThrowStep(CommonFighter& f, MoveTick& t, bool gentle);
@@ -79,6 +81,9 @@ struct CpuRule {
   // they set the dash plan outright.
   bool followUpsDrawDashIn = true;
   bool airDashEndsJumpPlan = true;
+  // The C presses of the follow-ups of 201 and 202 draw down or level;
+  // else they press C with down, with no draw.
+  bool followUpCDrawsDown = true;
 };
 void CpuThink(CommonFighter& f, int32_t itemDropped, const CpuRule& rule);
 
@@ -99,6 +104,9 @@ struct HurledItem {
   int32_t& x;
   int32_t& y;
   int32_t& dropped;
+  // The turns into 424 and from it into 404 restart the frame timer; else
+  // (EXkorrin's) the item keeps it.
+  bool restartsTimer = true;
   bool pickedUp = false;
 };
 bool HurledItemObject(CommonFighter& f, int slot, MoveTick& t, HurledItem& item);

@@ -99,7 +99,7 @@ bool KorrinCharacter::SpecialMove(MoveTick& t) {
 
 // 250, 263, 264 (and the second set's 250): live in frame 2 against a
 // grounded opponent outside its hit reactions; a catch starts the hold.
-void korrin::GrabMove(CommonFighter& f, MoveTick& t) {
+void korrin::GrabMove(CommonFighter& f, MoveTick& t, bool armsEveryFrame) {
   CharacterBase* opp = f.Opponent();
   f.dashMomentum = 0;
   f.vx = f.vy = 0;
@@ -119,7 +119,9 @@ void korrin::GrabMove(CommonFighter& f, MoveTick& t) {
   }
   const Stepped s = fs::StepFresh(f, t, fs::kAlways);
   if (s == Stepped::Same) return;
-  f.hitsRemaining = f.frame == 2 && opp->y == 0 && !InHitRange(opp->moveNumber) ? 1 : 0;
+  if (armsEveryFrame || f.frame == 2) {
+    f.hitsRemaining = f.frame == 2 && opp->y == 0 && !InHitRange(opp->moveNumber) ? 1 : 0;
+  }
   if (s == Stepped::End) {
     f.moveNumber = f.inputY == 1 ? M::CrouchDown : M::Stand;
     f.FaceOpponent();
@@ -127,7 +129,7 @@ void korrin::GrabMove(CommonFighter& f, MoveTick& t) {
   }
 }
 
-void KorrinCharacter::GrabMove(MoveTick& t) { korrin::GrabMove(*this, t); }
+void KorrinCharacter::GrabMove(MoveTick& t) { korrin::GrabMove(*this, t, true); }
 
 // 251: the first set reads the tick's command for its follow-ups and holds
 // the camera; the second set only throws, and more gently.
