@@ -87,7 +87,8 @@ bool Cpu::JustGuardCounter() {
   return false;
 }
 
-// Stage 8: specials and supers out of a ground just guard.
+// Stage 8: specials and supers out of a ground just guard. The items are
+// tested in order: a close one whose rules all fail goes on to the next.
 bool Cpu::JustGuardSpecials() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   if (dx < 100) {
@@ -96,10 +97,9 @@ bool Cpu::JustGuardSpecials() {
     if (Chance(3) && BoostOver500() && set0) return Command(12);
     if (Chance(1) && BoostOver500() && set1) return Command(42);
     if (Chance(3) && BoostOver500() && set0) return Command(32);
-    return false;
   }
-  if (dx < 160) return Chance(3) && BoostOver500() && Command(12);
-  if (dx > 160) return Chance(1) && set1 && Command(10);
+  if (dx < 160 && Chance(3) && BoostOver500()) return Command(12);
+  if (dx > 160 && Chance(1) && set1) return Command(10);
   return false;
 }
 

@@ -93,7 +93,8 @@ bool Cpu::JustGuardCounter() {
   return false;
 }
 
-// Stage 8: out of a ground just guard, by the distance.
+// Stage 8: out of a ground just guard, by the distance. The items are
+// tested in order: a close one whose rules all fail goes on to the next.
 bool Cpu::JustGuardSpecials() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   if (dx < 120) {
@@ -103,18 +104,19 @@ bool Cpu::JustGuardSpecials() {
     if (dx < 100 && Chance(3)) return Press(kB, 1);
     if (dx < 80 && Chance(3) && BoostOver500()) return Command(42);
     if (Chance(3) && f.superMeter >= 1000) return Command(100 + R(0, 2));
-  } else if (dx < 160) {
+  }
+  if (dx < 160) {
     if (Chance(3) && f.superMeter >= 1000) return Command(110);
     if (Chance(3) && BoostOver500()) return Command(42);
     if (Chance(3) && BoostOver500()) return Command(32);
-  } else if (Between(dx, 160, 220)) {
+  }
+  if (Between(dx, 160, 220)) {
     if (Chance(2) && f.superMeter == 3000) return Command(102);
     if (Chance(2)) return Command(40);
     if (Chance(3) && Grounded()) return PressForward(kB);
     if (Chance(3) && Grounded()) return PressForward(kC);
-  } else if (dx > 220) {
-    if (Chance(2)) return Command(40);
   }
+  if (dx > 220 && Chance(2)) return Command(40);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/characters/cpu_match.h"
 #include "tests/characters/kesh_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
 
 namespace {
 
@@ -51,6 +52,22 @@ TEST_F(KeshTest, ComputerSwitchesSetsAndPlaysBoth) {
   };
   EXPECT_TRUE(played(0, 200, 260)) << "set 0's attacks";
   EXPECT_TRUE(played(1, 210, 269)) << "set 1's attacks";
+}
+
+// Stage 8 out of a standing just guard tests its items in order: at dx 90
+// the close item's three boost rules fail their draws, and the next item's
+// (dx < 160) still runs, with its own draw.
+TEST(KeshCpuStep, JustGuardItemsAreTestedInOrder) {
+  skeleton_fixture::Arena a;
+  KeshCharacter& k = a.Replace<KeshCharacter>();
+  const cpu_match::Step<> c{.name = "a close just guard falls through to the next item",
+                            .level = 1, .move = MoveNumber::JustGuardStand, .gap = 90,
+                            .boost = 600, .command = 12};
+  cpu_match::PoseForStep(k, *a.fighter[1], c);
+  const cpu_match::FedDraws draws(*a.game, {{0, 100, 50}, {0, 100, 50}, {0, 100, 50}, {0, 100, 0}});
+  k.CpuThink();
+  cpu_match::ExpectWrites(k, c);
+  EXPECT_EQ(draws.Used(), cpu_match::FedDraws::kArming + 4);
 }
 
 }  // namespace

@@ -66,4 +66,21 @@ TEST(TulkCpu, StepsWriteTheirInputs) {
   }
 }
 
+// Stage 8 out of a standing just guard tests its items in order: at dx 110
+// the close item's rules all fail their draws or their meter, and the next
+// item's (dx < 160) still runs, with its own draws.
+TEST(TulkCpu, JustGuardItemsAreTestedInOrder) {
+  TulkArena a;
+  TulkCharacter& t = a.t();
+  const Case c{.name = "a close just guard falls through to the next item", .level = 1,
+               .move = M::JustGuardStand, .gap = 110, .boost = 600, .command = 42};
+  cpu_match::PoseForStep(t, *a.fighter[1], c);
+  // Item 1: two chances with too little meter; item 2: a third, then the
+  // boosted 42 on the fourth.
+  const cpu_match::FedDraws draws(*a.game, {{0, 100, 50}, {0, 100, 50}, {0, 100, 50}, {0, 100, 0}});
+  t.CpuThink();
+  cpu_match::ExpectWrites(t, c);
+  EXPECT_EQ(draws.Used(), cpu_match::FedDraws::kArming + 4);
+}
+
 }  // namespace
