@@ -5,6 +5,7 @@
 
 namespace fs = frame_steps;
 namespace M = MoveNumber;
+using fs::Stepped;
 
 namespace {
 
@@ -34,28 +35,6 @@ constexpr HopDash BackHop() {
   return h;
 }
 constexpr HopDash kBackHop = BackHop();
-
-// GetUp hops: up at -1.0 on entering frame 1, down onto frame 7.
-constexpr HopDash GetUpHop() {
-  HopDash h;
-  h.takeoffFrame = 1;
-  h.takeoffOnEnter = true;
-  h.setsVx = false;
-  h.vy = -1.0;
-  h.setsAy = false;
-  h.gravity = HopDash::Gravity::Airborne;
-  h.gravityStep = 0.04;
-  h.touchStrict = true;
-  h.touchFrom = 2;
-  h.touchOnce = false;
-  h.touchStop = HopDash::TouchStop::Vertical;
-  h.touchSound = kNoSound;
-  h.touchTarget = 7;
-  h.facesAtLastFrame = true;
-  h.endMove = {M::Stand, true};
-  h.endFaces = false;
-  return h;
-}
 
 // The air dashes climb evenly at -0.4 and set up again at each loop.
 constexpr AirDash KeshAirDash(bool back) {
@@ -89,8 +68,6 @@ KeshCharacter::KeshCharacter(CharacterBase** opponentSlot, GameSystem* game,
     p.jumpGravityFrame[i] = 4;
   }
   p.landEnd = M::Stand;
-  p.getUpHops = true;
-  p.getUpHop = GetUpHop();
   p.downWake = DownWake::CountThenTest;
   p.airReactionPinsFrames = false;
   p.hopHitLandAfter = 5;
@@ -164,11 +141,37 @@ bool KeshCharacter::ClassMove(MoveTick& t) {
     case M::DashStop:
       BrakeToStandMove(t);
       return true;
+    case M::GetUp:
+      GetUpHopMove(t);
+      return true;
     default:
       break;
   }
   if (moveNumber < M::FirstAttack) return false;
   return NormalMove(t) || SpecialMove(t) || SuperMove(t);
+}
+
+// 96 hops: up at -1.0 on entering frame 1, down onto frame 7. It never
+// touches vx, so a get-up out of a sliding move (super 315) slides on.
+void KeshCharacter::GetUpHopMove(MoveTick& t) {
+  if (y < 0) vy += 0.04;
+  if (fs::LandingStrict(*this) && frame > 1) {
+    y = 0;
+    vy = 0;
+    frameTimer = 0;
+    frame = 7;
+  }
+  const Stepped s = fs::Step(*this, t);
+  if (s == Stepped::Same) return;
+  if (frame == 1) vy = -1.0;
+  if (frame + 1 == t.frameCount) FaceOpponent();
+  if (s != Stepped::End) return;
+  // Animations shorter than the hop fall on.
+  if (y < 0) {
+    StartMove(M::Fall);
+  } else {
+    StartStandOrCrouch(M::Stand);
+  }
 }
 
 // 178 brakes by 0.06 a tick and stands once its speed is spent (the 29th

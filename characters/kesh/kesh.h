@@ -136,6 +136,7 @@ class KeshCharacter : public CommonFighterD {
  private:
   // Common moves with their own shapes.
   void BrakeToStandMove(MoveTick& t);
+  void GetUpHopMove(MoveTick& t);
 
   // Normals (kesh_normals.cpp).
   bool NormalMove(MoveTick& t);

@@ -1,6 +1,8 @@
 // kesh's special moves 250..270: set 0's rising attacks, row of strikes and
 // hop-and-slides, set 1's hover streams, freezing shots and pillars, and the
 // set switch.
+#include <algorithm>
+
 #include "characters/kesh/kesh.h"
 
 namespace fs = frame_steps;
@@ -94,7 +96,11 @@ bool KeshCharacter::SpecialMove(MoveTick& t) {
 }
 
 // 250, 251: a rise from frame 2 whose last four frames loop until it falls
-// into 253 on a change to frame 5.
+// into 253 on a change to frame 5. That loop passes frame 5 only on 6 to 8
+// frames; on other counts the end of the data stands in for it: falling,
+// the fighter goes into 253; rising, the loop never goes back before frame
+// 2 (which would launch again); a rise that never launched (one frame)
+// stands.
 void KeshCharacter::RiseMove(MoveTick& t) {
   const bool b = moveNumber == K::RiseB;
   if (fs::FirstTickOf(*this, 0)) {
@@ -114,7 +120,17 @@ void KeshCharacter::RiseMove(MoveTick& t) {
     return;
   }
   attackResult = AttackResult::None;
-  if (frame >= t.frameCount) fs::StepBack(*this, 4);
+  const int n = t.frameCount;
+  if (frame < n) return;
+  if (n >= 6 && n <= 8) {
+    fs::StepBack(*this, 4);
+  } else if (vy > 0) {
+    StartMove(K::RiseFall);
+  } else if (y == 0 && vy == 0) {
+    StartMove(M::Stand);
+  } else {
+    frame = static_cast<uint16_t>(std::max(n - 4, 2));
+  }
 }
 
 // 252: the boosted rise with its aura 445; falls into 253 from frame 2 on.

@@ -166,6 +166,59 @@ TEST_F(KeshClass, DownWakesInItsHundredthTickAndGetUpHops) {
   EXPECT_EQ(k().moveNumber, M::Stand);
 }
 
+// 96 never touches vx: a get-up entered sliding (315 ends in it at 1.685)
+// slides on through its hop.
+TEST_F(KeshClass, GetUpKeepsItsSpeed) {
+  Enter(M::GetUp);
+  k().vx = 1.685;
+  bool kept = true;
+  StepUntil([&] {
+    if (k().moveNumber != M::GetUp) return true;
+    kept = kept && k().vx == 1.685;
+    return false;
+  });
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(k().moveNumber, M::Stand);
+}
+
+// 250 and 251 loop their last four frames while rising and fall into 253
+// on a change to frame 5; on frame counts whose loop never comes back to
+// frame 5 (or would run the launch at frame 2 again) the rise still
+// launches once and ends standing on the ground.
+TEST_F(KeshClass, RisesEndOnAnyFrameCount) {
+  struct Case {
+    uint16_t move;
+    int frames;
+    int duration;
+  };
+  const Case cases[] = {{K::RiseA, 1, 3},  {K::RiseA, 2, 3},  {K::RiseB, 3, 2},
+                        {K::RiseA, 5, 2},  {K::RiseA, 7, 3},  {K::RiseB, 9, 2},
+                        {K::RiseA, 12, 2}, {K::RiseB, 12, 30}};
+  for (const Case& c : cases) {
+    SequenceEntry& e = k().sequenceTable[c.move];
+    e.AllocFrames(c.frames);
+    for (int i = 0; i < c.frames; ++i) e.frames[i].duration = static_cast<int16_t>(c.duration);
+    k().y = 0;
+    k().vy = 0;
+    k().ay = 0;
+    Enter(c.move);
+    int launches = 0;
+    bool fell = false;
+    for (int i = 0; i < 3000 && k().moveNumber != M::Stand; ++i) {
+      const double before = k().vy;
+      k().UpdateMove();
+      launches += k().vy < 0 && k().vy < before - 1;
+      fell = fell || k().moveNumber == K::RiseFall;
+      k().UpdatePosition();
+    }
+    const std::string what = std::to_string(c.move) + " on " + std::to_string(c.frames);
+    EXPECT_EQ(k().moveNumber, M::Stand) << what;
+    EXPECT_EQ(k().y, 0) << what;
+    EXPECT_EQ(launches, c.frames >= 2 ? 1 : 0) << what;
+    EXPECT_EQ(fell, c.frames >= 2) << what;
+  }
+}
+
 // DashStop brakes 0.06 a tick and stands in its 29th after a run at 1.7.
 TEST_F(KeshClass, DashStopEndsInItsTwentyNinthTick) {
   Enter(M::DashStop);
