@@ -166,18 +166,25 @@ TEST_F(KeshClass, DownWakesInItsHundredthTickAndGetUpHops) {
   EXPECT_EQ(k().moveNumber, M::Stand);
 }
 
-// 96 never touches vx: a get-up entered sliding (315 ends in it at 1.685)
-// slides on through its hop.
-TEST_F(KeshClass, GetUpKeepsItsSpeed) {
-  Enter(M::GetUp);
-  k().vx = 1.685;
-  bool kept = true;
-  StepUntil([&] {
+// 315 ends in the get-up still moving, and 96 never touches vx: kesh
+// slides on through the whole get-up at the speed the charge left it.
+TEST_F(KeshClass, ChargeSuperSlidesOnThroughTheGetUp) {
+  b_->Place(500);
+  k().superMeter = 3000;
+  Enter(K::ChargeSuper);
+  ASSERT_TRUE(b_->RunUntil([&] { return k().moveNumber == M::GetUp; }, 600));
+  const double vx = k().vx;
+  const double x = k().x;
+  int ticks = 0;
+  ASSERT_TRUE(b_->RunUntil([&] {
     if (k().moveNumber != M::GetUp) return true;
-    kept = kept && k().vx == 1.685;
+    ++ticks;
+    EXPECT_EQ(k().vx, vx);
     return false;
-  });
-  EXPECT_TRUE(kept);
+  }));
+  EXPECT_GT(vx, 1);
+  EXPECT_GT(ticks, 30);
+  EXPECT_NEAR(k().x - x, vx * ticks, vx);
   EXPECT_EQ(k().moveNumber, M::Stand);
 }
 
