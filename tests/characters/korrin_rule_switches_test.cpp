@@ -33,6 +33,12 @@ class Arena : public skeleton_fixture::Arena {
     f().life = kFullLife;
     f().facing = 1;
   }
+  // Side 0 starts `move`, whose animation has `frames` frames of `duration`.
+  CharacterBase& Begin(uint16_t move, int frames, int duration) {
+    Frames(move, frames, duration);
+    Start(move);
+    return f();
+  }
 };
 
 const char* Name(Who who) { return who == Who::Korrin ? "korrin" : "EXkorrin"; }
@@ -77,9 +83,7 @@ TEST(KorrinRuleSwitches, FollowUpCPressesDownOrDrawsIt) {
 TEST(KorrinRuleSwitches, DashDownCJumpsBeforeItsBrake) {
   for (Who who : {Who::Korrin, Who::Exkorrin}) {
     Arena a(who);
-    CharacterBase& f = a.f();
-    a.Frames(K::DashDownC, 4, 6);
-    a.Start(K::DashDownC);
+    CharacterBase& f = a.Begin(K::DashDownC, 4, 6);
     f.frame = 1;
     f.frameTimer = 2;
     f.vx = 1.0;
@@ -97,9 +101,7 @@ TEST(KorrinRuleSwitches, DashDownCJumpsBeforeItsBrake) {
 TEST(KorrinRuleSwitches, CommandGrabArmsOnEnteringFrameTwo) {
   for (Who who : {Who::Korrin, Who::Exkorrin}) {
     Arena a(who);
-    CharacterBase& f = a.f();
-    a.Frames(K::Grab, 5, 3);
-    a.Start(K::Grab);
+    CharacterBase& f = a.Begin(K::Grab, 5, 3);
     int hitsAt[5] = {-1, -1, -1, -1, -1};
     for (int i = 0; i < 12 && f.moveNumber == K::Grab; ++i) {
       a.Tick();
