@@ -89,8 +89,12 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   const uint16_t m = moveNumber;
   if (DrawsPlain(m)) drawMode = DrawMode::Plain;
   switch (m) {
+    case M::Fall:
     case BM::ClassFall:
+      // A fall that inherited no gravity (an air attack of a flight that ran
+      // dry) comes down from the next tick on.
       FallMove(t);
+      if (ay == 0) ay = 0.035;
       return true;
     case M::BackDash:
       HopDashMove(t, kBackHop);
