@@ -440,13 +440,17 @@ void CaptureDropObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene
   const uint16_t m = f.moveNumber;
   const bool inScene = InScene(m);
   if (!inScene) scene.state = CaptureState::Idle;
-  // The held opponent's pose follows the drop.
-  switch (o.frame) {
-    case 9: opp->frame = 1; break;
-    case 10: opp->frame = 2; break;
-    case 12: opp->frame = 3; break;
-    case 13: opp->frame = 4; break;
-    default: break;
+  // The held opponent's pose follows the drop, only in the scene: a drop
+  // whose owner was hit out of it plays on and must not pin whatever the
+  // opponent does meanwhile.
+  if (inScene) {
+    switch (o.frame) {
+      case 9: opp->frame = 1; break;
+      case 10: opp->frame = 2; break;
+      case 12: opp->frame = 3; break;
+      case 13: opp->frame = 4; break;
+      default: break;
+    }
   }
   if (FirstTickOf(o, 0)) {
     o.hitsRemaining = 1;
