@@ -79,9 +79,16 @@ constexpr double kNoCeiling = -std::numeric_limits<double>::infinity();
 void HoverMove(CommonFighter& f, MoveTick& t, FlightRules flight);
 void FlyMove(CommonFighter& f, MoveTick& t, FlightRules flight);
 
+// Where the two classes' normals differ.
+struct NormalRules {
+  // The crouching C's slide speed.
+  double slideVx = 0;
+  // The standing and crouching C jump-cancel on a hit (result 3 or more).
+  bool cJumpCancels = false;
+};
+
 // One tick of the normal attack `moveNumber`; false when it is none of them.
-// The crouching C slides off at slideVx.
-bool NormalMove(CommonFighter& f, MoveTick& t, double slideVx);
+bool NormalMove(CommonFighter& f, MoveTick& t, const NormalRules& rules);
 
 // The throw's carrier (457): its damage and proration rate when it hurls
 // the opponent, and the recovery delay it gives it then (-1: left alone,

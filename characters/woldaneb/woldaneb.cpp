@@ -11,6 +11,10 @@ namespace {
 
 constexpr HopDash kBackHop = BlendedBackHop();
 
+// woldane's normals with a slower sweep, and the C attacks jump-cancel on a
+// hit.
+constexpr woldane::NormalRules kNormalRules{2.5, true};
+
 // Every move up to 199 draws the fighter plain on each tick, except these
 // (the dashes and 178 write it themselves; guards keep a dash's blend).
 bool DrawsPlain(uint16_t m) {
@@ -118,7 +122,7 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   }
   if (m < M::FirstAttack) return false;
   woldane::SceneLink scene = Scene();
-  if (woldane::NormalMove(*this, t, 2.5) || SpecialMove(t) || woldane::SceneMove(*this, t, scene)) {
+  if (woldane::NormalMove(*this, t, kNormalRules) || SpecialMove(t) || woldane::SceneMove(*this, t, scene)) {
     return true;
   }
   DefaultMove(t);
