@@ -128,9 +128,6 @@ struct SceneRules {
   // From the leap's frame 12 on, a hit keeps the opponent from recovering
   // in the air (314, 315).
   bool pinsRecovery = false;
-  // The finish's risers, drifters, backdrop and abductor go as soon as the
-  // fighter is out of 315 (a fighter hit out of it leaves no scene behind).
-  bool finishObjectsLeave = false;
 };
 struct SceneLink {
   int32_t& state;  // the capture's stage (0 none .. 5 decided)

@@ -81,10 +81,9 @@ void WoldaneBCharacter::PreUpdate() {
   if (boostGauge <= 0.0) flightActive = 0;
 }
 
-// 314 pins the opponent's recovery after its hit, and the finish leaves no
-// objects behind when woldaneB is knocked out of it.
+// 314 pins the opponent's recovery after its hit.
 woldane::SceneLink WoldaneBCharacter::Scene() {
-  return woldane::SceneLink{cinematicState, cinematicSignal, {true, true}};
+  return woldane::SceneLink{cinematicState, cinematicSignal, {true}};
 }
 
 // --- the move state machine ---

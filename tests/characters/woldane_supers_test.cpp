@@ -276,11 +276,11 @@ TYPED_TEST(WoldaneDrop, OutsideTheSceneItLeavesTheOpponentsFrameAlone) {
   EXPECT_FALSE(pinned);
 }
 
-// Hit out of the finish while its abductor is out: the abductor no longer
-// writes the scratch values of whatever move runs.
-TEST_F(WoldaneCapture, AbductorLeavesTheNextMoveAlone) {
-  WoldaneArena a(Folder());
-  WoldaneCharacter& w = a.w();
+// Hit out of the finish while its abductor is out: the abductor flies on
+// but no longer writes the scratch values of whatever move runs.
+TYPED_TEST(WoldaneLeap, AbductorLeavesTheNextMoveAlone) {
+  TypeParam a(this->Folder());
+  auto& w = a.w();
   w.moveNumber = WM::Finish;
   w.ResetMoveState();
   while (a.Live(WO::Abductor).empty()) a.Both();
