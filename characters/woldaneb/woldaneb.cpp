@@ -121,7 +121,8 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   }
   if (m < M::FirstAttack) return false;
   woldane::SceneLink scene = Scene();
-  if (woldane::NormalMove(*this, t, kNormalRules) || SpecialMove(t) || woldane::SceneMove(*this, t, scene)) {
+  if (woldane::NormalMove(*this, t, kNormalRules) || SpecialMove(t) ||
+      woldane::SceneMove(*this, t, scene)) {
     return true;
   }
   DefaultMove(t);
