@@ -171,7 +171,9 @@ bool BastrelCharacter::ClassMove(MoveTick& t) {
 
 // The air dash hangs where it started until its booster (object 400) gives
 // the signal at its frame 5, then flies off from frame 1; it can hit once
-// while the stock is above 7 (toward) or 4 (away).
+// while the stock is above 7 (toward) or 4 (away). A frame 0 that ends
+// without the signal (the booster waits out our own freeze, or its frame 5
+// comes too late) falls instead of hanging for good.
 void BastrelCharacter::LaunchedAirDash(MoveTick& t) {
   const bool toward = moveNumber == M::AirDash;
   if (fs::FirstTick(*this)) {
@@ -196,7 +198,14 @@ void BastrelCharacter::LaunchedAirDash(MoveTick& t) {
     StartMove(B::AirDashLanding);
     return;
   }
-  if (fs::Step(*this, t) == Stepped::End) fs::LastTwo(*this);
+  const bool waiting = frame == 0;
+  const Stepped s = fs::Step(*this, t);
+  if (waiting && s != Stepped::Same) {
+    ay = 0.035;
+    StartMove(M::Fall);
+    return;
+  }
+  if (s == Stepped::End) fs::LastTwo(*this);
 }
 
 void BastrelCharacter::AirDashLandingMove(MoveTick& t) {

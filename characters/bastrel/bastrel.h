@@ -138,6 +138,9 @@ class BastrelCharacter : public RosterCharacter {
   void EndRise();
   // The hops of 203, 270 and 276: into Land once airborne frames touch down.
   bool HopLanded(uint16_t after);
+  // Their frame change's end: the hop on entering `hopFrame`, the last frame
+  // held until it lands.
+  void HopFrameChange(const MoveTick& t, uint16_t hopFrame);
 
   // Supers (bastrel_supers.cpp).
   bool SuperMove(MoveTick& t);

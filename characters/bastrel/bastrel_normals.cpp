@@ -146,12 +146,7 @@ void BastrelCharacter::StandCMove(MoveTick& t) {
   if (frame == 10) voiceRequest = 3;
   if (frame < 9) attackResult = AttackResult::None;
   if (frame >= 8 && frame <= 10) x += 40 * facing;
-  if (frame == 14) {
-    vy = -0.7;
-    vx = 0.7;
-    ay = 0.033;
-  }
-  if (frame >= t.frameCount) fs::Hold(*this);
+  HopFrameChange(t, 14);
 }
 
 bool BastrelCharacter::HopLanded(uint16_t after) {
@@ -161,6 +156,22 @@ bool BastrelCharacter::HopLanded(uint16_t after) {
   ResetMoveState();
   moveNumber = M::Land;
   return true;
+}
+
+// An animation that ends before the hop's frame never leaves the ground:
+// the move ends there, in Land as its landing would.
+void BastrelCharacter::HopFrameChange(const MoveTick& t, uint16_t hopFrame) {
+  if (frame >= t.frameCount && frame <= hopFrame) {
+    ResetMoveState();
+    moveNumber = M::Land;
+    return;
+  }
+  if (frame == hopFrame) {
+    vy = -0.7;
+    vx = 0.7;
+    ay = 0.033;
+  }
+  if (frame >= t.frameCount) fs::Hold(*this);
 }
 
 // The second air attack out of the leap: it keeps the leap's motion and

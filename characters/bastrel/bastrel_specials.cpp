@@ -372,12 +372,7 @@ void BastrelCharacter::StanceStepsMove(MoveTick& t) {
   }
   if (frame < 3) attackResult = AttackResult::None;
   if (frame >= 3 && frame <= 5) x += 40 * facing;
-  if (frame == 9) {
-    vy = -0.7;
-    vx = 0.7;
-    ay = 0.033;
-  }
-  if (frame >= t.frameCount) fs::Hold(*this);
+  HopFrameChange(t, 9);
 }
 
 // +1 stock at frame 5, up to 9.

@@ -3,6 +3,8 @@
 // the rising two-hit attack and the summons of the falling objects.
 #include "characters/lisquet/lisquet.h"
 
+#include <algorithm>
+
 namespace fs = frame_steps;
 namespace M = MoveNumber;
 namespace L = LisquetMove;
@@ -106,28 +108,31 @@ void LisquetCharacter::ForwardSpecialMove(MoveTick& t, bool air) {
 }
 
 void LisquetCharacter::RisingMove(MoveTick& t) {
+  const auto land = [&] {
+    y = 0;
+    ResetMoveState();
+    StopMotion();
+    moveNumber = L::RisingLanding;
+  };
   if (fs::FirstTick(*this)) {
     StopMotion();
     hitsRemaining = 2;
   }
   if (fs::Airborne(*this)) {
     vy += ay;
-    if (fs::Landing(*this)) {
-      y = 0;
-      ResetMoveState();
-      StopMotion();
-      moveNumber = L::RisingLanding;
-      return;
-    }
+    if (fs::Landing(*this)) return land();
   }
   const fs::Stepped s = fs::StepFresh(*this, t, fs::kAlways);
   if (s == fs::Stepped::Same) return;
+  // An animation that ends before its take-off frame 3 lands where it is.
+  if (s == fs::Stepped::End && frame <= 3) return land();
   if (frame == 3) {
     vy = -2.5;
     ay = 0.045;
   }
-  // The last two frames repeat until the landing.
-  if (s == fs::Stepped::End) fs::LastTwo(*this);
+  // The last two frames repeat until the landing, never back into the
+  // take-off.
+  if (s == fs::Stepped::End) frame = static_cast<uint16_t>(std::max(frame - 2, 3));
 }
 
 // Always ends crouching.

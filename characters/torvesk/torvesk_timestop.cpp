@@ -3,6 +3,8 @@
 // paces the move.
 #include "characters/torvesk/torvesk.h"
 
+#include <algorithm>
+
 #include "core/game_system.h"
 
 namespace fs = frame_steps;
@@ -142,6 +144,9 @@ void TorveskCharacter::ShowPieceObject(int slot, MoveTick& t) {
     moveVar0 = 2;  // releases frames 2-3
   }
   if (AdvanceObject(o, t)) {
+    // An animation that ends before its frames 25 and 40 releases the move
+    // at its end, or 312 would wait for them for good.
+    moveVar0 = std::max(moveVar0, 2);
     o.moveNumber = TO::ShowPieceEnd;
     o.frame = 0;
   }

@@ -18,6 +18,9 @@ namespace {
 
 constexpr HopDash kBackHop = BlendedBackHop();
 
+// The sweep slides off at 3.5; no C attack jump-cancels.
+constexpr woldane::NormalRules kNormalRules{3.5, false};
+
 // The moves that draw the fighter plain again on every tick (a blend left
 // by a dash ends there); the default handling does it too.
 bool DrawsPlain(uint16_t m) {
@@ -119,7 +122,7 @@ bool WoldaneCharacter::ClassMove(MoveTick& t) {
       break;
   }
   if (m < M::FirstAttack) return false;
-  if (woldane::NormalMove(*this, t, 3.5) || SpecialMove(t) || SuperMove(t)) return true;
+  if (woldane::NormalMove(*this, t, kNormalRules) || SpecialMove(t) || SuperMove(t)) return true;
   DefaultMove(t);
   return true;
 }

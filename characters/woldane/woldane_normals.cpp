@@ -113,7 +113,7 @@ void EffectOff(CommonFighter& f, MoveTick& t, int16_t type, int dx, int dy) {
   f.EffectOff(t, type, dx, dy, kAdd, 1);
 }
 
-void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx);
+void CrouchCMove(CommonFighter& f, MoveTick& t, const woldane::NormalRules& rules);
 void ThrowMove(CommonFighter& f, MoveTick& t);
 void ThrowLaunchMove(CommonFighter& f, MoveTick& t);
 void DashAttackMove(CommonFighter& f, MoveTick& t);
@@ -144,11 +144,11 @@ const selection::ButtonRules woldane::kNormalButtons = [] {
   return b;
 }();
 
-bool woldane::NormalMove(CommonFighter& f, MoveTick& t, double slideVx) {
+bool woldane::NormalMove(CommonFighter& f, MoveTick& t, const NormalRules& rules) {
   const uint16_t m = f.moveNumber;
   switch (m) {
     case WM::CrouchC:
-      CrouchCMove(f, t, slideVx);
+      CrouchCMove(f, t, rules);
       return true;
     case WM::Throw:
       ThrowMove(f, t);
@@ -169,13 +169,19 @@ bool woldane::NormalMove(CommonFighter& f, MoveTick& t, double slideVx) {
   f.drawMode = DrawMode::Plain;
   // Standing C stops dead and keeps no dash speed.
   if (m == WM::StandC && fs::FirstTick(f)) f.StopMotion();
+  if (m == WM::StandC && rules.cJumpCancels) {
+    NormalRow cancels = *row;
+    cancels.cancel = Cancel::JumpOnHitOrMore;
+    f.RunNormalRow(t, cancels);
+    return true;
+  }
   f.RunNormalRow(t, *row);
   return true;
 }
 
 namespace {
 
-void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx) {
+void CrouchCMove(CommonFighter& f, MoveTick& t, const woldane::NormalRules& rules) {
   f.drawMode = DrawMode::Plain;
   if (f.dashMomentum == 0 && fs::FirstTick(f)) f.vx = f.vy = 0;
   if (f.vx > 0 && f.dashMomentum == 1 && f.frame < 3) {
@@ -184,12 +190,13 @@ void CrouchCMove(CommonFighter& f, MoveTick& t, double slideVx) {
     f.dashMomentum = 0;
   }
   if (f.vx < 0) f.vx = 0;
+  if (rules.cJumpCancels && f.JumpCancel(Cancel::JumpOnHitOrMore)) return;
   if (fs::FirstTickOf(f, 1)) f.hitsRemaining = 1;
   // The slide starts once, even when frame 3 plays again.
   if (fs::FirstTickOf(f, 3) && f.moveVar0 == 0) {
     f.superMeter = static_cast<int16_t>(f.superMeter + 25);
     f.soundRequest = 20;
-    f.vx = slideVx;
+    f.vx = rules.slideVx;
     ++f.moveVar0;
   }
   if (f.vx > 0) f.vx -= 0.036;

@@ -38,13 +38,6 @@ void PinRecovery(CommonFighter& f) {
   if (f.frame > 11 && f.attackResult == AttackResult::Hit) f.Opponent()->noAirRecovery = 1;
 }
 
-// The finish's objects that go as soon as their scene is left (true: gone).
-bool LeavesOutsideFinish(CommonFighter& f, int slot, const SceneLink& scene) {
-  if (!scene.rules.finishObjectsLeave || f.moveNumber == WM::Finish) return false;
-  f.RemoveObject(static_cast<int16_t>(slot));
-  return true;
-}
-
 // Stampede objects sent (S) and passes of frames 5-6 (R + 1) by level.
 constexpr int kStampedeSent[4] = {0, 7, 17, 35};
 constexpr int kChargeRepeats[4] = {0, 10, 20, 35};
@@ -320,8 +313,7 @@ void StampedeObject(CommonFighter& f, int slot, MoveTick& t) {
   if ((o.x < -30 && o.facing == -1) || (o.x > 670 && o.facing == 1)) f.RemoveObject(static_cast<int16_t>(slot));
 }
 
-void RiserObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene) {
-  if (LeavesOutsideFinish(f, slot, scene)) return;
+void RiserObject(CommonFighter& f, int slot, MoveTick& t) {
   CharacterObject& o = f.objects[slot];
   if (FirstTickOf(o, 0)) {
     o.hitsRemaining = 1;  // one hit a pass
@@ -338,8 +330,7 @@ void RiserObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene) {
 
 // They freeze while the abductor throws (moveVar2 1) and resume after it;
 // each time they get a hit.
-void DrifterObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene) {
-  if (LeavesOutsideFinish(f, slot, scene)) return;
+void DrifterObject(CommonFighter& f, int slot, MoveTick& t) {
   CharacterObject& o = f.objects[slot];
   if (FirstTickOf(o, 0)) {
     o.vy = 0.5;
@@ -367,8 +358,7 @@ void DrifterObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene) {
 // landing place. It talks to 315 through the move's scratch values, so it
 // writes them only while the fighter is in 315: a fighter hit out of it
 // keeps the next move's values as they are.
-void AbductorObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene) {
-  if (LeavesOutsideFinish(f, slot, scene)) return;
+void AbductorObject(CommonFighter& f, int slot, MoveTick& t) {
   CharacterObject& o = f.objects[slot];
   CharacterBase* opp = f.Opponent();
   const bool talks = f.moveNumber == WM::Finish;
@@ -440,13 +430,17 @@ void CaptureDropObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene
   const uint16_t m = f.moveNumber;
   const bool inScene = InScene(m);
   if (!inScene) scene.state = CaptureState::Idle;
-  // The held opponent's pose follows the drop.
-  switch (o.frame) {
-    case 9: opp->frame = 1; break;
-    case 10: opp->frame = 2; break;
-    case 12: opp->frame = 3; break;
-    case 13: opp->frame = 4; break;
-    default: break;
+  // The held opponent's pose follows the drop, only in the scene: a drop
+  // whose owner was hit out of it plays on and must not pin whatever the
+  // opponent does meanwhile.
+  if (inScene) {
+    switch (o.frame) {
+      case 9: opp->frame = 1; break;
+      case 10: opp->frame = 2; break;
+      case 12: opp->frame = 3; break;
+      case 13: opp->frame = 4; break;
+      default: break;
+    }
   }
   if (FirstTickOf(o, 0)) {
     o.hitsRemaining = 1;
@@ -619,10 +613,9 @@ bool woldane::SceneObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& sc
     case WO::Drifter1 + 2:
     case WO::Drifter1 + 3:
     case WO::Drifter5:
-      DrifterObject(f, slot, t, scene);
+      DrifterObject(f, slot, t);
       return true;
     case WO::Backdrop:  // until the finish's frame 1
-      if (LeavesOutsideFinish(f, slot, scene)) return true;
       if (f.frame == 1) {
         f.RemoveObject(static_cast<int16_t>(slot));
       } else if (AdvanceObject(o, t)) {
@@ -630,7 +623,7 @@ bool woldane::SceneObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& sc
       }
       return true;
     case WO::Abductor:
-      AbductorObject(f, slot, t, scene);
+      AbductorObject(f, slot, t);
       return true;
     case WO::SceneProp:
       ScenePropObject(f, slot, t);
@@ -651,7 +644,7 @@ bool woldane::SceneObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& sc
     return true;
   }
   if (k >= WO::Riser1 && k <= WO::Riser6) {
-    RiserObject(f, slot, t, scene);
+    RiserObject(f, slot, t);
     return true;
   }
   return false;

@@ -79,9 +79,16 @@ constexpr double kNoCeiling = -std::numeric_limits<double>::infinity();
 void HoverMove(CommonFighter& f, MoveTick& t, FlightRules flight);
 void FlyMove(CommonFighter& f, MoveTick& t, FlightRules flight);
 
+// Where the two classes' normals differ.
+struct NormalRules {
+  // The crouching C's slide speed.
+  double slideVx = 0;
+  // The standing and crouching C jump-cancel on a hit (result 3 or more).
+  bool cJumpCancels = false;
+};
+
 // One tick of the normal attack `moveNumber`; false when it is none of them.
-// The crouching C slides off at slideVx.
-bool NormalMove(CommonFighter& f, MoveTick& t, double slideVx);
+bool NormalMove(CommonFighter& f, MoveTick& t, const NormalRules& rules);
 
 // The throw's carrier (457): its damage and proration rate when it hurls
 // the opponent, and the recovery delay it gives it then (-1: left alone,
@@ -121,9 +128,6 @@ struct SceneRules {
   // From the leap's frame 12 on, a hit keeps the opponent from recovering
   // in the air (314, 315).
   bool pinsRecovery = false;
-  // The finish's risers, drifters, backdrop and abductor go as soon as the
-  // fighter is out of 315 (a fighter hit out of it leaves no scene behind).
-  bool finishObjectsLeave = false;
 };
 struct SceneLink {
   int32_t& state;  // the capture's stage (0 none .. 5 decided)

@@ -52,7 +52,10 @@ bool WoldaneCharacter::SpecialMove(MoveTick& t) {
   return false;
 }
 
+// Protected (id 1) like the traps: a seeker whose slot a full ring reused
+// while it held the opponent would never let it go.
 void WoldaneCharacter::SeekersAt(MoveTick& t) {
+  t.spawn.id = 1;
   for (const Spot& s : kSeekers) ObjectOff(t, s.object, s.dx, s.dy, kAdd, 1);
 }
 
@@ -67,7 +70,7 @@ void WoldaneCharacter::GroundSpecialMove(MoveTick& t) {
     case WM::TrapB:
       if (fs::FirstTickOf(*this, 9)) {
         SummonEffect(t, facing == -1 ? 1 : 0);
-        t.spawn.id = m == WM::TrapA ? 1 : 0;
+        t.spawn.id = 1;  // both traps protected, as the seekers
         if (m == WM::TrapA) {
           ObjectOff(t, WO::DriftTrap, 25, -38, kAdd, 1);
         } else {

@@ -11,6 +11,10 @@ namespace {
 
 constexpr HopDash kBackHop = BlendedBackHop();
 
+// woldane's normals with a slower sweep, and the C attacks jump-cancel on a
+// hit.
+constexpr woldane::NormalRules kNormalRules{2.5, true};
+
 // Every move up to 199 draws the fighter plain on each tick, except these
 // (the dashes and 178 write it themselves; guards keep a dash's blend).
 bool DrawsPlain(uint16_t m) {
@@ -77,10 +81,9 @@ void WoldaneBCharacter::PreUpdate() {
   if (boostGauge <= 0.0) flightActive = 0;
 }
 
-// 314 pins the opponent's recovery after its hit, and the finish leaves no
-// objects behind when woldaneB is knocked out of it.
+// 314 pins the opponent's recovery after its hit.
 woldane::SceneLink WoldaneBCharacter::Scene() {
-  return woldane::SceneLink{cinematicState, cinematicSignal, {true, true}};
+  return woldane::SceneLink{cinematicState, cinematicSignal, {true}};
 }
 
 // --- the move state machine ---
@@ -89,8 +92,12 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   const uint16_t m = moveNumber;
   if (DrawsPlain(m)) drawMode = DrawMode::Plain;
   switch (m) {
+    case M::Fall:
     case BM::ClassFall:
+      // A fall that inherited no gravity (an air attack of a flight that ran
+      // dry) comes down from the next tick on.
       FallMove(t);
+      if (ay == 0) ay = 0.035;
       return true;
     case M::BackDash:
       HopDashMove(t, kBackHop);
@@ -114,7 +121,8 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   }
   if (m < M::FirstAttack) return false;
   woldane::SceneLink scene = Scene();
-  if (woldane::NormalMove(*this, t, 2.5) || SpecialMove(t) || woldane::SceneMove(*this, t, scene)) {
+  if (woldane::NormalMove(*this, t, kNormalRules) || SpecialMove(t) ||
+      woldane::SceneMove(*this, t, scene)) {
     return true;
   }
   DefaultMove(t);

@@ -53,6 +53,27 @@ TEST(BastrelAirDash, HangsUntilTheBoosterLaunchesIt) {
   }
 }
 
+// Mend: bastrel's own freeze (its super flash, a boost cancel, an air just
+// guard) holds the booster; a frame 0 that runs out before the signal falls
+// from where it hung and lands, never hangs with no speed and no gravity.
+TEST(BastrelAirDash, FallsWhenTheBoosterMissesFrameZero) {
+  for (uint16_t dash : {M::AirDash, M::AirBackDash}) {
+    BastrelArena a;
+    BastrelCharacter& f = a.b;
+    AirDashArena(a, dash);
+    f.opponentFreeze = 50;  // the booster's frame 5 comes 10 ticks too late
+    a.Full(60);
+    EXPECT_EQ(f.moveNumber, M::Fall) << dash;
+    EXPECT_DOUBLE_EQ(f.ay, 0.035);
+    EXPECT_DOUBLE_EQ(f.y, -100);
+    int ticks = 0;
+    for (; ticks < 400 && f.y < 0; ++ticks) a.Full();
+    EXPECT_LT(ticks, 400) << dash;
+    EXPECT_EQ(f.moveNumber, M::Land);
+    EXPECT_EQ(f.moveVar0, 0) << "the late signal starts nothing";
+  }
+}
+
 // The air dash can hit once while the stock is above 7 toward the opponent,
 // above 4 away.
 TEST(BastrelAirDash, HitsOnlyAboveTheStockLimits) {

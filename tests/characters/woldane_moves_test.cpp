@@ -1,6 +1,7 @@
 // woldane's and woldaneB's attacks started from scripted input in a real
 // headless battle: the move that starts, its meter and boost cost and what
-// it does to the opponent. The normals are woldane's in both classes.
+// it does to the opponent. The normals are woldane's in both classes;
+// woldaneB's C attacks add a jump cancel on a hit.
 #include "tests/characters/move_table.h"
 #include "tests/characters/woldane_fixture.h"
 
@@ -120,6 +121,44 @@ const Row kWoldaneBRows[] = {
     {"Drop3", 100, 3000, 0, {F, Bk, DB, DF | C}, BM::Drop3, 0, -1, Reaction::Hit},
     {"Leap", 80, 3000, 0, {C, 0, B, F, A, 0, A}, BM::Leap, 0, -1, Reaction::Any},
 };
+
+// The move after one tick of `move` in its frame 1 with up held and the
+// attack's result `result`.
+template <typename Arena>
+uint16_t AfterUpIn(const std::string& folder, uint16_t move, int32_t result) {
+  Arena a(folder);
+  auto& w = a.w();
+  a.Start(move);
+  a.BothUntil([&] { return w.frame > 0; });
+  w.attackResult = result;
+  w.inputY = -1;
+  a.Both();
+  return w.moveNumber;
+}
+
+// woldaneB's standing and crouching C jump-cancel on a hit or any higher
+// result, not on guard; woldane's never do.
+TEST_F(WoldaneTest, OnlyWoldaneBsCAttacksJumpCancelOnAHit) {
+  struct Case {
+    bool woldaneB;
+    uint16_t move;
+    int32_t result;
+    bool jumps;
+  };
+  namespace R = AttackResult;
+  const Case cases[] = {
+      {true, WM::StandC, R::Guarded, false},  {true, WM::StandC, R::Hit, true},
+      {true, WM::StandC, R::Clashed, true},   {true, WM::CrouchC, R::Guarded, false},
+      {true, WM::CrouchC, R::Hit, true},      {true, WM::CrouchC, R::Countered, true},
+      {false, WM::StandC, R::Hit, false},     {false, WM::CrouchC, R::Hit, false},
+  };
+  for (const Case& c : cases) {
+    const uint16_t after = c.woldaneB ? AfterUpIn<WoldaneBArena>(Folder(), c.move, c.result)
+                                      : AfterUpIn<WoldaneArena>(Folder(), c.move, c.result);
+    EXPECT_EQ(after, c.jumps ? MoveNumber::JumpUp : c.move)
+        << (c.woldaneB ? "woldaneB " : "woldane ") << c.move << " on " << c.result;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Normals, WoldaneMoves, ::testing::ValuesIn(kNormals),
                          move_table::RowName);

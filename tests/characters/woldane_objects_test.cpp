@@ -135,6 +135,40 @@ TEST_F(WoldaneObjects, SeekersCatchOnce) {
   EXPECT_EQ(o.moveNumber, M::AirHit);
 }
 
+// Mend: the trap of 251 and the seekers of 252 and 264 are protected like
+// the other traps, so a ring refilled while one holds the opponent still
+// lets the opponent go.
+TEST_F(WoldaneObjects, HoldingObjectsSurviveARefilledRing) {
+  struct Case {
+    uint16_t move;
+    int16_t object;
+    double y;
+  };
+  for (const Case& c : {Case{WM::TrapB, WO::DriftTrapRising, 0},
+                        Case{WM::SeekerBoost, WO::Seeker, 0},
+                        Case{WM::AirSeekerBoost, WO::Seeker, -100}}) {
+    WoldaneArena a(Folder());
+    WoldaneCharacter& w = a.w();
+    CharacterBase& o = a.other();
+    w.y = c.y;
+    w.boostGauge = 1000;
+    a.Start(c.move);
+    a.BothUntil([&] { return !a.Live(c.object).empty() || w.moveNumber != c.move; });
+    const std::vector<int> slots = a.Live(c.object);
+    ASSERT_FALSE(slots.empty()) << c.move;
+    for (int s : slots) EXPECT_NE(w.objectId[s], 0) << c.move;
+    CharacterObject& held = w.objects[slots[0]];
+    a.BothUntil([&] { return held.frame >= 5; });
+    held.attackResult = AttackResult::Hit;
+    a.Both(2);
+    ASSERT_EQ(o.moveNumber, 121) << c.move;
+    for (int i = 0; i < 70; ++i) a.Spawn(WO::AttackFlash1, 0, 0);
+    a.BothUntil([&] { return o.moveNumber != 121; });
+    EXPECT_EQ(o.moveNumber, M::AirHit) << c.move;
+    EXPECT_LT(o.y, -400) << c.move;
+  }
+}
+
 // A bolt that touches anything in frame 0 bounces back and up, then goes
 // at its second touch of the ground; one that touches nothing flies off.
 TEST_F(WoldaneObjects, BoltsBounceOrFlyOff) {

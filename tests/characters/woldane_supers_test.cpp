@@ -250,11 +250,37 @@ TYPED_TEST(WoldaneLeap, LeapIntoTheFinishEndsByLanding) {
   EXPECT_EQ(w.y, 0);
 }
 
-// Hit out of the finish while its abductor is out: the abductor no longer
-// writes the scratch values of whatever move runs.
-TEST_F(WoldaneCapture, AbductorLeavesTheNextMoveAlone) {
-  WoldaneArena a(Folder());
-  WoldaneCharacter& w = a.w();
+// Mend: a drop whose owner was hit out of the capture scene plays its
+// scene frames on, and no longer sets the opponent's frame meanwhile.
+template <typename Arena>
+class WoldaneDrop : public WoldaneTest {};
+TYPED_TEST_SUITE(WoldaneDrop, Arenas);
+
+TYPED_TEST(WoldaneDrop, OutsideTheSceneItLeavesTheOpponentsFrameAlone) {
+  TypeParam a(this->Folder());
+  auto& w = a.w();
+  CharacterBase& o = a.other();
+  const int slot = a.Spawn(WO::CaptureDrop, 400, 0);
+  CharacterObject& d = w.objects[slot];
+  d.frame = 8;  // between the strikes
+  std::vector<int> shown;
+  bool pinned = false;
+  for (int n = 0; n < 3000 && w.objectActive[slot] && d.frame < 15; ++n) {
+    if (shown.empty() || shown.back() != d.frame) shown.push_back(d.frame);
+    o.frame = 0;
+    o.frameTimer = 0;
+    a.Both();
+    pinned = pinned || o.frame != 0;
+  }
+  EXPECT_EQ(shown, (std::vector<int>{8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_FALSE(pinned);
+}
+
+// Hit out of the finish while its abductor is out: the abductor flies on
+// but no longer writes the scratch values of whatever move runs.
+TYPED_TEST(WoldaneLeap, AbductorLeavesTheNextMoveAlone) {
+  TypeParam a(this->Folder());
+  auto& w = a.w();
   w.moveNumber = WM::Finish;
   w.ResetMoveState();
   while (a.Live(WO::Abductor).empty()) a.Both();

@@ -128,6 +128,32 @@ TEST_F(WoldaneBFlight, AFullGaugeHoversAThousandTicksThenFalls) {
   EXPECT_DOUBLE_EQ(w.ay, 0.035);
 }
 
+// A fall that inherited no gravity (an air attack of a flight that ran dry
+// ends in Fall with vy and ay 0) takes 0.035 after its first tick and
+// lands, in Fall and in the class fall alike; a fall with gravity keeps it.
+TEST_F(WoldaneBFlight, AFallWithoutGravityGetsItAndLands) {
+  struct Case {
+    uint16_t move;
+    double ay;
+    double after;
+  };
+  for (const Case& c : {Case{M::Fall, 0, 0.035}, Case{BM::ClassFall, 0, 0.035},
+                        Case{M::Fall, 0.02, 0.02}}) {
+    WoldaneBArena a(Folder());
+    WoldaneBCharacter& w = a.w();
+    a.Start(c.move);
+    w.y = -86;
+    w.vx = w.vy = 0;
+    w.ay = c.ay;
+    Tick(a);
+    EXPECT_DOUBLE_EQ(w.vy, c.ay) << c.move << ": the new gravity counts from the next tick";
+    EXPECT_DOUBLE_EQ(w.ay, c.after) << c.move;
+    int n = 0;
+    while (w.y < 0 && n++ < 1000) Tick(a);
+    EXPECT_EQ(w.moveNumber, M::Land) << c.move;
+  }
+}
+
 TEST_F(WoldaneBFlight, SteeringTheCeilingAndTheFlyingMoves) {
   WoldaneBArena a(Folder());
   WoldaneBCharacter& w = a.w();

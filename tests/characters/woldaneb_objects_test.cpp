@@ -1,8 +1,8 @@
 // woldaneB's own objects on its sample animations: the standing shots with
 // their repeat and their every-sixth-step hits, the rolling shot, the
 // grabbing shot's hold and drop, the chain wave to the stage edge, the
-// throw carrier's damage; and the two mends (the air grabbing shot is
-// protected, the finish's objects leave with the finish).
+// throw carrier's damage; the air grabbing shot's mend (it is protected)
+// and the finish's objects that linger when it is cut short.
 #include <algorithm>
 #include <cmath>
 
@@ -205,34 +205,40 @@ TEST_F(WoldaneBObjects, TheThrowCarrierHurlsTheOpponent) {
   EXPECT_EQ(w.sharedFacing, o.facing);
 }
 
-// Mend: hit out of the finish, woldaneB leaves none of its risers, fliers,
-// backdrop or carrier behind.
-TEST_F(WoldaneBObjects, TheFinishsObjectsLeaveWithIt) {
+// Hit out of the finish, its pieces linger as woldane's do: cut short in
+// frame 0, the riser cycles on and the backdrop stays until the fighter's
+// frame is 1 again; cut short in frame 1, the fliers leave at its frame 2
+// and the carrier flies on (its part is the shared abductor test).
+TEST_F(WoldaneBObjects, TheFinishsObjectsLingerOutsideIt) {
+  {
+    WoldaneBArena a(Folder());
+    WoldaneBCharacter& w = a.w();
+    a.Start(BM::Finale);
+    a.Both(10);
+    ASSERT_EQ(a.Live(BO::Riser1).size(), 1u);
+    ASSERT_EQ(a.Live(BO::Backdrop).size(), 1u);
+    a.Start(M::StandHitLight);
+    a.Both();
+    EXPECT_EQ(a.Live(BO::Backdrop).size(), 1u);
+    w.frame = 1;
+    a.Both();
+    EXPECT_TRUE(a.Live(BO::Backdrop).empty());
+    a.Both(200);
+    EXPECT_EQ(a.Live(BO::Riser1).size(), 1u);
+  }
   WoldaneBArena a(Folder());
   WoldaneBCharacter& w = a.w();
   a.Start(BM::Finale);
-  const auto finishObjects = [&] {
-    int n = 0;
-    for (int s = 0; s < kObjectSlots; ++s) {
-      const int16_t k = w.objects[s].moveNumber;
-      if (w.objectActive[s] && ((k >= BO::Riser1 && k <= BO::Riser6) ||
-                                (k >= BO::Flier1 && k <= BO::Flier5) || k == BO::Backdrop ||
-                                k == BO::Carrier)) {
-        ++n;
-      }
-    }
-    return n;
-  };
-  a.BothUntil([&] { return w.frame == 1 || w.moveNumber != BM::Finale; });
-  ASSERT_EQ(w.moveNumber, BM::Finale);
   a.BothUntil([&] { return !a.Live(BO::Flier1).empty() || w.moveNumber != BM::Finale; });
   ASSERT_EQ(w.frame, 1);
-  EXPECT_GE(finishObjects(), 2);  // the carrier and a flier
-  // A backdrop spawned again stays until a frame 1 of any move: not here.
-  a.Spawn(BO::Backdrop, 0, 0);
   a.Start(M::StandHitLight);
   a.Both();
-  EXPECT_EQ(finishObjects(), 0);
+  EXPECT_EQ(a.Live(BO::Flier1).size(), 1u);
+  EXPECT_EQ(a.Live(BO::Carrier).size(), 1u);
+  w.frame = 2;
+  a.Both();
+  EXPECT_TRUE(a.Live(BO::Flier1).empty());
+  EXPECT_EQ(a.Live(BO::Carrier).size(), 1u);
 }
 
 }  // namespace
