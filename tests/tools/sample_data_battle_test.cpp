@@ -183,6 +183,43 @@ TEST_F(Uppercut, KnockOutWaitsForTheLoserToGetUpBeforeTheNextRound) {
   EXPECT_EQ(b->pelm[0]->roundsWon, 1);
 }
 
+// A hop hit takes the frame's knock-back again at each loop of its last two
+// frames: the sample data lifts it and lets it come down into a knock-down,
+// from the ground and from high in the air.
+TEST_F(SampleDataBattle, AHopHitLiftsAndComesDownIntoAKnockDown) {
+  for (double startY : {0.0, -120.0}) {
+    SCOPED_TRACE(startY);
+    PelmBattle b(BattleSetup{}, Folder());
+    ASSERT_TRUE(b.Ok());
+    b.RunToFight();
+    b.Place(300);
+    const FrameRecord* strike = nullptr;
+    for (int move = 250; move < 400 && !strike; ++move) {
+      const PatternEntry& e = b.pelm[0]->patternTable[move];
+      for (int f = 0; f < e.frameCount && !strike; ++f) {
+        if (e.frames[f].airHitMove == M::HopHit) strike = &e.frames[f];
+      }
+    }
+    ASSERT_NE(strike, nullptr);
+    PelmCharacter& p2 = *b.pelm[1];
+    p2.y = startY;
+    p2.moveNumber = M::HopHit;
+    p2.ResetMoveState();
+    p2.hitVx = strike->hitVx;
+    p2.hitVy = strike->hitVy;
+    double lowestVy = 0;
+    int frames = 0;
+    for (; p2.moveNumber == M::HopHit && frames < 200; ++frames) {
+      b.h->Run(1);
+      if (p2.frame > 3) lowestVy = std::min(lowestVy, p2.vy);
+    }
+    EXPECT_LT(lowestVy, -0.5);  // lifted by the knock-back, not the hop alone
+    EXPECT_TRUE(p2.moveNumber == M::KnockdownLand || p2.moveNumber == M::KnockdownLandVariant)
+        << p2.moveNumber << " after " << frames << " frames at y " << p2.y;
+    EXPECT_EQ(p2.y, 0);
+  }
+}
+
 // Two shot waves fly into each other high above the fighters. The body box
 // of the sample balls reaches past their attack boxes, so they clash before
 // either can hit the other.

@@ -626,3 +626,72 @@ TEST(SampleData, ClassRowsPlaceWindowsFlagsAndObjects) {
   }
   EXPECT_FALSE(p[433].frames[0].attackBoxes[0].Empty());
 }
+
+// The posture a hit finds: a class's moves made standing or crouching carry
+// it in every frame (whatever pose the frame shows), its air moves carry
+// none but on the frames they land onto; the skeleton keeps its poses'.
+TEST(SampleData, ClassMovesCarryTheirPostureInEveryFrame) {
+  constexpr int32_t kStand = FrameFlags::Standing, kCrouch = FrameFlags::Crouching;
+  struct Case {
+    const char* dir;
+    int move;
+    int32_t posture;  // of every frame but `landing` on
+    int landing = -1;  // from this frame on Standing
+  };
+  const Case cases[] = {
+      {"korrin", 202, kStand},  // a sweep's pose
+      {"korrin", 204, kCrouch},  // an air kick's pose
+      {"korrin", 207, 0},  // a high kick's pose
+      {"korrin", 220, kStand},
+      {"korrin", 233, kStand},
+      {"korrin2", 233, kCrouch},
+      {"kesh", 214, kCrouch},
+      {"kesh", 217, 0},
+      {"kesh", 253, 0, 3},
+      {"rivosh", 300, kStand},
+      {"rivosh", 265, 0},
+      {"quenla", 230, 0},
+      {"quenla", 233, kStand},
+      {"torvesk", 215, kCrouch},
+      {"gorvane", 300, 0},
+      {"gorvane", 303, kStand},
+      {"bastrel", 179, kStand},
+      {"woldane", 179, 0},
+      {"woldaneB", 20, 0},
+      {"lisquet", 17, 0},
+      {"pembrall", 259, 0, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dir) + " " + std::to_string(c.move));
+    const std::vector<PatternEntryData> p = CharacterPattern(c.dir);
+    const std::vector<PatternFrame>& frames = p[c.move].frames;
+    ASSERT_GT(frames.size(), static_cast<size_t>(std::max(c.landing, 0)));
+    for (size_t j = 0; j < frames.size(); ++j) {
+      ASSERT_FALSE(frames[j].hurtBoxes[0].Empty()) << j;
+      const bool landed = c.landing >= 0 && static_cast<int>(j) >= c.landing;
+      EXPECT_EQ(frames[j].frameFlags & (kStand | kCrouch), landed ? kStand : c.posture) << j;
+    }
+  }
+
+  // The rule: a class's row before an every-class one in either order, the
+  // last of a kind deciding; another class's row changes nothing; without a
+  // row a class move stands, the skeleton's show their pose's, objects none.
+  const std::vector<PostureRow> rows = {{"x", 250, 251, 0},
+                                        {nullptr, 250, 252, kCrouch},
+                                        {"x", 251, 251, kCrouch},
+                                        {"y", 253, 253, 0},
+                                        {nullptr, 17, 17, 0},
+                                        {nullptr, 3, 3, kStand},
+                                        {nullptr, 400, 400, kStand}};
+  PatternRows custom;
+  custom.postures = &rows;
+  const std::vector<PatternEntryData> x = CharacterPattern("x", custom);
+  const std::pair<int, int32_t> expected[] = {{250, 0},      {251, kCrouch}, {252, kCrouch},
+                                              {253, kStand}, {17, 0},        {18, kStand},
+                                              {3, kCrouch},  {4, 0},         {400, 0}};
+  for (const auto& [move, posture] : expected) {
+    for (const PatternFrame& f : x[move].frames) {
+      EXPECT_EQ(f.frameFlags & (kStand | kCrouch), posture) << move;
+    }
+  }
+}

@@ -259,7 +259,7 @@ Picture DrawPose(const Pose& p, const std::string& initials) {
   return s;
 }
 
-// Which pose each frame of a move shows, and its posture flags.
+// Which pose each frame of a move shows.
 int PoseFor(int move, int frame, int frames) {
   if (move >= 200 && move < 400) {
     const int kind = (move - 200) % 6;
@@ -295,21 +295,39 @@ int PoseFor(int move, int frame, int frames) {
   return kStand;
 }
 
-int32_t FrameFlagsFor(int move, const Pose& pose) {
-  using namespace FrameFlags;
-  const int32_t posture = pose.shape == Shape::Upright    ? Standing
-                          : pose.shape == Shape::Crouched ? Crouching
-                                                          : 0;
-  if (move < 47 || (move >= 163 && move <= 166)) return posture | Cancellable | MayGuard;
-  if (move >= 96 && move <= 99) return Invulnerable;
-  if ((move >= 150 && move <= 156) || (move >= 168 && move <= 171)) return posture | MayGuard;
-  if (move >= 400) return 0;
-  return posture;
-}
-
 // A table row for class `dir` (a row without dir is every class's).
 bool RowOf(const char* rowDir, const char* dir) {
   return !rowDir || std::strcmp(rowDir, dir) == 0;
+}
+
+// The class's own moves take their posture from the table (standing without
+// a row, a class's row before an every-class one); the skeleton's from the
+// pose they show.
+int32_t PostureFor(const char* dir, int move, const Pose& pose, const PatternRows& rows) {
+  const bool classMove = (move >= 17 && move <= 20) || (move >= 179 && move < 400);
+  if (!classMove) {
+    return pose.shape == Shape::Upright    ? FrameFlags::Standing
+           : pose.shape == Shape::Crouched ? FrameFlags::Crouching
+                                           : 0;
+  }
+  int32_t posture = FrameFlags::Standing;
+  bool own = false;
+  for (const PostureRow& r : *rows.postures) {
+    if (move < r.first || move > r.last || !RowOf(r.dir, dir) || (own && !r.dir)) continue;
+    posture = r.posture;
+    own = r.dir != nullptr;
+  }
+  return posture;
+}
+
+int32_t FrameFlagsFor(const char* dir, int move, const Pose& pose, const PatternRows& rows) {
+  using namespace FrameFlags;
+  if (move >= 400) return 0;
+  const int32_t posture = PostureFor(dir, move, pose, rows);
+  if (move < 47 || (move >= 163 && move <= 166)) return posture | Cancellable | MayGuard;
+  if (move >= 96 && move <= 99) return Invulnerable;
+  if ((move >= 150 && move <= 156) || (move >= 168 && move <= 171)) return posture | MayGuard;
+  return posture;
 }
 
 struct MoveShape {
@@ -425,7 +443,8 @@ ObjectKind ObjectKindFor(const char* dir, int move, const PatternRows& rows) {
 // in a knock-down; its reaction on the ground (0: by posture and hit level);
 // the knock-back as stored (hundredths; hitVx positive pushes back, hitVy
 // negative lifts). BlownAway flies at hitVy with no gravity: only with a
-// downward hitVy does it come down.
+// downward hitVy does it come down. HopHit takes hitVy again at each loop of
+// its last two frames: it lifts, and its long frame 5 lets it land first.
 struct Reaction {
   int16_t air;
   int16_t ground;
@@ -448,7 +467,7 @@ constexpr Reaction kSpecialReactions[8] = {
     {MoveNumber::WallAirHit2, MoveNumber::Stagger, 250, -300},
     {MoveNumber::AirHit4, MoveNumber::SlideHit, 200, -250},
     {MoveNumber::BlownAway, MoveNumber::BlownAway, 350, 150},
-    {MoveNumber::HopHit, MoveNumber::HopHit, 150, 0},
+    {MoveNumber::HopHit, MoveNumber::HopHit, 150, -100},
     {MoveNumber::DebrisHitDown, MoveNumber::DebrisHit, 250, -300},
     {MoveNumber::AirHitEffect, MoveNumber::Stagger2, 200, -300},
     {MoveNumber::AirHit2, 0, 250, -300},
@@ -551,7 +570,7 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
       f.height = pose.height;
       f.anchorX = pose.anchorX;
       f.anchorY = pose.anchorY;
-      f.frameFlags = FrameFlagsFor(move, pose);
+      f.frameFlags = FrameFlagsFor(dir, move, pose, rows);
       if (attack && phase > 0 && move < 250) f.frameFlags |= FrameFlags::Cancellable;
       if (!objectKind.decorative) {
         f.bodyBox = pose.body;

@@ -1572,6 +1572,103 @@ const std::vector<FrameFlagRow>& FrameFlagRows() {
       {"woldaneB", 179, 0, kToEnd, FrameFlags::Cancellable, 0},
       {"woldaneB", 180, 0, kToEnd, FrameFlags::Cancellable, 0},
       {"woldaneB", 181, 0, kToEnd, FrameFlags::Cancellable, 0},
+      // Air moves that touch down onto a frame and go on from there stand
+      // in the frames after the landing.
+      {"bastrel", 214, 10, kToEnd, FrameFlags::Standing, 0},
+      {"gorvane", 253, 2, kToEnd, FrameFlags::Standing, 0},
+      {"kesh", 253, 3, kToEnd, FrameFlags::Standing, 0},
+      {"pembrall", 259, 7, kToEnd, FrameFlags::Standing, 0},
+      {"pembrall", 260, 7, kToEnd, FrameFlags::Standing, 0},
+      {"pembrall", 261, 7, kToEnd, FrameFlags::Standing, 0},
+      {"quenla", 271, 7, 8, FrameFlags::Standing, 0},  // the bounce
+      {"quenla", 271, 14, kToEnd, FrameFlags::Standing, 0},
+      {"quenla", 311, 13, 14, FrameFlags::Standing, 0},  // the slam
+      {"quenla", 311, 18, kToEnd, FrameFlags::Standing, 0},
+      {"quenla", 312, 13, 14, FrameFlags::Standing, 0},  // the slams
+      {"quenla", 312, 25, 26, FrameFlags::Standing, 0},
+      {"quenla", 312, 30, kToEnd, FrameFlags::Standing, 0},
+      {"quenla", 313, 13, 14, FrameFlags::Standing, 0},
+      {"quenla", 313, 25, 26, FrameFlags::Standing, 0},
+      {"quenla", 313, 30, kToEnd, FrameFlags::Standing, 0},
+      {"rivosh", 267, 4, kToEnd, FrameFlags::Standing, 0},
+      {"rivosh", 268, 5, kToEnd, FrameFlags::Standing, 0},
+  };
+  return kTable;
+}
+
+const std::vector<PostureRow>& PostureRows() {
+  constexpr int32_t kCrouch = FrameFlags::Crouching, kAir = 0;
+  static const std::vector<PostureRow> kTable = {
+      // Every class: the crouching and the air normals; the rest stands.
+      {nullptr, 204, 206, kCrouch},
+      {nullptr, 207, 209, kAir},
+      // pelm: the dive and its rebound, the air shot supers.
+      {"pelm", 212, 213, kAir},
+      {"pelm", 303, 305, kAir},
+      // torvesk: the hopping crouching C, the air mines and air mine supers.
+      {"torvesk", 215, 215, kCrouch},
+      {"torvesk", 260, 262, kAir},
+      {"torvesk", 309, 311, kAir},
+      // quenla: the dash attacks out of the dash hop, the dives out of the
+      // wall jump and the throws out of the rising catch.
+      {"quenla", 230, 232, kAir},
+      {"quenla", 269, 271, kAir},
+      {"quenla", 311, 313, kAir},
+      // dralbe: the low dash attacks, the air casts, bursts and barrages.
+      {"dralbe", 233, 235, kCrouch},
+      {"dralbe", 256, 258, kAir},
+      {"dralbe", 262, 264, kAir},
+      {"dralbe", 268, 270, kAir},
+      {"dralbe", 312, 314, kAir},
+      // kesh: the second set's crouching and air normals, the dive, the low
+      // dash attacks of both sets, the fall after the rise.
+      {"kesh", 214, 216, kCrouch},
+      {"kesh", 217, 219, kAir},
+      {"kesh", 223, 223, kAir},
+      {"kesh", 233, 234, kCrouch},
+      {"kesh", 239, 241, kCrouch},
+      {"kesh", 253, 253, kAir},
+      // gorvane: the low dash attacks, the leap's fall, the air column supers.
+      {"gorvane", 233, 234, kCrouch},
+      {"gorvane", 253, 253, kAir},
+      {"gorvane", 300, 302, kAir},
+      // tulk: C out of the dash hop, the air strikes.
+      {"tulk", 232, 232, kAir},
+      {"tulk", 250, 252, kAir},
+      // rivosh: forward C in the air, the low dash A, the follow-ups of the
+      // leaps and lunges, the air dives.
+      {"rivosh", 211, 211, kAir},
+      {"rivosh", 233, 233, kCrouch},
+      {"rivosh", 262, 268, kAir},
+      {"rivosh", 271, 273, kAir},
+      // pembrall: the dives and the air shots.
+      {"pembrall", 259, 261, kAir},
+      {"pembrall", 265, 267, kAir},
+      // seldrin: the low dash attacks.
+      {"seldrin", 233, 234, kCrouch},
+      // korrin's second set: the low dash attacks.
+      {"korrin2", 233, 234, kCrouch},
+      // bastrel: C out of the leap, the rebound of the rush super.
+      {"bastrel", 214, 214, kAir},
+      {"bastrel", 257, 257, kAir},
+      // woldane: the flight, forward C in the air, the air traps and field.
+      {"woldane", 179, 181, kAir},
+      {"woldane", 210, 210, kAir},
+      {"woldane", 262, 265, kAir},
+      // lisquet: the glides and dives, the air forward special.
+      {"lisquet", 17, 20, kAir},
+      {"lisquet", 253, 253, kAir},
+      // huvet: the low dash attacks.
+      {"huvet", 233, 235, kCrouch},
+      // yelbane: the low dash attacks.
+      {"yelbane", 233, 234, kCrouch},
+      // EXkorrin: the low dash attacks.
+      {"EXkorrin", 233, 234, kCrouch},
+      // woldaneB: its fall, the flight, forward C in the air, the air shots.
+      {"woldaneB", 20, 20, kAir},
+      {"woldaneB", 179, 181, kAir},
+      {"woldaneB", 210, 210, kAir},
+      {"woldaneB", 262, 264, kAir},
   };
   return kTable;
 }
@@ -1582,6 +1679,7 @@ const std::vector<FrameDuration>& FrameDurations() {
       {nullptr, 70, 2, 120},  // the wall bounce loops, but lands only after frame 1
       {nullptr, 83, 0, 26},  // debris hops land on frame 0 (about 75 ticks)
       {nullptr, 84, 0, 26},
+      {nullptr, 82, 5, 40},  // the hop hit falls in frame 5 from its loop's top (about 105 ticks)
       // pelm
       {"pelm", 318, 2, 31},  // FinalSuper acts at ticks 6 and 92 of frame 2
       // rivosh

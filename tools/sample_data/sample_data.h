@@ -178,7 +178,8 @@ const std::vector<AttackWindow>& AttackWindows();
 // generated ones: counter stances, armour, invulnerability, throw
 // protection, object catching, auto guard (whose guard heights are the
 // frame's own attack flags, given here), MayGuard or CounterHitFrame on an
-// object's frames. last = kToEnd: to the move's last frame.
+// object's frames, Standing on the frames an air move lands onto. last =
+// kToEnd: to the move's last frame.
 constexpr int kToEnd = 1 << 16;
 struct FrameFlagRow {
   const char* dir;
@@ -258,6 +259,23 @@ struct MoveLevelRow {
 };
 const std::vector<MoveLevelRow>& MoveLevelRows();
 
+// The posture of a class's own moves (17-20 and 179-399) in every frame with
+// a hurt box: FrameFlags::Standing, FrameFlags::Crouching, or 0 for a move
+// made in the air. A hit on a fighter on the ground in a frame without a
+// posture leaves its move running and starts it again, so every move made
+// standing or crouching needs one. A class's own row beats an every-class
+// row (the last one that holds decides); a move without a row stands. The
+// other moves take their pose's posture, objects none. Frames of an air move
+// that lands at a fixed frame and goes on there add Standing as a
+// FrameFlagRow.
+struct PostureRow {
+  const char* dir;
+  int first;
+  int last;
+  int32_t posture;
+};
+const std::vector<PostureRow>& PostureRows();
+
 // The rows a pattern file is built from: the tables above, or a test's own.
 struct PatternRows {
   const std::vector<FrameMinimum>* minimums = &FrameMinimums();
@@ -269,6 +287,7 @@ struct PatternRows {
   const std::vector<MoveLevelRow>* levels = &MoveLevelRows();
   const std::vector<HudSequenceRow>* hud = &HudSequences();
   const std::vector<GaugeWidthRow>* gauges = &GaugeWidths();
+  const std::vector<PostureRow>* postures = &PostureRows();
 };
 // The 505 entries of class `dir`'s pattern file.
 std::vector<PatternEntryData> CharacterPattern(const char* dir,
