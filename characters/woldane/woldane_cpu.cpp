@@ -24,8 +24,8 @@ struct Think : cpu::Context {
   void Toward() { f.inputX = f.facing; }
   void Away() { f.inputX = static_cast<int8_t>(-f.facing); }
   void Stray() { f.inputX = static_cast<int8_t>(R(0, 2) - 1); }
-  void Pick2(int c) { Command(c + R(0, 2)); }
-  void Pick3(int c) { Command(c + R(0, 3)); }
+  bool Pick2(int c) { return Command(c + R(0, 2)); }
+  bool Pick3(int c) { return Command(c + R(0, 3)); }
   void BackDash() { Command(f.facing == 1 ? 0 : 1); }
   bool Full() const { return f.superMeter == 3000; }
 };
@@ -97,7 +97,7 @@ bool OpponentJustGuarded(Think& k) {
     return false;
   }
   if (roll < 3 && k.BoostOver500()) return k.Command(22);
-  if (k.Between(roll, 12, 17) && k.Meter(1000)) return k.Pick3(120), true;
+  if (k.Between(roll, 12, 17) && k.Meter(1000)) return k.Pick3(120);
   if (roll > 85) return f.cpuPlan = 2, true;
   return false;
 }
@@ -131,41 +131,39 @@ void Walk(CharacterBase& f) {
   cpu::WalkStep(f, w);
 }
 
+// Step 15's attacks in flight, against an opponent on the ground or in the
+// air: the height limits of A, B and the far special, and C's height band.
+struct FlightRow {
+  double aDy;
+  double bDy;
+  double cDx;
+  double cDyLo;
+  double cDyHi;
+  double farDy;
+};
+constexpr FlightRow kFlightRows[2] = {
+    {60, 80, 70, 60, 90, 40},
+    {100, 100, 90, 100, 180, 60},
+};
+
+// True when one of the flight's attacks acted.
+bool FlightAttacks(Think& k, int roll) {
+  const FlightRow& r = kFlightRows[k.OppAirborne() ? 1 : 0];
+  if (k.dx < 110 && k.dy < r.aDy && roll < 50) return k.Press(0);
+  if (k.Between(k.dx, 50, 100) && k.dy < r.bDy && k.Between(roll, 50, 120)) return k.Press(1);
+  if (k.dx < r.cDx && k.Between(k.dy, r.cDyLo, r.cDyHi) && k.Between(roll, 120, 170)) {
+    return k.Press(2);
+  }
+  if (k.Reach() && k.Between(roll, 170, 220)) return k.Pick3(10);
+  if (k.dx > 100 && k.Between(roll, 240, 330) && k.dy < r.farDy) return k.Pick3(30);
+  return false;
+}
+
 // Step 15: the flight owns the tick.
 void Flight(Think& k) {
   CharacterBase& f = k.f;
   const int roll = f.cpuRoll = k.R(0, 1000);
-  if (!k.OppAirborne()) {
-    if (k.dx < 110 && k.dy < 60 && roll < 50) {
-      k.Press(0);
-      return;
-    }
-    if (k.Between(k.dx, 50, 100) && k.dy < 80 && k.Between(roll, 50, 120)) {
-      k.Press(1);
-      return;
-    }
-    if (k.dx < 70 && k.Between(k.dy, 60, 90) && k.Between(roll, 120, 170)) {
-      k.Press(2);
-      return;
-    }
-    if (k.Reach() && k.Between(roll, 170, 220)) return k.Pick3(10);
-    if (k.dx > 100 && k.Between(roll, 240, 330) && k.dy < 40) return k.Pick3(30);
-  } else {
-    if (k.dx < 110 && k.dy < 100 && roll < 50) {
-      k.Press(0);
-      return;
-    }
-    if (k.Between(k.dx, 50, 100) && k.dy < 100 && k.Between(roll, 50, 120)) {
-      k.Press(1);
-      return;
-    }
-    if (k.dx < 90 && k.Between(k.dy, 100, 180) && k.Between(roll, 120, 170)) {
-      k.Press(2);
-      return;
-    }
-    if (k.Reach() && k.Between(roll, 170, 220)) return k.Pick3(10);
-    if (k.dx > 100 && k.Between(roll, 240, 330) && k.dy < 60) return k.Pick3(30);
-  }
+  if (FlightAttacks(k, roll)) return;
   if (Dashes(k)) return;
   if (k.Draw(1000, 1)) {
     f.cpuPlan = 4;
@@ -254,8 +252,8 @@ bool FollowUp(Think& k) {
       }
       return false;
     case WM::CloseStandB:
-      if (up && roll < 300 && hit) return k.Pick2(20), true;
-      if (up && k.Between(roll, 299, 320) && k.Meter(1000)) return k.Pick3(120), true;
+      if (up && roll < 300 && hit) return k.Pick2(20);
+      if (up && k.Between(roll, 299, 320) && k.Meter(1000)) return k.Pick3(120);
       if (up && k.Between(roll, 320, 600) && hit) return k.Toward(), k.Up(), true;
       if (roll < 200) return k.Press(2, 1);
       if (k.Between(roll, 200, 450) && k.dx < 90) return k.Press(1, 0);
@@ -276,11 +274,11 @@ bool FollowUp(Think& k) {
         return k.Command(132);
       }
       if (f.moveNumber == WM::CrouchC && up && k.Between(roll, 305, 350) && k.Meter(1000) && hit) {
-        return k.Pick3(100), true;
+        return k.Pick3(100);
       }
       if (k.Between(roll, 200, 350)) return k.Command(30);
-      if (k.Between(roll, 350, 500)) return k.Pick3(10), true;
-      if (k.Between(roll, 500, 600)) return k.Pick3(70), true;
+      if (k.Between(roll, 350, 500)) return k.Pick3(10);
+      if (k.Between(roll, 500, 600)) return k.Pick3(70);
       if (k.Between(roll, 670, 700)) return k.Press(3);  // the take-off into flight
       return false;
     case WM::CrouchA:
@@ -324,16 +322,16 @@ bool FollowUp(Think& k) {
       if (roll > 649) return f.cpuPlan = 3, true;
       return false;
     case WM::DashB:
-      if (up && roll < 300 && hit) return k.Pick2(20), true;
-      if (k.Between(roll, 200, 220) && k.dx < 90 && hit && k.Meter(1000)) return k.Pick3(120), true;
+      if (up && roll < 300 && hit) return k.Pick2(20);
+      if (k.Between(roll, 200, 220) && k.dx < 90 && hit && k.Meter(1000)) return k.Pick3(120);
       if (k.Between(roll, 350, 400) && k.BoostOver500()) return k.Command(52);
       if (roll > 649 && k.R(0, 2) == 0) f.cpuPlan = k.dx > 110 ? 8 : 12;
       return false;  // the attacking turn follows
     case WM::DashC:
       if (up && roll < 300 && hit) return k.Command(10);
-      if (up && k.Between(roll, 299, 320) && k.Meter(1000) && k.dx < 90) return k.Pick3(120), true;
+      if (up && k.Between(roll, 299, 320) && k.Meter(1000) && k.dx < 90) return k.Pick3(120);
       if (k.Between(roll, 0, 200) && hit) return k.Command(10);
-      if (k.Between(roll, 200, 250)) return k.Pick3(30), true;
+      if (k.Between(roll, 200, 250)) return k.Pick3(30);
       if (k.Between(roll, 350, 400) && k.BoostOver500()) return k.Command(52);
       // 95, 40 and 41 start nothing: the rows only end the tick.
       if (k.Between(roll, 400, 430) && hit && k.Full()) return k.Command(95);
@@ -374,13 +372,13 @@ bool AttackingTurn(Think& k) {
       return k.Command(132);
     }
     if (fwd > 120 && k.Between(roll, 190, 200) && k.Full() && attacking) return k.Command(112);
-    if (fwd > 200 && k.Between(roll, 170, 190)) return k.Pick3(10), true;
+    if (fwd > 200 && k.Between(roll, 170, 190)) return k.Pick3(10);
     if (fwd > 180 && k.Between(roll, 190, 200)) return k.Command(70);
     if (fwd > 180 && k.Between(roll, 200, 210)) return k.Command(71);
     if (k.Between(fwd, 80, 120) && k.Between(roll, 210, 220)) return k.Command(30);
     if (k.Between(fwd, 140, 180) && k.Between(roll, 230, 240)) return k.Command(31);
     if ((k.BoostOver500() || f.boostActive == 1) && k.Between(roll, 240, 245)) return k.Command(32);
-    if (fwd > 140 && k.Between(roll, 250, 260) && k.Meter(1000)) return k.Pick3(120), true;
+    if (fwd > 140 && k.Between(roll, 250, 260) && k.Meter(1000)) return k.Pick3(120);
   }
   if (k.Grounded() && o.y < 0) {
     if (o.vy < 0) {  // rising
@@ -403,9 +401,9 @@ bool AttackingTurn(Think& k) {
     if (fwd < 110 && k.dy < 100 && roll < 50) return k.Press(0);
     if (k.Between(fwd, 50, 100) && k.dy < 100 && k.Between(roll, 50, 120)) return k.Press(1);
     if (fwd < 90 && k.Between(k.dy, 100, 180) && k.Between(roll, 120, 170)) return k.Press(2);
-    if (k.Reach() && k.dy < 90 && k.Between(roll, 170, 220)) return k.Pick3(10), true;
+    if (k.Reach() && k.dy < 90 && k.Between(roll, 170, 220)) return k.Pick3(10);
     if (fwd > 100 && k.Between(roll, 240, 330) && k.Between(fwd, k.dy - 40, k.dy + 40)) {
-      return k.Pick3(30), true;
+      return k.Pick3(30);
     }
   }
   return false;
