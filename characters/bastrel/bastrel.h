@@ -155,7 +155,6 @@ class BastrelCharacter : public RosterCharacter {
   void TargetObject(int slot, MoveTick& t);
   void BombObject(int slot, MoveTick& t);
   void BlastObject(int slot, MoveTick& t);
-  void SparklerObject(int slot, MoveTick& t);
   void OrbObject(int slot, MoveTick& t);
   void OrbBurstObject(int slot, MoveTick& t);
   void CastOffObject(int slot, MoveTick& t);

@@ -44,7 +44,6 @@ struct Cpu : cpu::Context {
 
   bool OppGrounded() const { return opp.y == 0; }
   bool Hit() const { return f.attackResult == AttackResult::Hit; }
-  static bool In(double v, double lo, double hi) { return v > lo && v < hi; }
 
   bool JustGuardCounters();
   bool AirJustGuard();
@@ -66,7 +65,7 @@ bool Cpu::JustGuardCounters() {
     if (om < 250 && om != B::StandA && om != B::CrouchA && idle && dx < 60 && Chance(3)) {
       return Press(kA, 1);
     }
-    if ((om == 201 || om == 202 || om == 205) && idle && In(dx, 40, 80) && Chance(2)) {
+    if ((om == 201 || om == 202 || om == 205) && idle && Between(dx, 40, 80) && Chance(2)) {
       return Press(kB, 0);
     }
   }
@@ -88,7 +87,7 @@ bool Cpu::JustGuardCounters() {
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return Plan(3);
-  if (In(h, -40, 40) && dx < 60 && Chance(5)) return Press(kA);
+  if (Between(h, -40, 40) && dx < 60 && Chance(5)) return Press(kA);
   if (dy < 50 && dx < 50 && Chance(5)) return Press(kB);
   if (dy < 50 && dx < 130 && Chance(5)) return Press(kC, 0);
   return false;
@@ -105,7 +104,7 @@ bool Cpu::ReplyToJustGuard() {
   if (r < 4 && BoostOver500()) return Command(C::HalfCircleForwardC);
   if (r < 10 && BoostOver500()) return Command(C::ForwardDownDownForwardC);
   if (r < 13 && BoostOver500()) return Command(C::QuarterCircleForwardC);
-  if (In(r, 12, 17) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleBackA);
+  if (Between(r, 12, 17) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleBackA);
   return false;
 }
 
@@ -151,15 +150,15 @@ bool Cpu::SpecialFollowUps() {
   const uint16_t om = opp.moveNumber;
   if ((m == B::TargetA || m == B::TargetC) && om >= M::FirstHitReaction && om <= M::AirGuard) {
     if (r < 300 && OppGrounded()) return Plan(7);
-    if (In(r, 300, 450) && OppGrounded()) return Plan(4);
-    if (In(r, 450, 550) && OppAirborne() && dx < 60) return Plan(9);
-    if (In(r, 550, 650) && OppAirborne() && dx < 100) return Plan(10);
+    if (Between(r, 300, 450) && OppGrounded()) return Plan(4);
+    if (Between(r, 450, 550) && OppAirborne() && dx < 60) return Plan(9);
+    if (Between(r, 550, 650) && OppAirborne() && dx < 100) return Plan(10);
   }
   if (m == B::Stance) {
     if (r < 300 && dx < 120 && (om > 199 || OppAirborne())) return Press(kA);
-    if (In(r, 300, 450) && OppGrounded() && dx < 160) return Press(kB);
-    if (In(r, 450, 600) && OppGrounded() && dx < 100) return Press(kC);
-    if (In(r, 600, 650) && OppGrounded() && s < 9) return Press(kD);
+    if (Between(r, 300, 450) && OppGrounded() && dx < 160) return Press(kB);
+    if (Between(r, 450, 600) && OppGrounded() && dx < 100) return Press(kC);
+    if (Between(r, 600, 650) && OppGrounded() && s < 9) return Press(kD);
   }
   return false;
 }
@@ -171,70 +170,74 @@ bool Cpu::FollowUp(int r) {
     case B::StandA:
       if (air && r < 300) return Press(kB, 0);
       if (dx < 80 && r < 400) return Press(kA, 1);
-      if (dx < 125 && In(r, 399, 700)) return Press(kB, 0);
+      if (dx < 125 && Between(r, 399, 700)) return Press(kB, 0);
       if (r > 950) return PlanJump();
       if (r > 699) return PlanOneThen(3, 7);
       return false;
     case B::CloseStandB:
       if (air && r < 300 && Hit()) return Command(C::ForwardDownDownForwardA);
-      if (air && In(r, 299, 600)) return Press(kD);
-      if (air && In(r, 599, 700)) return Jump(f.facing);
+      if (air && Between(r, 299, 600)) return Press(kD);
+      if (air && Between(r, 599, 700)) return Jump(f.facing);
       [[fallthrough]];
     case B::CrouchB:
       if (r < 350 && Hit()) return Press(kC, 1);
-      if (In(r, 350, 500) && Hit()) return Press(kC, 0);
-      if (In(r, 500, 550) && s > 2) return BtnToward(kB, 0);
-      if (In(r, 0, 500)) return Press(kB, 0);
+      if (Between(r, 350, 500) && Hit()) return Press(kC, 0);
+      if (Between(r, 500, 550) && s > 2) return BtnToward(kB, 0);
+      if (Between(r, 0, 500)) return Press(kB, 0);
       if (r > 900) return PlanJump();
       if (r > 599) return PlanOneThen(2, 7);
       return false;
     case B::FarStandB:
       if (air && r < 300 && Hit()) return Press(kC);
-      if (air && In(r, 300, 320) && f.superMeter >= 1000) {
+      if (air && Between(r, 300, 320) && f.superMeter >= 1000) {
         return Pick3(C::DoubleQuarterCircleBackA);
       }
       if (r < 150 && dx < 80) return Press(kC, 1);
-      if (In(r, 150, Airborne() ? 500 : 350)) return Press(kC, 0);
-      if (In(r, 350, 400)) return Command(C::QuarterCircleForwardA);
-      if (In(r, 400, 450 + 10 * s)) return Command(C::QuarterCircleBackA);
-      if (In(r, 600, 610) && Airborne()) return Command(C::DownDownC);
+      if (Between(r, 150, Airborne() ? 500 : 350)) return Press(kC, 0);
+      if (Between(r, 350, 400)) return Command(C::QuarterCircleForwardA);
+      if (Between(r, 400, 450 + 10 * s)) return Command(C::QuarterCircleBackA);
+      if (Between(r, 600, 610) && Airborne()) return Command(C::DownDownC);
       return false;
     case B::StandC:
-      if (In(r, 0, 150)) return Command(C::QuarterCircleForwardA);
-      if (In(r, 150, 300)) return Command(C::QuarterCircleBackA);
-      if (In(r, 300, 450)) return Command(C::HalfCircleForwardA);
-      if (In(r, 450, 500) && BoostOver500()) return Command(C::DownDownC);
-      if (In(r, 500, 550) && Hit() && f.superMeter >= 1000) {
+      if (Between(r, 0, 150)) return Command(C::QuarterCircleForwardA);
+      if (Between(r, 150, 300)) return Command(C::QuarterCircleBackA);
+      if (Between(r, 300, 450)) return Command(C::HalfCircleForwardA);
+      if (Between(r, 450, 500) && BoostOver500()) return Command(C::DownDownC);
+      if (Between(r, 500, 550) && Hit() && f.superMeter >= 1000) {
         return Pick2(C::DoubleQuarterCircleBackA);
       }
-      if (In(r, 550, 560) && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleForwardA);
+      if (Between(r, 550, 560) && f.superMeter >= 1000) {
+        return Pick2(C::DoubleQuarterCircleForwardA);
+      }
       if (r > 910) return PlanJump();
       return false;
     case B::CrouchA:
       if (air && r < 300) return Press(kB, 0);
       if (dx < 80 && r < 400) return Press(kA, 1);
-      if (dx < 125 && In(r, 399, 700)) return Press(kB, Draw(2) == 0 ? 1 : 0);
+      if (dx < 125 && Between(r, 399, 700)) return Press(kB, Draw(2) == 0 ? 1 : 0);
       if (r > 900) return PlanJump();
       if (r > 699) return PlanOneThen(3, 7);
       return false;
     case B::CrouchC:
-      if (In(r, 0, 400) && Hit()) return Jump(f.facing);
-      if (In(r, 400, 800) && Hit() && s < 9) return Press(kD);
-      if (In(r, 0, 150)) return Command(air ? C::QuarterCircleForwardB : C::QuarterCircleForwardA);
-      if (In(r, 150, 300)) return Command(C::QuarterCircleBackA);
-      if (In(r, 300, 450) && OppGrounded()) return Command(C::HalfCircleForwardA);
-      if (In(r, 450, 600) && BoostOver500()) return Command(C::DownDownC);
+      if (Between(r, 0, 400) && Hit()) return Jump(f.facing);
+      if (Between(r, 400, 800) && Hit() && s < 9) return Press(kD);
+      if (Between(r, 0, 150)) {
+        return Command(air ? C::QuarterCircleForwardB : C::QuarterCircleForwardA);
+      }
+      if (Between(r, 150, 300)) return Command(C::QuarterCircleBackA);
+      if (Between(r, 300, 450) && OppGrounded()) return Command(C::HalfCircleForwardA);
+      if (Between(r, 450, 600) && BoostOver500()) return Command(C::DownDownC);
       if (r > 600 && f.superMeter >= 1000) return Pick2(C::DoubleQuarterCircleForwardA);
       return false;
     case B::AirA:
       if (dx < 60 && dy < 30 && r < 400) return Press(kA);
       if (air && r < 300) return Press(kB);
       if (dx < 60 && r < 400) return Press(kA);
-      if (dx < 125 && In(r, 399, 700)) return Press(kC, 0);
+      if (dx < 125 && Between(r, 399, 700)) return Press(kC, 0);
       if (r > 800) return PlanOneThen(4, 3);
       return false;
     case B::AirB:
-      if (In(r, 0, 400)) return Press(kC);
+      if (Between(r, 0, 400)) return Press(kC);
       if (r > 950) return Stray();
       if (r > 649) return Plan(3);
       return false;
@@ -255,19 +258,19 @@ bool Cpu::Attack(int r) {
     if (dx < 40 && r < 5) return BtnAway(kC, 0);
     if (dx < 35 && r < 15) return Press(kA, 0);
     if (dx < 50 && r < 30) return Press(kA, 1);
-    if (In(dx, 60, 90) && r < 30) return Press(kB, 1);
-    if (In(dx, near, 150) && r < 75) return Press(kB, 0);
-    if (In(dx, near, 150) && r < 135 && s > 2) return Press(kB, 0);
-    if (In(dx, 90, 150) && In(r, 160, 240)) return Press(kC, 1);
-    if (In(dx, 100, 260) && In(r, 300, 340)) return Pick3(C::QuarterCircleForwardA);
-    if (In(dx, 70, 200) && In(r, 350, 360 + 5 * s)) return Pick3(C::HalfCircleForwardA);
-    if (In(dx, 70, 200) && In(r, 410, 420 + 5 * s) && s > 3 && BoostOver500()) {
+    if (Between(dx, 60, 90) && r < 30) return Press(kB, 1);
+    if (Between(dx, near, 150) && r < 75) return Press(kB, 0);
+    if (Between(dx, near, 150) && r < 135 && s > 2) return Press(kB, 0);
+    if (Between(dx, 90, 150) && Between(r, 160, 240)) return Press(kC, 1);
+    if (Between(dx, 100, 260) && Between(r, 300, 340)) return Pick3(C::QuarterCircleForwardA);
+    if (Between(dx, 70, 200) && Between(r, 350, 360 + 5 * s)) return Pick3(C::HalfCircleForwardA);
+    if (Between(dx, 70, 200) && Between(r, 410, 420 + 5 * s) && s > 3 && BoostOver500()) {
       return Command(C::ForwardDownDownForwardB);
     }
-    if (dx < 100 && In(r, 470, 480 + 2 * s) && BoostOver500() && om > 199) {
+    if (dx < 100 && Between(r, 470, 480 + 2 * s) && BoostOver500() && om > 199) {
       return Command(C::HalfCircleForwardC);
     }
-    if (dx < 70 && In(r, 500, 510 + 2 * s) && BoostOver500() && om > 199) {
+    if (dx < 70 && Between(r, 500, 510 + 2 * s) && BoostOver500() && om > 199) {
       return Command(C::ForwardDownDownForwardC);
     }
     // Far more often while the opponent flies or lies down.
@@ -281,24 +284,24 @@ bool Cpu::Attack(int r) {
       if (dx < 80 && dy < 120 && r < 10) return Jump(-f.facing);
       if (dx < 80 && dy < 70 && r < 20) return Press(kC, 1);
     } else if (opp.vy > 0) {
-      if (dx < 70 && In(dy, 40, 90) && r < 50 && (BoostOver500() || f.boostActive)) {
+      if (dx < 70 && Between(dy, 40, 90) && r < 50 && (BoostOver500() || f.boostActive)) {
         return Command(C::ForwardDownDownForwardA);
       }
-      if (dx < 80 && In(dy, 80, 150) && r < 90) return Press(kC, 1);
-      if (In(dx, 100, 150) && In(dy, 90, 120) && In(r, 90, 110)) return Press(kB, 0);
+      if (dx < 80 && Between(dy, 80, 150) && r < 90) return Press(kC, 1);
+      if (Between(dx, 100, 150) && Between(dy, 90, 120) && Between(r, 90, 110)) return Press(kB, 0);
     }
   }
   if (!Airborne() || f.cpuPlan == 3) return false;
   if (OppGrounded()) {
     if (dx < 70 && dy < 50 && r < 200) return Press(kB);
     if (dx < 70 && dy < 100 && r < 350) return Press(kB);
-    if (dx < 110 && In(dy, 60, 80) && f.vy > 0 && opp.y > f.y && In(r, 500, 620)) {
+    if (dx < 110 && Between(dy, 60, 80) && f.vy > 0 && opp.y > f.y && Between(r, 500, 620)) {
       return Press(kC);
     }
     return false;
   }
   if (dx < 60 && dy > 60 && r < 110) return Press(kB);
-  if (In(dx, 100, 150) && dy < 80 && opp.y < f.y && In(r, 110, 250)) return Press(kC);
+  if (Between(dx, 100, 150) && dy < 80 && opp.y < f.y && Between(r, 110, 250)) return Press(kC);
   return false;
 }
 
@@ -312,7 +315,7 @@ bool Cpu::Dashes() {
     if (dx < 150) DashTap();
     return true;
   }
-  if (Chance(1) && In(dx, 80, 160)) {
+  if (Chance(1) && Between(dx, 80, 160)) {
     if (dx < 150) DashTap();
     return true;
   }
@@ -327,7 +330,7 @@ bool Cpu::RareMoves() {
   if ((dx > 240 && Grounded() && Draw(100) < 2) || (dx < 80 && Grounded() && Draw(100) < 2)) {
     return Jump(0);
   }
-  if (In(dx, 100, 140) && Grounded()) return Jump(f.facing);
+  if (Between(dx, 100, 140) && Grounded()) return Jump(f.facing);
   return false;
 }
 

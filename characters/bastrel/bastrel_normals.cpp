@@ -189,23 +189,15 @@ void BastrelCharacter::LeapCMove(MoveTick& t) {
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) StartMove(M::StandUp);
 }
 
-// Catches only a grounded opponent, only on the first tick of frame 1.
+// The layer's catch; the toss starts on the next tick.
 void BastrelCharacter::ThrowMove(MoveTick& t) {
   vx = 0;
   vy = 0;
-  CharacterBase& o = *Opponent();
-  hitsRemaining = fs::FirstTickOf(*this, 1) && o.y == 0 ? 1 : 0;
-  if (frame == 1 && attackResult == AttackResult::Hit) {
+  if (ThrowCatch(B::ThrowToss, M::Grabbed)) {
     // Off the walls, so the toss has room.
     x = std::clamp(x, 40.0, 600.0);
-    cornerPushback = 0;
-    ResetMoveState();
-    o.ResetMoveState();
-    o.StopMotion();
-    moveNumber = B::ThrowToss;
-    o.moveNumber = M::Grabbed;
-    o.x = x + 15 * facing;
-    EffectAt(t, 0, fs::Trunc(x) + 37 * facing, fs::Trunc(y) - 22, DrawMode::Additive, 1);
+    Opponent()->x = x + 15 * facing;
+    EffectOff(t, 0, 37, -22, DrawMode::Additive, 1);
     return;
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::End) ExitStand();

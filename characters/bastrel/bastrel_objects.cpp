@@ -1,6 +1,7 @@
 // bastrel's objects 400..429; the shared 496..499 come from the common layer.
 // Their random draws go through Random (replayed), in the order written.
 #include "characters/bastrel/bastrel.h"
+#include "characters/korrin/korrin_shared.h"
 #include "core/game_system.h"
 
 namespace fs = frame_steps;
@@ -72,7 +73,7 @@ bool BastrelCharacter::ClassObject(int slot, MoveTick& t) {
       BlastObject(slot, t);
       return true;
     case O::Sparkler:
-      SparklerObject(slot, t);
+      korrin::SparklerObject(*this, slot, t);
       return true;
     case O::OrbAbove:
     case O::OrbBody:
@@ -223,19 +224,6 @@ void BastrelCharacter::BlastObject(int slot, MoveTick& t) {
     const double sy = fs::Trunc(o.y) - Random(0, 100);
     ObjectFromObject(t, O::Sparkler, sx, sy);
   }
-  if (fs::AdvanceObject(o, t)) Remove(slot);
-}
-
-// A sparkler leaves a spark effect every second tick.
-void BastrelCharacter::SparklerObject(int slot, MoveTick& t) {
-  CharacterObject& o = objects[slot];
-  if (objectVarA[slot] <= 0) {
-    const double ex = fs::Trunc(o.x) + (20 - Random(0, 40)) * facing;
-    const double ey = fs::Trunc(o.y) + 20 - Random(0, 40);
-    EffectAt(t, 34, ex, ey, DrawMode::Additive, 1);
-    objectVarA[slot] = 2;
-  }
-  --objectVarA[slot];
   if (fs::AdvanceObject(o, t)) Remove(slot);
 }
 

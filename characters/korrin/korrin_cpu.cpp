@@ -29,7 +29,6 @@ struct Cpu : cpu::Context {
   void Stray() { f.inputX = static_cast<int8_t>(R(0, 2) - 1); }
   // X or X + 1, one draw.
   void Pick2(int16_t c) { f.command = static_cast<int16_t>(c + R(0, 2)); }
-  void ForwardDash() { f.command = TapForward(); }
   void BackDash() { f.command = f.facing == 1 ? C::DoubleTapLeft : C::DoubleTapRight; }
   // Press C, then down or level by one draw (by the rule, down).
   void PressCEitherWay() {
@@ -188,7 +187,7 @@ bool Cpu::PlanStep() {
       case 6:
       case 8:
       case 10:
-        return ForwardDash(), true;
+        return DashTap();
       case 12:
         return Command(C::HalfCircleForwardA), true;
       default:
@@ -197,13 +196,13 @@ bool Cpu::PlanStep() {
   }
   switch (f.cpuPlan) {
     case 5:
-      if (Free()) return ForwardDash(), true;
+      if (Free()) return DashTap();
       if (m == M::Dash) return f.cpuPlan = 0, true;
       return false;
     case 6:
     case 8:
     case 10:
-      if (Free()) return ForwardDash(), true;
+      if (Free()) return DashTap();
       if (m == M::Dash) return f.cpuPlan += 1, true;
       return false;
     case 7:
@@ -417,7 +416,7 @@ bool Cpu::Dashes() {
   const uint16_t om = opp.moveNumber;
   const bool oppPressed = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
                           (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
-  if (Free() && oppPressed && Grounded() && Chance(3)) return ForwardDash(), true;
+  if (Free() && oppPressed && Grounded() && Chance(3)) return DashTap();
   if (Free() && om < M::FirstHitReaction && dx > 60 && dx < 100 && Chance(1)) {
     return BackDash(), true;
   }

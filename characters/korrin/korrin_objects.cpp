@@ -123,19 +123,6 @@ void RockFragmentObject(CommonFighter& f, int slot, MoveTick& t, bool secondRule
   if (AdvanceObject(o, t)) o.frame = 0;
 }
 
-// 427: a spark every second tick around it.
-void SparklerObject(CommonFighter& f, int slot, MoveTick& t) {
-  CharacterObject& o = f.objects[slot];
-  if (f.objectVarA[slot] <= 0) {
-    const double ex = fs::Trunc(o.x) + (20 - f.Random(0, 40)) * f.facing;
-    const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
-    Spark(f, t, ex, ey);
-    f.objectVarA[slot] = 2;
-  }
-  f.objectVarA[slot] -= 1;
-  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
-}
-
 // 495: the power-up: armour without guard while it counts ticks down.
 void AuraObject(CommonFighter& f, int slot, MoveTick& t, int32_t& ticks) {
   CharacterObject& o = f.objects[slot];
@@ -424,6 +411,18 @@ bool korrin::HurledItemObject(CommonFighter& f, int slot, MoveTick& t, HurledIte
   }
 }
 
+void korrin::SparklerObject(CommonFighter& f, int slot, MoveTick& t) {
+  CharacterObject& o = f.objects[slot];
+  if (f.objectVarA[slot] <= 0) {
+    const double ex = fs::Trunc(o.x) + (20 - f.Random(0, 40)) * f.facing;
+    const double ey = fs::Trunc(o.y) + 20 - f.Random(0, 40);
+    Spark(f, t, ex, ey);
+    f.objectVarA[slot] = 2;
+  }
+  f.objectVarA[slot] -= 1;
+  if (AdvanceObject(o, t)) f.RemoveObject(static_cast<int16_t>(slot));
+}
+
 bool korrin::StrikeObject(CommonFighter& f, int slot, MoveTick& t, bool launches,
                           bool secondRules, int32_t& auraTicks) {
   CharacterObject& o = f.objects[slot];
@@ -440,7 +439,7 @@ bool korrin::StrikeObject(CommonFighter& f, int slot, MoveTick& t, bool launches
       RockFragmentObject(f, slot, t, secondRules);
       return true;
     case O::Sparkler:
-      SparklerObject(f, slot, t);
+      korrin::SparklerObject(f, slot, t);
       return true;
     case O::PowerUpAura:
       AuraObject(f, slot, t, auraTicks);

@@ -3,7 +3,8 @@
 // header a class that reuses them includes): the skeleton values of both
 // pattern sets, the back hop, the command scans and selection rows, the
 // normal attacks 200..235 with the throw 220/221, the grab, the dashing
-// supers, the computer opponent and the objects of the rocks and the item.
+// supers, the computer opponent and the objects of the rocks and the item;
+// and the sparkler, which bastrel's blasts throw too.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -95,6 +96,10 @@ void CpuThink(CommonFighter& f, int32_t itemDropped, const CpuRule& rule);
 // it counts `auraTicks` down).
 bool StrikeObject(CommonFighter& f, int slot, MoveTick& t, bool launches, bool secondRules,
                   int32_t& auraTicks);
+// The sparkler (427 here, bastrel's 412): a spark, effect 34, every second
+// tick within 20 px around it, two draws each; it goes when its animation
+// ends.
+void SparklerObject(CommonFighter& f, int slot, MoveTick& t);
 // The hurled item's objects: 419, 420 and 428 in flight, publishing their
 // position in x and y (y 0 once landed), the trail 423 that follows it, the
 // rebound 424, the impacts 421, 422, 425 and 426, and the item lying as 404,

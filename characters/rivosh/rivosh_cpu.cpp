@@ -14,64 +14,26 @@ constexpr int kA = 0, kB = 1, kC = 2;
 constexpr cpu::PlanRule kPlans{.movesOn = true,
                                .moves = {R::DashA, R::DashDownA, R::CrouchA}};
 
-struct Cpu {
-  RivoshCharacter& f;
-  const CharacterBase& opp;
-  double b;  // the opponent's distance ahead
-  double w;  // the height difference
-
-  bool Chance(double k) { return cpu::Chance(f, k); }
-  int R(int n) { return cpu::R(f, 0, n); }
-  bool Command(int code) {
-    f.command = static_cast<int16_t>(code);
-    return true;
-  }
-  // Presses `button` with the stick's vertical at `y`.
-  bool Press(int button, int8_t y) {
-    f.buttonPressed[button] = 1;
-    f.inputY = y;
-    return true;
-  }
-  bool Press(int button) {
-    f.buttonPressed[button] = 1;
-    return true;
-  }
-  bool Dash() { return Command(cpu::TapForward(f)); }
-  bool Jump(int8_t x) {
-    f.inputY = -1;
-    f.inputX = x;
-    return true;
-  }
-  bool PlanJump() {
-    f.cpuPlan = 4;
-    return Jump(static_cast<int8_t>(R(2) - 1));
-  }
-  bool Plan(int plan) {
-    f.cpuPlan = plan;
-    return true;
-  }
-  bool Grounded() const { return f.y == 0; }
-  bool Airborne() const { return f.y < 0; }
-  bool OppAirborne() const { return opp.y < 0; }
-  bool BoostOver500() const { return f.boostGauge > 500; }
-  bool BoostReady() const { return f.boostGauge > 500 || f.boostActive > 0; }
+// The shared rule context (dx the opponent's distance ahead, dy the height
+// difference) with rivosh's own rows of writes.
+struct Cpu : cpu::Context {
   // command 40 + R(3), then by R(100) < 20 command 30 + R(3).
   bool SpecialRoll() {
-    Command(40 + R(3));
-    if (R(100) < 20) Command(30 + R(3));
+    Command(40 + R(0, 3));
+    if (R(0, 100) < 20) Command(30 + R(0, 3));
     return true;
   }
   // Every draw is made; a later hit overrides an earlier one.
   void PlanListA() {
-    if (R(2) == 0) Plan(6);
-    if (R(4) == 0) Plan(8);
-    if (R(3) == 0) Plan(10);
-    if (R(4) == 0) Plan(12);
-    if (R(4) == 0) Plan(14);
+    if (R(0, 2) == 0) Plan(6);
+    if (R(0, 4) == 0) Plan(8);
+    if (R(0, 3) == 0) Plan(10);
+    if (R(0, 4) == 0) Plan(12);
+    if (R(0, 4) == 0) Plan(14);
   }
   // Plan 20 after a close attack, by R(2).
   void CloseCrouchA() {
-    if (b < 50 && R(2) == 0) Plan(20);
+    if (dx < 50 && R(0, 2) == 0) Plan(20);
   }
 
   bool StandingJustGuard();
@@ -89,10 +51,10 @@ bool Cpu::StandingJustGuard() {
   const uint16_t om = opp.moveNumber;
   const bool idle = cpu::AttackSpent(opp);
   if (cpu::CounterableAttackSpent(opp)) {
-    if (b < 35 && Chance(3)) return Press(kA, 0);
-    if (b < 50 && Chance(2)) return Press(kA, 1);
+    if (dx < 35 && Chance(3)) return Press(kA, 0);
+    if (dx < 50 && Chance(2)) return Press(kA, 1);
   }
-  if ((om == 201 || om == 202 || om == 205) && idle && b > 60 && b < 80 && Chance(1)) {
+  if ((om == 201 || om == 202 || om == 205) && idle && dx > 60 && dx < 80 && Chance(1)) {
     f.inputX = 0;
     return Press(kB, 0);
   }
@@ -101,26 +63,26 @@ bool Cpu::StandingJustGuard() {
 
 bool Cpu::JustGuardReply() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
-  if (b < 90) {
+  if (dx < 90) {
     if (Chance(3) && BoostOver500()) return Command(20);
     if (Chance(2) && BoostOver500()) return Command(22);
     if (Chance(2)) return Command(11);
-    if (b < 40 && Chance(2)) return Press(kA, 0);
-    if (b < 60 && Chance(1)) return Press(kA, 1);
+    if (dx < 40 && Chance(2)) return Press(kA, 0);
+    if (dx < 60 && Chance(1)) return Press(kA, 1);
     if (Chance(1) && f.superMeter == 2000) return Command(121);
-    if (Chance(1) && b < 30 && f.superMeter == 3000) return Command(90);
+    if (Chance(1) && dx < 30 && f.superMeter == 3000) return Command(90);
   }
-  if (b > 90 && b < 130) {
+  if (dx > 90 && dx < 130) {
     if (Chance(2) && BoostOver500()) return Command(12);
     if (Chance(1) && BoostOver500()) return Command(22);
-    if (b < 110 && Chance(1)) {
+    if (dx < 110 && Chance(1)) {
       f.inputY = 0;
       return true;
     }
     if (Chance(2)) return Command(42);
     if (Chance(3)) return Command(11);
   }
-  if (b > 130) {
+  if (dx > 130) {
     if (Chance(1)) return Command(42);
     if (Chance(3)) return Command(11);
   }
@@ -129,11 +91,10 @@ bool Cpu::JustGuardReply() {
 
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
-  const double h = f.y - opp.y;
   if (Chance(5)) return Plan(3);
-  if (h > -40 && h < 0 && b < 80 && Chance(5)) return Press(kA);
-  if (h > -50 && h < 50 && b < 80 && Chance(5)) return Press(kB);
-  if (h > -30 && h < 90 && b < 120 && Chance(5)) {
+  if (h > -40 && h < 0 && dx < 80 && Chance(5)) return Press(kA);
+  if (h > -50 && h < 50 && dx < 80 && Chance(5)) return Press(kB);
+  if (h > -30 && h < 90 && dx < 120 && Chance(5)) {
     f.inputX = f.facing;
     return Press(kC, 0);
   }
@@ -146,12 +107,12 @@ bool Cpu::ReplyToJustGuard() {
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
   if (!Grounded() && !Airborne()) return false;
   if (!(Chance(15) && f.cpuPlan != 2 && opp.opponentFreeze == 0)) return false;
-  const int p = f.cpuRoll = R(100);
+  const int p = f.cpuRoll = R(0, 100);
   if (Grounded()) {
     if (p < 2 && BoostOver500()) return Command(22);
     if ((p == 3 || p == 4) && BoostOver500()) return Command(20);
     if (p == 6 || p == 7) return Command(10);
-    if (p >= 9 && p <= 11 && b < 50) return Command(42);
+    if (p >= 9 && p <= 11 && dx < 50) return Command(42);
   } else if (p < 2) {
     return Command(42);
   }
@@ -162,14 +123,14 @@ bool Cpu::ReplyToJustGuard() {
 // The C follow-ups of the jumping attacks 256..261.
 bool Cpu::SpecialFollowUp() {
   if (f.moveNumber < R::LeapA || f.moveNumber > R::LungeC) return false;
-  if (!(10 * f.cpuLevel < R(100))) return false;
-  if (w / 2 > b) return Press(kC);
-  if (b < 30 && w < 50) {
+  if (!(10 * f.cpuLevel < R(0, 100))) return false;
+  if (dy / 2 > dx) return Press(kC);
+  if (dx < 30 && dy < 50) {
     f.inputX = static_cast<int8_t>(-f.facing);
     return Press(kC);
   }
-  if (b < 20 && w > 80) return Press(kC, 1);
-  if (b > 120 && w < b) return Command(11 + R(2));
+  if (dx < 20 && dy > 80) return Press(kC, 1);
+  if (dx > 120 && dy < dx) return Command(11 + R(0, 2));
   return false;
 }
 
@@ -181,34 +142,34 @@ bool Cpu::FollowUp(int p) {
   switch (m) {
     case R::StandA:
       if (air && p < 300) return Press(kB, 0);
-      if (b < 60 && p > 0 && p < 300) return Press(kA, 1);
-      if (b < 80 && p > 0 && p < 400) return Press(kB, 1);
-      if (b < 70 && p > 400 && p < 700) return Press(kB, 0);
+      if (dx < 60 && p > 0 && p < 300) return Press(kA, 1);
+      if (dx < 80 && p > 0 && p < 400) return Press(kB, 1);
+      if (dx < 70 && p > 400 && p < 700) return Press(kB, 0);
       if (p > 970) return PlanJump();
       if (p > 600) {
         Plan(1);
-        if (R(3) == 0) Plan(6);
-        if (R(3) == 0) Plan(8);
-        if (R(3) == 0) Plan(8);
-        if (R(3) == 0) Plan(12);
+        if (R(0, 3) == 0) Plan(6);
+        if (R(0, 3) == 0) Plan(8);
+        if (R(0, 3) == 0) Plan(8);
+        if (R(0, 3) == 0) Plan(12);
         CloseCrouchA();
         return true;
       }
       return false;
     case R::CloseStandB:
-      if (air && p < 300 && f.attackResult == AttackResult::Hit) return Command(20 + R(2));
+      if (air && p < 300 && f.attackResult == AttackResult::Hit) return Command(20 + R(0, 2));
       if (air && p > 300 && p < 550) return SpecialRoll();
       if (air && p > 600 && p < 750) return Jump(f.facing);
       if (p < 100) return Press(kC, 1);
-      if (p > 100 && p < 350 && b < 110) return Press(kB, 0);
+      if (p > 100 && p < 350 && dx < 110) return Press(kB, 0);
       if (p > 350 && p < 600) return SpecialRoll();
       if (p > 950) return PlanJump();
       if (p > 750) {
         Plan(1);
-        if (R(3) == 0) Plan(6);
-        if (R(4) == 0) Plan(8);
-        if (R(4) == 0) Plan(10);
-        if (R(3) == 0) Plan(12);
+        if (R(0, 3) == 0) Plan(6);
+        if (R(0, 4) == 0) Plan(8);
+        if (R(0, 4) == 0) Plan(10);
+        if (R(0, 3) == 0) Plan(12);
         CloseCrouchA();
         return true;
       }
@@ -222,9 +183,9 @@ bool Cpu::FollowUp(int p) {
       if (p > 500 && p < 600) return Press(kC, 1);
       if (p > 600) {
         Plan(1);
-        if (R(2) == 0) Plan(12);
-        if (R(2) == 0) Plan(14);
-        if (R(3) == 0) Plan(16);
+        if (R(0, 2) == 0) Plan(12);
+        if (R(0, 2) == 0) Plan(14);
+        if (R(0, 3) == 0) Plan(16);
         return true;
       }
       return false;
@@ -236,22 +197,22 @@ bool Cpu::FollowUp(int p) {
     case R::CrouchA:
       if (air && p < 300) return Press(kB, 0);
       if (p > 600 && p < 650) return SpecialRoll();
-      if (b < 70 && p > 0 && p < 200) return Press(kB, 0);
-      if (b < 80 && p > 200 && p < 600) return Press(kB, 1);
+      if (dx < 70 && p > 0 && p < 200) return Press(kB, 0);
+      if (dx < 80 && p > 200 && p < 600) return Press(kB, 1);
       if (p > 970) return PlanJump();
       if (p > 700) {
         Plan(1);
-        if (R(2) == 0) Plan(6);
-        if (R(4) == 0) Plan(8);
-        if (R(3) == 0) Plan(12);
+        if (R(0, 2) == 0) Plan(6);
+        if (R(0, 4) == 0) Plan(8);
+        if (R(0, 3) == 0) Plan(12);
         CloseCrouchA();
         return true;
       }
       return false;
     case R::CrouchB:
       if (p < 100) return Press(kC, 1);
-      if (p > 100 && p < 250 && b < 110) return Press(kB, 0);
-      if (air && p > 250 && p < 450 && b < 100) return Press(kC);
+      if (p > 100 && p < 250 && dx < 110) return Press(kB, 0);
+      if (air && p > 250 && p < 450 && dx < 100) return Press(kC);
       if (p > 450 && p < 550) return Command(11);
       if (p > 550 && p < 650) return SpecialRoll();
       if (p > 950) return PlanJump();
@@ -260,26 +221,26 @@ bool Cpu::FollowUp(int p) {
     case R::CrouchC:
       if (p > 0 && p < 400) return SpecialRoll();
       if (p > 400 && p < 600) return Command(11);
-      if (p > 800 && p < 850 && f.superMeter >= 1000) return Command(110 + R(3));
+      if (p > 800 && p < 850 && f.superMeter >= 1000) return Command(110 + R(0, 3));
       if (p > 900) return Plan(1);
       return false;
     case R::AirA:
       if (air && p < 300) return Press(kB);
-      if (b < 60 && p < 400) return Press(kA);
-      if (b < 125 && p > 399 && p < 700) return Press(kC, 0);
+      if (dx < 60 && p < 400) return Press(kA);
+      if (dx < 125 && p > 399 && p < 700) return Press(kC, 0);
       if (p > 699) {
         Plan(1);
-        if (R(4) == 0) Plan(3);
+        if (R(0, 4) == 0) Plan(3);
         return true;
       }
       return false;
     case R::AirB:
       if (p > 80 && p < 300) {
-        f.inputX = R(2) == 0 ? f.facing : 0;
+        f.inputX = R(0, 2) == 0 ? f.facing : 0;
         return Press(kC);
       }
       if (p > 950) {
-        f.inputX = static_cast<int8_t>(R(2) - 1);
+        f.inputX = static_cast<int8_t>(R(0, 2) - 1);
         return true;
       }
       if (p > 649) return Plan(3);
@@ -287,7 +248,7 @@ bool Cpu::FollowUp(int p) {
     case R::AirC:
       if (p < 200) return Command(42);
       if (p > 950) {
-        f.inputX = static_cast<int8_t>(R(2) - 1);
+        f.inputX = static_cast<int8_t>(R(0, 2) - 1);
         return true;
       }
       if (p > 649) return Plan(3);
@@ -308,12 +269,12 @@ bool Cpu::FollowUp(int p) {
       return false;
     case R::Dive:
     case R::DashDownC:
-      if (p > 600 && Grounded()) return Plan(b < 50 ? 20 : 1);
+      if (p > 600 && Grounded()) return Plan(dx < 50 ? 20 : 1);
       return false;
     case R::SummonWalker:
       if (p > 699) {
         PlanListA();
-        if (R(3) == 0) Plan(16);
+        if (R(0, 3) == 0) Plan(16);
         return true;
       }
       return false;
@@ -327,54 +288,54 @@ bool Cpu::Neutral(int p) {
   const bool u = om >= M::FirstHitReaction && om <= M::CrouchGuardHeavy;
   if (Grounded() && opp.y == 0) {
     if (om == M::Down) return false;
-    if (b < 40 && p < 5) {
+    if (dx < 40 && p < 5) {
       f.inputX = static_cast<int8_t>(-f.facing);
       return Press(kC, 0);
     }
-    if (b < 40 && p < (u ? 90 : 65)) return Press(kA, 0);
-    if (b < 55 && p > 90 && p < (u ? 165 : 140)) return Press(kA, 1);
-    if (b > 80 && b < 100 && p > 140 && p < 160) return Press(kB, 1);
+    if (dx < 40 && p < (u ? 90 : 65)) return Press(kA, 0);
+    if (dx < 55 && p > 90 && p < (u ? 165 : 140)) return Press(kA, 1);
+    if (dx > 80 && dx < 100 && p > 140 && p < 160) return Press(kB, 1);
     const double near = u ? 0 : 70;
-    if (b < 100 && b > near && p > 160 && p < (u ? 240 : 200)) return Plan(8);
-    if (b < 100 && b > near && p > 240 && p < (u ? 320 : 280)) return Plan(12);
-    if (b > 60 && b < 120 && p > 320 && p < 360) return Press(kB, 0);
-    if (b > 80 && b < 120 && p > 360 && p < 380) return Press(kB, 0);
-    if (b > 100 && b < 150 && p > 380 && p < 430) return Plan(14);
-    if (b < 130 && b > (u ? 0 : 90) && p > 430 && p < 470) return Plan(10);
-    if (b > 90 && b < 150 && p > 470 && p < 530) return Plan(10);
-    if (b > 180 && p > 550 && p < 560) return Command(10);
-    if (b < 100 && p > 560 && p < 570) return Command(101 + R(3));
-    if (b > 100 && p > 570 && p < 590) return Command(10);
-    if (b > 100 && p > 590 && p < 610) return Command(11);
-    if (b > 100 && u && p > 700 && p < 750) return Plan(5);
+    if (dx < 100 && dx > near && p > 160 && p < (u ? 240 : 200)) return Plan(8);
+    if (dx < 100 && dx > near && p > 240 && p < (u ? 320 : 280)) return Plan(12);
+    if (dx > 60 && dx < 120 && p > 320 && p < 360) return Press(kB, 0);
+    if (dx > 80 && dx < 120 && p > 360 && p < 380) return Press(kB, 0);
+    if (dx > 100 && dx < 150 && p > 380 && p < 430) return Plan(14);
+    if (dx < 130 && dx > (u ? 0 : 90) && p > 430 && p < 470) return Plan(10);
+    if (dx > 90 && dx < 150 && p > 470 && p < 530) return Plan(10);
+    if (dx > 180 && p > 550 && p < 560) return Command(10);
+    if (dx < 100 && p > 560 && p < 570) return Command(101 + R(0, 3));
+    if (dx > 100 && p > 570 && p < 590) return Command(10);
+    if (dx > 100 && p > 590 && p < 610) return Command(11);
+    if (dx > 100 && u && p > 700 && p < 750) return Plan(5);
     return false;
   }
   if (Grounded() && OppAirborne()) {
     if (opp.vy < 0) {
-      if (b < 80 && w < 120 && p < 10) return Jump(static_cast<int8_t>(-f.facing));
+      if (dx < 80 && dy < 120 && p < 10) return Jump(static_cast<int8_t>(-f.facing));
       return false;
     }
     if (opp.vy > 0) {
-      if (b < 80 && w < 90 && p < 6 && BoostReady()) return Command(22);
-      if (b < 80 && w < 90 && p < (BoostReady() ? 18 : 10)) return Command(20);
-      if (b < 60 && p > 300 && p < 310 && w > 100 && f.superMeter == 3000) return Command(102);
-      if (b < 60 && p > 310 && p < 320 && w > 200 && f.superMeter >= 1000) {
-        return Command(100 + R(2));
+      if (dx < 80 && dy < 90 && p < 6 && BoostReady()) return Command(22);
+      if (dx < 80 && dy < 90 && p < (BoostReady() ? 18 : 10)) return Command(20);
+      if (dx < 60 && p > 300 && p < 310 && dy > 100 && f.superMeter == 3000) return Command(102);
+      if (dx < 60 && p > 310 && p < 320 && dy > 200 && f.superMeter >= 1000) {
+        return Command(100 + R(0, 2));
       }
     }
     return false;
   }
   if (!Airborne() || f.cpuPlan == 3) return false;
   if (opp.y == 0) {
-    if (b < 80 && w < 100 && p < 100) return Press(kA);
-    if (b > 80 && b < 110 && w > 100 && w < 130 && p > 180 && p < 240) return Press(kC);
+    if (dx < 80 && dy < 100 && p < 100) return Press(kA);
+    if (dx > 80 && dx < 110 && dy > 100 && dy < 130 && p > 180 && p < 240) return Press(kC);
     return false;
   }
   const bool above = f.y < opp.y;
-  if (b < 80 && w < 100 && above && p < 20) return Press(kA);
-  if (b > 20 && b < 90 && w > 90 && p > 20 && p < 40) return Press(kB);
-  if (b > 80 && b < 100 && w > 70 && w < 100 && above && p > 40 && p < 50) return Press(kC);
-  if (b > 90 && b < 130 && w > 40 && w < 120 && f.y > opp.y && p > 50 && p < 65) {
+  if (dx < 80 && dy < 100 && above && p < 20) return Press(kA);
+  if (dx > 20 && dx < 90 && dy > 90 && p > 20 && p < 40) return Press(kB);
+  if (dx > 80 && dx < 100 && dy > 70 && dy < 100 && above && p > 40 && p < 50) return Press(kC);
+  if (dx > 90 && dx < 130 && dy > 40 && dy < 120 && f.y > opp.y && p > 50 && p < 65) {
     f.inputX = f.facing;
     return Press(kC);
   }
@@ -382,11 +343,11 @@ bool Cpu::Neutral(int p) {
 }
 
 bool Cpu::Movement() {
-  if (R(1000) < 2 && b > 90) return Plan(4);
-  if (R(100) < 4) {
+  if (R(0, 1000) < 2 && dx > 90) return Plan(4);
+  if (R(0, 100) < 4) {
     Plan(Chance(8) ? 3 : 0);
-    if (b > 180 && Grounded() && R(100) < 2) return Jump(0);
-    if (b > 140 && b < 170 && Grounded() && opp.moveNumber < M::FirstHitReaction) {
+    if (dx > 180 && Grounded() && R(0, 100) < 2) return Jump(0);
+    if (dx > 140 && dx < 170 && Grounded() && opp.moveNumber < M::FirstHitReaction) {
       return Jump(f.facing);
     }
   }
@@ -406,11 +367,11 @@ constexpr cpu::WalkRule kWalk{.backChance = 40,
 
 void RivoshCharacter::CpuThink() {
   cpu::FrameRule rule;
-  rule.reactionDrawsTwice = true;  // R(240) is drawn and thrown away before D's R(320)
+  rule.reactionDrawsTwice = true;  // R(0, 240) is drawn and thrown away before D's R(0, 320)
   const cpu::Frame frame = cpu::CommonFrame(*this, rule);
   if (frame.ended) return;
   const CharacterBase& opp = *Opponent();
-  Cpu c{*this, opp, frame.fwd, frame.vert};
+  Cpu c{cpu::Context::Of(*this, frame)};
   if (c.StandingJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.ReplyToJustGuard()) return;
   // A boost cancel of the specials the opponent guards.
@@ -418,8 +379,7 @@ void RivoshCharacter::CpuThink() {
   const bool cancellable = m == R::RisingA || m == R::RisingB || m == R::RisingBoost ||
                            m == R::AirDiveA || m == R::AirDiveB || m == R::AirDiveBoost ||
                            (m == R::Dive && y < -110);
-  if (c.BoostReady() && c.Chance(8) && opp.moveNumber >= M::StandGuardLight &&
-      opp.moveNumber <= M::AirGuard && cancellable) {
+  if (c.BoostCancelChance() && cancellable) {
     command = CommandCode::DownDownC;
     return;
   }
@@ -431,8 +391,8 @@ void RivoshCharacter::CpuThink() {
   if (moveNumber < M::FirstHitReaction && y == 0 &&
       ((opp.moveNumber >= M::StandGuardLight && opp.moveNumber <= M::CrouchGuardHeavy) ||
        (opp.moveNumber >= M::StandHitLight && opp.moveNumber <= M::CrouchHitHeavy)) &&
-      c.Chance(5) && c.b > 120) {
-    c.Dash();
+      c.Chance(5) && c.dx > 120) {
+    c.DashTap();
     return;
   }
   if (c.Movement()) return;

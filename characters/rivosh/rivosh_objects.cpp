@@ -12,29 +12,23 @@ namespace R = RivoshMove;
 
 namespace {
 
-bool FirstTick(const CharacterObject& o) { return o.frame == 0 && o.frameTimer == 0; }
-
-// The frame end of an object, after its count: at the duration read before
-// its behaviour ran the frame advances and its attack re-arms. True when
-// the frame advanced; the caller runs its frame rules and its end action.
-bool FrameEnd(CharacterObject& o, const MoveTick& t, bool reArm = true) {
+// The frame end of an object counted earlier in its behaviour, before rules
+// that may restart its frame or turn it into another object
+// (fs::AdvanceObject counts and ends at once): at the duration read before
+// its behaviour ran the frame advances and its attack re-arms. True when the
+// frame advanced.
+bool FrameEnd(CharacterObject& o, const MoveTick& t) {
   if (static_cast<uint16_t>(o.frameTimer) < t.duration) return false;
   o.frameTimer = 0;
   ++o.frame;
-  if (reArm) o.attackResult = AttackResult::None;
+  o.attackResult = AttackResult::None;
   return true;
-}
-
-bool AtEnd(const CharacterObject& o, const MoveTick& t) {
-  return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }
 
 void Stop(CharacterObject& o) { o.vx = o.vy = 0; }
 
-// The end actions hold (k = 1) and hold two (k = 2); never below frame 0.
-void HoldBack(CharacterObject& o, int k) {
-  o.frame = static_cast<int16_t>(o.frame >= k ? o.frame - k : 0);
-}
+// The end action that holds the last frame; never below frame 0.
+void Hold(CharacterObject& o) { o.frame = static_cast<int16_t>(o.frame >= 1 ? o.frame - 1 : 0); }
 
 // Turn into `m` with (vx, vy).
 void TurnInto(CharacterObject& o, int16_t m, double vx, double vy) {
@@ -85,8 +79,7 @@ bool RivoshCharacter::ClassObject(int slot, MoveTick& t) {
       CharacterObject& o = objects[slot];
       o.vy += 0.04;
       if (o.vy > 0) o.hitsRemaining = 1;  // it can hit once it falls
-      ++o.frameTimer;
-      if (FrameEnd(o, t) && AtEnd(o, t)) o.frame = 0;
+      if (fs::AdvanceObject(o, t)) o.frame = 0;
       if (o.attackResult > 1 || o.y > 0) {
         o.frame = 0;
         o.frameTimer = 0;
@@ -100,8 +93,7 @@ bool RivoshCharacter::ClassObject(int slot, MoveTick& t) {
       CharacterObject& o = objects[slot];
       o.vy += 0.05;
       o.drawMode = DrawMode::Average;
-      ++o.frameTimer;
-      if (FrameEnd(o, t) && AtEnd(o, t)) o.frame = 0;
+      if (fs::AdvanceObject(o, t)) o.frame = 0;
       if (o.x < -100 || o.x > 800 || o.y > 0) Remove(slot);
       return true;
     }
@@ -121,13 +113,12 @@ bool RivoshCharacter::ClassObject(int slot, MoveTick& t) {
       return true;
     case O::Piece: {
       CharacterObject& o = objects[slot];
-      if (FirstTick(o)) {
+      if (fs::FirstTick(o)) {
         o.vx = -0.7;
         o.vy = -1.5;
       }
       o.vy += 0.03;
-      ++o.frameTimer;
-      if (FrameEnd(o, t) && AtEnd(o, t)) HoldBack(o, 1);
+      if (fs::AdvanceObject(o, t)) Hold(o);
       if (o.y > 100) Remove(slot);
       return true;
     }
@@ -167,7 +158,7 @@ bool RivoshCharacter::KnockedOff(CharacterObject& o) {
 
 void RivoshCharacter::ShotObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o)) {
+  if (fs::FirstTick(o)) {
     o.vx = 4.0;
     o.vy = o.moveNumber == O::ShotB ? 1.3 : 2.0;
     o.hitsRemaining = 1;
@@ -187,7 +178,7 @@ void RivoshCharacter::ShotObject(int slot, MoveTick& t) {
   } else if (o.attackResult == AttackResult::Guarded || o.attackResult == AttackResult::Clashed) {
     TurnInto(o, O::Remains, -1.0, -2.0);
   }
-  if (FrameEnd(o, t) && AtEnd(o, t)) {
+  if (FrameEnd(o, t) && fs::ObjectEnded(o, t)) {
     Remove(slot);
     return;
   }
@@ -224,8 +215,7 @@ void RivoshCharacter::OrbObject(int slot, MoveTick& t) {
     o.x = fs::Trunc(bx);
     return;
   }
-  ++o.frameTimer;
-  if (FrameEnd(o, t) && AtEnd(o, t)) Remove(slot);
+  if (fs::AdvanceObject(o, t)) Remove(slot);
 }
 
 void RivoshCharacter::BoltObject(int slot, MoveTick& t) {
@@ -240,13 +230,12 @@ void RivoshCharacter::BoltObject(int slot, MoveTick& t) {
     o.frame = 1;
     o.frameTimer = 0;
   }
-  ++o.frameTimer;
-  if (FrameEnd(o, t) && AtEnd(o, t)) Remove(slot);
+  if (fs::AdvanceObject(o, t)) Remove(slot);
 }
 
 void RivoshCharacter::RunnerObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o)) {
+  if (fs::FirstTick(o)) {
     // At every loop again: the speed and the dust.
     o.vx = 1.5;
     if (objectVarA[slot] == 0) {
@@ -268,7 +257,7 @@ void RivoshCharacter::RunnerObject(int slot, MoveTick& t) {
     ObjectAt(t, O::Piece, fs::Trunc(o.x), 0, facing, DrawMode::Plain, 1);
     KnockedOff(o);
   }
-  if (FrameEnd(o, t) && AtEnd(o, t)) o.frame = 0;
+  if (FrameEnd(o, t) && fs::ObjectEnded(o, t)) o.frame = 0;
   if ((o.x < -100 || o.x > 740) && moveNumber != R::SummonRunner) {
     Remove(slot);
     projectileState = 0;
@@ -291,15 +280,16 @@ void RivoshCharacter::TumbleObject(int slot, MoveTick& t) {
     t.spawn.layer = 1;
     if (game != nullptr) game->SpawnEffect(&t.spawn);
   }
-  ++o.frameTimer;
-  if (!FrameEnd(o, t)) return;
+  bool advanced = false;
+  fs::AdvanceObject(o, t, &advanced);
+  if (!advanced) return;
   if (o.frame == 6) o.frame = 4;  // frames 4 and 5 while it is in the air
-  if (AtEnd(o, t)) Become(o, O::Retreat);
+  if (fs::ObjectEnded(o, t)) Become(o, O::Retreat);
 }
 
 void RivoshCharacter::WaveObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o)) {
+  if (fs::FirstTick(o)) {
     objectVarB[slot] = 0;
     o.vx = 2.0;
     o.vy = 0;
@@ -307,8 +297,9 @@ void RivoshCharacter::WaveObject(int slot, MoveTick& t) {
   }
   o.vx -= 0.05;
   if (o.vx < 0.1) o.vx = 0.1;
-  ++o.frameTimer;
-  if (!FrameEnd(o, t, false)) return;
+  bool advanced = false;
+  fs::AdvanceObjectKeeping(o, t, &advanced);
+  if (!advanced) return;
   // Frames 10..24 play three times; it re-arms only on 10, 14, 17 and 21.
   if (objectVarB[slot] < 2 && o.frame == 25) {
     ++objectVarB[slot];
@@ -317,18 +308,19 @@ void RivoshCharacter::WaveObject(int slot, MoveTick& t) {
   if (o.frame == 10 || o.frame == 14 || o.frame == 17 || o.frame == 21) {
     o.attackResult = AttackResult::None;
   }
-  if (AtEnd(o, t)) Remove(slot);
+  if (fs::ObjectEnded(o, t)) Remove(slot);
 }
 
 void RivoshCharacter::RetreatObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  ++o.frameTimer;
-  if (FrameEnd(o, t)) {
+  bool advanced = false;
+  fs::AdvanceObject(o, t, &advanced);
+  if (advanced) {
     if (o.frame == 3) {  // a leap backwards
       o.vx = -6.0;
       o.vy = -4.0;
     }
-    if (AtEnd(o, t)) HoldBack(o, 1);
+    if (fs::ObjectEnded(o, t)) Hold(o);
   }
   if (o.x < -80 || o.x > 720) {
     Remove(slot);
@@ -338,7 +330,7 @@ void RivoshCharacter::RetreatObject(int slot, MoveTick& t) {
 
 void RivoshCharacter::GliderObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o) && objectVarA[slot] == 0) {
+  if (fs::FirstTick(o) && objectVarA[slot] == 0) {
     objectVarA[slot] = 1;
     o.vx = 2.3;
     o.vy = 0.8;
@@ -347,7 +339,7 @@ void RivoshCharacter::GliderObject(int slot, MoveTick& t) {
   o.vy -= 0.015;  // it sinks a little, then rises ever faster
   ++o.frameTimer;
   KnockedOff(o);
-  if (FrameEnd(o, t) && AtEnd(o, t)) o.frame = 0;
+  if (FrameEnd(o, t) && fs::ObjectEnded(o, t)) o.frame = 0;
   // The test names move 300, not the glider's own 250.
   if ((o.x < -150 || o.x > 790) && moveNumber != R::OrbSuper1) {
     Remove(slot);
@@ -357,7 +349,7 @@ void RivoshCharacter::GliderObject(int slot, MoveTick& t) {
 
 void RivoshCharacter::WalkerObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o) && objectVarA[slot] == 0) {
+  if (fs::FirstTick(o) && objectVarA[slot] == 0) {
     objectVarA[slot] = 1;
     o.vx = 3.0;
     o.vy = 0;
@@ -382,17 +374,17 @@ void RivoshCharacter::WalkerObject(int slot, MoveTick& t) {
     ++objectVarA[slot];
     o.frame = 1;
   }
-  if (AtEnd(o, t)) Become(o, O::Retreat);
+  if (fs::ObjectEnded(o, t)) Become(o, O::Retreat);
 }
 
 void RivoshCharacter::CloseAttackObject(int slot, MoveTick& t) {
   CharacterObject& o = objects[slot];
-  if (FirstTick(o)) o.hitsRemaining = 1;
+  if (fs::FirstTick(o)) o.hitsRemaining = 1;
   o.vx -= 0.04;
   if (o.vx < 0) o.vx = 0;
   ++o.frameTimer;
   KnockedOff(o);
-  if (FrameEnd(o, t) && AtEnd(o, t)) Become(o, O::Retreat);
+  if (FrameEnd(o, t) && fs::ObjectEnded(o, t)) Become(o, O::Retreat);
 }
 
 void RivoshCharacter::FigureObject(int slot, MoveTick& t) {
@@ -406,7 +398,7 @@ void RivoshCharacter::FigureObject(int slot, MoveTick& t) {
   }
   if (kind == 2 && game != nullptr) game->DimStage(15);
   if (o.frame > 4) o.movesDuringFreeze = 0;
-  if (FirstTick(o) && objectVarA[slot] == 0) {
+  if (fs::FirstTick(o) && objectVarA[slot] == 0) {
     objectVarA[slot] = 1;
     o.vx = 4.0;
     o.vy = 0;
@@ -456,8 +448,9 @@ void RivoshCharacter::FigureObject(int slot, MoveTick& t) {
     }
   }
   if (o.frame < 2) o.vy += 0.085;  // falling in
-  ++o.frameTimer;
-  if (FrameEnd(o, t)) {
+  bool advanced = false;
+  fs::AdvanceObject(o, t, &advanced);
+  if (advanced) {
     if (o.frame == 2) o.frame = 0;  // frames 0 and 1 until it lands
     if (o.frame == row.repeatAt && objectVarB[slot] < row.repeats) {
       // The routine; the owner's pose is let go on its last repeat.
@@ -475,7 +468,7 @@ void RivoshCharacter::FigureObject(int slot, MoveTick& t) {
       soundRequest = 20;
     }
     if (kind == 2 && o.frame == 23) o.frame = 22;
-    if (AtEnd(o, t)) HoldBack(o, 2);
+    if (fs::ObjectEnded(o, t)) fs::LastTwo(o);
   }
   // It leaves the stage.
   if (kind <= 1) {
@@ -500,5 +493,5 @@ void RivoshCharacter::HoldMarkerObject(int slot, MoveTick& t) {
     return;
   }
   // No count: only a frame of duration 0 ends.
-  if (FrameEnd(o, t) && AtEnd(o, t)) o.frame = 0;
+  if (FrameEnd(o, t) && fs::ObjectEnded(o, t)) o.frame = 0;
 }

@@ -238,22 +238,10 @@ constexpr Rule kAirVsAir[] = {
 
 enum class Outcome : uint8_t { None, End, GoOn };
 
-struct Cpu {
-  TorveskCharacter& f;
-  const CharacterBase& opp;
-  double d;  // along facing to the opponent
-  double h;  // |y - opponent y|
-
-  int R(int n) { return cpu::R(f, 0, n); }
-  bool Chance(double k) { return cpu::Chance(f, k); }
-  bool Grounded() const { return f.y == 0; }
-  bool Airborne() const { return f.y < 0; }
-  bool Boost() const { return f.boostGauge > 500; }
-  bool BoostOrActive() const { return f.boostGauge > 500 || f.boostActive != 0; }
-  void Press(int b) { f.buttonPressed[b] = 1; }
-  void Cmd(int c) { f.command = static_cast<int16_t>(c); }
-  void DashTap() { f.command = cpu::TapForward(f); }
-  void RandomStep() { f.inputX = static_cast<int8_t>(R(2) - 1); }
+// The shared rule context (dx along facing to the opponent, dy = |y -
+// opponent y|, the rows' d and h) with torvesk's table interpreter.
+struct Cpu : cpu::Context {
+  void RandomStep() { f.inputX = static_cast<int8_t>(R(0, 2) - 1); }
 
   bool Holds(const Rule& r, int roll);
   Outcome Apply(const Rule& r);
@@ -272,15 +260,15 @@ struct Cpu {
 
 bool Cpu::Holds(const Rule& r, int roll) {
   // The draw of this row comes first: it is made whenever the row is reached.
-  if ((r.cond & Cond::Draw320) && !(d - 70 > R(320))) return false;
-  const int hi = r.hiBoost >= 0 && BoostOrActive() ? r.hiBoost : r.hi;
+  if ((r.cond & Cond::Draw320) && !(dx - 70 > R(0, 320))) return false;
+  const int hi = r.hiBoost >= 0 && BoostReady() ? r.hiBoost : r.hi;
   if (roll < r.lo || roll > hi) return false;
-  if (!(d > r.dLo && d < r.dHi) || !(h > r.hLo && h < r.hHi)) return false;
+  if (!(dx > r.dLo && dx < r.dHi) || !(dy > r.hLo && dy < r.hHi)) return false;
   const uint16_t c = r.cond;
   if ((c & Cond::OppAir) && !(opp.y < 0)) return false;
   if ((c & Cond::Hit) && f.attackResult != AttackResult::Hit) return false;
   if ((c & Cond::Guarded) && f.attackResult != AttackResult::Guarded) return false;
-  if ((c & Cond::Boost) && !Boost()) return false;
+  if ((c & Cond::Boost) && !BoostOver500()) return false;
   if ((c & Cond::Meter1000) && f.superMeter < 1000) return false;
   if ((c & Cond::Meter2000) && f.superMeter < 2000) return false;
   if ((c & Cond::OppReacting) && (opp.moveNumber < 50 || opp.moveNumber > 156)) return false;
@@ -299,42 +287,40 @@ Outcome Cpu::Apply(const Rule& r) {
       if (r.y == Y::Neutral) f.inputY = 0;
       if (r.y == Y::Down) f.inputY = 1;
       if (r.y == Y::Up) f.inputY = -1;
-      if (r.alsoC > 0 && f.attackResult == AttackResult::Guarded && R(100) < r.alsoC) {
+      if (r.alsoC > 0 && f.attackResult == AttackResult::Guarded && R(0, 100) < r.alsoC) {
         Press(2);
         f.inputY = 1;
       }
       break;
     case Act::Command:
-      Cmd(r.arg);
+      Command(r.arg);
       break;
     case Act::CommandR2:
-      Cmd(r.arg + R(2));
+      Command(r.arg + R(0, 2));
       break;
     case Act::Command10Or12: {
-      const int draw = R(r.arg);
-      Cmd(Boost() && draw == 0 ? 12 : 10);
+      const int draw = R(0, r.arg);
+      Command(BoostOver500() && draw == 0 ? 12 : 10);
       break;
     }
     case Act::Plan:
       f.cpuPlan = r.arg;
       break;
     case Act::PlanJump:
-      f.cpuPlan = 4;
-      f.inputY = -1;
-      RandomStep();
+      PlanJump();
       break;
     case Act::PlanDash:
-      f.cpuPlan = d > 110 ? 8 : 6;
+      f.cpuPlan = dx > 110 ? 8 : 6;
       break;
     case Act::RandomStep:
       RandomStep();
       break;
     case Act::Plan1Or3:
       f.cpuPlan = 1;
-      if (R(4) == 0) f.cpuPlan = 3;
+      if (R(0, 4) == 0) f.cpuPlan = 3;
       break;
     case Act::PlanDashGoOn:
-      if (R(3) == 0) f.cpuPlan = d > 110 ? 8 : 6;
+      if (R(0, 3) == 0) f.cpuPlan = dx > 110 ? 8 : 6;
       return Outcome::GoOn;
   }
   return Outcome::End;
@@ -353,25 +339,17 @@ bool Cpu::EarlyJustGuard() {
   const uint16_t om = opp.moveNumber;
   const bool still = cpu::AttackSpent(opp);
   if (cpu::CounterableAttackSpent(opp)) {
-    if (d < 40 && Chance(3)) {
-      Press(0);
-      f.inputY = 1;
-      return true;
-    }
-    if (d < 60 && Chance(3)) {
-      Press(0);
-      f.inputY = 0;
-      return true;
-    }
+    if (dx < 40 && Chance(3)) return Press(0, 1);
+    if (dx < 60 && Chance(3)) return Press(0, 0);
   }
   if ((om == 201 || om == 202 || om == 205) && still) {
-    if (d > 40 && d < 80 && Chance(3)) {
+    if (dx > 40 && dx < 80 && Chance(3)) {
       Press(1);
       f.inputY = 1;
       f.inputX = 0;
       return true;
     }
-    if (d > 60 && d < 120 && Chance(3)) {
+    if (dx > 60 && dx < 120 && Chance(3)) {
       // Kept as it stands: 3 in A's entry, which selection does not count.
       f.inputY = 1;
       f.buttonPressed[0] = 3;
@@ -385,33 +363,28 @@ bool Cpu::EarlyJustGuard() {
 bool Cpu::JustGuardReply() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   const double lvl = f.cpuLevel;
-  const int bonus = Boost() ? 2 : 0;
-  if (d < 100) {
-    if (Chance(3) && Boost()) return Cmd(12), true;
-    if (R(100) < 3 * lvl + bonus) return Cmd(72), true;
-    if (R(100) < 3 * lvl + bonus) return Cmd(20), true;
-    if (Chance(3) && d < 60 && f.superMeter >= 2000) return Cmd(101), true;
-    if (Chance(3) && d < 150 && f.superMeter == 3000) return Cmd(102), true;
+  const int bonus = BoostOver500() ? 2 : 0;
+  if (dx < 100) {
+    if (Chance(3) && BoostOver500()) return Command(12);
+    if (R(0, 100) < 3 * lvl + bonus) return Command(72);
+    if (R(0, 100) < 3 * lvl + bonus) return Command(20);
+    if (Chance(3) && dx < 60 && f.superMeter >= 2000) return Command(101);
+    if (Chance(3) && dx < 150 && f.superMeter == 3000) return Command(102);
   }
-  if (d < 160 && Chance(3) && Boost()) return Cmd(12), true;
-  if (d > 160 && d < 220 && Chance(1)) return Cmd(70 + R(2)), true;
-  if (d > 220 && Chance(1) && Boost()) return Cmd(10 + R(2)), true;
+  if (dx < 160 && Chance(3) && BoostOver500()) return Command(12);
+  if (dx > 160 && dx < 220 && Chance(1)) return Command(70 + R(0, 2));
+  if (dx > 220 && Chance(1) && BoostOver500()) return Command(10 + R(0, 2));
   return false;
 }
 
 // Step 7: the first tick of frame 1 of an air just guard.
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
-  const double above = f.y - opp.y;
   if (Chance(5)) return f.cpuPlan = 3, true;
-  if (above > -40 && above < 0 && d < 80 && Chance(5)) return Press(0), true;
-  if (above > -30 && above < 0 && d < 100 && Chance(5)) return Press(1), true;
-  if (above > -50 && above < 50 && h < 60 && d < 120 && Chance(5)) {
-    Press(2);
-    f.inputY = 0;
-    return true;
-  }
-  if (h < 50 && d < 100 && Chance(2)) return Cmd(22), true;
+  if (h > -40 && h < 0 && dx < 80 && Chance(5)) return Press(0);
+  if (h > -30 && h < 0 && dx < 100 && Chance(5)) return Press(1);
+  if (h > -50 && h < 50 && dy < 60 && dx < 120 && Chance(5)) return Press(2, 0);
+  if (dy < 50 && dx < 100 && Chance(2)) return Command(22);
   return false;
 }
 
@@ -421,29 +394,28 @@ bool Cpu::OpponentJustGuarded() {
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
   if (Grounded()) {
     if (!Chance(15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
-    const int roll = f.cpuRoll = R(100);
-    if (roll < 3 && Boost()) return Cmd(72), true;
-    if (roll < 7 && Boost()) return Cmd(12), true;
-    if (roll < 10 && Boost()) return Cmd(20), true;
-    if (roll < 13 && Boost()) return Cmd(22), true;
-    if (roll >= 13 && roll <= 16 && f.superMeter >= 2000) return Cmd(101), true;
+    const int roll = f.cpuRoll = R(0, 100);
+    if (roll < 3 && BoostOver500()) return Command(72);
+    if (roll < 7 && BoostOver500()) return Command(12);
+    if (roll < 10 && BoostOver500()) return Command(20);
+    if (roll < 13 && BoostOver500()) return Command(22);
+    if (roll >= 13 && roll <= 16 && f.superMeter >= 2000) return Command(101);
     return false;
   }
   if (!Airborne() || !Chance(15) || f.cpuPlan == 2 || opp.opponentFreeze != 0) return false;
-  const int roll = f.cpuRoll = R(100);
+  const int roll = f.cpuRoll = R(0, 100);
   if (roll < 20) return f.cpuPlan = 2, true;
-  if (d < 100 && (roll == 20 || roll == 21)) return Cmd(22), true;
+  if (dx < 100 && (roll == 20 || roll == 21)) return Command(22);
   return false;
 }
 
 // Step 10: a boost cancel out of a special the opponent guards.
 bool Cpu::BoostCancel() {
-  if (!BoostOrActive() || !Chance(8)) return false;
-  if (opp.moveNumber < M::StandGuardLight || opp.moveNumber > M::AirGuard) return false;
+  if (!BoostCancelChance()) return false;
   switch (f.moveNumber) {
     case TM::RisingA: case TM::RisingB: case TM::RisingBoost:
     case TM::LeapA: case TM::LeapB: case TM::LeapBoost:
-      Cmd(CommandCode::DownDownC);
+      Command(CommandCode::DownDownC);
       return true;
     default:
       return false;
@@ -474,11 +446,11 @@ bool Cpu::Plans() {
     }
   }
   if (plan == 5) {
-    if (m < 50) return DashTap(), true;
+    if (m < 50) return DashTap();
     if (m == M::Dash) return plan = 0, true;
   }
   if (plan == 6 || plan == 8) {
-    if (m < 50) return DashTap(), true;
+    if (m < 50) return DashTap();
     if (m == M::Dash) return plan = plan == 6 ? 7 : 9, true;
   }
   if (plan == 7 || plan == 9) {
@@ -520,12 +492,12 @@ bool Cpu::DashIn() {
 
 // Steps 15 and 16: plans and jumps by chance.
 bool Cpu::Jumps() {
-  if (R(1000) < 2) return f.cpuPlan = 4, true;
-  if (R(100) >= 2) return false;
+  if (R(0, 1000) < 2) return f.cpuPlan = 4, true;
+  if (R(0, 100) >= 2) return false;
   f.cpuPlan = Chance(8) ? 3 : 0;
-  if (d > 160 && Grounded() && R(100) < 2) return f.inputX = 0, f.inputY = -1, true;
-  if (d < 100 && Grounded() && R(100) < 2) return f.inputX = 0, f.inputY = -1, true;
-  if (d > 120 && d < 170 && Grounded()) return f.inputX = f.facing, f.inputY = -1, true;
+  if (dx > 160 && Grounded() && R(0, 100) < 2) return f.inputX = 0, f.inputY = -1, true;
+  if (dx < 100 && Grounded() && R(0, 100) < 2) return f.inputX = 0, f.inputY = -1, true;
+  if (dx > 120 && dx < 170 && Grounded()) return f.inputX = f.facing, f.inputY = -1, true;
   return false;
 }
 
@@ -536,7 +508,7 @@ void TorveskCharacter::CpuThink() {
   rule.waitsIn264 = false;
   const cpu::Frame frame = cpu::CommonFrame(*this, rule);
   if (frame.ended) return;
-  Cpu c{*this, *Opponent(), frame.fwd, frame.vert};
+  Cpu c{cpu::Context::Of(*this, frame)};
   if (c.EarlyJustGuard() || c.JustGuardReply() || c.AirJustGuard()) return;
   if (c.OpponentJustGuarded() || c.BoostCancel() || c.Plans()) return;
   if (cpu::FollowUpRoll(*this) && c.Run(FollowUpsOf(moveNumber), cpuRoll) == Outcome::End) {
