@@ -41,7 +41,7 @@ struct Cpu : cpu::Context {
   bool Roaming();
 };
 
-// 7.3
+// The counter after a standing just guard.
 bool Cpu::CounterAfterJustGuard() {
   if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
@@ -56,7 +56,7 @@ bool Cpu::CounterAfterJustGuard() {
   return false;
 }
 
-// 7.4
+// Specials out of a just guard (rows in order).
 bool Cpu::SpecialsOutOfJustGuard() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   const double lvl = f.cpuLevel;
@@ -74,7 +74,7 @@ bool Cpu::SpecialsOutOfJustGuard() {
   return false;
 }
 
-// 7.5
+// The air just guard's reply.
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) {
@@ -88,7 +88,7 @@ bool Cpu::AirJustGuard() {
   return false;
 }
 
-// 7.6
+// The opponent just-guarded.
 bool Cpu::ReplyToJustGuard() {
   const uint16_t om = opp.moveNumber;
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
@@ -110,7 +110,7 @@ bool Cpu::ReplyToJustGuard() {
   return false;
 }
 
-// 7.8: the plan upkeep, then the plan steps.
+// The plan upkeep, then the plan steps.
 bool Cpu::PlanSteps() {
   // Plan 4 is the upkeep's: the stick stays as it set it unless a later
   // rule changes it.
@@ -146,7 +146,7 @@ bool Cpu::PlanSteps() {
   }
 }
 
-// 7.9: the follow-up rows of the move that connected.
+// Attack strings: the follow-up rows of the move that connected.
 bool Cpu::AttackString(int r) {
   const bool air = OppAirborne();
   switch (f.moveNumber) {
@@ -250,7 +250,7 @@ bool Cpu::AttackString(int r) {
   }
 }
 
-// 7.10
+// The neutral game.
 bool Cpu::Neutral(int r) {
   if (Grounded()) {
     if (opp.y == 0) {
@@ -299,7 +299,7 @@ bool Cpu::Neutral(int r) {
   return false;
 }
 
-// 7.12, steps 1 and 2: the plan of a jump and air dash, and the jumps.
+// Roaming: the plan of a jump and air dash, and the jumps.
 bool Cpu::Roaming() {
   if (R(0, 1000) < 2) {
     f.cpuPlan = 4;
@@ -326,7 +326,7 @@ void QuenlaCharacter::CpuThink() {
       c.ReplyToJustGuard()) {
     return;
   }
-  // 7.7
+  // The boost cancel out of a guarded attack.
   if (c.BoostCancelChance()) {
     switch (moveNumber) {
       case Q::LeapA:
@@ -347,7 +347,7 @@ void QuenlaCharacter::CpuThink() {
     if (c.AttackString(cpuRoll)) return;
   }
   if (cpu::NeutralRoll(*this) && c.Neutral(cpuRoll)) return;
-  // 7.11
+  // The dash-in.
   if (cpu::DashIn(*this, c.dx)) return;
   if (c.Roaming()) return;
   cpu::WalkStep(*this);
