@@ -225,6 +225,15 @@ void QuenlaCharacter::ArmHold() {
   holdArmed = 1;
 }
 
+void QuenlaCharacter::EndWhereDataEnds(uint16_t landing) {
+  if (y < 0) {
+    StartMove(M::Fall);
+    if (ay <= 0) ay = kWallJumpGravity;
+    return;
+  }
+  StartMove(landing);
+}
+
 void QuenlaCharacter::Catch(uint16_t next, uint16_t held, bool stopFighter) {
   CharacterBase* o = Opponent();
   o->ResetMoveState();

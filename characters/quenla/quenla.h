@@ -61,6 +61,9 @@ constexpr int16_t LeapingBouncer = 404;
 constexpr int16_t Decoration = 405;
 }  // namespace QuenlaObject
 
+// The gravity of the jump off the wall, which the dives that follow keep.
+constexpr double kWallJumpGravity = 0.035;
+
 // One row of a carry table: the opponent's held pose at (dx, dy) from the
 // fighter, turned to the fighter's facing (+1), against it (-1) or left as it
 // is (0).
@@ -116,6 +119,10 @@ class QuenlaCharacter : public CommonFighter {
     ResetMoveState();
     FaceOpponent();
   }
+  // The end of a move whose data ends before the frame its landing waits
+  // for: it falls on in the air (with the wall jump's gravity when it has
+  // none), or goes on as `landing` on the ground.
+  void EndWhereDataEnds(uint16_t landing);
 
   // Common moves (quenla.cpp).
   void DashMove(MoveTick& t);

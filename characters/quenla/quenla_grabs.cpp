@@ -11,6 +11,9 @@ using fs::Stepped;
 
 namespace {
 
+// The gravity the catch leaves for the spin that follows it.
+constexpr double kCatchGravity = 0.025;
+
 struct RisingCatchRow {
   int cost;
   int16_t invulnerable;  // from the rise at frame 3
@@ -99,7 +102,7 @@ void QuenlaCharacter::RisingCatchMove(MoveTick& t) {
     o->x = x + 22 * facing;
     o->y = y - 52;
     ResetMoveState();
-    ay = 0.025;
+    ay = kCatchGravity;
     moveNumber = r.throwMove;  // the fighter keeps rising into the throw
     Spark(t, fs::Trunc(x) + 44 * facing, fs::Trunc(y) - 44);
     return;
@@ -141,6 +144,9 @@ void QuenlaCharacter::SpinThrowMove(MoveTick& t) {
   const bool single = level == 0;
   CharacterBase* o = Opponent();
   hideMarkerTimer = 2;
+  // A hit restarts it after a landing stopped all motion: without the
+  // catch's gravity its spin would wait for good for the slam's landing.
+  if (fs::FirstTick(*this) && ay <= 0) ay = kCatchGravity;
   if (moveNumber == Q::SpinThrow3 && game != nullptr) game->DimStage(15);
   if (frame < (single ? 14 : 25)) {
     KeepInStage();

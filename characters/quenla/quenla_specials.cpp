@@ -308,9 +308,15 @@ void QuenlaCharacter::RisingMove(MoveTick& t) {
     ++moveVar0;
   }
   if (frame < t.frameCount) return;
-  if (boosted) {
+  if (!boosted) {
+    ExitStand();
+    return;
+  }
+  // 268 lands only above frame 8: data without a frame 9 would loop (and
+  // launch again) for good, so there it ends where its data ends.
+  if (t.frameCount > 9) {
     fs::StepBack(*this, 4);
     return;
   }
-  ExitStand();
+  EndWhereDataEnds(M::Land);
 }

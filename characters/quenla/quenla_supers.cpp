@@ -237,7 +237,15 @@ void QuenlaCharacter::SuplexMove(MoveTick& t) {
   }
   if (fs::StepFresh(*this, t, fs::kAlways) == Stepped::Same) return;
   if (frame == 4) LeapTowardCentre();
-  if (frame >= t.frameCount) fs::LastTwo(*this);
+  if (frame < t.frameCount) return;
+  // It slams only above frame 8: data without a frame 9 would loop (and
+  // leap again) for good, so there it ends where its data ends (the hold
+  // lets the opponent go).
+  if (t.frameCount > 9) {
+    fs::LastTwo(*this);
+    return;
+  }
+  EndWhereDataEnds(M::Land);
 }
 
 // 307: bounces on the opponent held down (300 a bounce, never a knock-out)

@@ -106,7 +106,7 @@ void QuenlaCharacter::WallJumpMove(MoveTick& t) {
   if (frame == 16) {
     vx = grab ? 2.2 : 1.5;
     vy = grab ? -0.5 : -2.5;
-    ay = 0.035;
+    ay = kWallJumpGravity;
   }
   if (grab && frame == 19) frame = 18;  // held until the catch or the landing
   if (!grab && frame == 20) frame = 16;  // still airborne
@@ -139,7 +139,13 @@ void QuenlaCharacter::DiveMove(MoveTick& t) {
   }
   if (fs::Step(*this, t) == Stepped::Same) return;
   if (hitsRemaining > 0) attackResult = AttackResult::None;
-  if (frame >= t.frameCount) fs::LastTwo(*this);
+  if (frame < t.frameCount) return;
+  // Data without the dive's frame 3 never dives: it ends there.
+  if (t.frameCount > 3) {
+    fs::LastTwo(*this);
+    return;
+  }
+  EndWhereDataEnds(Q::DiveLanding);
 }
 
 void QuenlaCharacter::DiveLandingMove(MoveTick& t) {
@@ -152,7 +158,13 @@ void QuenlaCharacter::DiveLandingMove(MoveTick& t) {
 // 271: falls with the wall jump's motion, bounces once with the speed it
 // hit the ground with (in whole hundredths) and crouches.
 void QuenlaCharacter::BounceDiveMove(MoveTick& t) {
-  if (fs::FirstTick(*this)) hitsRemaining = 4;
+  if (fs::FirstTick(*this)) {
+    hitsRemaining = 4;
+    // A hit restarts it after its landing stopped all motion: without the
+    // wall jump's gravity it would wait for good for a landing, or bounce
+    // up and never come down.
+    if (ay <= 0) ay = kWallJumpGravity;
+  }
   if (frame > 9 && frame < 14) {
     vy += ay;
     if (fs::LandingStrict(*this)) {
@@ -203,7 +215,9 @@ void QuenlaCharacter::WallThrowMove(MoveTick& t) {
     DealDamage(1500, 960);
     Spark(t, fs::Trunc(x), fs::Trunc(y), 2);
   }
-  if (frame == 19 && fs::LandingStrict(*this)) {
+  // Landing in frame 19, or in a longer animation's last frame, which is
+  // held until it lands.
+  if (frame >= 19 && fs::LandingStrict(*this)) {
     ResetMoveState();
     StopMotion();
     y = 0;
@@ -218,5 +232,11 @@ void QuenlaCharacter::WallThrowMove(MoveTick& t) {
     vy = -1.3;
     ay = 0.05;
   }
-  if (frame >= t.frameCount) fs::Hold(*this);
+  if (frame < t.frameCount) return;
+  // Data without the landing frame 19 ends where it ends.
+  if (t.frameCount >= 20) {
+    fs::Hold(*this);
+    return;
+  }
+  EndWhereDataEnds(M::Land);
 }
