@@ -111,6 +111,11 @@ class RivoshCharacter : public RosterCharacter {
   void SummonMove(MoveTick& t);
   void RisingMove(MoveTick& t);
   void RisingBoostMove(MoveTick& t);
+  // The end of a rising attack's animation: its last two frames repeat
+  // until the landing, which only frames from `landingFrame` on test; data
+  // without such a frame would loop for good, so there it ends where it
+  // ends: falling on (with gravity) or landing.
+  void RisingEnd(const MoveTick& t, int landingFrame);
   void JumpingAttackMove(MoveTick& t);
   void AirShotMove(MoveTick& t);
   void DiveMove(MoveTick& t);

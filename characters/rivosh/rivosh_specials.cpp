@@ -205,7 +205,16 @@ void RivoshCharacter::RisingMove(MoveTick& t) {
     frame = 3;
     ++moveVar0;
   }
-  if (frame >= t.frameCount) fs::LastTwo(*this);
+  if (frame >= t.frameCount) RisingEnd(t, 8);
+}
+
+void RivoshCharacter::RisingEnd(const MoveTick& t, int landingFrame) {
+  if (t.frameCount > landingFrame) {
+    fs::LastTwo(*this);
+    return;
+  }
+  StartMove(y < 0 ? M::Fall : M::Land);
+  if (y < 0 && ay <= 0) ay = 0.035;
 }
 
 void RivoshCharacter::RisingBoostMove(MoveTick& t) {
@@ -250,7 +259,7 @@ void RivoshCharacter::RisingBoostMove(MoveTick& t) {
     frame = 14;
     ++moveVar0;
   }
-  if (frame >= t.frameCount) fs::LastTwo(*this);
+  if (frame >= t.frameCount) RisingEnd(t, 23);
 }
 
 void RivoshCharacter::JumpingAttackMove(MoveTick& t) {
