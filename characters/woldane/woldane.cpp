@@ -173,7 +173,15 @@ void woldane::HoverMove(CommonFighter& f, MoveTick& t, FlightRules flight) {
     if (f.buttonPressed[3] == 1) flight.left = 0;  // falls next tick
   }
   f.drawMode = DrawMode::Plain;
-  if (fs::Step(f, t) == fs::Stepped::End) fs::StepBack(f, 4);
+  if (fs::Step(f, t) != fs::Stepped::End) return;
+  // Data without a hover frame 7 would rise again for good: the flight
+  // ends where its data ends.
+  if (t.frameCount <= 7) {
+    flight.left = 0;
+    FlightOver(f, flight);
+    return;
+  }
+  fs::StepBack(f, 4);
 }
 
 void woldane::FlyMove(CommonFighter& f, MoveTick& t, FlightRules flight) {

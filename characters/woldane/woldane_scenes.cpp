@@ -1,6 +1,7 @@
 // woldane's supers 300..315 and their objects, which woldaneB plays too:
 // the stampede, the capture with its scene of chance passes, the leap into
 // the finish with its risers, drifters, backdrop and abductor.
+#include <algorithm>
 #include <cmath>
 
 #include "characters/woldane/woldane.h"
@@ -299,7 +300,12 @@ void FinishMove(CommonFighter& f, MoveTick& t, SceneLink& scene) {
       return;
     }
   }
-  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) fs::LastTwo(f);
+  // The last two frames repeat until the landing, never back before the
+  // fall's frame 2: frame 1 would put the fighter back at the abductor's
+  // landing place for good.
+  if (fs::StepFresh(f, t, fs::kAlways) == Stepped::End) {
+    f.frame = static_cast<uint16_t>(std::max(f.frame - 2, 2));
+  }
 }
 
 void StampedeObject(CommonFighter& f, int slot, MoveTick& t) {
