@@ -134,6 +134,9 @@ void KeshCharacter::RiseMove(MoveTick& t) {
 }
 
 // 252: the boosted rise with its aura 445; falls into 253 from frame 2 on.
+// Its last four frames loop until then, never back before frame 2 (which
+// would pay and launch again); a rise that never launched (fewer than
+// three frames) stands, or falls into 253 in the air.
 void KeshCharacter::RiseBoostMove(MoveTick& t) {
   if (fs::FirstTickOf(*this, 0)) {
     dashMomentum = 0;
@@ -157,12 +160,21 @@ void KeshCharacter::RiseBoostMove(MoveTick& t) {
     vy = -2.8;
     ay = 0.015;
   }
-  if (frame >= t.frameCount) fs::StepBack(*this, 4);
+  const int n = t.frameCount;
+  if (frame < n) return;
+  if (n < 3) {
+    StartMove(y < 0 ? K::RiseFall : M::Stand);
+    return;
+  }
+  frame = static_cast<uint16_t>(std::max(frame - 4, 2));
 }
 
-// 253: frames 1-2 loop while falling; the touch-down goes to frame 3.
+// 253: frames 1-2 loop while falling; the touch-down goes to frame 3, at
+// once on the ground when a hit restarts the move there at rest (it falls
+// only while above the ground, so it would wait for good).
 void KeshCharacter::RiseFallMove(MoveTick& t) {
-  if (fs::LandingStrict(*this) && frame < 3) {
+  const bool atRest = fs::Grounded(*this) && vy == 0;
+  if ((fs::LandingStrict(*this) || atRest) && frame < 3) {
     ResetMoveState();
     frame = 3;
   }
