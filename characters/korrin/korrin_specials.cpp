@@ -353,11 +353,15 @@ void KorrinCharacter::RisingMove(MoveTick& t) {
 // The rest of each tick of 256..258 in either set (the second set runs only
 // this): gravity, the landing into frame 19 from frame 14 on, frames 17 and
 // 18 while in the air, crouching at the end. The first set re-arms below
-// frame 2, the second at every frame.
+// frame 2, the second at every frame. A hit that restarts the second set's
+// move on the ground after its landing stopped all motion leaves nothing to
+// fall: at rest there it lands as well, or frames 17 and 18 would wait for
+// good.
 void KorrinCharacter::RisingFall(MoveTick& t, int reArmBelow) {
   vy += ay;
   ++frameTimer;
-  if (frame > 13 && frame < 19 && y + vy > 0) {
+  const bool atRest = fs::Grounded(*this) && vy == 0;
+  if (frame > 13 && frame < 19 && (y + vy > 0 || atRest)) {
     y = 0;
     StopMotion();
     frameTimer = 0;
