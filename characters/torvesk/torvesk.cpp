@@ -197,6 +197,14 @@ bool TorveskCharacter::HopLanded() {
   return true;
 }
 
+void TorveskCharacter::HoldEnd(const MoveTick& t, int landingFrame) {
+  if (t.frameCount > landingFrame) {
+    fs::LastTwo(*this);
+    return;
+  }
+  StartMove(y < 0 ? M::Fall : M::Land);
+}
+
 // --- the move state machine ---
 
 bool TorveskCharacter::ClassMove(MoveTick& t) {

@@ -122,6 +122,12 @@ class TorveskCharacter : public RosterCharacter {
   void Blow(MoveTick& t, int dy, uint8_t sound, int32_t damage, double rate);
   // vy += ay; true when the fighter came down (it is in Land).
   bool HopLanded();
+  // The end of a hold's animation: its last two frames repeat until the
+  // landing, which only frames from `landingFrame` on test. Data without
+  // such a frame would never land: it ends where it ends, falling on in the
+  // air or landing on the ground; a hold left before its last blow lets the
+  // opponent go (PreUpdate).
+  void HoldEnd(const MoveTick& t, int landingFrame);
 
   // Normals (torvesk_normals.cpp).
   bool NormalMove(MoveTick& t);

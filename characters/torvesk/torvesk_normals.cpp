@@ -224,16 +224,7 @@ void TorveskCharacter::ThrowHoldMove(MoveTick& t) {
     default:
       break;
   }
-  if (frame < t.frameCount) return;
-  // The last two frames repeat until the landing, which frames above 14
-  // test. An animation without a frame 15 would never land: it ends where
-  // it ends, falling on in the air or landing on the ground; a hold left
-  // before its last blow lets the opponent go (PreUpdate).
-  if (frame > 15) {
-    fs::LastTwo(*this);
-    return;
-  }
-  StartMove(y < 0 ? M::Fall : M::Land);
+  if (frame >= t.frameCount) HoldEnd(t, 15);
 }
 
 void TorveskCharacter::DashAttackMove(MoveTick& t) {

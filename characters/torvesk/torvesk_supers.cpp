@@ -182,7 +182,7 @@ void TorveskCharacter::RushHoldMove(MoveTick& t) {
     vy = -1.7;
     ay = 0.037;
   }
-  if (frame >= t.frameCount) fs::LastTwo(*this);  // until the landing
+  if (frame >= t.frameCount) HoldEnd(t, h.hopFrame + 1);
 }
 
 void TorveskCharacter::MineSuperMove(MoveTick& t) {
