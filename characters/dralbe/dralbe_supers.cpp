@@ -242,8 +242,11 @@ void DralbeCharacter::BarrageMove(MoveTick& t) {
     fs::StepBack(*this, 4);
   }
   if (frame < t.frameCount) return;
-  if (air) {
+  if (air && t.frameCount > 8) {
     fs::LastTwo(*this);  // until the landing
+  } else if (air) {
+    // It lands only from frame 8: data without one ends where it ends.
+    StartMove(y < 0 ? M::Fall : M::Land);
   } else {
     StartMove(M::Stand);
     FaceOpponent();
