@@ -1,5 +1,7 @@
 // bastrel's supers 300..306 and the rush's rebound 257. Each pays at its
 // flash, so a super hit before it costs nothing.
+#include <algorithm>
+
 #include "characters/bastrel/bastrel.h"
 #include "core/game_system.h"
 
@@ -169,7 +171,15 @@ void BastrelCharacter::RushSuperMove(MoveTick& t) {
       ObjectAt(t, O::CastOff, fs::Trunc(x), fs::Trunc(y), facing, DrawMode::Plain, 0);
     }
   }
-  if (frame >= t.frameCount) fs::StepBack(*this, 4);
+  if (frame < t.frameCount) return;
+  // The last four frames loop while it runs, never back before the run's
+  // frame 15 (the shakes and the burst again, which would stop it for
+  // good); data without a frame 15 never runs: it ends there.
+  if (t.frameCount > 15) {
+    frame = static_cast<uint16_t>(std::max(frame - 4, 15));
+    return;
+  }
+  StartMove(M::Stand);
 }
 
 void BastrelCharacter::ReboundMove(MoveTick& t) {
