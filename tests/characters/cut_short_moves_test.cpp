@@ -1,41 +1,72 @@
-// Moves of bastrel, lisquet and torvesk whose rules wait for a frame that
-// data cut short never shows (a hop's take-off or landing frame, a hold's
-// landing loop, the show piece's release): on such data each still ends,
-// its fighter back on the ground and the opponent not held.
+// Moves whose rules wait for a frame that data cut short never shows (a
+// hop's take-off or landing frame, a hold's landing loop, a launch, a
+// hover, the show piece's release), and air moves that a hit restarts on
+// the ground at rest, where no landing comes: each still ends, its fighter
+// back on the ground and the opponent not held.
 #include <algorithm>
 #include <functional>
 #include <ostream>
 
 #include "characters/bastrel/bastrel.h"
+#include "characters/dralbe/dralbe.h"
+#include "characters/kesh/kesh.h"
+#include "characters/korrin/korrin.h"
 #include "characters/lisquet/lisquet.h"
+#include "characters/quenla/quenla.h"
+#include "characters/rivosh/rivosh.h"
+#include "characters/roster.h"
 #include "characters/torvesk/torvesk.h"
+#include "characters/woldane/woldane.h"
 #include "tests/characters/class_fixture.h"
 
 namespace {
 
 using battle_harness::BattleSetup;
 using class_fixture::ClassBattle;
-constexpr uint8_t kTorvesk = 6, kBastrel = 10, kLisquet = 19, kPelm = 1;
+namespace M = MoveNumber;
+constexpr uint8_t kKorrin = 0, kPelm = 1, kRivosh = 4, kQuenla = 5, kTorvesk = 6, kDralbe = 8,
+                  kBastrel = 10, kKesh = 11, kWoldaneB = 18, kLisquet = 19, kWoldane = 24;
 
 struct Cut {
   const char* name;
   uint8_t id;
   uint16_t move;  // the move started
-  size_t frames;  // of the cut sequence: the move's own, or `object`'s
-  int duration;  // of every frame of the cut sequence, in displayed frames
+  // Of the edited sequence, the move's own or `object`'s: fewer cut it,
+  // more repeat its last frame, 0 leaves it as it is.
+  size_t frames;
+  int duration;  // of every frame of the cut sequence, in displayed frames (0: as they are)
+  uint16_t end;  // the move the fighter is in when it is first out of `move` on the ground
   std::function<void(CharacterBase&)> start = nullptr;  // after the move is set
   int object = 0;
+  double ceiling = -200;  // the fighter never rises above it
 };
 
 void PrintTo(const Cut& c, std::ostream* os) { *os << c.name; }
 
-const char* DirOf(uint8_t id) {
-  return id == kTorvesk ? "torvesk" : id == kBastrel ? "bastrel" : "lisquet";
-}
-
 // The hold as the throw's catch leaves it: frame 0, timer 1.
 void AsCaught(CharacterBase& f) { f.frameTimer = 1; }
 void FullMeter(CharacterBase& f) { f.superMeter = 3000; }
+// The restart of a hit on the ground after the move's landing stopped all
+// motion (a frame with no posture keeps the move and starts it again).
+void AtRest(CharacterBase& f) { f.vx = f.vy = f.ay = 0; }
+void InTheAir(CharacterBase& f) {
+  AtRest(f);
+  f.y = -60;
+}
+// korrin's 256..258 as the second set runs them, after the item was thrown.
+void SecondSetAtRest(CharacterBase& f) {
+  auto& k = dynamic_cast<KorrinCharacter&>(f);
+  k.UsePatternSet(1);
+  k.itemDropped = 1;
+  AtRest(f);
+}
+// 305 as the hold 306 hands it over: at frame 4, leaping.
+void FromTheHold(CharacterBase& f) {
+  f.frame = 4;
+  f.vx = 0.6;
+  f.vy = -5.0;
+  f.ay = 0.06;
+}
 
 class CutShortMoves : public class_fixture::ClassTest,
                       public ::testing::WithParamInterface<Cut> {};
@@ -44,9 +75,10 @@ TEST_P(CutShortMoves, EndOnTheGroundWithTheOpponentFree) {
   const Cut& c = GetParam();
   const int entry = c.object != 0 ? c.object : c.move;
   ASSERT_TRUE(class_fixture::WriteEditedPattern(
-      Folder(), DirOf(c.id), [&](sample_data::PatternEntryData& e) {
-        if (e.index != entry) return;
-        e.frames.resize(std::min(e.frames.size(), c.frames));
+      Folder(), RosterOf(ClassOfId(c.id)).dir, [&](sample_data::PatternEntryData& e) {
+        if (e.index != entry || c.frames == 0) return;
+        e.frames.resize(c.frames, e.frames.back());
+        if (c.duration == 0) return;
         for (sample_data::PatternFrame& f : e.frames) f.duration = c.duration;
       }));
   BattleSetup setup;
@@ -62,43 +94,98 @@ TEST_P(CutShortMoves, EndOnTheGroundWithTheOpponentFree) {
   f.ResetMoveState();
   if (c.start) c.start(f);
   double highest = 0;
+  uint16_t endedIn = c.move;
   const bool ended = b.RunUntil(
       [&] {
         highest = std::min(highest, f.y);
-        return f.moveNumber != c.move && f.y == 0;
+        if (f.moveNumber == c.move || f.y != 0) return false;
+        endedIn = f.moveNumber;
+        return true;
       },
       2000);
   EXPECT_TRUE(ended) << "still in " << f.moveNumber << " frame " << f.frame << " at y " << f.y;
-  EXPECT_GT(highest, -200);
+  EXPECT_EQ(endedIn, c.end);
+  EXPECT_GT(highest, c.ceiling);
   b.h->Run(100);
   EXPECT_FALSE(o.moveNumber >= 100 && o.moveNumber < 150) << "held in " << o.moveNumber;
   EXPECT_LT(o.koDelayTimer, 10000);
   EXPECT_EQ(f.y, 0);
 }
 
-namespace T = TorveskMove;
 namespace B = BastrelMove;
+namespace D = DralbeMove;
+namespace K = KeshMove;
+namespace Q = QuenlaMove;
+namespace R = RivoshMove;
+namespace T = TorveskMove;
+namespace W = WoldaneMove;
 constexpr uint16_t kRising = LisquetMove::Rising;
+constexpr uint16_t kRisingLanding = LisquetMove::RisingLanding;
+constexpr uint16_t kKorrinRising = KorrinMove::RisingA;
 constexpr int kShowPiece = TorveskObject::ShowPiece;
+
+void MeterInTheAir(CharacterBase& f) {
+  FullMeter(f);
+  InTheAir(f);
+}
 
 const Cut kCuts[] = {
     // 221 tests its landing only above frame 14, after its hop at frame 14.
-    {"TorveskHoldBeforeItsLastBlow", kTorvesk, T::ThrowHold, 8, 1, AsCaught},
-    {"TorveskHoldBeforeItsHop", kTorvesk, T::ThrowHold, 12, 1, AsCaught},
-    {"TorveskHoldEndingInItsHop", kTorvesk, T::ThrowHold, 15, 1, AsCaught},
+    {"TorveskHoldBeforeItsLastBlow", kTorvesk, T::ThrowHold, 8, 1, M::Land, AsCaught},
+    {"TorveskHoldBeforeItsHop", kTorvesk, T::ThrowHold, 12, 1, M::Land, AsCaught},
+    {"TorveskHoldEndingInItsHop", kTorvesk, T::ThrowHold, 15, 1, M::Land, AsCaught},
+    // 303 hops at frame 14 and tests its landing above it: entering the hop
+    // again and again it rose for good.
+    {"TorveskRushHoldEndingInItsHop", kTorvesk, T::RushHold1, 15, 1, M::Land, AsCaught},
     // 312 waits for its show piece's frames 25 and 40.
-    {"TorveskTimeStopShowPieceBefore25", kTorvesk, T::TimeStop, 20, 1, FullMeter, kShowPiece},
-    {"TorveskTimeStopShowPieceBefore40", kTorvesk, T::TimeStop, 30, 1, FullMeter, kShowPiece},
+    {"TorveskTimeStopShowPieceBefore25", kTorvesk, T::TimeStop, 20, 1, M::Stand, FullMeter,
+     kShowPiece},
+    {"TorveskTimeStopShowPieceBefore40", kTorvesk, T::TimeStop, 30, 1, M::Stand, FullMeter,
+     kShowPiece},
     // 256 takes off at frame 3 and loops its last two frames until it lands.
-    {"LisquetRisingOnTwoFrames", kLisquet, kRising, 2, 2},
-    {"LisquetRisingOnThreeFrames", kLisquet, kRising, 3, 2},
-    {"LisquetRisingOnFourFrames", kLisquet, kRising, 4, 2},
+    {"LisquetRisingOnTwoFrames", kLisquet, kRising, 2, 2, kRisingLanding},
+    {"LisquetRisingOnThreeFrames", kLisquet, kRising, 3, 2, kRisingLanding},
+    {"LisquetRisingOnFourFrames", kLisquet, kRising, 4, 2, kRisingLanding},
     // 203 hops at frame 14, 270 and 276 at frame 9; the last frame waits
     // for the landing.
-    {"BastrelStandCBeforeItsHop", kBastrel, B::StandC, 12, 2},
-    {"BastrelStandCEndingAtItsHop", kBastrel, B::StandC, 14, 2},
-    {"BastrelStanceStepsHighBeforeItsHop", kBastrel, B::StanceStepsHigh, 7, 2},
-    {"BastrelStanceStepsEndingAtItsHop", kBastrel, B::StanceSteps, 9, 2},
+    {"BastrelStandCBeforeItsHop", kBastrel, B::StandC, 12, 2, M::Land},
+    {"BastrelStandCEndingAtItsHop", kBastrel, B::StandC, 14, 2, M::Land},
+    {"BastrelStanceStepsHighBeforeItsHop", kBastrel, B::StanceStepsHigh, 7, 2, M::Land},
+    {"BastrelStanceStepsEndingAtItsHop", kBastrel, B::StanceSteps, 9, 2, M::Land},
+    // 306 runs from frame 15 and ends only by its rebound: without a frame
+    // 15 it looped its start, and looping back before 15 it burst again.
+    {"BastrelRushSuperOnThreeFrames", kBastrel, B::RushSuper, 3, 2, M::Stand, FullMeter},
+    {"BastrelRushSuperOnSeventeenFrames", kBastrel, B::RushSuper, 17, 1, M::Land, FullMeter},
+    // The rising attacks land only from frame 9 (quenla's 268), 8 (rivosh's
+    // 253) and 23 (rivosh's 255); looping back they launched again.
+    {"QuenlaRisingBoostOnThreeFrames", kQuenla, Q::RisingBoost, 3, 2, M::Land},
+    {"RivoshRisingOnThreeFrames", kRivosh, R::RisingA, 3, 2, M::Land},
+    {"RivoshRisingBoostOnThreeFrames", kRivosh, R::RisingBoost, 3, 2, M::Land},
+    // kesh's 252 loops its last four frames until it falls into 253.
+    {"KeshRiseBoostOnThreeFrames", kKesh, K::RiseBoost, 3, 2, K::RiseFall, nullptr, 0, -300},
+    // The hover starts at frame 7; before it the rise took off again.
+    {"WoldaneHoverOnThreeFrames", kWoldane, W::Hover, 3, 2, M::Land},
+    {"WoldaneBHoverOnThreeFrames", kWoldaneB, W::Hover, 3, 2, M::Land},
+    // The finish's frame 1 puts the fighter at the abductor's landing
+    // place: its last-two loop must not go back there.
+    {"WoldaneFinishOnThreeFrames", kWoldane, W::Finish, 3, 0, M::Land},
+    // quenla's dives get their speed at frame 3; the wall throw lands in
+    // frame 19 or the held last frame; the suplex slams only above frame 8
+    // (and leaped again at each pass of frame 4).
+    {"QuenlaDiveOnThreeFramesInTheAir", kQuenla, Q::DiveA, 3, 2, M::Land, InTheAir},
+    {"QuenlaWallThrowOnThreeFrames", kQuenla, Q::WallThrow, 3, 2, M::Land},
+    {"QuenlaWallThrowOnTwentyTwoFrames", kQuenla, Q::WallThrow, 22, 1, M::Land},
+    {"QuenlaSuplexFromTheHoldOnSixFrames", kQuenla, Q::Suplex, 6, 2, M::Land, FromTheHold, 0, -300},
+    // dralbe's air barrage lands only from frame 8.
+    {"DralbeAirBarrageOnThreeFrames", kDralbe, D::AirBarrage1, 3, 2, M::Land, MeterInTheAir},
+    // Air moves a hit restarts on the ground at rest, on whole data.
+    {"QuenlaBounceDiveRestartedAtRest", kQuenla, Q::BounceDive, 0, 0, M::Crouch, AtRest},
+    {"QuenlaSpinThrowRestartedAtRest", kQuenla, Q::SpinThrow1, 0, 0, M::Crouch, AtRest},
+    {"QuenlaDoubleSpinThrowRestartedAtRest", kQuenla, Q::SpinThrow2, 0, 0, M::Crouch, AtRest, 0,
+     -400},
+    {"KeshRiseFallRestartedAtRest", kKesh, K::RiseFall, 0, 0, M::Stand, AtRest},
+    {"KorrinRisingRestartedAtRestInTheSecondSet", kKorrin, kKorrinRising, 0, 0, M::Crouch,
+     SecondSetAtRest},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CutShortMoves, ::testing::ValuesIn(kCuts),
