@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "tests/core/test_fighter.h"
+#include "tests/support/sample_folder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST(CharacterSampleDataTest, PreparesFromTheSampleData) {
   ScopedTempDir dir;
   const auto start = std::chrono::steady_clock::now();
   std::string error;
-  ASSERT_TRUE(sample_data::WriteSampleData(".", &error)) << error;
+  ASSERT_TRUE(test_data::WriteSampleData(".", &error)) << error;
   const auto& info = sample_data::Characters().front();
   Battle battle(info.dir, static_cast<uint16_t>(info.lastSprite));
   ClearMessageLog();

@@ -15,6 +15,7 @@
 #include "platform/sound_device.h"
 #include "platform/system.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(GameSystemTest, EffectGraphicsStopAtTheFirstBadPictureWithOneMessage) {
 // drawn through the real effect table.
 TEST_F(GameSystemTest, SampleDataLoadsAndTheRoundCallPlaysThrough) {
   std::string error;
-  ASSERT_TRUE(sd::WriteSampleData(".", &error)) << error;
+  ASSERT_TRUE(test_data::WriteSampleData(".", &error)) << error;
   GraphicsDevice graphics;
   graphics.Init(0);
   SoundDevice sound;

@@ -17,6 +17,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace loading_fixture {
@@ -33,7 +34,7 @@ class LoadingFixture : public ::testing::Test {
   static void SetUpTestSuite() {
     data_ = new ScopedTempDir(true);
     std::string error;
-    ASSERT_TRUE(sample_data::WriteSampleData(data_->Path().string(), &error)) << error;
+    ASSERT_TRUE(test_data::WriteSampleData(data_->Path().string(), &error)) << error;
   }
   static void TearDownTestSuite() {
     delete data_;

@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "scenes/scene.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace {
@@ -213,7 +214,7 @@ TEST_F(ProgramTest, CloseRequestFromStartUpEndsBeforeFirstFrame) {
 // the same way.
 TEST_F(ProgramTest, TitleQuitsOnEscapeAndFrameLimitEnds) {
   std::string error;
-  ASSERT_TRUE(sample_data::WriteSampleData(dir_.Path().string(), &error)) << error;
+  ASSERT_TRUE(test_data::WriteSampleData(dir_.Path().string(), &error)) << error;
   struct Case {
     int escapeFrame;
     uint64_t frameLimit;

@@ -13,6 +13,7 @@
 #include "scenes/character_select_scene.h"
 #include "scenes/program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 // Player 1 and player 2 keys of the built-in key map.
@@ -27,7 +28,7 @@ class SelectFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(sample_data::WriteSampleData(dir_.Path().string(), &error)) << error;
+    ASSERT_TRUE(test_data::WriteSampleData(dir_.Path().string(), &error)) << error;
   }
 
   // Starts the program in scene 1 for `mode`; cpuSide as the title sets it.

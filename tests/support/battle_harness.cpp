@@ -8,6 +8,7 @@
 #include "core/state_hash.h"
 #include "platform/file_system.h"
 #include "scenes/stage_animation.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace battle_harness {
@@ -34,7 +35,7 @@ std::string StagePath(int stage, const char* suffix) {
 }  // namespace
 
 bool BattleHarness::WriteData(const std::string& dir, std::string* error) {
-  return sample_data::WriteSampleData(dir, error);
+  return test_data::WriteSampleData(dir, error);
 }
 
 BattleHarness::BattleHarness(const BattleSetup& setup, const std::string& folder) {

@@ -13,13 +13,14 @@
 #include "scenes/program.h"
 #include "scenes/scene.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(sample_data::WriteSampleData(dir_.Path().string(), &error)) << error;
+    ASSERT_TRUE(test_data::WriteSampleData(dir_.Path().string(), &error)) << error;
   }
 
   // The player's buttons (button:: bits) held from now on.

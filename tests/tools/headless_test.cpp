@@ -14,6 +14,7 @@
 
 #include "platform/file_system.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace {
@@ -60,7 +61,7 @@ class HeadlessToolTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new ScopedTempDir(false);
     std::string error;
-    ASSERT_TRUE(sample_data::WriteSampleData((dir_->Path() / "data").string(), &error)) << error;
+    ASSERT_TRUE(test_data::WriteSampleData((dir_->Path() / "data").string(), &error)) << error;
   }
   static void TearDownTestSuite() {
     delete dir_;
