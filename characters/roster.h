@@ -1,8 +1,7 @@
 #pragma once
 // The character classes and the constants their constructors write. One
-// table serves every class; a class that has no code of its own yet runs as
-// RosterCharacter (roster_character.h): the shared move skeleton over its
-// own data, with no attacks.
+// table serves every class; RosterFighter (roster_fighter.h) writes a
+// class's row into the fighter.
 #include <cstdint>
 
 enum class RosterClass : uint8_t {

@@ -36,7 +36,7 @@ class SoundDevice {
   void UpdateLoop(uint16_t channel);
 
   // Bytes into the sound's own data; setting a position outside it is
-  // ignored, as the original device refused it.
+  // ignored.
   uint32_t GetPlayCursor(uint16_t channel);
   void SetPlayCursor(uint16_t channel, uint32_t position);
   bool IsPlaying(uint16_t channel);

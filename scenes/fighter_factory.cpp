@@ -3,20 +3,19 @@
 #include <cstring>
 #include <string>
 
+#include "characters/bastrel/bastrel.h"
 #include "characters/dralbe/dralbe.h"
 #include "characters/exkorrin/exkorrin.h"
-#include "characters/bastrel/bastrel.h"
 #include "characters/frendal/frendal.h"
 #include "characters/gorvane/gorvane.h"
 #include "characters/huvet/huvet.h"
 #include "characters/kesh/kesh.h"
 #include "characters/korrin/korrin.h"
 #include "characters/lisquet/lisquet.h"
-#include "characters/pembrall/pembrall.h"
 #include "characters/pelm/pelm.h"
+#include "characters/pembrall/pembrall.h"
 #include "characters/quenla/quenla.h"
 #include "characters/rivosh/rivosh.h"
-#include "characters/roster_character.h"
 #include "characters/seldrin/seldrin.h"
 #include "characters/torvesk/torvesk.h"
 #include "characters/tulk/tulk.h"
@@ -103,10 +102,9 @@ CharacterBase* NewFighter(RosterClass cls, CharacterBase** opponentSlot, const S
     case RosterClass::Kesh:
       return new KeshCharacter(opponentSlot, scene.gameSystem, scene.graphics, scene.input,
                                scene.sound, side);
-    default:
-      return new RosterCharacter(cls, opponentSlot, scene.gameSystem, scene.graphics, scene.input,
-                                 scene.sound, side);
   }
+  // No case: a value outside the enum names no class.
+  return nullptr;
 }
 
 }  // namespace
@@ -118,6 +116,8 @@ RosterClass ClassOfId(uint8_t id) {
 CharacterBase* CreateFighterForId(Scene& scene, CharacterBase** ownSlot, CharacterBase** otherSlot,
                                   int8_t side, uint8_t id, uint8_t lastId) {
   if (!ownSlot || id > lastId || id >= kCharacterIdCount || side < 0 || side > 1) return nullptr;
+  CharacterBase* fighter = NewFighter(ClassOfId(id), otherSlot, scene, side);
+  if (!fighter) return nullptr;
   // A side that confirmed, cancelled and confirmed again still holds its
   // first fighter; nobody else frees it.
   if (*ownSlot) {
@@ -126,7 +126,6 @@ CharacterBase* CreateFighterForId(Scene& scene, CharacterBase** ownSlot, Charact
     delete *ownSlot;
     *ownSlot = nullptr;
   }
-  CharacterBase* fighter = NewFighter(ClassOfId(id), otherSlot, scene, side);
   *ownSlot = fighter;
   fighter->characterId = id;
   scene.fighters[side] = fighter;

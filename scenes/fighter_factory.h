@@ -49,8 +49,9 @@ RosterClass ClassOfId(uint8_t id);
 // Steps shared by both factories: creates the class of `id` for `side` into
 // *ownSlot (freeing the fighter that slot held), sets its characterId,
 // caches it in scene.fighters[side] and sets cpuControlled from
-// GameSystem::cpuSide. An id above `lastId` creates nothing: the slot is
-// left as it was and the result is null.
+// GameSystem::cpuSide. An id above `lastId`, or one whose class the
+// factory cannot make, creates nothing: the slot is left as it was and the
+// result is null.
 CharacterBase* CreateFighterForId(Scene& scene, CharacterBase** ownSlot, CharacterBase** otherSlot,
                                   int8_t side, uint8_t id, uint8_t lastId);
 

@@ -144,6 +144,7 @@ bool LoadingScene::SetUpBattle() {
           CreateFighterById(fighterSlots[0], fighterSlots[1], 0, static_cast<uint8_t>(id0));
       CharacterBase* b =
           CreateFighterById(fighterSlots[1], fighterSlots[0], 1, static_cast<uint8_t>(id1));
+      if (!a || !b) return false;
       a->paletteNumber = 0;
       b->paletteNumber = a->characterId == b->characterId ? 1 : 0;
       a->cpuControlled = 1;
@@ -157,10 +158,10 @@ bool LoadingScene::SetUpBattle() {
       if (!SetUpReplay()) return false;
       break;
     case GameMode::Story:
-      if (g.continueChosen == 0) ChooseOpponent();
+      if (g.continueChosen == 0 && !ChooseOpponent()) return false;
       break;
     case GameMode::ScoreAttack:
-      ChooseOpponent();
+      if (!ChooseOpponent()) return false;
       break;
     default:
       break;
@@ -199,6 +200,11 @@ bool LoadingScene::SetUpReplay() {
     }
     CharacterBase* a = CreateFighterById(fighterSlots[0], fighterSlots[1], 0, h.ids[0]);
     CharacterBase* b = CreateFighterById(fighterSlots[1], fighterSlots[0], 1, h.ids[1]);
+    if (!a || !b) {
+      g.replay.Close();
+      g.replayMode = 0;
+      return false;
+    }
     g.replayVersion = h.version;
     g.stage = h.stage;
     a->paletteNumber = h.palettes[0];
@@ -217,7 +223,7 @@ bool LoadingScene::SetUpReplay() {
   return true;
 }
 
-void LoadingScene::ChooseOpponent() {
+bool LoadingScene::ChooseOpponent() {
   GameSystem& g = *gameSystem;
   auto beaten = [&g](int pick) { return (g.beatenMask >> IdOfPick(pick)) & 1; };
   int pick = CRand() * 12 / (kCRandMax + 1);
@@ -232,11 +238,13 @@ void LoadingScene::ChooseOpponent() {
   const int human = 1 - cpu;
   CharacterBase* opponent =
       CreateFighterById(fighterSlots[cpu], fighterSlots[human], static_cast<int8_t>(cpu), id);
+  if (!opponent) return false;
   const CharacterBase* player = fighterSlots[human] ? *fighterSlots[human] : nullptr;
   opponent->paletteNumber =
       player && player->characterId == opponent->characterId && player->paletteNumber == 0 ? 1 : 0;
   const int stage = StageOfOpponent(id);
   if (stage >= 0) g.stage = static_cast<int8_t>(stage);
+  return true;
 }
 
 void LoadingScene::LoadStage() {

@@ -60,6 +60,7 @@ class LoadingScene : public Scene {
 
  private:
   bool SetUpReplay();
-  void ChooseOpponent();
+  // False when no fighter could be made for the chosen id.
+  bool ChooseOpponent();
   void LoadStage();
 };

@@ -65,10 +65,9 @@ constexpr HopDash kBackDash = BackDash();
 }  // namespace
 
 BastrelCharacter::BastrelCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Bastrel, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Bastrel, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   // Jumps take off at frame 3, fall from frame 4 and land after frame 4.
   for (int i = 0; i < 3; ++i) {
@@ -98,11 +97,11 @@ void BastrelCharacter::ResetForMatch() {
   stockCount = kStartStock;
   std::fill(std::begin(markX), std::end(markX), 0);
   std::fill(std::begin(markY), std::end(markY), 0);
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void BastrelCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(stockCount);
   hash.AddArray(markX);
   hash.AddArray(markY);

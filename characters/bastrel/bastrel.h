@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace BastrelMove {
 using namespace ButtonMove;  // the button attacks
@@ -73,7 +73,7 @@ constexpr int16_t ThrownMid = 428;
 constexpr int16_t ThrownFar = 429;
 }  // namespace BastrelObject
 
-class BastrelCharacter : public RosterCharacter {
+class BastrelCharacter : public RosterFighter {
  public:
   static constexpr int32_t kStartStock = 3;
   static constexpr int32_t kMaxStock = 9;

@@ -41,8 +41,7 @@ constexpr HopDash kBackDash = BackDash();
 DralbeCharacter::DralbeCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
-    : RosterCharacter(RosterClass::Dralbe, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+    : RosterFighter(RosterClass::Dralbe, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   LowJumpPreset(p);
   p.walkSpeed[0] = 0.7;
@@ -59,11 +58,11 @@ DralbeCharacter::DralbeCharacter(CharacterBase** opponentSlot, GameSystem* game,
 void DralbeCharacter::ResetForMatch() {
   lingeringObjectActive = 0;
   powerGauge = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void DralbeCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(lingeringObjectActive);
   hash.Add(powerGauge);
 }

@@ -9,7 +9,7 @@
 
 #include "characters/common/button_moves.h"
 #include "characters/dralbe/dralbe_scans.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace DralbeMove {
 using namespace ButtonMove;  // the button attacks
@@ -89,7 +89,7 @@ constexpr int16_t Walker1 = 437;  // 437..439 by level
 constexpr int16_t Walker3 = 439;
 }  // namespace DralbeObject
 
-class DralbeCharacter : public RosterCharacter {
+class DralbeCharacter : public RosterFighter {
  public:
   DralbeCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                   InputDevice* input, SoundDevice* sound, int8_t playerIndex);

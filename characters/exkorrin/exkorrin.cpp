@@ -1,7 +1,7 @@
 #include "characters/exkorrin/exkorrin.h"
 
 #include "characters/korrin/korrin_shared.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 #include "core/state_hash.h"
 
 namespace fs = frame_steps;

@@ -57,10 +57,9 @@ constexpr uint64_t HeldPoseBit(uint16_t m) { return 1ull << (m - M::FirstHeld); 
 }  // namespace
 
 FrendalCharacter::FrendalCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Frendal, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Frendal, opponentSlot, game, graphics, input, sound, playerIndex) {
   namespace MC = MomentumClear;
   SkeletonParams& p = params;
   p.walkVoice = 0;
@@ -96,7 +95,7 @@ std::unique_ptr<CharacterBase> FrendalCharacter::CreateFresh() const {
 }
 
 void FrendalCharacter::ResetForMatch() {
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
   // The ring is empty now: the companion takes slot 0, and its id keeps
   // later spawns out of it for the whole match.
   SpawnRecord r;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace FrendalMove {
 using namespace ButtonMove;  // the button attacks
@@ -26,7 +26,7 @@ constexpr int16_t Sparkle2 = 402;
 constexpr int16_t Trap = 403;
 }  // namespace FrendalObject
 
-class FrendalCharacter : public RosterCharacter {
+class FrendalCharacter : public RosterFighter {
  public:
   FrendalCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

@@ -8,10 +8,10 @@ namespace M = MoveNumber;
 // gorvane plays the skeleton with its common values (SkeletonParams'
 // defaults); its constants and body points come from its roster row.
 GorvaneCharacter::GorvaneCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Gorvane, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {}
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Gorvane, opponentSlot, game, graphics, input, sound,
+                    playerIndex) {}
 
 std::unique_ptr<CharacterBase> GorvaneCharacter::CreateFresh() const {
   return std::make_unique<GorvaneCharacter>(opponentSlot, game, graphicsDevice, inputDevice,

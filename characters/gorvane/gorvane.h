@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace GorvaneMove {
 using namespace ButtonMove;  // the button attacks
@@ -69,7 +69,7 @@ constexpr int16_t ColumnFoot3 = 425;
 constexpr int16_t GroundHits3 = 426;
 }  // namespace GorvaneObject
 
-class GorvaneCharacter : public RosterCharacter {
+class GorvaneCharacter : public RosterFighter {
  public:
   GorvaneCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

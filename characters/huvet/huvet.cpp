@@ -38,8 +38,7 @@ constexpr SlideDash BackDash() {
 HuvetCharacter::HuvetCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                int8_t playerIndex)
-    : RosterCharacter(RosterClass::Huvet, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+    : RosterFighter(RosterClass::Huvet, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   LowJumpPreset(p);
   p.walkSpeed[0] = 0.6;
@@ -57,11 +56,11 @@ HuvetCharacter::HuvetCharacter(CharacterBase** opponentSlot, GameSystem* game,
 
 void HuvetCharacter::ResetForMatch() {
   chargeGauge = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void HuvetCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(chargeGauge);
 }
 

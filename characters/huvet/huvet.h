@@ -9,7 +9,7 @@
 
 #include "characters/common/button_moves.h"
 #include "characters/dralbe/dralbe_scans.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace HuvetMove {
 using namespace ButtonMove;  // the button attacks
@@ -39,7 +39,7 @@ constexpr int16_t DivingShot = 404;
 constexpr int16_t DiveBurst = 405;
 }  // namespace HuvetObject
 
-class HuvetCharacter : public RosterCharacter {
+class HuvetCharacter : public RosterFighter {
  public:
   HuvetCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                  InputDevice* input, SoundDevice* sound, int8_t playerIndex);

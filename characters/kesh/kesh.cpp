@@ -1,6 +1,6 @@
 #include "characters/kesh/kesh.h"
 
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 #include "core/state_hash.h"
 
 namespace fs = frame_steps;

@@ -80,10 +80,9 @@ constexpr sel::Selection kSelection{.rows = kRows, .rowCount = kRowCount, .dash 
 }  // namespace
 
 LisquetCharacter::LisquetCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Lisquet, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Lisquet, opponentSlot, game, graphics, input, sound, playerIndex) {
   // The common skeleton but for these.
   SkeletonParams& p = params;
   p.groundHitCornerAirFactor = 1.0;
@@ -101,11 +100,11 @@ std::unique_ptr<CharacterBase> LisquetCharacter::CreateFresh() const {
 
 void LisquetCharacter::ResetForMatch() {
   airActionDelay = 60;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void LisquetCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(airActionDelay);
 }
 

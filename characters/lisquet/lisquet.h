@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace LisquetMove {
 using namespace ButtonMove;  // the button attacks
@@ -38,7 +38,7 @@ constexpr int16_t Impact = 403;
 constexpr int16_t ForwardTrail = 404;  // the forward specials' animation behind it
 }  // namespace LisquetObject
 
-class LisquetCharacter : public RosterCharacter {
+class LisquetCharacter : public RosterFighter {
  public:
   LisquetCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

@@ -46,8 +46,7 @@ constexpr HopDash kBackDash = BackDash();
 RivoshCharacter::RivoshCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
-    : RosterCharacter(RosterClass::Rivosh, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+    : RosterFighter(RosterClass::Rivosh, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   p.walkSpeed[0] = 0.7;
   p.walkSpeed[1] = -0.7;
@@ -69,11 +68,11 @@ RivoshCharacter::RivoshCharacter(CharacterBase** opponentSlot, GameSystem* game,
 
 void RivoshCharacter::ResetForMatch() {
   projectileState = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void RivoshCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(projectileState);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace RivoshMove {
 using namespace ButtonMove;  // the button attacks
@@ -75,7 +75,7 @@ constexpr int16_t Figure3 = 419;
 constexpr int16_t HoldMarker = 420;
 }  // namespace RivoshObject
 
-class RivoshCharacter : public RosterCharacter {
+class RivoshCharacter : public RosterFighter {
  public:
   RivoshCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                   InputDevice* input, SoundDevice* sound, int8_t playerIndex);

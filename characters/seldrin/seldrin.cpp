@@ -48,10 +48,9 @@ constexpr AirDash SeldrinAirDash(bool back) {
 }  // namespace
 
 SeldrinCharacter::SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Seldrin, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Seldrin, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   p.walkSpeed[0] = 0.7;
   p.walkSpeed[1] = -0.7;
@@ -83,11 +82,11 @@ SeldrinCharacter::SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* gam
 
 void SeldrinCharacter::ResetForMatch() {
   projectileActive = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void SeldrinCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(projectileActive);
 }
 
@@ -108,7 +107,7 @@ void SeldrinCharacter::RemoveObject(int16_t slot) {
       moveVar1 = 1;
     }
   }
-  RosterCharacter::RemoveObject(slot);
+  RosterFighter::RemoveObject(slot);
 }
 
 bool SeldrinCharacter::ClassMove(MoveTick& t) {

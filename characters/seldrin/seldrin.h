@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace SeldrinMove {
 using namespace ButtonMove;  // the button attacks
@@ -67,7 +67,7 @@ constexpr int16_t Companion = 423;
 constexpr int16_t CompanionSpark = 424;
 }  // namespace SeldrinObject
 
-class SeldrinCharacter : public RosterCharacter {
+class SeldrinCharacter : public RosterFighter {
  public:
   SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

@@ -58,10 +58,9 @@ constexpr AirDash TorveskAirDash(bool back) {
 }  // namespace
 
 TorveskCharacter::TorveskCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Torvesk, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Torvesk, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   p.walkSpeed[0] = 1.0;
   p.walkSpeed[1] = -1.0;
@@ -96,11 +95,11 @@ void TorveskCharacter::ResetForMatch() {
   summonOrder = 0;
   holdOpen = 0;
   std::fill(std::begin(objectMarked), std::end(objectMarked), uint8_t{0});
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void TorveskCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(summonState);
   hash.Add(detonationActive);
   hash.Add(freezeGauge);
@@ -116,7 +115,7 @@ std::unique_ptr<CharacterBase> TorveskCharacter::CreateFresh() const {
 
 void TorveskCharacter::RemoveObject(int16_t slot) {
   if (slot >= 0 && slot < kObjectSlots) objectMarked[slot] = 0;
-  RosterCharacter::RemoveObject(slot);
+  RosterFighter::RemoveObject(slot);
 }
 
 void TorveskCharacter::PreUpdate() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace TorveskMove {
 using namespace ButtonMove;  // the button attacks
@@ -71,7 +71,7 @@ constexpr int16_t ShowPiece = 447;
 constexpr int16_t ShowPieceEnd = 448;
 }  // namespace TorveskObject
 
-class TorveskCharacter : public RosterCharacter {
+class TorveskCharacter : public RosterFighter {
  public:
   TorveskCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

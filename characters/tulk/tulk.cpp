@@ -61,8 +61,7 @@ constexpr AirDash TulkAirDash(bool back) {
 TulkCharacter::TulkCharacter(CharacterBase** opponentSlot, GameSystem* game,
                              GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                              int8_t playerIndex)
-    : RosterCharacter(RosterClass::Tulk, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+    : RosterFighter(RosterClass::Tulk, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   p.walkSpeed[0] = 0.5;
   p.walkSpeed[1] = -0.5;
@@ -103,11 +102,11 @@ void TulkCharacter::ResetForMatch() {
   summonState = 0;
   summonGauge = 0;
   summonInUse = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void TulkCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(summonState);
   hash.Add(summonGauge);
   hash.Add(summonInUse);

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace TulkMove {
 using namespace ButtonMove;  // the button attacks
@@ -77,7 +77,7 @@ constexpr int16_t Impact3 = 426;
 constexpr int16_t Empowerer = 427;
 }  // namespace TulkObject
 
-class TulkCharacter : public RosterCharacter {
+class TulkCharacter : public RosterFighter {
  public:
   TulkCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                 InputDevice* input, SoundDevice* sound, int8_t playerIndex);

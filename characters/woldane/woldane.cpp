@@ -36,10 +36,9 @@ woldane::FlightRules TimedFlight(WoldaneCharacter& w) {
 }  // namespace
 
 WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Woldane, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Woldane, opponentSlot, game, graphics, input, sound, playerIndex) {
   woldane::FlyingSkeleton(params);
   params.getUpTurn = GetUpTurn::End;
 }
@@ -70,11 +69,11 @@ void WoldaneCharacter::ResetForMatch() {
   carrierFacing = 0;
   seekerCaught = 0;
   flightTimer = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void WoldaneCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(captureState);
   hash.Add(runnerArrived);
   hash.Add(carrierFacing);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace WoldaneMove {
 using namespace ButtonMove;  // the button attacks
@@ -105,7 +105,7 @@ constexpr int32_t Heavy = 4;
 constexpr int32_t Finished = 5;
 }  // namespace CaptureState
 
-class WoldaneCharacter : public RosterCharacter {
+class WoldaneCharacter : public RosterFighter {
  public:
   WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

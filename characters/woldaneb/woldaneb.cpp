@@ -39,8 +39,8 @@ static_assert(BM::Hover == woldane::FlightMove::Hover &&
 WoldaneBCharacter::WoldaneBCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                      GraphicsDevice* graphics, InputDevice* input,
                                      SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::WoldaneB, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+    : RosterFighter(RosterClass::WoldaneB, opponentSlot, game, graphics, input, sound,
+                    playerIndex) {
   woldane::FlyingSkeleton(params);
   SkeletonParams& p = params;
   // JumpForward and JumpBack, and AirJumpForward, repeat their last two frames.
@@ -57,11 +57,11 @@ void WoldaneBCharacter::ResetForMatch() {
   cinematicSignal = 0;
   sharedFacing = 0;
   flightActive = 0;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
 }
 
 void WoldaneBCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(cinematicState);
   hash.Add(cinematicSignal);
   hash.Add(sharedFacing);

@@ -6,7 +6,7 @@
 // bouncing shots.
 #include <cstdint>
 
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 #include "characters/woldane/woldane_shared.h"
 
 namespace WoldaneBMove {
@@ -81,7 +81,7 @@ constexpr int16_t EscortFront = 458;
 constexpr int16_t FollowForwardC = 460;
 }  // namespace WoldaneBObject
 
-class WoldaneBCharacter : public RosterCharacter {
+class WoldaneBCharacter : public RosterFighter {
  public:
   WoldaneBCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                     InputDevice* input, SoundDevice* sound, int8_t playerIndex);

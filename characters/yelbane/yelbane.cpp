@@ -134,10 +134,9 @@ bool OrderPartner(YelbaneCharacter& f) {
 }  // namespace
 
 YelbaneCharacter::YelbaneCharacter(CharacterBase** opponentSlot, GameSystem* game,
-                                   GraphicsDevice* graphics, InputDevice* input,
-                                   SoundDevice* sound, int8_t playerIndex)
-    : RosterCharacter(RosterClass::Yelbane, opponentSlot, game, graphics, input, sound,
-                      playerIndex) {
+                                   GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                                   int8_t playerIndex)
+    : RosterFighter(RosterClass::Yelbane, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
   p.walkSpeed[0] = 0.6;
   p.walkSpeed[1] = -0.6;
@@ -162,7 +161,7 @@ std::unique_ptr<CharacterBase> YelbaneCharacter::CreateFresh() const {
 
 void YelbaneCharacter::ResetForMatch() {
   partnerState = PartnerState::Idle;
-  RosterCharacter::ResetForMatch();
+  RosterFighter::ResetForMatch();
   // The partner: 40 px behind, on the ground, in a slot no later object
   // takes (its id), for the whole match.
   SpawnRecord r;
@@ -180,7 +179,7 @@ void YelbaneCharacter::ResetForMatch() {
 }
 
 void YelbaneCharacter::HashClassState(StateHash& hash) const {
-  RosterCharacter::HashClassState(hash);
+  RosterFighter::HashClassState(hash);
   hash.Add(partnerState);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "characters/common/button_moves.h"
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 namespace YelbaneMove {
 using namespace ButtonMove;  // the button attacks
@@ -53,7 +53,7 @@ constexpr int32_t Waiting = 3;  // ready, from its frame 8 on
 constexpr int32_t Busy = 4;  // knocked back or attacking
 }  // namespace PartnerState
 
-class YelbaneCharacter : public RosterCharacter {
+class YelbaneCharacter : public RosterFighter {
  public:
   YelbaneCharacter(CharacterBase** opponentSlot, GameSystem* game, GraphicsDevice* graphics,
                    InputDevice* input, SoundDevice* sound, int8_t playerIndex);

@@ -62,6 +62,8 @@ struct SelectCase {
   uint16_t expected;
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
+
 class BastrelSelect : public ::testing::TestWithParam<SelectCase> {};
 
 constexpr uint16_t S = M::Stand;

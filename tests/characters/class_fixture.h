@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,12 @@ struct SelectCase {
   Own own = {};
   uint16_t expected = 0;
 };
+
+// A failing case names itself.
+template <typename Own>
+void PrintTo(const SelectCase<Own>& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Puts `f` (at x 300, facing right, in the case's move from its start) and
 // its opponent `o` (standing on the ground) in the state of case `c`; the

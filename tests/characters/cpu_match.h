@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,10 @@ struct Match {
   uint8_t opponentId;
   const char* opponent;  // names the test
 };
+
+inline void PrintTo(const Match& m, std::ostream* os) {
+  *os << "level " << m.level << " against " << m.opponent;
+}
 
 // Every strength from 0 to 4 against each opponent (id and name) in turn.
 inline std::vector<Match> EveryLevelAgainst(

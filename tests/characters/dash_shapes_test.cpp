@@ -1,5 +1,5 @@
 // The shared dash shapes: the skeleton's own dashes (the common values) on
-// a placeholder class, and the other shapes with class values.
+// a bare RosterFighter, and the other shapes with class values.
 #include <gtest/gtest.h>
 
 #include <vector>

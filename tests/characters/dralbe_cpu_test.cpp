@@ -189,6 +189,10 @@ struct MatchCase {
   uint8_t opponent;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+  *os << "level " << c.level << " against id " << int{c.opponent};
+}
+
 class DralbeMatch : public DralbeTest, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(DralbeMatch, PlaysAWholeMatchToADecision) {

@@ -24,6 +24,11 @@ struct ObjectRow {
   int16_t object;
 };
 
+void PrintTo(const ObjectRow& r, std::ostream* os) {
+  move_table::PrintTo(r.row, os);
+  *os << " with object " << r.object;
+}
+
 // Jump first, then the air input a few frames later.
 std::vector<uint8_t> InAir(std::vector<uint8_t> input) {
   std::vector<uint8_t> v = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0};

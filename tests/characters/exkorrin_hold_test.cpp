@@ -42,6 +42,8 @@ struct HoldCase {
   bool broken;
 };
 
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
 class ExkorrinHoldEndings : public ExkorrinTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(ExkorrinHoldEndings, CommandPicksTheEndingAndTheFirstPressBreaks) {

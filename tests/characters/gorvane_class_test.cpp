@@ -124,7 +124,7 @@ TEST(GorvaneClass, AirJustGuardKeepsTheDashMomentum) {
   EXPECT_EQ(g.dashMomentum, 1);
 }
 
-// Kept as written: the leaps hand over to 253 without a reset.
+// Kept as the game does it: the leaps hand over to 253 without a reset.
 TEST(GorvaneClass, LeapsEnterTheirFallWithoutAReset) {
   GorvaneArena a;
   GorvaneCharacter& g = a.g;
@@ -150,7 +150,7 @@ TEST(GorvaneClass, LeapsEnterTheirFallWithoutAReset) {
   EXPECT_EQ(g.vx, 0);
 }
 
-// Kept as written: 254 counts as connected from its first advance, 255 never.
+// Kept as the game does it: 254 counts as connected from its first advance, 255 never.
 TEST(GorvaneClass, OnlyTheSlowThrowCountsAsConnected) {
   for (uint16_t m : {G::SlowShot, G::FastShot}) {
     GorvaneArena a;
@@ -186,7 +186,7 @@ TEST(GorvaneClass, AirCatchWithoutACatchNeverCarries) {
   EXPECT_EQ(a.other().moveNumber, M::Stand);
 }
 
-// Kept as written: 312's first hit freezes the opponent for 500 ticks; a
+// Kept as the game does it: 312's first hit freezes the opponent for 500 ticks; a
 // guarded one skips the second part.
 TEST(GorvaneClass, CounterAttackHitFreezesLongAndAGuardSkipsThePartTwo) {
   for (int32_t result : {AttackResult::Hit, AttackResult::Guarded}) {

@@ -3,6 +3,7 @@
 // numpad directions (facing right: 6 forward, 4 back) with the letters of
 // the buttons newly pressed, "5" neutral, "5*52" a repeat.
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -59,6 +60,11 @@ struct ScanCase {
   int8_t facing;
   int16_t expected;
 };
+
+inline void PrintTo(const ScanCase& c, std::ostream* os) {
+  *os << c.history << " at meter " << c.meter << " facing " << int{c.facing} << " gives "
+      << c.expected;
+}
 
 // Where a case's history starts: five entries before the end of the ring,
 // so that even a short history wraps around it.

@@ -22,6 +22,11 @@ struct HuvetRow {
   int32_t gauge;
 };
 
+void PrintTo(const HuvetRow& r, std::ostream* os) {
+  move_table::PrintTo(r.row, os);
+  *os << " with object " << r.object << " gauge " << r.gauge;
+}
+
 std::vector<uint8_t> InAir(std::vector<uint8_t> input) {
   std::vector<uint8_t> v = {U, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   v.insert(v.end(), input.begin(), input.end());

@@ -169,7 +169,7 @@ namespace {
 using kesh_fixture::KeshStage;
 namespace O2 = KeshObject;
 
-// Kept as specified: a 432 that turns into 433 after its frame 0 never gets
+// Kept as the game does it: a 432 that turns into 433 after its frame 0 never gets
 // 433's first update and does not rise; a ring object that its own
 // sequence's end removes in the tick the signal rises still lays the
 // opponent down, and the second removal of its freed slot changes nothing.

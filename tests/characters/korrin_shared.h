@@ -143,8 +143,6 @@ struct SelectOwn {
 };
 using SelectCase = class_fixture::SelectCase<SelectOwn>;
 
-inline void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
-
 // The case on side 0 of a fight: `prepare` puts the class in the case's
 // mode and patches its data; the case's move may be cancelled in frame 0
 // (the sample data's attacks cannot).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct Row {
   int16_t lowestMeter = -1;
   uint16_t then = 0;  // a move it must lead to (0: none)
 };
+
+inline void PrintTo(const Row& r, std::ostream* os) { *os << r.name << " to " << r.move; }
 
 struct Seen {
   std::set<uint16_t> moves;

@@ -13,6 +13,10 @@ struct Case {
   uint8_t opponent;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "level " << c.level << " against id " << int{c.opponent};
+}
+
 class PembrallCpu : public PembrallTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(PembrallCpu, PlaysAWholeMatchToADecision) {

@@ -226,7 +226,7 @@ TEST_F(QuenlaAcrobatics, FinaleBouncesWithoutKnockOutThenTheLastSlamKnocksOut) {
   EXPECT_EQ(q.roundsWon, 1) << "the final slam knocks out";
 }
 
-// Kept as specified: the rush throw takes its hit back off the combo count
+// Kept as the game does it: the rush throw takes its hit back off the combo count
 // after DealDamage counted it, so the best-combo record still holds it.
 TEST_F(QuenlaAcrobatics, RushThrowCountsInTheRecordButNotInTheCombo) {
   auto b = Started(Q::GrabRushA, 280, 340);

@@ -1,6 +1,6 @@
 // quenla's own forms of the moves below 200, on built-in animations: the
 // jumps, the dash hop, the air boost cancel, and the back dash and air just
-// guard as mended; and two oddities kept as specified.
+// guard as mended; and two oddities kept as the game does them.
 #include <gtest/gtest.h>
 
 #include "characters/quenla/quenla.h"
@@ -138,7 +138,7 @@ TEST(QuenlaCommonMoves, AirJustGuardWithoutGravityFalls) {
 
 namespace {
 
-// Kept as specified: a catch puts the fighter at its body point 0 + 50, 4 px
+// Kept as the game does it: a catch puts the fighter at its body point 0 + 50, 4 px
 // below the ground, until the position step of the same tick clamps it.
 TEST(QuenlaCatches, CatchPlacesTheFighterBelowTheGroundUntilThePositionStep) {
   QuenlaArena a;
@@ -154,7 +154,7 @@ TEST(QuenlaCatches, CatchPlacesTheFighterBelowTheGroundUntilThePositionStep) {
   EXPECT_EQ(a.q.y, 0);
 }
 
-// Kept as specified: the computer's attack strings need a plan; with plan 0
+// Kept as the game does it: the computer's attack strings need a plan; with plan 0
 // a connected attack is followed up by no button.
 TEST(QuenlaComputer, AttackStringsNeedAPlan) {
   int pressedWithoutPlan = 0, pressedWithPlan = 0;

@@ -15,6 +15,10 @@ struct Case {
   uint8_t opponent;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "level " << c.level << " against id " << int{c.opponent};
+}
+
 class QuenlaCpu : public QuenlaTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(QuenlaCpu, PlaysAWholeMatchToADecision) {

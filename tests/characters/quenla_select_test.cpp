@@ -24,6 +24,11 @@ struct ScanCase {
   int16_t expected;
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os) {
+  *os << c.history << " at meter " << c.meter << " facing " << int{c.facing} << " gives "
+      << c.expected;
+}
+
 class QuenlaScans : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(QuenlaScans, GiveTheCommand) {
@@ -98,6 +103,8 @@ struct SelectCase {
   uint16_t expected;
   int frame;  // -1: not checked
 };
+
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
 
 // The fighter stands at x 200 facing right, the opponent at 400.
 void Close(QuenlaCharacter& f, double d) { f.Opponent()->x = f.x + d; }

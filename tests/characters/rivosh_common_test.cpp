@@ -139,7 +139,8 @@ TEST(RivoshDown, GetsUpOnThe101stTickOfAnyFrameThatLastsLonger) {
 }
 
 // Moves whose animation may end in the air: they fall on instead of
-// standing (or crouching) in mid-air, and end as written once they landed.
+// standing (or crouching) in mid-air, and end in their ground move once
+// they landed.
 TEST(RivoshEnds, AnAnimationShorterThanTheFallEndsInFall) {
   struct Case {
     uint16_t move;

@@ -60,6 +60,8 @@ struct SelectCase {
   uint16_t expected;
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
+
 class RivoshSelect : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(RivoshSelect, StartsTheMove) {

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "characters/common/fighter_common.h"
-#include "characters/roster_character.h"
-#include "tests/support/headless_pair.h"
+#include "characters/roster_fighter.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
 #include "platform/graphics_device.h"
 #include "platform/input_device.h"
 #include "platform/sound_device.h"
 #include "platform/system.h"
+#include "tests/support/headless_pair.h"
 
 namespace skeleton_fixture {
 
@@ -85,9 +85,9 @@ class Arena : public HeadlessPair {
     }
     Place();
   }
-  // Side 0 is a placeholder class of the roster (the common values).
+  // Side 0 is a bare RosterFighter of `cls`: the skeleton with the common values.
   explicit Arena(RosterClass cls) {
-    fighter[0] = new RosterCharacter(cls, &fighter[1], game.get(), &graphics, &input, &sound, 0);
+    fighter[0] = new RosterFighter(cls, &fighter[1], game.get(), &graphics, &input, &sound, 0);
     fighter[1] = new Probe(&fighter[0], game.get(), &graphics, &input, &sound, 1);
     Place();
   }

@@ -1,5 +1,5 @@
-// The two presets and every knob of SkeletonParams: a placeholder class of
-// the roster moves as the common skeleton, and each knob changes the number
+// The two presets and every knob of SkeletonParams: a bare RosterFighter
+// moves as the common skeleton, and each knob changes the number
 // it names. One row per behaviour: a move started with a few fields set,
 // run for some ticks, and one field read.
 #include <gtest/gtest.h>

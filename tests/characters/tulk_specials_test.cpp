@@ -35,7 +35,7 @@ TEST(TulkAirStrike, FramesRunThreeTicksShortAndAtLeastOne) {
         ++n;
       }
       EXPECT_EQ(n, c.ticks) << "duration " << c.duration << " move " << move;
-      // The frames run out in the air: the move ends standing, as written.
+      // The frames run out in the air: the move ends standing.
       a.TicksIn(move, 2000);
       EXPECT_EQ(t.moveNumber, M::Stand);
     }

@@ -97,6 +97,8 @@ struct Form {
   std::function<void(WoldaneCharacter&)> expect;
 };
 
+void PrintTo(const Form& f, std::ostream* os) { *os << f.name; }
+
 const Form kForms[] = {
     {"WalkForwardLoopsToFrame2", M::WalkForward, [](WoldaneArena&) {}, 8 * 9,
      [](WoldaneCharacter& w) {

@@ -29,6 +29,8 @@ struct Capture {
   bool released;  // a light outcome let the opponent go
 };
 
+void PrintTo(const Capture& c, std::ostream* os) { *os << c.name; }
+
 const Capture kCaptures[] = {
     {"Level1Heavy", 1, {kHeavy}, 1800, 1, false},
     {"Level1Light", 1, {kLight}, 0, 1, true},

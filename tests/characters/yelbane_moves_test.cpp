@@ -40,6 +40,11 @@ struct PartnerRow {
   bool underOpponent = false;  // the partner starts beside the opponent
 };
 
+void PrintTo(const PartnerRow& r, std::ostream* os) {
+  move_table::PrintTo(r.row, os);
+  *os << " partner " << r.partner;
+}
+
 // The hops and rising attacks strike where the partner stands.
 void PartnerUnderOpponent(ClassBattle& b) {
   CharacterObject& p = b.fighter[0]->objects[YelbaneBattle::PartnerSlot(*b.fighter[0])];

@@ -207,7 +207,7 @@ TEST(EditorWindowUse, KeysStepTheBarsLikeHorizontalBars) {
 }
 
 // The palette number, the full character names, "255" and every caption show
-// whole inside the Parts' window and control sizes.
+// whole inside the window's and the controls' fixed sizes.
 TEST(EditorWindowUse, TextsFitTheirControls) {
   Window w;
   ASSERT_TRUE(w.started);

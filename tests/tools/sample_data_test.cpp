@@ -452,6 +452,56 @@ TEST(SampleData, PatternFilesHaveEveryMoveWithBoxes) {
   EXPECT_EQ(at, fx.size());
 }
 
+// The pattern fuzzer's seeds: small whole files, every entry read by both
+// pattern loaders, between them holding strikes, hit moves and levels.
+TEST(SampleData, PatternSeedsAreSmallFilesBothPatternLoadersRead) {
+  ScopedTempDir temp;
+  std::string error;
+  ASSERT_TRUE(WritePatternSeeds(temp / "seeds", &error)) << error;
+  int files = 0;
+  bool strikes = false, hitMoves = false, levels = false;
+  for (const auto& file : fs::directory_iterator(temp / "seeds")) {
+    SCOPED_TRACE(file.path().filename().string());
+    ++files;
+    const std::string path = file.path().string();
+    const std::vector<uint8_t> bytes = ReadFile(file.path());
+    EXPECT_LE(bytes.size(), 4096u);
+    ASSERT_GE(bytes.size(), 4u);
+    const int32_t count = Le32(bytes, 0);
+    EXPECT_GE(count, 1);
+
+    std::unique_ptr<SequenceEntry[]> sequences(new SequenceEntry[kMoveTableSize]);
+    std::unique_ptr<PatternEntry[]> patterns(new PatternEntry[kMoveTableSize]);
+    ASSERT_EQ(LoadPatternFile(path.c_str(), sequences.get(), patterns.get()), count);
+    size_t at = 4;
+    for (int32_t i = 0; i < count; ++i) {
+      ASSERT_LE(at + 16, bytes.size());
+      const int32_t index = Le32(bytes, at);
+      const int32_t frames = Le32(bytes, at + 12);
+      ASSERT_TRUE(index >= 0 && index < kMoveTableSize) << index;
+      const PatternEntry& e = patterns[index];
+      EXPECT_GE(frames, 1) << index;
+      EXPECT_EQ(e.frameCount, frames) << index;
+      EXPECT_EQ(sequences[index].frameCount, frames) << index;
+      levels = levels || e.level != 0 || e.cancelLevel != 0;
+      for (int f = 0; f < e.frameCount; ++f) {
+        strikes = strikes || !e.frames[f].attackBoxes[0].IsEmpty();
+        hitMoves = hitMoves || e.frames[f].groundHitMove != 0 || e.frames[f].airHitMove != 0;
+      }
+      at += 16 + static_cast<size_t>(frames) * kPatternFrameBytes;
+    }
+    EXPECT_EQ(at, bytes.size());
+
+    int32_t read = 0;
+    std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile(path.c_str(), &read));
+    EXPECT_EQ(read, count);
+  }
+  EXPECT_GE(files, 3);
+  EXPECT_TRUE(strikes);
+  EXPECT_TRUE(hitMoves);
+  EXPECT_TRUE(levels);
+}
+
 TEST(SampleData, WavFilesLoadAndMusicLoopsAtItsCuePoints) {
   ScopedTempDir temp;
   std::string error;

@@ -558,6 +558,7 @@ int main(int argc, char** argv) {
       CharacterBase* f = CreateFighterForId(*loading, &p.fighterSlots[side],
                                             &p.fighterSlots[1 - side], static_cast<int8_t>(side),
                                             static_cast<uint8_t>(o.ids[side]), kLastLoadingId);
+      if (!f) return Fail("no class for character id " + std::to_string(o.ids[side]), 2);
       f->paletteNumber = static_cast<uint8_t>(o.palettes[side]);
     }
   }

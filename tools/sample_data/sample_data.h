@@ -298,4 +298,10 @@ std::vector<PatternEntryData> CharacterPattern(const char* dir,
 // message in `*error` (when non-null) on the first failure.
 bool WriteSampleData(const std::string& dir, std::string* error);
 
+// Writes a few small pattern files into `dir` (created when missing): a few
+// entries and frames cut from the class files of the set, each a whole file
+// the pattern loaders read, as seeds for fuzzing them. Returns false with a
+// message in `*error` (when non-null) on the first failure.
+bool WritePatternSeeds(const std::string& dir, std::string* error);
+
 }  // namespace sample_data

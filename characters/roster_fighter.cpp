@@ -1,4 +1,4 @@
-#include "characters/roster_character.h"
+#include "characters/roster_fighter.h"
 
 #include <cstring>
 
@@ -22,28 +22,25 @@ void WriteRosterBodyPoints(CharacterBase& f, RosterClass cls) {
   }
 }
 
-RosterCharacter::RosterCharacter(RosterClass cls, CharacterBase** opponentSlot, GameSystem* game,
-                                 GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
-                                 int8_t playerIndex)
+RosterFighter::RosterFighter(RosterClass cls, CharacterBase** opponentSlot, GameSystem* game,
+                             GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                             int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex), rosterClass(cls) {
   WriteRosterConstants(*this, cls);
 }
 
-void RosterCharacter::ResetForMatch() {
+void RosterFighter::ResetForMatch() {
   WriteRosterBodyPoints(*this, rosterClass);
   CommonFighter::ResetForMatch();
 }
 
-std::unique_ptr<CharacterBase> RosterCharacter::CreateFresh() const {
-  return std::make_unique<RosterCharacter>(rosterClass, opponentSlot, game, graphicsDevice,
-                                           inputDevice, soundDevice, playerIndex);
+std::unique_ptr<CharacterBase> RosterFighter::CreateFresh() const {
+  return std::make_unique<RosterFighter>(rosterClass, opponentSlot, game, graphicsDevice,
+                                         inputDevice, soundDevice, playerIndex);
 }
 
-void RosterCharacter::RecognizeCommand() { command = CommandCode::None; }
+void RosterFighter::RecognizeCommand() { command = CommandCode::None; }
 
-void RosterCharacter::StartMoveFromInput() { selection::BufferUpkeep(*this); }
+void RosterFighter::StartMoveFromInput() { selection::BufferUpkeep(*this); }
 
-void RosterCharacter::CpuThink() {
-  cpu::ResetInput(*this);
-  cpu::WalkStep(*this);
-}
+void RosterFighter::CpuThink() { cpu::ResetInput(*this); }

@@ -1,8 +1,9 @@
 #pragma once
-// A class that has no code of its own yet: its constructor's constants
-// (body points included) come from the roster table and its moves from the
-// shared skeleton with the common values. It has no attacks and recognises
-// no commands; the computer only walks.
+// The base of a class whose constructor's constants (data name, sprite
+// count, win quotes, body points) come from its roster row; most classes
+// derive from it and override what they add. On its own it plays the shared
+// skeleton with the common values, recognises no commands and its computer
+// presses nothing: the skeleton's tests use it as their class.
 #include "characters/common/fighter_common.h"
 #include "characters/roster.h"
 
@@ -12,11 +13,11 @@ void WriteRosterConstants(CharacterBase& f, RosterClass cls);
 // The body points alone: ResetForMatch writes them again.
 void WriteRosterBodyPoints(CharacterBase& f, RosterClass cls);
 
-class RosterCharacter : public CommonFighter {
+class RosterFighter : public CommonFighter {
  public:
-  RosterCharacter(RosterClass cls, CharacterBase** opponentSlot, GameSystem* game,
-                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
-                  int8_t playerIndex);
+  RosterFighter(RosterClass cls, CharacterBase** opponentSlot, GameSystem* game,
+                GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
+                int8_t playerIndex);
 
   void DrawHudExtra() override {}
   void RecognizeCommand() override;
