@@ -20,11 +20,33 @@ CommonFighterT<S>::CommonFighterT(CharacterBase** opponentSlot, GameSystem* game
 template <typename S>
 void CommonFighterT<S>::UpdateMove() {
   if (hitstop > 0 || Opponent()->opponentFreeze > 0) return;
+  // A pose set from outside the move (a throw's end, say) falls as well.
+  FallFromGroundPoseInAir();
+  const bool wasFalling = moveNumber == M::Fall;
   MoveTick t;
   t.duration = static_cast<uint16_t>(CurrentFrameDuration());
   t.frameCount = static_cast<uint16_t>(CurrentFrameCount());
   InitSpawnRecord(&t.spawn);
   if (!ClassMove(t)) SkeletonMove(t);
+  // Every fall comes down: one that neither descends nor accelerates down
+  // after its tick (a move that stopped gravity ended in it) gets gravity.
+  // A class's own fall rule ran first in its tick.
+  if (wasFalling && moveNumber == M::Fall && vy <= 0 && ay <= 0) ay = kFallGravity;
+  FallFromGroundPoseInAir();
+}
+
+template <typename S>
+bool CommonFighterT<S>::IsGroundPose(uint16_t m) {
+  return m == M::Stand || m == M::Crouch || m == M::StandUp || m == M::Land;
+}
+
+template <typename S>
+void CommonFighterT<S>::FallFromGroundPoseInAir() {
+  // A ground pose stops all motion and nothing moves a fighter above the
+  // ground back down: entered in mid-air it would stand there for good.
+  if (!IsGroundPose(moveNumber) || y >= 0 || fs::Landing(*this)) return;
+  StartMove(M::Fall);
+  if (ay <= 0) ay = kFallGravity;
 }
 
 template <typename S>

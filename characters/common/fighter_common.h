@@ -170,6 +170,15 @@ class CommonFighterT : public CharacterBase {
   void ClearMomentum(uint32_t bit);
   bool ClearsMomentum(uint32_t bit) const { return (Skeleton().momentumClears & bit) != 0; }
 
+  // --- the air rules every move ends under ---
+  // The gravity a fall gets when nothing brings it down.
+  static constexpr double kFallGravity = 0.035;
+  // Stand, Crouch, StandUp and Land.
+  static bool IsGroundPose(uint16_t m);
+  // A ground pose entered above the ground (and not reaching it this tick)
+  // becomes Fall with its velocities, and gravity when it has none.
+  void FallFromGroundPoseInAir();
+
   // --- a hold on the opponent ---
   // For a holding move left before its finale (the holder was hit, or its
   // data ended early): the opponent's knock-out delay set by the hold goes

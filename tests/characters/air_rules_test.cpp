@@ -1,0 +1,150 @@
+// The rules of the shared layer that keep a fighter from being stuck in the
+// air, in a hold or in a move, whatever its class or its data does.
+#include <gtest/gtest.h>
+
+#include "tests/characters/skeleton_fixture.h"
+
+namespace {
+
+using skeleton_fixture::Arena;
+using skeleton_fixture::Probe;
+namespace M = MoveNumber;
+
+constexpr double kGravity = 0.035;
+constexpr uint16_t kOwnMove = 200;
+
+// A class whose move 200 ends in `endIn` at once, with the motion the test
+// gives it, as a move cut short by its data does.
+class Ender : public Probe {
+ public:
+  using Probe::Probe;
+  bool ClassMove(MoveTick& t) override {
+    (void)t;
+    if (moveNumber != kOwnMove) return false;
+    StartMove(endIn);
+    vy = endVy;
+    ay = endAy;
+    return true;
+  }
+  uint16_t endIn = M::Stand;
+  double endVy = 0;
+  double endAy = 0;
+};
+
+// Ticks until side 0 is on the ground in Land (or the limit).
+bool LandsWithin(Arena& a, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (a.me().moveNumber == M::Land && a.me().y == 0) return true;
+    a.Tick();
+  }
+  return false;
+}
+
+TEST(AirRules, AGroundPoseInMidAirFallsWithGravity) {
+  struct Case {
+    const char* name;
+    uint16_t endIn;  // what the move ends in
+    double y;
+    double vy;
+    double ay;
+    uint16_t expected;  // after the tick that ends the move
+    double expectedAy;
+  };
+  const Case cases[] = {
+      {"stand in the air", M::Stand, -40, 0, 0, M::Fall, kGravity},
+      {"crouch in the air", M::Crouch, -40, 0, 0, M::Fall, kGravity},
+      {"stand-up in the air", M::StandUp, -40, 0, 0, M::Fall, kGravity},
+      {"land in the air", M::Land, -40, 0, 0, M::Fall, kGravity},
+      {"rising into a stand", M::Stand, -40, -1.5, 0, M::Fall, kGravity},
+      {"stand with gravity of its own", M::Stand, -40, -1, 0.05, M::Fall, 0.05},
+      {"stand on the ground", M::Stand, 0, 0, 0, M::Stand, 0},
+      // The move came down this tick: the position update puts it on the ground.
+      {"landing into land", M::Land, -1, 2, 0, M::Land, 0},
+      {"a move that is no ground pose", M::Dash, -40, 0, 0, M::Dash, 0},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    Ender& e = a.Replace<Ender>();
+    a.Frames(c.endIn, 2, 5);
+    a.Frames(M::Fall, 2, 5);
+    a.Frames(M::Land, 2, 5);
+    e.endIn = c.endIn;
+    e.endVy = c.vy;
+    e.endAy = c.ay;
+    a.Start(kOwnMove);
+    e.y = c.y;
+    a.Tick();
+    EXPECT_EQ(e.moveNumber, c.expected) << c.name;
+    EXPECT_DOUBLE_EQ(e.ay, c.expectedAy) << c.name;
+    if (c.expected == M::Fall) {
+      EXPECT_DOUBLE_EQ(e.vy, c.vy) << c.name << ": the fall keeps the move's motion";
+      EXPECT_TRUE(LandsWithin(a, 400)) << c.name;
+    }
+  }
+}
+
+// A pose that something other than the fighter's own move set (a holder's
+// code, say) is caught before the fighter's next move tick.
+TEST(AirRules, AGroundPoseSetFromOutsideFalls) {
+  Arena a;
+  a.Frames(M::Stand, 2, 5);
+  a.Frames(M::Fall, 2, 5);
+  a.Frames(M::Land, 2, 5);
+  a.Start(M::Stand);
+  a.me().y = -60;
+  a.me().vx = 1.0;
+  a.me().ay = 0;
+  a.Tick();
+  EXPECT_EQ(a.me().moveNumber, M::Fall);
+  EXPECT_DOUBLE_EQ(a.me().vx, 1.0);
+  EXPECT_DOUBLE_EQ(a.me().vy, kGravity);  // the fall ran its first tick
+  EXPECT_TRUE(LandsWithin(a, 400));
+}
+
+TEST(AirRules, BAFallThatIsNotComingDownGetsGravity) {
+  struct Case {
+    const char* name;
+    double vy;
+    double ay;
+    double expectedAy;  // after one tick of Fall
+  };
+  const Case cases[] = {
+      {"at rest", 0, 0, kGravity},
+      {"rising with no gravity", -0.75, 0, kGravity},
+      {"rising and pulled up", -1, -0.01, kGravity},
+      {"descending with no gravity", 0.5, 0, 0},
+      {"rising with gravity", -1, 0.01, 0.01},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    a.Frames(M::Fall, 2, 5);
+    a.Frames(M::Land, 2, 5);
+    a.Start(M::Fall);
+    a.me().y = -80;
+    a.me().vy = c.vy;
+    a.me().ay = c.ay;
+    a.Tick();
+    EXPECT_DOUBLE_EQ(a.me().ay, c.expectedAy) << c.name;
+    EXPECT_TRUE(LandsWithin(a, 1000)) << c.name;
+  }
+}
+
+// The tick a move ends in Fall leaves its motion as written (a class's own
+// fall rule runs first); the fall's own tick then gives it gravity.
+TEST(AirRules, BGravityComesAfterTheFirstTickOfFall) {
+  Arena a;
+  Ender& e = a.Replace<Ender>();
+  a.Frames(M::Fall, 2, 5);
+  a.Frames(M::Land, 2, 5);
+  e.endIn = M::Fall;
+  a.Start(kOwnMove);
+  e.y = -50;
+  a.Tick();
+  EXPECT_EQ(e.moveNumber, M::Fall);
+  EXPECT_DOUBLE_EQ(e.ay, 0);
+  a.Tick();
+  EXPECT_DOUBLE_EQ(e.ay, kGravity);
+  EXPECT_TRUE(LandsWithin(a, 400));
+}
+
+}  // namespace
