@@ -142,13 +142,8 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
       break;
     case HopDash::End::Move:
       if (h.endFaces) FaceOpponent();
-      // An animation shorter than the flight must not leave the fighter
-      // standing in mid-air: it falls on with its velocities.
-      if (h.endFallsWhenAirborne && y < 0) {
-        StartMove(M::Fall);
-      } else {
-        StartEnd(h.endMove);
-      }
+      // An end in the air (data shorter than the flight) falls on.
+      StartEnd(h.endMove);
       break;
   }
 }

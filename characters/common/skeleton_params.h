@@ -147,7 +147,6 @@ struct HopDash {
   FrameDrawMode drawModes[4] = {};  // written on entering their frames
   bool endFaces = true;  // FaceOpponent before the end move
   bool facesAtLastFrame = false;  // FaceOpponent on entering the last frame
-  bool endFallsWhenAirborne = true;  // an end in the air starts Fall (velocities kept)
   uint8_t endBack = 0;  // End::Back
 };
 
