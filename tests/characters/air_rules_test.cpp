@@ -147,4 +147,83 @@ TEST(AirRules, BGravityComesAfterTheFirstTickOfFall) {
   EXPECT_TRUE(LandsWithin(a, 400));
 }
 
+// A class whose object 420 catches the opponent in held pose 121 on its
+// first tick and leaves after `objectTicks` ticks without letting go.
+class Catcher : public Ender {
+ public:
+  using Ender::Ender;
+  bool ClassObject(int slot, MoveTick& t) override {
+    (void)t;
+    CharacterObject& o = objects[slot];
+    if (o.moveNumber != 420) return false;
+    if (objectVarA[slot] == 0) Opponent()->moveNumber = 121;
+    if (++objectVarA[slot] >= objectTicks) RemoveObject(static_cast<int16_t>(slot));
+    return true;
+  }
+  int objectTicks = 5;
+};
+
+TEST(AirRules, CAHoldLeftBehindIsLetGo) {
+  struct Case {
+    const char* name;
+    uint16_t endIn;  // what the holding move 200 goes on to
+    double heldY;
+    uint16_t expected;  // the held fighter after the holder's tick
+  };
+  const Case cases[] = {
+      {"cut short on the ground", M::Stand, 0, M::Stand},
+      {"cut short in the air", M::Stand, -40, M::Fall},
+      {"cut short into a fall", M::Fall, -40, M::Fall},
+      {"passed on to the next move of the chain", 201, -40, M::Grabbed},
+      {"passed on to a class move below 200", M::ClassMove179, -40, M::Grabbed},
+      // The held pose lets itself go on its own tick (the holder's own rule).
+      {"the holder is hit", M::StandHitMedium, -40, M::Grabbed},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    Ender& e = a.Replace<Ender>();
+    a.Frames(M::Stand, 2, 5);
+    a.Frames(M::Fall, 2, 5);
+    e.endIn = c.endIn;
+    e.life = kFullLife;
+    a.Start(kOwnMove);
+    a.other().moveNumber = M::Grabbed;
+    a.other().y = c.heldY;
+    a.other().vy = a.other().ay = 0;
+    a.other().koDelayTimer = 500;
+    a.Tick();
+    EXPECT_EQ(a.other().moveNumber, c.expected) << c.name;
+    if (c.expected != M::Grabbed) {
+      EXPECT_EQ(a.other().koDelayTimer, 0) << c.name;
+    }
+    if (c.expected == M::Fall) {
+      EXPECT_DOUBLE_EQ(a.other().ay, kGravity) << c.name;
+    }
+  }
+}
+
+TEST(AirRules, CAnObjectKeepsItsHoldWhileItLives) {
+  Arena a;
+  Catcher& c = a.Replace<Catcher>();
+  c.life = kFullLife;
+  a.Frames(M::Stand, 2, 5);
+  a.Frames(420, 1, 100);
+  const uint64_t before = skeleton_fixture::ClassHash(c);
+  const int slot = a.Spawn(420, 300, 0);
+  a.ObjectTick();
+  EXPECT_EQ(a.other().moveNumber, 121);
+  EXPECT_EQ(c.holdObjectSlot, slot + 1);
+  // The holder stands meanwhile: the object, not a move, holds.
+  a.Tick(3);
+  a.ObjectTick(2);
+  EXPECT_EQ(a.other().moveNumber, 121);
+  EXPECT_NE(skeleton_fixture::ClassHash(c), before);
+  a.ObjectTick(3);  // the object leaves without letting go
+  EXPECT_EQ(c.objectActive[slot], 0);
+  EXPECT_EQ(a.other().moveNumber, M::Stand);
+  EXPECT_EQ(c.holdObjectSlot, 0);
+  c.objectVarA[slot] = 0;
+  EXPECT_EQ(skeleton_fixture::ClassHash(c), before);
+}
+
 }  // namespace
