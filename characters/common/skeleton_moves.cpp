@@ -318,7 +318,8 @@ void CommonFighterT<S>::GroundReaction(MoveTick& t) {
   y = 0;
   vx += 0.06;
   if (vx > 0) vx = 0;
-  EdgePushback(Opponent()->y < 0 ? p.groundHitCornerAirFactor : 1.0);
+  // The whole recoil at a wall: the reaction keeps the fighter on the ground.
+  EdgePushback(1.0);
   if (fs::Step(*this, t) != Stepped::End) return;
   StartEnd(p.groundHitEnd[m - M::StandHitLight]);
 }

@@ -42,6 +42,7 @@ WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
                       playerIndex) {
   woldane::FlyingSkeleton(params);
   params.getUpTurn = GetUpTurn::End;
+  params.airHitCapsUnbounded = true;
 }
 
 void woldane::FlyingSkeleton(SkeletonParams& p) {

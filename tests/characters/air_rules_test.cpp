@@ -2,6 +2,25 @@
 // air, in a hold or in a move, whatever its class or its data does.
 #include <gtest/gtest.h>
 
+#include "characters/bastrel/bastrel.h"
+#include "characters/dralbe/dralbe.h"
+#include "characters/exkorrin/exkorrin.h"
+#include "characters/frendal/frendal.h"
+#include "characters/gorvane/gorvane.h"
+#include "characters/huvet/huvet.h"
+#include "characters/kesh/kesh.h"
+#include "characters/korrin/korrin.h"
+#include "characters/lisquet/lisquet.h"
+#include "characters/pelm/pelm.h"
+#include "characters/pembrall/pembrall.h"
+#include "characters/quenla/quenla.h"
+#include "characters/rivosh/rivosh.h"
+#include "characters/seldrin/seldrin.h"
+#include "characters/torvesk/torvesk.h"
+#include "characters/tulk/tulk.h"
+#include "characters/woldane/woldane.h"
+#include "characters/woldaneb/woldaneb.h"
+#include "characters/yelbane/yelbane.h"
 #include "tests/characters/skeleton_fixture.h"
 
 namespace {
@@ -224,6 +243,69 @@ TEST(AirRules, CAnObjectKeepsItsHoldWhileItLives) {
   EXPECT_EQ(c.holdObjectSlot, 0);
   c.objectVarA[slot] = 0;
   EXPECT_EQ(skeleton_fixture::ClassHash(c), before);
+}
+
+// The skeleton's ground reactions hand the whole recoil to the attacker at a
+// wall, for every class (the reaction keeps the fighter on the ground), and
+// 62 launches at -0.5 at most only in the classes whose skeleton caps it.
+template <typename T>
+CharacterBase& Make(Arena& a) {
+  return a.Replace<T>();
+}
+
+TEST(AirRules, EWallPushAndLaunchCapByClass) {
+  struct Case {
+    const char* name;
+    CharacterBase& (*make)(Arena&);
+    bool capped;
+  };
+  const Case cases[] = {
+      {"korrin", Make<KorrinCharacter>, true},
+      {"pelm", Make<PelmCharacter>, false},
+      {"tulk", Make<TulkCharacter>, false},
+      {"seldrin", Make<SeldrinCharacter>, false},
+      {"rivosh", Make<RivoshCharacter>, false},
+      {"quenla", Make<QuenlaCharacter>, false},
+      {"torvesk", Make<TorveskCharacter>, false},
+      {"gorvane", Make<GorvaneCharacter>, false},
+      {"dralbe", Make<DralbeCharacter>, false},
+      {"pembrall", Make<PembrallCharacter>, false},
+      {"bastrel", Make<BastrelCharacter>, true},
+      {"kesh", Make<KeshCharacter>, false},
+      {"exkorrin", Make<ExkorrinCharacter>, false},
+      {"woldaneB", Make<WoldaneBCharacter>, false},
+      {"lisquet", Make<LisquetCharacter>, false},
+      {"huvet", Make<HuvetCharacter>, false},
+      {"yelbane", Make<YelbaneCharacter>, false},
+      {"frendal", Make<FrendalCharacter>, false},
+      {"woldane", Make<WoldaneCharacter>, true},
+  };
+  for (const Case& c : cases) {
+    {
+      Arena a;
+      CharacterBase& f = c.make(a);
+      a.Frames(M::AirHit4, 3, 10);
+      f.moveNumber = M::AirHit4;
+      f.ResetMoveState();
+      f.y = -40;
+      f.vy = 0;
+      f.hitVy = -0.2;
+      f.UpdateMove();
+      EXPECT_DOUBLE_EQ(f.vy, (c.capped ? -0.5 : -0.2) + 0.032) << c.name;
+    }
+    {
+      Arena a;
+      CharacterBase& f = c.make(a);
+      a.Frames(M::StandHitHeavy, 1, 40);
+      f.moveNumber = M::StandHitHeavy;
+      f.ResetMoveState();
+      f.x = 20;
+      a.other().y = -50;  // an airborne attacker
+      f.UpdateMove();
+      EXPECT_LT(f.vx, 0) << c.name;
+      EXPECT_DOUBLE_EQ(f.cornerPushback, f.vx) << c.name;
+    }
+  }
 }
 
 }  // namespace
