@@ -2,6 +2,8 @@
 // air, in a hold or in a move, whatever its class or its data does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "characters/bastrel/bastrel.h"
 #include "characters/dralbe/dralbe.h"
 #include "characters/exkorrin/exkorrin.h"
@@ -243,6 +245,72 @@ TEST(AirRules, CAnObjectKeepsItsHoldWhileItLives) {
   EXPECT_EQ(c.holdObjectSlot, 0);
   c.objectVarA[slot] = 0;
   EXPECT_EQ(skeleton_fixture::ClassHash(c), before);
+}
+
+// Reactions on data shorter than their frame numbers: each ends
+// on the ground where the data ends, instead of looping in the air.
+TEST(AirRules, DShortDataLandsWhereItEnds) {
+  struct Case {
+    const char* name;
+    uint16_t move;
+    int frames;
+    double hitVy;
+    void (*setUp)(CommonFighter& f);
+    uint16_t expected;
+  };
+  const auto none = [](CommonFighter&) {};
+  const Case cases[] = {
+      {"wall bounce on one frame", M::WallBounce, 1, 0, none, M::KnockdownLand},
+      {"wall bounce on two frames", M::WallBounce, 2, 0, none, M::KnockdownLand},
+      {"air hit on one frame", M::AirHit4, 1, -1, none, M::KnockdownLand},
+      {"air hit on two frames", M::AirHit, 2, -1, none, M::KnockdownLand},
+      {"air hit effect on one frame", M::AirHitEffect, 1, -1, none, M::KnockdownLand},
+      {"hop hit on one frame", M::HopHit, 1, 0, none, M::KnockdownLand},
+      {"hop hit on three frames", M::HopHit, 3, 0, none, M::KnockdownLand},
+      {"hop hit on five frames, no lift", M::HopHit, 5, 0, none, M::KnockdownLand},
+      {"hop hit on six frames, launched up", M::HopHit, 6, -2, none, M::KnockdownLand},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    a.Frames(c.move, c.frames, 2);
+    c.setUp(a.f());
+    a.Start(c.move);
+    a.me().hitVx = -0.5;
+    a.me().hitVy = c.hitVy;
+    a.me().y = -30;
+    a.me().vy = 0;
+    int ticks = 0;
+    double highest = 0;
+    while (a.me().moveNumber == c.move && ticks < 3000) {
+      a.Tick();
+      highest = std::min(highest, a.me().y);
+      ++ticks;
+    }
+    EXPECT_EQ(a.me().moveNumber, c.expected) << c.name;
+    EXPECT_EQ(a.me().y, 0) << c.name;
+    EXPECT_GT(highest, -400) << c.name << ": it never climbs away";
+  }
+}
+
+// A hop hit launches once: an end loop that comes back to the launch frame
+// does not set the hit's speed again.
+TEST(AirRules, DAHopHitLaunchesOnce) {
+  for (int frames : {5, 6}) {
+    Arena a;
+    a.Frames(M::HopHit, frames, 2);
+    a.Start(M::HopHit);
+    a.me().hitVx = 0;
+    a.me().hitVy = -1;
+    a.me().y = -30;
+    int launches = 0;
+    for (int i = 0; i < 3000 && a.me().moveNumber == M::HopHit; ++i) {
+      const double vy = a.me().vy;
+      a.Tick();
+      if (a.me().vy == -1 + 0.032 && vy != a.me().vy) ++launches;
+    }
+    EXPECT_EQ(launches, 1) << frames;
+    EXPECT_EQ(a.me().moveNumber, M::KnockdownLand) << frames;
+  }
 }
 
 // The skeleton's ground reactions hand the whole recoil to the attacker at a
