@@ -69,6 +69,7 @@ BastrelCharacter::BastrelCharacter(CharacterBase** opponentSlot, GameSystem* gam
                                    int8_t playerIndex)
     : RosterFighter(RosterClass::Bastrel, opponentSlot, game, graphics, input, sound, playerIndex) {
   SkeletonParams& p = params;
+  p.airHitCapsUnbounded = true;
   // Jumps take off at frame 3, fall from frame 4 and land after frame 4.
   for (int i = 0; i < 3; ++i) {
     p.jumpTakeoffFrame[i] = 3;

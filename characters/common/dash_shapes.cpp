@@ -1,5 +1,7 @@
 // The shared dash shapes: a class's dash is one of these with its numbers
 // (SkeletonParams for the skeleton's own 163..166), or a case of its own.
+#include <algorithm>
+
 #include "characters/common/fighter_common.h"
 
 using frame_steps::FirstTick;
@@ -25,7 +27,7 @@ void CommonFighterT<S>::RunDashMove(MoveTick& t, const RunDash& d) {
     if (FirstTickOf(*this, m.frame)) drawMode = m.mode;
   }
   dashMomentum = 1;
-  if (frame >= d.countFrom) {
+  if (frame >= std::min<int>(d.countFrom, t.frameCount - 1)) {
     ++moveVar0;
     moveVar1 += 1;
   }
@@ -63,7 +65,9 @@ void CommonFighterT<S>::HopTakeoff(const HopDash& h) {
 template <typename S>
 bool CommonFighterT<S>::HopTouchDown(const HopDash& h) {
   if (h.touchDown == HopDash::TouchDown::None) return false;
-  if (frame < h.touchFrom || frame > h.touchTo) return false;
+  // Data that ends before the touch-down frames touches down in its last.
+  const int from = std::min(static_cast<int>(h.touchFrom), CurrentFrameCount() - 1);
+  if (frame < from || frame > h.touchTo) return false;
   if (h.touchOnce && moveVar0 != 0) return false;
   if (h.touchStrict ? !(y + vy > 0) : !(y + vy >= 0)) return false;
   switch (h.touchStop) {
@@ -142,13 +146,8 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
       break;
     case HopDash::End::Move:
       if (h.endFaces) FaceOpponent();
-      // An animation shorter than the flight must not leave the fighter
-      // standing in mid-air: it falls on with its velocities.
-      if (h.endFallsWhenAirborne && y < 0) {
-        StartMove(M::Fall);
-      } else {
-        StartEnd(h.endMove);
-      }
+      // An end in the air (data shorter than the flight) falls on.
+      StartEnd(h.endMove);
       break;
   }
 }

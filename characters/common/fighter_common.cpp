@@ -20,11 +20,34 @@ CommonFighterT<S>::CommonFighterT(CharacterBase** opponentSlot, GameSystem* game
 template <typename S>
 void CommonFighterT<S>::UpdateMove() {
   if (hitstop > 0 || Opponent()->opponentFreeze > 0) return;
+  // A pose set from outside the move (a throw's end, say) falls as well.
+  FallFromGroundPoseInAir();
+  const bool wasFalling = moveNumber == M::Fall;
   MoveTick t;
   t.duration = static_cast<uint16_t>(CurrentFrameDuration());
   t.frameCount = static_cast<uint16_t>(CurrentFrameCount());
   InitSpawnRecord(&t.spawn);
   if (!ClassMove(t)) SkeletonMove(t);
+  // Every fall comes down: one that neither descends nor accelerates down
+  // after its tick (a move that stopped gravity ended in it) gets gravity.
+  // A class's own fall rule ran first in its tick.
+  if (wasFalling && moveNumber == M::Fall && vy <= 0 && ay <= 0) ay = kFallGravity;
+  FallFromGroundPoseInAir();
+  EndHoldLeftBehind();
+}
+
+template <typename S>
+bool CommonFighterT<S>::IsGroundPose(uint16_t m) {
+  return m == M::Stand || m == M::Crouch || m == M::StandUp || m == M::Land;
+}
+
+template <typename S>
+void CommonFighterT<S>::FallFromGroundPoseInAir() {
+  // A ground pose stops all motion and nothing moves a fighter above the
+  // ground back down: entered in mid-air it would stand there for good.
+  if (!IsGroundPose(moveNumber) || y >= 0 || fs::Landing(*this)) return;
+  StartMove(M::Fall);
+  if (ay <= 0) ay = kFallGravity;
 }
 
 template <typename S>
@@ -54,6 +77,8 @@ void CommonFighterT<S>::ResetForMatch() {
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
+  holdObjectSlot = 0;
+  holdObjectMove = 0;
   CharacterBase::ResetForMatch();
 }
 
@@ -67,6 +92,11 @@ void CommonFighterT<S>::HashClassState(StateHash& hash) const {
   hash.AddArray(objectVarA);
   hash.AddArray(objectVarB);
   hash.AddArray(objectVarC);
+  // Only while an object holds, so that matches without one hash as before.
+  if (holdObjectSlot != 0 || holdObjectMove != 0) {
+    hash.Add(holdObjectSlot);
+    hash.Add(holdObjectMove);
+  }
 }
 
 // --- helpers ---
@@ -244,6 +274,29 @@ void CommonFighterT<S>::ReleaseHold() {
   o->ResetMoveState();
   o->vx = o->vy = 0;
   if (o->y < 0 && o->ay == 0) o->ay = 0.035;
+}
+
+template <typename S>
+void CommonFighterT<S>::EndHoldLeftBehind() {
+  CharacterBase* o = Opponent();
+  if (o->moveNumber < M::FirstHeld || o->moveNumber > M::LastHeld) {
+    holdObjectSlot = holdObjectMove = 0;
+    return;
+  }
+  if (holdObjectSlot != 0) {
+    const int s = holdObjectSlot - 1;
+    if (s >= 0 && s < kObjectSlots && objectActive[s] && objects[s].moveNumber == holdObjectMove) {
+      return;
+    }
+    // The object is gone: a move of the class may still hold on.
+    holdObjectSlot = holdObjectMove = 0;
+  }
+  const uint16_t m = moveNumber;
+  const bool classMove = m >= M::ClassMove179 || (m >= M::ClassMove17 && m <= M::ClassMove20);
+  if (classMove) return;
+  // A hit or knocked-out holder: the held pose lets itself go.
+  if (life <= 0 || (m >= M::FirstHitReaction && m <= M::LastHitReaction)) return;
+  ReleaseLeftHold();
 }
 
 // --- attack helpers ---

@@ -170,12 +170,29 @@ class CommonFighterT : public CharacterBase {
   void ClearMomentum(uint32_t bit);
   bool ClearsMomentum(uint32_t bit) const { return (Skeleton().momentumClears & bit) != 0; }
 
+  // --- the air rules every move ends under ---
+  // The gravity a fall gets when nothing brings it down.
+  static constexpr double kFallGravity = 0.035;
+  // Stand, Crouch, StandUp and Land.
+  static bool IsGroundPose(uint16_t m);
+  // A ground pose entered above the ground (and not reaching it this tick)
+  // becomes Fall with its velocities, and gravity when it has none.
+  void FallFromGroundPoseInAir();
+
   // --- a hold on the opponent ---
   // For a holding move left before its finale (the holder was hit, or its
   // data ended early): the opponent's knock-out delay set by the hold goes
   // back to 0 and a held pose (100..149) is left, into Fall in the air, else
   // Stand. A completed hold does not call it.
   void ReleaseHold();
+  // A held opponent whose hold nothing keeps any more is let go: the holder
+  // is back in the shared moves (a throw cut short by its data ends in one)
+  // and no object of its own took the hold. A hold passed on from one of the
+  // class's moves to another, or kept by a live object, stays.
+  void EndHoldLeftBehind();
+  // How EndHoldLeftBehind lets go: ReleaseHold, unless the class holds in a
+  // way of its own.
+  virtual void ReleaseLeftHold() { ReleaseHold(); }
 
   // --- attack helpers ---
   // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining =
@@ -252,6 +269,10 @@ class CommonFighterT : public CharacterBase {
   int32_t objectVarA[kObjectSlots] = {};
   int32_t objectVarB[kObjectSlots] = {};
   int32_t objectVarC[kObjectSlots] = {};
+  // The object that took the hold on the opponent: its slot + 1 (0: none)
+  // and its move number then. The hold lasts while that object lives.
+  int32_t holdObjectSlot = 0;
+  int32_t holdObjectMove = 0;
 
  protected:
   // --- the skeleton's steps: a class's own case of a move calls these ---

@@ -14,6 +14,17 @@ namespace fs = frame_steps;
 namespace M = MoveNumber;
 namespace MC = MomentumClear;
 
+namespace {
+
+// "After frame k" on data that may end sooner: k, but at most the frame
+// before the last, so that the last frame always passes.
+int ClampedAfter(int k, const MoveTick& t) {
+  const int beforeLast = static_cast<int>(t.frameCount) - 2;
+  return k < beforeLast ? k : beforeLast;
+}
+
+}  // namespace
+
 // --- the tables ---
 
 template <typename S>
@@ -318,7 +329,8 @@ void CommonFighterT<S>::GroundReaction(MoveTick& t) {
   y = 0;
   vx += 0.06;
   if (vx > 0) vx = 0;
-  EdgePushback(Opponent()->y < 0 ? p.groundHitCornerAirFactor : 1.0);
+  // The whole recoil at a wall: the reaction keeps the fighter on the ground.
+  EdgePushback(1.0);
   if (fs::Step(*this, t) != Stepped::End) return;
   StartEnd(p.groundHitEnd[m - M::StandHitLight]);
 }
@@ -370,7 +382,7 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
     ReactionFrameRule();
     if (frame >= t.frameCount) fs::LastTwo(*this);
   }
-  if (Landing(*this) && frame > 1) KnockdownLanding();
+  if (Landing(*this) && frame > ClampedAfter(1, t)) KnockdownLanding();
 }
 
 template <typename S>
@@ -409,7 +421,8 @@ void CommonFighterT<S>::WallBounceMove(MoveTick& t) {
   }
   vy += ay;
   fs::StepLoop(*this, t);
-  if (Landing(*this) && frame > 1) KnockdownLanding();
+  // A one- or two-frame animation lands from its last frame.
+  if (Landing(*this) && frame > ClampedAfter(1, t)) KnockdownLanding();
 }
 
 template <typename S>
@@ -454,7 +467,8 @@ void CommonFighterT<S>::SlideMove(MoveTick& t) {
 template <typename S>
 void CommonFighterT<S>::AirHitEffectMove(MoveTick& t) {
   BoostDrain(0.8);
-  if (FirstTick(*this)) {
+  // Once: moveVar0 1 marks one-frame data that holds its frame 0 again.
+  if (FirstTick(*this) && moveVar0 == 0) {
     SpawnObjectHere(t, M::AttachedEffect, 0, 0, 1);
     superMeter = AddMeter(superMeter, 30);
     vx = hitVx;
@@ -464,8 +478,8 @@ void CommonFighterT<S>::AirHitEffectMove(MoveTick& t) {
   vx += 0.02;
   vy += ay;
   if (vx > 0) vx = 0;
-  fs::StepHold(*this, t);
-  if (Landing(*this) && frame == 1) KnockdownLanding();
+  if (fs::StepHold(*this, t) == Stepped::End && frame == 0) moveVar0 = 1;
+  if (Landing(*this) && frame == std::min<int>(1, t.frameCount - 1)) KnockdownLanding();
 }
 
 template <typename S>
@@ -478,28 +492,36 @@ void CommonFighterT<S>::HopHitMove(MoveTick& t) {
     moveVar0 = 1;
     superMeter = AddMeter(superMeter, 30);
   }
-  if (FirstTickOf(*this, 4)) {
+  // The launch frame 4, or the last frame of shorter data. It launches once:
+  // moveVar0 9 marks an end loop that came back to it.
+  const int launch = std::min<int>(4, t.frameCount - 1);
+  if (FirstTickOf(*this, launch) && moveVar0 <= 8) {
     vx = hitVx;
     vy = hitVy;
     ay = 0.032;
   }
-  if (vy > 0 && frame == 4) {
-    frame = 5;
+  if (vy > 0 && frame == launch && launch + 1 < t.frameCount) {
+    frame = static_cast<uint16_t>(launch + 1);
     frameTimer = 0;
   }
-  if (frame > 3) vy += ay;
+  if (frame >= launch) vy += ay;
   ++frameTimer;
   if (frameTimer >= t.duration) {
     frameTimer = 0;
     ++frame;
-    if (frame == 4 && moveVar0 < 8) {
+    if (frame == launch && moveVar0 < 8) {
       frame = 0;
       ++moveVar0;
     }
     ReactionFrameRule();
-    if (frame >= t.frameCount) fs::LastTwo(*this);
+    if (frame >= t.frameCount) {
+      fs::LastTwo(*this);
+      if (frame <= launch) moveVar0 = 9;
+    }
   }
-  if (Landing(*this) && frame > Skeleton().hopHitLandAfter) KnockdownLanding();
+  if (Landing(*this) && frame > ClampedAfter(Skeleton().hopHitLandAfter, t)) {
+    KnockdownLanding();
+  }
 }
 
 template <typename S>

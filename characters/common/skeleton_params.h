@@ -147,7 +147,6 @@ struct HopDash {
   FrameDrawMode drawModes[4] = {};  // written on entering their frames
   bool endFaces = true;  // FaceOpponent before the end move
   bool facesAtLastFrame = false;  // FaceOpponent on entering the last frame
-  bool endFallsWhenAirborne = true;  // an end in the air starts Fall (velocities kept)
   uint8_t endBack = 0;  // End::Back
 };
 
@@ -402,8 +401,7 @@ struct SkeletonParams {
                              {MoveNumber::Stand, true},  {MoveNumber::Stand, true},
                              {MoveNumber::Crouch, false}, {MoveNumber::Crouch, false},
                              {MoveNumber::Crouch, false}};  // 50..58
-  double groundHitCornerAirFactor = 0.8;  // cornerPushback = vx x this while the opponent is airborne
-  bool airHitCapsUnbounded = true;  // 62 and 66 launch at -0.5 at most
+  bool airHitCapsUnbounded = false;  // 62 and 66 launch at -0.5 at most
   bool airReactionPinsFrames = true;  // frame 1 while rising, 2 from the top
   bool blownAwayPoseByDirection = false;  // 68/69: frame 1 while vy^2 > vx^2 on frame 0
   bool debrisSpawnEveryLoop = true;  // 86 spawns its spawner at each return to its first tick
@@ -472,16 +470,12 @@ constexpr void LowJumpPreset(SkeletonParams& p) {
 }
 
 // The forms of the skeleton's moves that the first class plays and other
-// classes share: Fall and Land stop all motion, GetUp ends in Stand, the
-// corner push-back is whole also against an airborne opponent, 62 and 66
-// launch uncapped, 156 sets vx every tick, and 171 runs eight times with
+// classes share: Fall and Land stop all motion, GetUp ends in Stand, 156 sets vx every tick, and 171 runs eight times with
 // its sound on its first tick and no second effect.
 constexpr void FirstClassForms(SkeletonParams& p) {
   p.fallStopsMotion = true;
   p.landStopsMotion = true;
   p.getUpEnd = MoveNumber::Stand;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
   p.airGuardVxEveryTick = true;
   p.airBoostRuns = 8;
   p.airBoostSoundFrame = 0;

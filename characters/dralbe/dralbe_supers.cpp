@@ -246,7 +246,7 @@ void DralbeCharacter::BarrageMove(MoveTick& t) {
     fs::LastTwo(*this);  // until the landing
   } else if (air) {
     // It lands only from frame 8: data without one ends where it ends.
-    StartMove(y < 0 ? M::Fall : M::Land);
+    StartMove(M::Land);  // a fall while still in the air
   } else {
     StartMove(M::Stand);
     FaceOpponent();

@@ -24,8 +24,7 @@ ExkorrinCharacter::ExkorrinCharacter(CharacterBase** opponentSlot, GameSystem* g
   korrin::SetSkeleton(p, true);
   p.fallStopsMotion = true;
   p.getUpEnd = M::Stand;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
+  p.airHitCapsUnbounded = false;  // korrin's sets cap 62 and 66; this class does not
   p.airGuardVxEveryTick = true;
   p.momentumClears = MC::Skeleton | MC::AirJump;
 }

@@ -299,16 +299,11 @@ void ExkorrinCharacter::BreakMove(MoveTick& t) {
 }
 
 // Stand (facing the opponent when `faces`); a hold move started in the air
-// has nothing that brings it down, so there it falls.
+// falls instead.
 void ExkorrinCharacter::EndHoldMove(bool faces) {
   heldByChain = 0;
-  if (y < 0) {
-    StartMove(M::Fall);
-    if (ay == 0) ay = 0.035;
-    return;
-  }
   moveNumber = M::Stand;
-  if (faces) FaceOpponent();
+  if (faces && y >= 0) FaceOpponent();
   ResetMoveState();
 }
 

@@ -43,8 +43,6 @@ HuvetCharacter::HuvetCharacter(CharacterBase** opponentSlot, GameSystem* game,
   LowJumpPreset(p);
   p.walkSpeed[0] = 0.6;
   p.walkSpeed[1] = -0.6;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
   // The skeleton's clears, and every tick of the air jumps and of Down.
   p.momentumClears = MC::Skeleton | MC::AirJump | MC::DownEveryTick;
   p.dash = Dash();

@@ -58,6 +58,7 @@ void SetSpeeds(SkeletonParams& p, const Speeds& s) {
   p.landEnd = M::Stand;
   p.downWake = DownWake::TestThenStop;
   p.dropInVx = 0.6;
+  p.airHitCapsUnbounded = true;
   // The dash runs at its speed from the first tick over its whole looping
   // animation; a wrap to frame 0 skips that tick's stop test.
   p.dash.stopsAtStart = false;

@@ -222,7 +222,7 @@ void ThrowFollowMove(CommonFighter& f, MoveTick& t) {
     // Data too short for the landing or the finale ends the hop in the air
     // (korrin falls on) or with the opponent still held (it is let go).
     f.ReleaseHold();
-    f.StartMove(f.y < 0 ? M::Fall : M::Stand);
+    f.StartMove(M::Stand);
     f.FaceOpponent();
   }
 }

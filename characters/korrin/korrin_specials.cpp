@@ -375,10 +375,10 @@ void KorrinCharacter::RisingFall(MoveTick& t, int reArmBelow) {
 }
 
 // Crouching on landing. An animation too short to reach the landing frames
-// ends in the air: korrin falls on rather than hang there.
+// ends in the air, where the crouch becomes a fall.
 void KorrinCharacter::RisingEnd() {
   ResetMoveState();
-  moveNumber = y < 0 ? M::Fall : M::Crouch;
+  moveNumber = M::Crouch;
 }
 
 // 259..261: a strike into the ground whose burst throws up fragments

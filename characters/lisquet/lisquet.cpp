@@ -85,8 +85,6 @@ LisquetCharacter::LisquetCharacter(CharacterBase** opponentSlot, GameSystem* gam
     : RosterFighter(RosterClass::Lisquet, opponentSlot, game, graphics, input, sound, playerIndex) {
   // The common skeleton but for these.
   SkeletonParams& p = params;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
   p.airGuardVxEveryTick = true;
   p.downWakeTicks = 60;
   // Its own fall keeps the dash momentum; the skeleton's other clears stay.

@@ -108,8 +108,6 @@ PembrallCharacter::PembrallCharacter(CharacterBase** opponentSlot, GameSystem* g
   for (EndMove& end : p.groundHitEnd) end = {M::Stand, false};
   p.groundHitEnd[3].crouchOnDown = true;
   p.groundHitEnd[7] = p.groundHitEnd[8] = {M::Crouch, false};
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
   p.airGuardVxEveryTick = true;
   p.airBoostFacesAtEnd = true;
   p.momentumClears = MomentumClear::Walk;

@@ -127,11 +127,8 @@ void RivoshCharacter::LandInto(uint16_t m) {
 }
 
 void RivoshCharacter::EndStandingOrFalling(bool turn) {
-  // An animation shorter than the fall must not leave the fighter standing
-  // in mid-air: it falls on with its velocities.
-  if (y < 0) {
-    StartMove(M::Fall);
-  } else if (turn) {
+  // In the air (an animation shorter than the fall) the stand becomes a fall.
+  if (turn) {
     ExitStand();
   } else {
     StartMove(M::Stand);
@@ -213,8 +210,7 @@ void RivoshCharacter::RisingEnd(const MoveTick& t, int landingFrame) {
     fs::LastTwo(*this);
     return;
   }
-  StartMove(y < 0 ? M::Fall : M::Land);
-  if (y < 0 && ay <= 0) ay = 0.035;
+  StartMove(M::Land);  // a fall while still in the air
 }
 
 void RivoshCharacter::RisingBoostMove(MoveTick& t) {

@@ -66,8 +66,6 @@ SeldrinCharacter::SeldrinCharacter(CharacterBase** opponentSlot, GameSystem* gam
   p.getUpEnd = M::Stand;
   p.downWakeFrame0Only = false;
   p.dropInVx = 0.6;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
   p.airGuardVxEveryTick = true;
   p.airRecoverEndBack = 2;
   p.airBoostSoundFrame = 0;

@@ -201,7 +201,7 @@ void TorveskCharacter::HoldEnd(const MoveTick& t, int landingFrame) {
     fs::LastTwo(*this);
     return;
   }
-  StartMove(y < 0 ? M::Fall : M::Land);
+  StartMove(M::Land);  // a fall while still in the air
 }
 
 // --- the move state machine ---

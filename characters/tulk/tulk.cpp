@@ -137,6 +137,16 @@ void TulkCharacter::ReleaseRushHold() {
   o->ResetMoveState();
 }
 
+// The rush's hung opponent is let go by its own rule (its hitstop too).
+void TulkCharacter::ReleaseLeftHold() {
+  const CharacterBase* o = Opponent();
+  if (o->moveNumber == T::OpponentHung && o->hitstop > 0) {
+    ReleaseRushHold();
+  } else {
+    ReleaseHold();
+  }
+}
+
 // --- shared steps of the moves ---
 
 void TulkCharacter::EnhancedStart(MoveTick& t) {

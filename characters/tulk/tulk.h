@@ -89,6 +89,7 @@ class TulkCharacter : public RosterFighter {
   void CpuThink() override;
   // Lets the opponent go when a rush sequence was left before its blow.
   void PreUpdate() override;
+  void ReleaseLeftHold() override;
   void ResetForMatch() override;
   void HashClassState(StateHash& hash) const override;
   std::unique_ptr<CharacterBase> CreateFresh() const override;

@@ -41,6 +41,7 @@ WoldaneCharacter::WoldaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
     : RosterFighter(RosterClass::Woldane, opponentSlot, game, graphics, input, sound, playerIndex) {
   woldane::FlyingSkeleton(params);
   params.getUpTurn = GetUpTurn::End;
+  params.airHitCapsUnbounded = true;
 }
 
 void woldane::FlyingSkeleton(SkeletonParams& p) {

@@ -142,8 +142,6 @@ YelbaneCharacter::YelbaneCharacter(CharacterBase** opponentSlot, GameSystem* gam
   p.walkSpeed[1] = -0.6;
   p.getUpEnd = M::Stand;
   p.downWake = DownWake::CountThenTest;
-  p.groundHitCornerAirFactor = 1.0;
-  p.airHitCapsUnbounded = false;
   p.airGuardVxEveryTick = true;
   // 170 keeps the dash momentum, and so do the reactions and guards.
   p.momentumClears = MC::Default | MC::Walk | MC::Crouch | MC::Fall | MC::Land | MC::Recover |

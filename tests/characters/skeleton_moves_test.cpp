@@ -132,7 +132,7 @@ TEST(SkeletonReactions, LaunchBounds) {
       {M::AirHit, 0, 2, -0.5},       // always pops up a little
       {M::AirHit2, -3, -1, -3.25},
       {M::AirHit4, -3, -1, -3.25},   // no lower bound
-      {M::AirHit4, 0, 1, -0.5},      // but pops up like 59
+      {M::AirHit4, 0, 1, 1},         // nor an upper one
       {M::AirHitDirect, -3, 1.5, 1.5},
   };
   for (const Row& r : rows) {

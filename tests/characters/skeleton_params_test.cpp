@@ -101,9 +101,9 @@ const Row kPreset[] = {
      1},
     {"168 clears it", nullptr, M::JustGuardStand, 2, 5, Momentum1, 1, Momentum, 0},
     {"171 falls after one run", nullptr, M::AirBoostCancel, 4, 2, Airborne, 8, Move, M::Fall},
-    {"62 launches at -0.5 at most", nullptr, M::AirHit4, 3, 10, RisingHit, 1, Vy, -0.5 + 0.032},
-    {"50 hands 0.8 of its recoil to an airborne attacker", nullptr, M::StandHitLight, 1, 40,
-     InTheCorner, 1, Corner, 0.8 * (-1.1 + 0.06)},
+    {"62 launches unbounded", nullptr, M::AirHit4, 3, 10, RisingHit, 1, Vy, 1 + 0.032},
+    {"50 hands its whole recoil to an attacker, also an airborne one", nullptr,
+     M::StandHitLight, 1, 40, InTheCorner, 1, Corner, -1.1 + 0.06},
 };
 
 // Knobs.
@@ -146,8 +146,7 @@ void Down60(SkeletonParams& p) { p.downWakeTicks = 60; }
 void Freeze107(SkeletonParams& p) { p.frozenHeldPoses = 1ull << (M::Grabbed - M::FirstHeld); }
 void DropDrift(SkeletonParams& p) { p.dropInVx = 0.6; }
 void AltToStand(SkeletonParams& p) { p.groundHitEnd[3] = {M::Stand, false}; }
-void FullCorner(SkeletonParams& p) { p.groundHitCornerAirFactor = 1.0; }
-void Uncapped(SkeletonParams& p) { p.airHitCapsUnbounded = false; }
+void Capped(SkeletonParams& p) { p.airHitCapsUnbounded = true; }
 void Unpinned(SkeletonParams& p) { p.airReactionPinsFrames = false; }
 void PoseByDirection(SkeletonParams& p) { p.blownAwayPoseByDirection = true; }
 void DebrisOnce(SkeletonParams& p) { p.debrisSpawnEveryLoop = false; }
@@ -261,8 +260,7 @@ const Row kKnobs[] = {
     {"drop-in drift", DropDrift, M::ResultDropIn, 3, 5, Airborne, 1, Vx, 0.6},
     {"the end of one ground reaction", AltToStand, M::StandHitAltLight, 1, 2, HoldingDown, 2,
      Move, M::Stand},
-    {"corner factor", FullCorner, M::StandHitLight, 1, 40, InTheCorner, 1, Corner, -1.1 + 0.06},
-    {"62 uncapped", Uncapped, M::AirHit4, 3, 10, RisingHit, 1, Vy, 1 + 0.032},
+    {"62 capped", Capped, M::AirHit4, 3, 10, RisingHit, 1, Vy, -0.5 + 0.032},
     {"air reaction frames not pinned", Unpinned, M::AirHit, 3, 10, SteepHit, 1, Frame, 0},
     {"blown-away pose by direction", PoseByDirection, M::BlownAway, 3, 10, SteepHit, 1, Frame,
      1},

@@ -35,9 +35,12 @@ TEST(TulkAirStrike, FramesRunThreeTicksShortAndAtLeastOne) {
         ++n;
       }
       EXPECT_EQ(n, c.ticks) << "duration " << c.duration << " move " << move;
-      // The frames run out in the air: the move ends standing.
+      // The frames run out in the air: the stand it ends in becomes a fall
+      // that lands.
       a.TicksIn(move, 2000);
-      EXPECT_EQ(t.moveNumber, M::Stand);
+      EXPECT_EQ(t.moveNumber, M::Fall);
+      a.TicksIn(M::Fall, 2000);
+      EXPECT_EQ(t.moveNumber, M::Land);
     }
   }
 }

@@ -252,7 +252,10 @@ TEST(YelbaneShortData, WrittenFramesPastTheEndEndAtTheNextAdvance) {
   a.Frames(Y::DashHop, 8, 6);
   a.Start(Y::DashHop);
   EXPECT_LT(a.TicksIn(Y::DashHop), 2000);
-  EXPECT_EQ(a.y().moveNumber, M::Stand);
+  // It ends in the air, where its stand becomes a fall that lands.
+  EXPECT_EQ(a.y().moveNumber, M::Fall);
+  EXPECT_LT(a.TicksIn(M::Fall), 2000);
+  EXPECT_EQ(a.y().moveNumber, M::Land);
 }
 
 // --- oddities kept as the class plays them ---
