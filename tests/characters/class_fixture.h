@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/roster.h"
 #include "core/game_system.h"
 #include "platform/file_system.h"
 #include "platform/input_device.h"
@@ -250,6 +251,62 @@ inline bool WriteEditedPattern(const std::string& folder, const char* dir,
   for (sample_data::PatternEntryData& e : entries) edit(e);
   const sample_data::Bytes pat = sample_data::PatternFile(entries);
   return WriteFileAtomic(folder + "/" + dir + "/" + dir + ".pat", pat.data(), pat.size());
+}
+
+// The sample data as the generator writes it, or a copy with every
+// animation of every class shorter than the sample set's: each frame shown
+// for one displayed frame, or each animation cut to its first three frames
+// (a modder's data or a damaged file).
+enum class DataVariant : uint8_t { Sample, OneFrameEach, CutToThree };
+
+inline const char* DataVariantName(DataVariant v) {
+  switch (v) {
+    case DataVariant::Sample: return "Sample";
+    case DataVariant::OneFrameEach: return "OneFrameEach";
+    case DataVariant::CutToThree: return "CutToThree";
+  }
+  return "?";
+}
+
+// The data folder of variant `v` with class `cls`'s animations edited to
+// it: the folder is written on first use and kept for the rest of the
+// process, each class edited the first time it is asked for (a battle of
+// other classes never reads it). Empty when it could not be written.
+inline const std::string& DataVariantFolder(DataVariant v, RosterClass cls) {
+  struct Folder {
+    std::unique_ptr<ScopedTempDir> dir;
+    std::string path;
+    bool edited[kRosterClassCount] = {};
+  };
+  static Folder folders[3];
+  static const std::string kNone;
+  Folder& f = folders[static_cast<int>(v)];
+  if (!f.dir) {
+    f.dir = std::make_unique<ScopedTempDir>(false);
+    std::string error;
+    if (!BattleHarness::WriteData(f.dir->Path().string(), &error)) {
+      ADD_FAILURE() << error;
+      return kNone;
+    }
+    f.path = f.dir->Path().string();
+  }
+  if (f.path.empty()) return kNone;
+  const int c = static_cast<int>(cls);
+  if (v != DataVariant::Sample && !f.edited[c]) {
+    const auto edit = [v](sample_data::PatternEntryData& e) {
+      if (v == DataVariant::CutToThree) {
+        e.frames.resize(std::min<size_t>(e.frames.size(), 3));
+      } else {
+        for (sample_data::PatternFrame& frame : e.frames) frame.duration = 1;
+      }
+    };
+    if (!WriteEditedPattern(f.path, RosterOf(cls).dir, edit)) {
+      ADD_FAILURE() << "could not write " << RosterOf(cls).dir << "'s pattern";
+      return kNone;
+    }
+    f.edited[c] = true;
+  }
+  return f.path;
 }
 
 // A computer match at level 4 on a fresh data folder where class `dir` has

@@ -21,16 +21,24 @@ struct Result {
   int32_t lowestLife = kFullLife;  // of player 2
 };
 
-// A match runs at most `frames` frames (a class that spends long in the air
-// needs more than most).
-inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level,
-                   uint64_t frames = 60000) {
+// Two computer players, `id` against `opponentId`, drawn every second
+// frame; seed 0 keeps the harness's.
+inline battle_harness::BattleSetup ComputerSetup(uint8_t id, uint8_t opponentId,
+                                                 uint32_t seed = 0) {
   battle_harness::BattleSetup setup;
   setup.characterId[0] = id;
   setup.characterId[1] = opponentId;
   setup.cpu[0] = setup.cpu[1] = true;
   setup.drawEveryFrame = false;
-  class_fixture::ClassBattle b(setup, folder, level);
+  setup.seed = seed;
+  return setup;
+}
+
+// A match runs at most `frames` frames (a class that spends long in the air
+// needs more than most).
+inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level,
+                   uint64_t frames = 60000) {
+  class_fixture::ClassBattle b(ComputerSetup(id, opponentId), folder, level);
   EXPECT_TRUE(b.Ok());
   Result r;
   if (!b.Ok()) return r;
