@@ -107,7 +107,11 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
       vx = vy = 0;
     }
   }
-  if (!h.takeoffOnEnter && FirstTickOf(*this, h.takeoffFrame)) HopTakeoff(h);
+  // A hop leaves the ground once, in its last frame when the data ends before
+  // the take-off frame; an end that steps back does not launch it again.
+  const int last = std::max(t.frameCount - 1, 0);
+  const int takeoff = std::min<int>(h.takeoffFrame, last);
+  if (!h.takeoffOnEnter && FirstTickOf(*this, takeoff) && !fs::Airborne(*this)) HopTakeoff(h);
   if (h.brake != 0 && frame >= h.brakeFrom) {
     vx += h.brake;
     if ((h.brake > 0 && vx > 0) || (h.brake < 0 && vx < 0)) vx = 0;
@@ -117,10 +121,10 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
   if (anyTick && h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
   const bool gravity = h.gravity == HopDash::Gravity::Airborne
                            ? y < 0
-                           : frame >= h.gravityFrom && frame <= h.gravityTo;
+                           : frame >= std::min<int>(h.gravityFrom, last) && frame <= h.gravityTo;
   if (gravity) vy += h.gravityStep != 0 ? h.gravityStep : ay;
   if (anyTick && !h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
-  if (h.restMove != 0xFFFF && frame >= h.restFrom && vx == 0 && y == 0) {
+  if (h.restMove != 0xFFFF && frame >= std::min<int>(h.restFrom, last) && vx == 0 && y == 0) {
     vx = vy = 0;
     StartMove(h.restMove);
     return;
@@ -129,7 +133,7 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
   if (frameTimer < t.duration) return;
   frameTimer = 0;
   ++frame;
-  if (h.takeoffOnEnter && frame == h.takeoffFrame) HopTakeoff(h);
+  if (h.takeoffOnEnter && frame == takeoff && !fs::Airborne(*this)) HopTakeoff(h);
   for (const FrameDrawMode& m : h.drawModes) {
     if (frame == m.frame) drawMode = m.mode;
   }
@@ -143,6 +147,11 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
       break;
     case HopDash::End::Back:
       fs::StepBack(*this, h.endBack);
+      // The loop stays within the frames that can touch down, or short data
+      // would hop again from the ground for good.
+      if (h.touchDown != HopDash::TouchDown::None) {
+        frame = static_cast<uint16_t>(std::max<int>(frame, std::min<int>(h.touchFrom, last)));
+      }
       break;
     case HopDash::End::Move:
       if (h.endFaces) FaceOpponent();

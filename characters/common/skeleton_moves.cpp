@@ -213,7 +213,10 @@ void CommonFighterT<S>::JumpMove(MoveTick& t, int i) {
     }
     vx = 0;
   }
-  if (FirstTickOf(*this, p.jumpTakeoffFrame[i])) {
+  // Data shorter than the take-off frame takes off in its last frame; a jump
+  // leaves the ground once, however its end loops.
+  const int last = std::max(t.frameCount - 1, 0);
+  if (FirstTickOf(*this, std::min<int>(p.jumpTakeoffFrame[i], last)) && !fs::Airborne(*this)) {
     const Arc arc = TakeoffArc(i, false);
     ay = arc.ay;
     vy = arc.vy;
@@ -235,7 +238,9 @@ void CommonFighterT<S>::UseMomentum(const JumpMomentum& m) {
 template <typename S>
 void CommonFighterT<S>::EndOfJump(MoveTick& t, uint8_t endBack, int8_t landAfter) {
   if (fs::Step(*this, t) == Stepped::End) {
-    if (endBack != 0) {
+    // A loop that holds no frame the landing counts in (data shorter than
+    // the jump's) falls instead.
+    if (endBack != 0 && t.frameCount - 1 > landAfter) {
       fs::StepBack(*this, endBack);
     } else {
       StartMove(M::Fall);

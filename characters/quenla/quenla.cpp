@@ -195,7 +195,8 @@ void QuenlaCharacter::DashMove(MoveTick& t) {
   if (frame == 6) {
     Brake(0.05, 0.5);
   }
-  if (fs::FirstTickOf(*this, 2)) {
+  // Leaves the ground once: short data holding frame 2 must not launch again.
+  if (fs::FirstTickOf(*this, 2) && !fs::Airborne(*this)) {
     vx = 2.5;
     vy = -1.6;
     ay = 0.05;
