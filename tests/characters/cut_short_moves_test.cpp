@@ -24,8 +24,10 @@ namespace {
 using battle_harness::BattleSetup;
 using class_fixture::ClassBattle;
 namespace M = MoveNumber;
-constexpr uint8_t kKorrin = 0, kPelm = 1, kRivosh = 4, kQuenla = 5, kTorvesk = 6, kDralbe = 8,
-                  kBastrel = 10, kKesh = 11, kWoldaneB = 18, kLisquet = 19, kWoldane = 24;
+constexpr uint8_t kKorrin = 0, kPelm = 1, kTulk = 2, kRivosh = 4, kQuenla = 5, kTorvesk = 6,
+                  kGorvane = 7, kDralbe = 8, kPembrall = 9, kBastrel = 10, kKesh = 11,
+                  kWoldaneB = 18, kLisquet = 19, kHuvet = 20, kWoldane = 24;
+constexpr uint16_t kThrowHold = 221;
 
 struct Cut {
   const char* name;
@@ -59,6 +61,13 @@ void SecondSetAtRest(CharacterBase& f) {
   k.UsePatternSet(1);
   k.itemDropped = 1;
   AtRest(f);
+}
+// A throw's hold as its catch leaves it, the opponent held.
+void HoldingTheOpponent(CharacterBase& f) {
+  AsCaught(f);
+  CharacterBase& o = *f.Opponent();
+  o.moveNumber = 103;
+  o.ResetMoveState();
 }
 // 305 as the hold 306 hands it over: at frame 4, leaping.
 void FromTheHold(CharacterBase& f) {
@@ -178,6 +187,16 @@ const Cut kCuts[] = {
     {"QuenlaSuplexFromTheHoldOnSixFrames", kQuenla, Q::Suplex, 6, 2, M::Land, FromTheHold, 0, -300},
     // dralbe's air barrage lands only from frame 8.
     {"DralbeAirBarrageOnThreeFrames", kDralbe, D::AirBarrage1, 3, 2, M::Land, MeterInTheAir},
+    // Throws whose hold runs out of frames before it lets go.
+    {"DralbeThrowHoldOnThreeFrames", kDralbe, kThrowHold, 3, 1, M::Stand, HoldingTheOpponent},
+    {"HuvetThrowHoldOnThreeFrames", kHuvet, kThrowHold, 3, 1, M::Stand, HoldingTheOpponent},
+    {"BastrelThrowHoldOnThreeFrames", kBastrel, kThrowHold, 3, 1, M::Stand, HoldingTheOpponent},
+    {"PembrallThrowHoldOnThreeFrames", kPembrall, kThrowHold, 3, 1, M::Stand, HoldingTheOpponent},
+    {"GorvaneThrowHoldOnThreeFrames", kGorvane, kThrowHold, 3, 1, M::Stand, HoldingTheOpponent},
+    {"QuenlaThrowHoldOnThreeFrames", kQuenla, kThrowHold, 3, 1, M::Fall, HoldingTheOpponent},
+    {"TulkThrowHoldOnThreeFrames", kTulk, kThrowHold, 3, 1, M::Stand, HoldingTheOpponent},
+    // Jumps whose take-off or landing frame the data never shows.
+    {"QuenlaJumpOnThreeFrames", kQuenla, M::JumpForward, 3, 0, M::Land},
     // Air moves a hit restarts on the ground at rest, on whole data.
     {"QuenlaBounceDiveRestartedAtRest", kQuenla, Q::BounceDive, 0, 0, M::Crouch, AtRest},
     {"QuenlaSpinThrowRestartedAtRest", kQuenla, Q::SpinThrow1, 0, 0, M::Crouch, AtRest},
