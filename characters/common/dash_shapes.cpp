@@ -27,7 +27,7 @@ void CommonFighterT<S>::RunDashMove(MoveTick& t, const RunDash& d) {
     if (FirstTickOf(*this, m.frame)) drawMode = m.mode;
   }
   dashMomentum = 1;
-  if (frame >= std::min<int>(d.countFrom, t.frameCount - 1)) {
+  if (frame >= fs::FrameOrLast(d.countFrom, t)) {
     ++moveVar0;
     moveVar1 += 1;
   }
@@ -66,7 +66,7 @@ template <typename S>
 bool CommonFighterT<S>::HopTouchDown(const HopDash& h) {
   if (h.touchDown == HopDash::TouchDown::None) return false;
   // Data that ends before the touch-down frames touches down in its last.
-  const int from = std::min(static_cast<int>(h.touchFrom), CurrentFrameCount() - 1);
+  const int from = fs::FrameOrLast(h.touchFrom, CurrentFrameCount());
   if (frame < from || frame > h.touchTo) return false;
   if (h.touchOnce && moveVar0 != 0) return false;
   if (h.touchStrict ? !(y + vy > 0) : !(y + vy >= 0)) return false;
@@ -109,8 +109,7 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
   }
   // A hop leaves the ground once, in its last frame when the data ends before
   // the take-off frame; an end that steps back does not launch it again.
-  const int last = std::max(t.frameCount - 1, 0);
-  const int takeoff = std::min<int>(h.takeoffFrame, last);
+  const int takeoff = fs::FrameOrLast(h.takeoffFrame, t);
   if (!h.takeoffOnEnter && FirstTickOf(*this, takeoff) && !fs::Airborne(*this)) HopTakeoff(h);
   if (h.brake != 0 && frame >= h.brakeFrom) {
     vx += h.brake;
@@ -121,10 +120,10 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
   if (anyTick && h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
   const bool gravity = h.gravity == HopDash::Gravity::Airborne
                            ? y < 0
-                           : frame >= std::min<int>(h.gravityFrom, last) && frame <= h.gravityTo;
+                           : frame >= fs::FrameOrLast(h.gravityFrom, t) && frame <= h.gravityTo;
   if (gravity) vy += h.gravityStep != 0 ? h.gravityStep : ay;
   if (anyTick && !h.touchDownFirst && HopTouchDown(h) && (intoMove || h.touchEndsTick)) return;
-  if (h.restMove != 0xFFFF && frame >= std::min<int>(h.restFrom, last) && vx == 0 && y == 0) {
+  if (h.restMove != 0xFFFF && frame >= fs::FrameOrLast(h.restFrom, t) && vx == 0 && y == 0) {
     vx = vy = 0;
     StartMove(h.restMove);
     return;
@@ -150,7 +149,7 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
       // The loop stays within the frames that can touch down, or short data
       // would hop again from the ground for good.
       if (h.touchDown != HopDash::TouchDown::None) {
-        frame = static_cast<uint16_t>(std::max<int>(frame, std::min<int>(h.touchFrom, last)));
+        frame = static_cast<uint16_t>(std::max<int>(frame, fs::FrameOrLast(h.touchFrom, t)));
       }
       break;
     case HopDash::End::Move:

@@ -3,6 +3,7 @@
 // D of its current frame and its frame count N once at the start of the tick
 // (MoveTick); every step of that tick compares with these two values, also
 // after the move changed `moveNumber` or `frame`.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -61,6 +62,16 @@ inline void StepBack(CharacterBase& f, int k) {
 inline void Loop(CharacterBase& f) { f.frame = 0; }
 inline void Hold(CharacterBase& f) { StepBack(f, 1); }
 inline void LastTwo(CharacterBase& f) { StepBack(f, 2); }
+
+// The frames a rule waits for, on data that may end sooner: frame k, or the
+// last frame of N frames when there is no frame k.
+inline int FrameOrLast(int k, int frameCount) { return std::min(k, std::max(frameCount - 1, 0)); }
+inline int FrameOrLast(int k, const MoveTick& t) { return FrameOrLast(k, t.frameCount); }
+// "After frame k": k, but at most the frame before the last, so that the
+// last frame always passes.
+inline int AfterOrBeforeLast(int k, const MoveTick& t) {
+  return std::min(k, static_cast<int>(t.frameCount) - 2);
+}
 
 // "The duration minus k" as a signed value: a frame of k ticks or less
 // gives 0 or less instead of wrapping round as an unsigned 16-bit value.

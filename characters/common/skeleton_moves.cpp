@@ -14,17 +14,6 @@ namespace fs = frame_steps;
 namespace M = MoveNumber;
 namespace MC = MomentumClear;
 
-namespace {
-
-// "After frame k" on data that may end sooner: k, but at most the frame
-// before the last, so that the last frame always passes.
-int ClampedAfter(int k, const MoveTick& t) {
-  const int beforeLast = static_cast<int>(t.frameCount) - 2;
-  return k < beforeLast ? k : beforeLast;
-}
-
-}  // namespace
-
 // --- the tables ---
 
 template <typename S>
@@ -215,8 +204,7 @@ void CommonFighterT<S>::JumpMove(MoveTick& t, int i) {
   }
   // Data shorter than the take-off frame takes off in its last frame; a jump
   // leaves the ground once, however its end loops.
-  const int last = std::max(t.frameCount - 1, 0);
-  if (FirstTickOf(*this, std::min<int>(p.jumpTakeoffFrame[i], last)) && !fs::Airborne(*this)) {
+  if (FirstTickOf(*this, fs::FrameOrLast(p.jumpTakeoffFrame[i], t)) && !fs::Airborne(*this)) {
     const Arc arc = TakeoffArc(i, false);
     ay = arc.ay;
     vy = arc.vy;
@@ -387,7 +375,7 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
     ReactionFrameRule();
     if (frame >= t.frameCount) fs::LastTwo(*this);
   }
-  if (Landing(*this) && frame > ClampedAfter(1, t)) KnockdownLanding();
+  if (Landing(*this) && frame > fs::AfterOrBeforeLast(1, t)) KnockdownLanding();
 }
 
 template <typename S>
@@ -427,7 +415,7 @@ void CommonFighterT<S>::WallBounceMove(MoveTick& t) {
   vy += ay;
   fs::StepLoop(*this, t);
   // A one- or two-frame animation lands from its last frame.
-  if (Landing(*this) && frame > ClampedAfter(1, t)) KnockdownLanding();
+  if (Landing(*this) && frame > fs::AfterOrBeforeLast(1, t)) KnockdownLanding();
 }
 
 template <typename S>
@@ -484,7 +472,7 @@ void CommonFighterT<S>::AirHitEffectMove(MoveTick& t) {
   vy += ay;
   if (vx > 0) vx = 0;
   if (fs::StepHold(*this, t) == Stepped::End && frame == 0) moveVar0 = 1;
-  if (Landing(*this) && frame == std::min<int>(1, t.frameCount - 1)) KnockdownLanding();
+  if (Landing(*this) && frame == fs::FrameOrLast(1, t)) KnockdownLanding();
 }
 
 template <typename S>
@@ -499,7 +487,7 @@ void CommonFighterT<S>::HopHitMove(MoveTick& t) {
   }
   // The launch frame 4, or the last frame of shorter data. It launches once:
   // moveVar0 9 marks an end loop that came back to it.
-  const int launch = std::min<int>(4, t.frameCount - 1);
+  const int launch = fs::FrameOrLast(4, t);
   if (FirstTickOf(*this, launch) && moveVar0 <= 8) {
     vx = hitVx;
     vy = hitVy;
@@ -524,7 +512,7 @@ void CommonFighterT<S>::HopHitMove(MoveTick& t) {
       if (frame <= launch) moveVar0 = 9;
     }
   }
-  if (Landing(*this) && frame > ClampedAfter(Skeleton().hopHitLandAfter, t)) {
+  if (Landing(*this) && frame > fs::AfterOrBeforeLast(Skeleton().hopHitLandAfter, t)) {
     KnockdownLanding();
   }
 }

@@ -470,8 +470,9 @@ constexpr void LowJumpPreset(SkeletonParams& p) {
 }
 
 // The forms of the skeleton's moves that the first class plays and other
-// classes share: Fall and Land stop all motion, GetUp ends in Stand, 156 sets vx every tick, and 171 runs eight times with
-// its sound on its first tick and no second effect.
+// classes share: Fall and Land stop all motion, GetUp ends in Stand, 156
+// sets vx every tick, and 171 runs eight times with its sound on its first
+// tick and no second effect.
 constexpr void FirstClassForms(SkeletonParams& p) {
   p.fallStopsMotion = true;
   p.landStopsMotion = true;

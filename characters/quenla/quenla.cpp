@@ -227,12 +227,7 @@ void QuenlaCharacter::ArmHold() {
 }
 
 void QuenlaCharacter::EndWhereDataEnds(uint16_t landing) {
-  if (y < 0) {
-    StartMove(M::Fall);
-    if (ay <= 0) ay = kWallJumpGravity;
-    return;
-  }
-  StartMove(landing);
+  StartMove(y < 0 ? M::Fall : landing);
 }
 
 void QuenlaCharacter::Catch(uint16_t next, uint16_t held, bool stopFighter) {

@@ -120,8 +120,8 @@ class QuenlaCharacter : public CommonFighter {
     FaceOpponent();
   }
   // The end of a move whose data ends before the frame its landing waits
-  // for: it falls on in the air (with the wall jump's gravity when it has
-  // none), or goes on as `landing` on the ground.
+  // for: it falls on in the air (a fall that is not coming down gets its
+  // gravity from the shared rule), or goes on as `landing` on the ground.
   void EndWhereDataEnds(uint16_t landing);
 
   // Common moves (quenla.cpp).
