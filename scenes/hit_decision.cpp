@@ -145,7 +145,7 @@ void Hit(const Attack& a, CharacterBase& d) {
   const uint16_t def = a.def();
   const bool ownerHit = a.source == Source::OwnerHit;
 
-  // 1. Armour absorbs everything but piercing attacks and throws.
+  // Armour absorbs everything but piercing attacks and throws.
   const bool absorbed = ((def & FrameFlags::Armour) || d.armourTimer != 0) &&
                         !(atk & (AttackFlags::PiercesArmour | AttackFlags::Throw));
   if (!absorbed) {
@@ -160,18 +160,18 @@ void Hit(const Attack& a, CharacterBase& d) {
     if (!ownerHit) a.result() = AttackResult::Absorbed;
   }
 
-  // 2. Hit in a frame that could have guarded: the combo starts over.
+  // Hit in a frame that could have guarded: the combo starts over.
   if (def & FrameFlags::MayGuard) {
     owner.comboCount = 0;
     owner.proration = owner.proration > kFullProration ? owner.proration - 20 : kFullProration;
   }
 
-  // 3. Knock-back.
+  // Knock-back.
   d.hitVx = fa.hitVx;
   d.hitVy = fa.hitVy;
   d.cornerPushbackActive = a.source == Source::Object ? 0 : 1;
 
-  // 4, 5. Damage.
+  // Damage; the first hit of a combo notes the life it starts from.
   if (owner.comboCount == 0) {
     d.comboStartLife = d.life;
     d.comboBaseLife = d.life;
@@ -180,7 +180,8 @@ void Hit(const Attack& a, CharacterBase& d) {
                         (d.DefenderLifeFactor() * (owner.AttackerDamageFactor() * fa.damage));
   d.life = LifeMinus(d.life, TruncToInt32(damage));
 
-  // 6, 7. What the reaction plays out with; proration as step 2 left it.
+  // What the reaction plays out with; the delay scales by the proration
+  // before this hit lowers it.
   const int32_t delay = TruncToInt32(fa.recoveryDelay * (owner.proration / 10000 * 0.8));
   d.recoveryDelay = static_cast<int16_t>(std::clamp<int32_t>(delay, INT16_MIN, INT16_MAX));
   d.noAirRecovery = (atk & AttackFlags::NoAirRecovery) ? 1 : 0;
@@ -189,20 +190,20 @@ void Hit(const Attack& a, CharacterBase& d) {
   d.airDashUsed = 0;
   d.airJumpUsed = 0;
 
-  // 8. Proration; above full it falls twice as fast.
+  // Proration; above full it falls twice as fast.
   owner.shownProration = owner.proration / 100;
   const double rate = static_cast<double>(fa.prorationRate) / 1000;
   owner.proration = owner.proration * rate;
   if (owner.proration > kFullProration) owner.proration = owner.proration * rate;
 
-  // 9. Combo and meter.
+  // Combo and meter.
   owner.comboCount += 1;
   owner.shownComboCount = owner.comboCount;
   owner.comboDisplayTimer = 180;
   owner.comboDamage = LifeMinus(d.comboBaseLife, d.life);
   owner.superMeter += fa.meterGainHit;
 
-  // 10. Hitstop.
+  // Hitstop.
   if (a.source == Source::Object) {
     a.object->hitstop = fa.attackerHitstop;
   } else {
@@ -211,17 +212,17 @@ void Hit(const Attack& a, CharacterBase& d) {
   d.hitstop = fa.defenderHitstop;
   if (!ownerHit) a.hits() -= 1;
 
-  // 11. Spark; an owner hit's spark is the caller's.
+  // Spark; an owner hit's spark is the caller's.
   if (!ownerHit) Spark(a, fa.hitEffect, owner.facing < 0, fa.hitSound);
 
-  // 12. Knock-out: the frame's air reaction as stored, 0 included.
+  // Knock-out: the frame's air reaction as stored, 0 included.
   if (d.life <= 0 && d.koDelayTimer == 0) {
     d.moveNumber = static_cast<uint16_t>(fa.airHitMove);
     d.ResetMoveState();
     d.FaceOpponent();
   }
 
-  // 13.
+  // Score: the records and the score count the combo as this hit left it.
   owner.ScoreResolvedHit(&fa);
 }
 

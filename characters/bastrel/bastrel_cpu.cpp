@@ -56,7 +56,7 @@ struct Cpu : cpu::Context {
   bool RareMoves();
 };
 
-// Steps 9 and 10: counters out of the just guards on the ground.
+// Counters out of the just guards on the ground.
 bool Cpu::JustGuardCounters() {
   const uint16_t m = f.moveNumber;
   const uint16_t om = opp.moveNumber;
@@ -83,7 +83,7 @@ bool Cpu::JustGuardCounters() {
   return false;
 }
 
-// Step 11.
+// The first tick of frame 1 of an air just guard: plan 3 or an air attack.
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return Plan(3);
@@ -93,7 +93,7 @@ bool Cpu::AirJustGuard() {
   return false;
 }
 
-// Steps 12 and 13: the opponent's just guard.
+// The opponent's just guard: the answers on the ground and in the air.
 bool Cpu::ReplyToJustGuard() {
   const uint16_t om = opp.moveNumber;
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
@@ -108,7 +108,7 @@ bool Cpu::ReplyToJustGuard() {
   return false;
 }
 
-// Step 17: only the current plan's step; false goes on to step 18.
+// Only the current plan's step; false goes on to the special follow-ups.
 bool Cpu::PlanSteps() {
   const uint16_t m = f.moveNumber;
   const bool free = m < M::FirstHitReaction;
@@ -142,7 +142,7 @@ bool Cpu::PlanSteps() {
   }
 }
 
-// Steps 18 and 19: after 250 or 252 that reached the opponent, a plan; in
+// After 250 or 252 that reached the opponent, a plan; in
 // the stance, a follow-up.
 bool Cpu::SpecialFollowUps() {
   const int r = f.cpuRoll;
@@ -163,7 +163,7 @@ bool Cpu::SpecialFollowUps() {
   return false;
 }
 
-// Step 20: the follow-ups of the move that connected, by roll r (0..999).
+// The follow-ups of the move that connected, by roll r (0..999).
 bool Cpu::FollowUp(int r) {
   const bool air = OppAirborne();
   switch (f.moveNumber) {
@@ -250,7 +250,7 @@ bool Cpu::FollowUp(int r) {
   }
 }
 
-// Step 21: the attacking turn, by roll r (0..999).
+// The attacking turn, by roll r (0..999).
 bool Cpu::Attack(int r) {
   const uint16_t om = opp.moveNumber;
   if (Grounded() && OppGrounded() && om != M::Down) {
@@ -305,7 +305,7 @@ bool Cpu::Attack(int r) {
   return false;
 }
 
-// Step 22: a passing chance ends the tick, dash or not.
+// A passing chance ends the tick, dash or not.
 bool Cpu::Dashes() {
   if (f.moveNumber >= M::FirstHitReaction || !Grounded()) return false;
   const uint16_t om = opp.moveNumber;
@@ -322,7 +322,8 @@ bool Cpu::Dashes() {
   return false;
 }
 
-// Step 23.
+// The rare moves of an idle player: plan 4, or plan 3 or none with a jump
+// now and then.
 bool Cpu::RareMoves() {
   if (Draw(1000) < 2) return Plan(4);
   if (Draw(100) >= 2) return false;
@@ -351,7 +352,7 @@ void BastrelCharacter::CpuThink() {
   const CharacterBase& opp = *Opponent();
   Cpu c{{*this, opp, frame.fwd, frame.vert, y - opp.y}, stockCount};
   if (c.JustGuardCounters() || c.AirJustGuard() || c.ReplyToJustGuard()) return;
-  // Step 14: a boost cancel of the specials the opponent guards.
+  // A boost cancel of the specials the opponent guards.
   const uint16_t m = moveNumber;
   if ((boostGauge > 500 || boostActive) && c.Chance(8) &&
       opp.moveNumber >= M::StandGuardLight && opp.moveNumber <= M::AirGuard &&
@@ -360,9 +361,9 @@ void BastrelCharacter::CpuThink() {
     command = C::DownDownC;
     return;
   }
-  // Step 15: A all through the air dashes.
+  // A all through the air dashes.
   if (m == M::AirDash || m == M::AirBackDash) buttonPressed[kA] = 1;
-  // Step 16: plan upkeep.
+  // Plan upkeep.
   if (cpuPlan > 0 && m >= M::FirstHitReaction && m <= M::AirRecoverForward) cpuPlan = 0;
   if (cpuPlan == 1 && m < M::FirstAttack) cpuPlan = 0;
   if (cpuPlan == 2 && wasJustGuarded != 1) {

@@ -33,7 +33,7 @@ struct Cpu : cpu::Context {
   bool Movement();
 };
 
-// Step 8: answers after a just guard, the fighter's own or the opponent's.
+// Answers after a just guard, the fighter's own or the opponent's.
 bool Cpu::Answers() {
   const uint16_t own = f.moveNumber;
   const uint16_t om = opp.moveNumber;
@@ -87,7 +87,7 @@ bool Cpu::Answers() {
   return false;
 }
 
-// Step 11: the plans that span several ticks. True ends the tick.
+// The plans that span several ticks. True ends the tick.
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
   switch (f.cpuPlan) {
@@ -132,7 +132,7 @@ bool Cpu::FollowUpC(bool full) {
   return false;
 }
 
-// Step 12, the rows of the current move. True ends the tick.
+// The follow-up rows of the current move. True ends the tick.
 bool Cpu::FollowUpMove(uint16_t m) {
   const int aR = f.attackResult;
   const bool air = OppAirborne();
@@ -223,7 +223,7 @@ bool Cpu::FollowUp() {
   return FollowUpMove(f.moveNumber);
 }
 
-// Step 13: the neutral rows by situation.
+// The neutral rows by situation.
 bool Cpu::NeutralRows() {
   if (!cpu::NeutralRoll(f)) return false;
   roll = f.cpuRoll;
@@ -301,7 +301,7 @@ bool Cpu::NeutralRows() {
   return false;
 }
 
-// Step 14: taps, jumps and the walk.
+// Taps, jumps and the walk.
 bool Cpu::Movement() {
   const uint16_t m = f.moveNumber;
   const uint16_t om = opp.moveNumber;

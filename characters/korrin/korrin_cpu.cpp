@@ -59,7 +59,7 @@ struct Cpu : cpu::Context {
   bool Idle();
 };
 
-// Step 9: the follow-ups of the grab hold, read by 251 from `command`.
+// The follow-ups of the grab hold, read by 251 from `command`.
 bool Cpu::GrabFollowUps() {
   if (f.moveNumber != K::GrabHold || !Held()) return false;
   const bool falls = opp.vy > 0;
@@ -77,7 +77,7 @@ bool Cpu::GrabFollowUps() {
   return false;
 }
 
-// Step 10: counters in the first ticks of a standing just guard.
+// Counters in the first ticks of a standing just guard.
 bool Cpu::EarlyJustGuard() {
   if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
@@ -98,7 +98,7 @@ bool Cpu::EarlyJustGuard() {
   return false;
 }
 
-// Step 11: counters from any just guard on the ground.
+// Counters from any just guard on the ground.
 bool Cpu::JustGuardReply() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   const double lvl = f.cpuLevel;
@@ -124,7 +124,7 @@ bool Cpu::JustGuardReply() {
   return false;
 }
 
-// Step 12: the air just guard, at its frame 1.
+// The air just guard, at its frame 1.
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return f.cpuPlan = 3, true;
@@ -134,7 +134,7 @@ bool Cpu::AirJustGuard() {
   return false;
 }
 
-// Steps 13 and 14: the opponent's just guard.
+// The opponent's just guard: the answers on the ground and in the air.
 bool Cpu::ReplyToJustGuard() {
   const uint16_t om = opp.moveNumber;
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
@@ -160,7 +160,7 @@ bool Cpu::ReplyToJustGuard() {
   return false;
 }
 
-// Step 15: boost cancels out of a guarded special or super, or a rush hit.
+// Boost cancels out of a guarded special or super, or a rush hit.
 bool Cpu::BoostCancels() {
   const uint16_t m = f.moveNumber;
   if (BoostReady() && Chance(8) && opp.moveNumber >= M::StandGuardLight &&
@@ -176,7 +176,7 @@ bool Cpu::BoostCancels() {
   return false;
 }
 
-// Step 17: the step of the current plan; true when it acted.
+// The step of the current plan; true when it acted.
 bool Cpu::PlanStep() {
   const uint16_t m = f.moveNumber;
   if (!rule.plansFollowThrough) {
@@ -223,7 +223,7 @@ bool Cpu::PlanStep() {
   }
 }
 
-// Step 18, by the move that connected.
+// The follow-ups of a connected attack, by the move that connected.
 bool Cpu::FollowUp(int r, bool* goOn) {
   const int aR = f.attackResult;
   const bool air = OppAirborne();
@@ -354,7 +354,7 @@ bool Cpu::FollowUp(int r, bool* goOn) {
   }
 }
 
-// Step 19: the attacking turn's rows (D is already pressed without the item).
+// The attacking turn's rows (D is already pressed without the item).
 bool Cpu::Attack(int r) {
   if (Grounded()) {
     if (OppGrounded() && opp.moveNumber != M::Down) {
@@ -411,7 +411,8 @@ bool Cpu::Attack(int r) {
   return false;
 }
 
-// Step 20.
+// Dashes: in on a guarding or reeling opponent, or back from a free one at
+// middle range.
 bool Cpu::Dashes() {
   const uint16_t om = opp.moveNumber;
   const bool oppPressed = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
@@ -423,7 +424,7 @@ bool Cpu::Dashes() {
   return false;
 }
 
-// Step 21: the rare jumps of an idle player.
+// The rare jumps of an idle player.
 bool Cpu::Idle() {
   if (Draw(1000, 2)) return f.cpuPlan = 4, true;
   if (!Draw(100, 2)) return false;

@@ -39,7 +39,7 @@ struct Cpu : cpu::Context {
   bool Movement();
 };
 
-// Step 6: out of the own just guards.
+// Out of the own just guards.
 bool Cpu::JustGuardFollowUps() {
   const uint16_t m = f.moveNumber;
   const uint16_t om = opp.moveNumber;
@@ -86,7 +86,7 @@ bool Cpu::JustGuardFollowUps() {
   return false;
 }
 
-// Step 7: the opponent just-guarded. Sets *acted when an action ends the call.
+// The opponent just-guarded. Sets *acted when an action ends the call.
 void Cpu::AgainstJustGuard(bool* acted) {
   const uint16_t om = opp.moveNumber;
   *acted = false;
@@ -105,7 +105,7 @@ void Cpu::AgainstJustGuard(bool* acted) {
   else if (c > 60) *acted = Plan(2);
 }
 
-// Step 10 after 200 and 204, which differ only in the reach and the roll of
+// The follow-ups of 200 and 204, which differ only in the reach and the roll of
 // the low B and the reach of the standing B.
 bool Cpu::JabFollowUp(int c, double lowReach, int lowTop, double standingReach) {
   if (OppAirborne() && c < 300) return Press(kB, 0);
@@ -117,7 +117,7 @@ bool Cpu::JabFollowUp(int c, double lowReach, int lowTop, double standingReach) 
   return false;
 }
 
-// Step 10: what follows a connected attack, by the move.
+// What follows a connected attack, by the move.
 bool Cpu::FollowUp(int c) {
   const bool air = OppAirborne();
   const bool hit = f.attackResult == AttackResult::Hit;
@@ -229,7 +229,7 @@ bool Cpu::FollowUp(int c) {
   }
 }
 
-// Step 11 on the ground against a standing opponent.
+// The neutral rows on the ground against a standing opponent.
 bool Cpu::Ground(int c) {
   const uint16_t om = opp.moveNumber;
   const int r = om >= M::FirstHitReaction && om <= M::CrouchGuardHeavy ? 1 : 0;
@@ -259,7 +259,8 @@ bool Cpu::Ground(int c) {
   return false;
 }
 
-// Step 11 on the ground against an airborne opponent (dy is its height).
+// The neutral rows on the ground against an airborne opponent (dy is its
+// height).
 bool Cpu::AntiAir(int c) {
   const bool rising = opp.vy < 0;
   const bool falling = opp.vy > 0;
@@ -278,7 +279,7 @@ bool Cpu::AntiAir(int c) {
   return false;
 }
 
-// Step 11 in the air.
+// The neutral rows in the air.
 bool Cpu::Air(int c) {
   if (!OppAirborne()) {
     if (dx < 80 && dy < 100 && c < 100) return Press(kA);
@@ -293,7 +294,7 @@ bool Cpu::Air(int c) {
   return false;
 }
 
-// Step 12: dashing in on a busy opponent, the rare jumps, then walking.
+// Dashing in on a busy opponent, the rare jumps, then walking.
 bool Cpu::Movement() {
   const uint16_t om = opp.moveNumber;
   const bool busy = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
@@ -330,7 +331,7 @@ void SeldrinCharacter::CpuThink() {
   bool acted = false;
   c.AgainstJustGuard(&acted);
   if (acted) return;
-  // Step 8: a boost cancel out of a guarded rising attack or dash C.
+  // A boost cancel out of a guarded rising attack or dash C.
   if (c.BoostReady() && c.Chance(8) && c.opp.moveNumber >= M::StandGuardLight &&
       c.opp.moveNumber <= M::AirGuard &&
       (moveNumber == S::RisingA || (moveNumber == S::DashC && c.OneIn(10)) ||
@@ -338,7 +339,7 @@ void SeldrinCharacter::CpuThink() {
     command = CommandCode::DownDownC;
     return;
   }
-  // Step 9: the plans move on once their move has begun, then act.
+  // The plans move on once their move has begun, then act.
   if (cpu::PlanUpkeep(*this, kPlans) || cpu::PlanStep(*this)) return;
   if (cpu::FollowUpRoll(*this) && c.FollowUp(cpuRoll)) return;
   if (cpu::NeutralRoll(*this)) {

@@ -63,7 +63,7 @@ struct Rule {
 using X = StickX;
 using Y = StickY;
 
-// --- follow-ups of step 12, by the move that connected ---
+// --- follow-ups of a connected attack, by the move that connected ---
 
 constexpr Rule kAfterStandA[] = {
     {.hi = 299, .cond = Cond::OppAir, .press = kB, .y = Y::Neutral},
@@ -195,7 +195,7 @@ Table FollowUpsOf(uint16_t move) {
   }
 }
 
-// --- free decisions of step 13 ---
+// --- free decisions on a neutral roll, by situation ---
 
 constexpr Rule kGroundVsGround[] = {
     {.hi = 4, .dHi = 40, .press = kC, .x = X::Back, .y = Y::Neutral},
@@ -333,7 +333,7 @@ Outcome Cpu::Run(Table table, int roll) {
   return Outcome::None;
 }
 
-// Step 5: early in a standing just guard.
+// Early in a standing just guard.
 bool Cpu::EarlyJustGuard() {
   if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
@@ -350,7 +350,8 @@ bool Cpu::EarlyJustGuard() {
       return true;
     }
     if (dx > 60 && dx < 120 && Chance(3)) {
-      // Kept as it stands: 3 in A's entry, which selection does not count.
+      // 3 in A's entry, which selection does not count as a press: the row
+      // only crouches.
       f.inputY = 1;
       f.buttonPressed[0] = 3;
       return true;
@@ -359,7 +360,7 @@ bool Cpu::EarlyJustGuard() {
   return false;
 }
 
-// Step 6: after a just guard on the ground.
+// After a just guard on the ground.
 bool Cpu::JustGuardReply() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   const double lvl = f.cpuLevel;
@@ -377,7 +378,7 @@ bool Cpu::JustGuardReply() {
   return false;
 }
 
-// Step 7: the first tick of frame 1 of an air just guard.
+// The first tick of frame 1 of an air just guard.
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return f.cpuPlan = 3, true;
@@ -388,7 +389,7 @@ bool Cpu::AirJustGuard() {
   return false;
 }
 
-// Steps 8 and 9: the opponent just guarded.
+// The opponent just guarded: the answers on the ground and in the air.
 bool Cpu::OpponentJustGuarded() {
   const uint16_t om = opp.moveNumber;
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
@@ -409,7 +410,7 @@ bool Cpu::OpponentJustGuarded() {
   return false;
 }
 
-// Step 10: a boost cancel out of a special the opponent guards.
+// A boost cancel out of a special the opponent guards.
 bool Cpu::BoostCancel() {
   if (!BoostCancelChance()) return false;
   switch (f.moveNumber) {
@@ -422,7 +423,7 @@ bool Cpu::BoostCancel() {
   }
 }
 
-// Step 11: plan upkeep and the multi-tick plans.
+// Plan upkeep and the multi-tick plans.
 bool Cpu::Plans() {
   const uint16_t m = f.moveNumber;
   int32_t& plan = f.cpuPlan;
@@ -460,7 +461,10 @@ bool Cpu::Plans() {
   return false;
 }
 
-// Step 13.
+// On a neutral roll, the table of the situation: on the ground against a
+// grounded (not lying), rising or falling opponent; in the air (outside plan
+// 3) against one on the ground or in the air. True when a row held, which
+// ends the tick.
 bool Cpu::FreeDecisions() {
   if (!cpu::NeutralRoll(f)) return false;
   const int roll = f.cpuRoll;
@@ -479,7 +483,7 @@ bool Cpu::FreeDecisions() {
   return Run(table, roll) != Outcome::None;
 }
 
-// Step 14: dash in on a guarding or reeling opponent.
+// Dash in on a guarding or reeling opponent.
 bool Cpu::DashIn() {
   const uint16_t om = opp.moveNumber;
   if (f.moveNumber >= 50 || !((om >= 150 && om <= 155) || (om >= 50 && om <= 58)) ||
@@ -490,7 +494,7 @@ bool Cpu::DashIn() {
   return true;
 }
 
-// Steps 15 and 16: plans and jumps by chance.
+// Plans and jumps by chance.
 bool Cpu::Jumps() {
   if (R(0, 1000) < 2) return f.cpuPlan = 4, true;
   if (R(0, 100) >= 2) return false;

@@ -30,7 +30,7 @@ struct Think : cpu::Context {
   bool Full() const { return f.superMeter == 3000; }
 };
 
-// Step 9: counters in the first ticks of a standing just guard.
+// Counters in the first ticks of a standing just guard.
 bool EarlyJustGuard(Think& k) {
   const CharacterBase& o = k.opp;
   const uint16_t om = o.moveNumber;
@@ -50,7 +50,7 @@ bool EarlyJustGuard(Think& k) {
   return false;
 }
 
-// Step 10: counters from any just guard on the ground.
+// Counters from any just guard on the ground.
 bool GroundJustGuard(Think& k) {
   if (k.dx < 100) {
     if (k.Chance(3)) return k.Command(20);
@@ -66,7 +66,7 @@ bool GroundJustGuard(Think& k) {
   return false;
 }
 
-// Step 11: the air just guard's first tick of frame 1.
+// The air just guard's first tick of frame 1.
 bool AirJustGuard(Think& k) {
   if (k.Chance(5)) return k.f.cpuPlan = 3, true;
   if (k.Between(k.h, -40, 0) && k.dx < 80 && k.Chance(5)) return k.Press(0);
@@ -81,7 +81,7 @@ bool AirJustGuard(Think& k) {
   return false;
 }
 
-// Steps 12 and 13: the opponent just guarded.
+// The opponent just guarded: the answers on the ground and in the air.
 bool OpponentJustGuarded(Think& k) {
   CharacterBase& f = k.f;
   const uint16_t om = k.opp.moveNumber;
@@ -102,7 +102,8 @@ bool OpponentJustGuarded(Think& k) {
   return false;
 }
 
-// Step 20: dashes.
+// Dashes: in on a guarding or reeling opponent, or back from a free one
+// at middle range away from the stage ends.
 bool Dashes(Think& k) {
   CharacterBase& f = k.f;
   const uint16_t om = k.opp.moveNumber;
@@ -119,7 +120,7 @@ bool Dashes(Think& k) {
   return false;
 }
 
-// Step 22: walking away from a close opponent, or either way.
+// Walking away from a close opponent, or either way.
 void Walk(CharacterBase& f) {
   cpu::WalkRule w;
   w.backChance = 50;
@@ -131,7 +132,7 @@ void Walk(CharacterBase& f) {
   cpu::WalkStep(f, w);
 }
 
-// Step 15's attacks in flight, against an opponent on the ground or in the
+// The attacks in flight, against an opponent on the ground or in the
 // air: the height limits of A, B and the far special, and C's height band.
 struct FlightRow {
   double aDy;
@@ -159,7 +160,7 @@ bool FlightAttacks(Think& k, int roll) {
   return false;
 }
 
-// Step 15: the flight owns the tick.
+// The flight owns the tick.
 void Flight(Think& k) {
   CharacterBase& f = k.f;
   const int roll = f.cpuRoll = k.R(0, 1000);
@@ -176,7 +177,7 @@ void Flight(Think& k) {
   Walk(f);
 }
 
-// Step 17: the plan's own step; true when it acted (the tick ends).
+// The plan's own step; true when it acted (the tick ends).
 bool PlanStep(Think& k) {
   CharacterBase& f = k.f;
   const uint16_t m = f.moveNumber;
@@ -216,7 +217,7 @@ bool PlanStep(Think& k) {
   }
 }
 
-// Step 18's last rows of 201, 202, 204 and 205: plan 1, then on a draw of 0
+// The last follow-up rows of 201, 202, 204 and 205: plan 1, then on a draw of 0
 // of R(0, dashPlanSpan) a dash plan (8 from farther than `farFwd`, else 6). The tick ends,
 // except after the other draw where `onOneGoesOn` says so.
 bool DashPlanAfter(Think& k, double farFwd, bool onOneGoesOn) {
@@ -226,8 +227,8 @@ bool DashPlanAfter(Think& k, double farFwd, bool onOneGoesOn) {
   return true;
 }
 
-// Step 18: follow-ups of a connected attack. 0: no row held (go on with
-// step 19), 1: the tick ends.
+// Follow-ups of a connected attack. False: no row held (the attacking turn
+// goes on), true: the tick ends.
 bool FollowUp(Think& k) {
   CharacterBase& f = k.f;
   const int roll = f.cpuRoll;
@@ -344,7 +345,7 @@ bool FollowUp(Think& k) {
   }
 }
 
-// Step 19: the attacking turn; true when a row held.
+// The attacking turn; true when a row held.
 bool AttackingTurn(Think& k) {
   CharacterBase& f = k.f;
   const CharacterBase& o = k.opp;
@@ -409,7 +410,7 @@ bool AttackingTurn(Think& k) {
   return false;
 }
 
-// Step 21: rare moves of the idle player; true when the tick ends.
+// Rare moves of the idle player; true when the tick ends.
 bool Idle(Think& k) {
   CharacterBase& f = k.f;
   if (k.Draw(1000, 1)) return f.cpuPlan = 4, true;

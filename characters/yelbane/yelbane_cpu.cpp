@@ -44,7 +44,7 @@ struct Cpu : cpu::Context {
   bool Roaming();
 };
 
-// 7: out of a standing just guard, before the attacker recovers.
+// Out of a standing just guard, before the attacker recovers.
 bool Cpu::JustGuardCounters() {
   if (!cpu::InJustGuardCounterWindow(f)) return false;
   const uint16_t om = opp.moveNumber;
@@ -60,7 +60,7 @@ bool Cpu::JustGuardCounters() {
   return false;
 }
 
-// 8: specials and supers out of a ground just guard.
+// Specials and supers out of a ground just guard.
 bool Cpu::OutOfJustGuard() {
   if (f.moveNumber != M::JustGuardStand && f.moveNumber != M::JustGuardCrouch) return false;
   if (dx < 100) {
@@ -86,7 +86,7 @@ bool Cpu::OutOfJustGuard() {
   return false;
 }
 
-// 9: the first tick of frame 1 of an air just guard.
+// The first tick of frame 1 of an air just guard.
 bool Cpu::AirJustGuard() {
   if (f.moveNumber != M::JustGuardAir || f.frame != 1 || f.frameTimer != 0) return false;
   if (Chance(5)) return Plan(3);
@@ -96,7 +96,7 @@ bool Cpu::AirJustGuard() {
   return false;
 }
 
-// 10, 11: the opponent just guarded.
+// The opponent just guarded: the answers on the ground and in the air.
 bool Cpu::ReplyToJustGuard() {
   const uint16_t om = opp.moveNumber;
   if (om < M::JustGuardStand || om > M::JustGuardAir) return false;
@@ -114,7 +114,7 @@ bool Cpu::ReplyToJustGuard() {
   return false;
 }
 
-// 12: a boost cancel out of a guarded order or attack.
+// A boost cancel out of a guarded order or attack.
 bool Cpu::BoostCancel() {
   if (!BoostCancelChance()) return false;
   const uint16_t m = f.moveNumber;
@@ -123,7 +123,7 @@ bool Cpu::BoostCancel() {
   return go && Command(52);
 }
 
-// 14: plans 5..16 dash and plan 20 crouches with A, in free moves (plan 4
+// Plans 5..16 dash and plan 20 crouches with A, in free moves (plan 4
 // is kept by the upkeep).
 bool Cpu::PlanSteps() {
   const int32_t p = f.cpuPlan;
@@ -135,7 +135,7 @@ bool Cpu::PlanSteps() {
   return false;
 }
 
-// 15: the follow-ups of the fighter's own attacks, by move.
+// The follow-ups of the fighter's own attacks, by move.
 bool Cpu::FollowUp(int k) {
   const bool air = OppAirborne();
   const bool hit = f.attackResult == AttackResult::Hit;
@@ -271,7 +271,7 @@ bool Cpu::FollowUp(int k) {
   }
 }
 
-// 16, on the ground with the opponent on the ground too.
+// The neutral rows on the ground with the opponent on the ground too.
 bool Cpu::GroundRules(int k) {
   if (opp.y != 0 || opp.moveNumber == M::Down) return false;
   const bool s = S();
@@ -303,7 +303,7 @@ bool Cpu::GroundRules(int k) {
   return false;
 }
 
-// 16, on the ground with the opponent in the air.
+// The neutral rows on the ground with the opponent in the air.
 bool Cpu::AirborneOpponentRules(int k) {
   if (!OppAirborne()) return false;
   if (opp.vy < 0 && dx < 80 && dy < 120 && k <= 9) return Jump(static_cast<int8_t>(-f.facing));
@@ -323,7 +323,7 @@ bool Cpu::AirborneOpponentRules(int k) {
   return false;
 }
 
-// 16, in the air.
+// The neutral rows in the air.
 bool Cpu::AirRules(int k) {
   if (opp.y == 0) {
     if (dx < 80 && dy < 100 && k < 100) return Press(kA);
@@ -339,7 +339,7 @@ bool Cpu::AirRules(int k) {
   return false;
 }
 
-// 18: now and then a jump, else the walk.
+// Now and then a jump, else the walk.
 bool Cpu::Roaming() {
   if (!(R(0, 1000) > 1)) return Plan(4);
   if (R(0, 100) < 2) {
@@ -376,7 +376,7 @@ void YelbaneCharacter::CpuThink() {
     if (y == 0 && (c.GroundRules(cpuRoll) || c.AirborneOpponentRules(cpuRoll))) return;
     if (y < 0 && cpuPlan != 3 && c.AirRules(cpuRoll)) return;
   }
-  // 17: the dash in against a guard or a ground hit.
+  // The dash in against a guard or a ground hit.
   const uint16_t om = Opponent()->moveNumber;
   const bool pinned = (om >= M::StandGuardLight && om <= M::CrouchGuardHeavy) ||
                       (om >= M::StandHitLight && om <= M::CrouchHitHeavy);
