@@ -61,7 +61,7 @@ bool LandsWithin(Arena& a, int limit) {
   return false;
 }
 
-TEST(AirRules, AGroundPoseInMidAirFallsWithGravity) {
+TEST(AirRules, GroundPoseInMidAirFallsWithGravity) {
   struct Case {
     const char* name;
     uint16_t endIn;  // what the move ends in
@@ -106,7 +106,7 @@ TEST(AirRules, AGroundPoseInMidAirFallsWithGravity) {
 
 // A pose that something other than the fighter's own move set (a holder's
 // code, say) is caught before the fighter's next move tick.
-TEST(AirRules, AGroundPoseSetFromOutsideFalls) {
+TEST(AirRules, GroundPoseSetFromOutsideFalls) {
   Arena a;
   a.Frames(M::Stand, 2, 5);
   a.Frames(M::Fall, 2, 5);
@@ -122,7 +122,7 @@ TEST(AirRules, AGroundPoseSetFromOutsideFalls) {
   EXPECT_TRUE(LandsWithin(a, 400));
 }
 
-TEST(AirRules, BAFallThatIsNotComingDownGetsGravity) {
+TEST(AirRules, FallThatIsNotComingDownGetsGravity) {
   struct Case {
     const char* name;
     double vy;
@@ -152,7 +152,7 @@ TEST(AirRules, BAFallThatIsNotComingDownGetsGravity) {
 
 // The tick a move ends in Fall leaves its motion as written (a class's own
 // fall rule runs first); the fall's own tick then gives it gravity.
-TEST(AirRules, BGravityComesAfterTheFirstTickOfFall) {
+TEST(AirRules, GravityComesAfterTheFirstTickOfFall) {
   Arena a;
   Ender& e = a.Replace<Ender>();
   a.Frames(M::Fall, 2, 5);
@@ -184,7 +184,7 @@ class Catcher : public Ender {
   int objectTicks = 5;
 };
 
-TEST(AirRules, CAHoldLeftBehindIsLetGo) {
+TEST(AirRules, HoldLeftBehindIsLetGo) {
   struct Case {
     const char* name;
     uint16_t endIn;  // what the holding move 200 goes on to
@@ -223,7 +223,7 @@ TEST(AirRules, CAHoldLeftBehindIsLetGo) {
   }
 }
 
-TEST(AirRules, CAnObjectKeepsItsHoldWhileItLives) {
+TEST(AirRules, ObjectKeepsItsHoldWhileItLives) {
   Arena a;
   Catcher& c = a.Replace<Catcher>();
   c.life = kFullLife;
@@ -249,7 +249,7 @@ TEST(AirRules, CAnObjectKeepsItsHoldWhileItLives) {
 
 // Reactions on data shorter than their frame numbers: each ends
 // on the ground where the data ends, instead of looping in the air.
-TEST(AirRules, DShortDataLandsWhereItEnds) {
+TEST(AirRules, ShortDataLandsWhereItEnds) {
   struct Case {
     const char* name;
     uint16_t move;
@@ -294,7 +294,7 @@ TEST(AirRules, DShortDataLandsWhereItEnds) {
 
 // A hop hit launches once: an end loop that comes back to the launch frame
 // does not set the hit's speed again.
-TEST(AirRules, DAHopHitLaunchesOnce) {
+TEST(AirRules, HopHitLaunchesOnce) {
   for (int frames : {5, 6}) {
     Arena a;
     a.Frames(M::HopHit, frames, 2);
@@ -321,7 +321,7 @@ CharacterBase& Make(Arena& a) {
   return a.Replace<T>();
 }
 
-TEST(AirRules, EWallPushAndLaunchCapByClass) {
+TEST(AirRules, WallPushAndLaunchCapByClass) {
   struct Case {
     const char* name;
     CharacterBase& (*make)(Arena&);

@@ -1,5 +1,5 @@
 // bastrel's objects and the moves that wait for them: the air dash that its
-// booster launches (and the booster that no longer touches a move it did not
+// booster launches (and the booster that leaves alone a move it did not
 // come from), the kicked targets, the bombs' blasts and the hover's orbs.
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(BastrelAirDash, HangsUntilTheBoosterLaunchesIt) {
   }
 }
 
-// Mend: bastrel's own freeze (its super flash, a boost cancel, an air just
+// bastrel's own freeze (its super flash, a boost cancel, an air just
 // guard) holds the booster; a frame 0 that runs out before the signal falls
 // from where it hung and lands, never hangs with no speed and no gravity.
 TEST(BastrelAirDash, FallsWhenTheBoosterMissesFrameZero) {

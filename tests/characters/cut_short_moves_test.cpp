@@ -143,8 +143,8 @@ const Cut kCuts[] = {
     {"TorveskHoldBeforeItsLastBlow", kTorvesk, T::ThrowHold, 8, 1, M::Land, AsCaught},
     {"TorveskHoldBeforeItsHop", kTorvesk, T::ThrowHold, 12, 1, M::Land, AsCaught},
     {"TorveskHoldEndingInItsHop", kTorvesk, T::ThrowHold, 15, 1, M::Land, AsCaught},
-    // 303 hops at frame 14 and tests its landing above it: entering the hop
-    // again and again it rose for good.
+    // 303 hops at frame 14 and tests its landing above it: the hop stays
+    // under the ceiling and comes down.
     {"TorveskRushHoldEndingInItsHop", kTorvesk, T::RushHold1, 15, 1, M::Land, AsCaught},
     // 312 waits for its show piece's frames 25 and 40.
     {"TorveskTimeStopShowPieceBefore25", kTorvesk, T::TimeStop, 20, 1, M::Stand, FullMeter,
@@ -162,17 +162,19 @@ const Cut kCuts[] = {
     {"BastrelStanceStepsHighBeforeItsHop", kBastrel, B::StanceStepsHigh, 7, 2, M::Land},
     {"BastrelStanceStepsEndingAtItsHop", kBastrel, B::StanceSteps, 9, 2, M::Land},
     // 306 runs from frame 15 and ends only by its rebound: without a frame
-    // 15 it looped its start, and looping back before 15 it burst again.
+    // 15, or looping back before it, the rush still ends on the ground.
     {"BastrelRushSuperOnThreeFrames", kBastrel, B::RushSuper, 3, 2, M::Stand, FullMeter},
     {"BastrelRushSuperOnSeventeenFrames", kBastrel, B::RushSuper, 17, 1, M::Land, FullMeter},
     // The rising attacks land only from frame 9 (quenla's 268), 8 (rivosh's
-    // 253) and 23 (rivosh's 255); looping back they launched again.
+    // 253) and 23 (rivosh's 255); looping back they stay under
+    // the ceiling and land.
     {"QuenlaRisingBoostOnThreeFrames", kQuenla, Q::RisingBoost, 3, 2, M::Land},
     {"RivoshRisingOnThreeFrames", kRivosh, R::RisingA, 3, 2, M::Land},
     {"RivoshRisingBoostOnThreeFrames", kRivosh, R::RisingBoost, 3, 2, M::Land},
     // kesh's 252 loops its last four frames until it falls into 253.
     {"KeshRiseBoostOnThreeFrames", kKesh, K::RiseBoost, 3, 2, K::RiseFall, nullptr, 0, -300},
-    // The hover starts at frame 7; before it the rise took off again.
+    // The hover starts at frame 7; data that ends before it stays under the
+    // ceiling and lands.
     {"WoldaneHoverOnThreeFrames", kWoldane, W::Hover, 3, 2, M::Land},
     {"WoldaneBHoverOnThreeFrames", kWoldaneB, W::Hover, 3, 2, M::Land},
     // The finish's frame 1 puts the fighter at the abductor's landing
@@ -180,7 +182,7 @@ const Cut kCuts[] = {
     {"WoldaneFinishOnThreeFrames", kWoldane, W::Finish, 3, 0, M::Land},
     // quenla's dives get their speed at frame 3; the wall throw lands in
     // frame 19 or the held last frame; the suplex slams only above frame 8
-    // (and leaped again at each pass of frame 4).
+    // (and stays under its ceiling through the passes of frame 4).
     {"QuenlaDiveOnThreeFramesInTheAir", kQuenla, Q::DiveA, 3, 2, M::Land, InTheAir},
     {"QuenlaWallThrowOnThreeFrames", kQuenla, Q::WallThrow, 3, 2, M::Land},
     {"QuenlaWallThrowOnTwentyTwoFrames", kQuenla, Q::WallThrow, 22, 1, M::Land},

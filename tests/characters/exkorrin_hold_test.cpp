@@ -1,7 +1,8 @@
 // EXkorrin's hold and what comes out of it: the ending the tick's command
 // picks, the held opponent's break (its first press counts), the hold
-// supers from the chain; the rock bursts, the item's cycle and the mends of
-// the moves that would otherwise hang.
+// supers from the chain; the hold endings started in the air that come
+// down, the open moves that play once and stand; the rock bursts and the
+// item's cycle.
 #include <algorithm>
 #include <cstdint>
 #include <string>

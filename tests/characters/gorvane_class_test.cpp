@@ -1,6 +1,7 @@
 // gorvane on the layer with animations built in code: its constants, the
 // skeleton values it plays, the moves and objects whose rules show only
-// with chosen frame counts, and the mends and kept oddities of the class.
+// with chosen frame counts, and the class's rules for data that runs out
+// early and the oddities it keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,7 +166,7 @@ TEST(GorvaneClass, OnlyTheSlowThrowCountsAsConnected) {
   }
 }
 
-// Mend: a catch window whose ten repeats run out before the leap's top has
+// A catch window whose ten repeats run out before the leap's top has
 // nobody to carry; the leap falls into 253 and the opponent stays put.
 TEST(GorvaneClass, AirCatchWithoutACatchNeverCarries) {
   GorvaneArena a;
@@ -237,7 +238,7 @@ TEST(GorvaneClass, CounterStanceTurnsACounterInFrame2IntoTheCounterAttack) {
 
 // --- objects ---
 
-// Mend: a projectile that bursts on a frame the burst does not have shows
+// A projectile that bursts on a frame the burst does not have shows
 // the burst's last frame and ends at its next advance.
 TEST(GorvaneObjects, ProjectileBurstsIntoAShortBurstAndEndsAtItsNextAdvance) {
   GorvaneArena a;

@@ -246,7 +246,7 @@ TEST_F(QuenlaAcrobatics, RushThrowCountsInTheRecordButNotInTheCombo) {
   EXPECT_EQ(recordAtThrow, static_cast<uint32_t>(comboAtThrow) + 1);
 }
 
-// --- the mends of the holds and the bouncers ---
+// --- the holds and the bouncers when the finale is cut short ---
 
 bool IsBouncer(int16_t m) { return m >= QO::HighBouncer && m <= QO::LeapingBouncer; }
 

@@ -1,6 +1,7 @@
 // quenla's own forms of the moves below 200, on built-in animations: the
-// jumps, the dash hop, the air boost cancel, and the back dash and air just
-// guard as mended; and two oddities kept as the game does them.
+// jumps, the dash hop, the air boost cancel, the back dash whatever gravity
+// was left and the air just guard that falls; and two oddities kept as the
+// game does them.
 #include <gtest/gtest.h>
 
 #include "characters/quenla/quenla.h"
@@ -103,9 +104,9 @@ TEST(QuenlaCommonMoves, AirBoostCancelKeepsTheGravityOfTheMoveItCut) {
   }
 }
 
-// Mend: the back dash's touch-down counts from its take-off on; on the
-// ground before it, a gravity left by a dash stop or a wake-up made the
-// back dash land on its second tick.
+// The back dash's touch-down counts from its take-off on: a gravity left by
+// a dash stop or a wake-up does not land it while it is still on the ground
+// before it.
 TEST(QuenlaCommonMoves, BackDashHopsWhateverGravityWasLeft) {
   QuenlaArena a;
   a.Frames(M::BackDash, 8, 3);
@@ -117,7 +118,7 @@ TEST(QuenlaCommonMoves, BackDashHopsWhateverGravityWasLeft) {
   EXPECT_LT(a.q.x, startX - 50);
 }
 
-// Mend: an air just guard in a move without gravity (the level air dash,
+// An air just guard in a move without gravity (the level air dash,
 // the boosted flight) falls afterwards instead of floating.
 TEST(QuenlaCommonMoves, AirJustGuardWithoutGravityFalls) {
   QuenlaArena a;

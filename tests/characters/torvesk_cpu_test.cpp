@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, TorveskCpuMatch,
 using Case = cpu_match::Step<>;
 
 const Case kCases[] = {
-    // Step 5.2's second row stores 3 in A's entry: crouching, no press.
+    // The far row of the early just guard stores 3 in A's entry: crouching,
+    // no press.
     {.name = "early just guard, far", .level = 1000, .move = M::JustGuardStand,
      .opponentMove = TM::CloseStandB, .command = 99, .buttonA = 3, .inputY = 1},
     {.name = "early just guard, near", .level = 1000, .move = M::JustGuardStand, .gap = 30,

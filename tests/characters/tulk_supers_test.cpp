@@ -1,7 +1,7 @@
 // tulk's holds in a real battle on the sample data: the throw's carry, the
 // rushes' catch into their beatings with the finishing blows (and 305's
-// overlays), the empowered mode of 309, and the mend of a beating left
-// before its blow, which must let the hanging opponent go.
+// overlays), the empowered mode of 309, and a beating left before its
+// blow, which lets the hanging opponent go.
 #include <vector>
 
 #include "tests/characters/tulk_fixture.h"
@@ -153,13 +153,13 @@ TEST_F(TulkHolds, EmpowerStartsTheModeOnceItsStarterEnds) {
   for (int i = 0; i < kObjectSlots; ++i) {
     if (b.me->objectActive[i] && b.me->objects[i].moveNumber == O::Countdown) {
       ++countdowns;
-      EXPECT_EQ(b.me->objectId[i], 1) << "the mended id keeps its slot";
+      EXPECT_EQ(b.me->objectId[i], 1) << "the countdown keeps its id 1";
     }
   }
   EXPECT_EQ(countdowns, 1);
 }
 
-// Mend: a beating left before its blow (tulk hit out of it, or a frame 15
+// A beating left before its blow (tulk hit out of it, or a frame 15
 // too short for the blow) lets the opponent go into 98 at once, not after
 // its 9999 ticks of hitstop.
 TEST_F(TulkHolds, ABeatingLeftBeforeItsBlowLetsTheOpponentGo) {

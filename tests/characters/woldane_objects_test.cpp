@@ -135,7 +135,7 @@ TEST_F(WoldaneObjects, SeekersCatchOnce) {
   EXPECT_EQ(o.moveNumber, M::AirHit);
 }
 
-// Mend: the trap of 251 and the seekers of 252 and 264 are protected like
+// The trap of 251 and the seekers of 252 and 264 are protected like
 // the other traps, so a ring refilled while one holds the opponent still
 // lets the opponent go.
 TEST_F(WoldaneObjects, HoldingObjectsSurviveARefilledRing) {

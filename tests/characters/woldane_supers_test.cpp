@@ -252,8 +252,8 @@ TYPED_TEST(WoldaneLeap, LeapIntoTheFinishEndsByLanding) {
   EXPECT_EQ(w.y, 0);
 }
 
-// Mend: a drop whose owner was hit out of the capture scene plays its
-// scene frames on, and no longer sets the opponent's frame meanwhile.
+// A drop whose owner was hit out of the capture scene plays its scene
+// frames on and leaves the opponent's frame alone meanwhile.
 template <typename Arena>
 class WoldaneDrop : public WoldaneTest {};
 TYPED_TEST_SUITE(WoldaneDrop, Arenas);
@@ -279,7 +279,7 @@ TYPED_TEST(WoldaneDrop, OutsideTheSceneItLeavesTheOpponentsFrameAlone) {
 }
 
 // Hit out of the finish while its abductor is out: the abductor flies on
-// but no longer writes the scratch values of whatever move runs.
+// and leaves the scratch values of whatever move runs alone.
 TYPED_TEST(WoldaneLeap, AbductorLeavesTheNextMoveAlone) {
   TypeParam a(this->Folder());
   auto& w = a.w();

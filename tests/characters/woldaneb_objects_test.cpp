@@ -1,8 +1,8 @@
 // woldaneB's own objects on its sample animations: the standing shots with
 // their repeat and their every-sixth-step hits, the rolling shot, the
 // grabbing shot's hold and drop, the chain wave to the stage edge, the
-// throw carrier's damage; the air grabbing shot's mend (it is protected)
-// and the finish's objects that linger when it is cut short.
+// throw carrier's damage; the air grabbing shot, protected like the ground
+// one, and the finish's objects that linger when it is cut short.
 #include <algorithm>
 #include <cmath>
 
@@ -133,7 +133,7 @@ TEST_F(WoldaneBObjects, TheGrabbingShotHoldsAndDrops) {
   EXPECT_NE(b.other().moveNumber, 121);
 }
 
-// Mend: the air grabbing shot is protected like the ground one, so a ring
+// The air grabbing shot is protected like the ground one, so a ring
 // refilled while it holds the opponent still lets the opponent go.
 TEST_F(WoldaneBObjects, TheAirGrabbingShotSurvivesARefilledRing) {
   WoldaneBArena a(Folder());
