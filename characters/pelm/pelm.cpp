@@ -1,9 +1,9 @@
 #include "characters/pelm/pelm.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "characters/pelm/pelm_scans.h"
+#include "characters/roster_fighter.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
 
@@ -11,9 +11,6 @@ namespace fs = frame_steps;
 namespace M = MoveNumber;
 
 namespace {
-
-constexpr int16_t kBodyX[5] = {-17, 13, 12, 22, 27};
-constexpr int16_t kBodyY[5] = {-51, 0, -14, -19, -41};
 
 constexpr int16_t kDust[2] = {PelmObject::DashDust, PelmObject::DashDust2};
 
@@ -30,15 +27,7 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
                              GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                              int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
-  std::strncpy(dataName, "pelm", sizeof dataName - 1);
-  lastSprite = 586;
-  SetBodyPoints();
-  winQuoteCount = 4;
-  winQuoteOpponents[0] = 1;
-  winQuoteOpponents[2] = 2;
-  winQuoteOpponents[3] = 3;
-  winQuoteOpponents[4] = 4;
-  winQuoteOpponents[5] = 10;
+  WriteRosterConstants(*this, RosterClass::Pelm);
 
   // pelm's values of the skeleton.
   SkeletonParams& p = params;
@@ -66,16 +55,9 @@ PelmCharacter::PelmCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.dashStopPlain = true;  // her dashes never stop on the ground
 }
 
-void PelmCharacter::SetBodyPoints() {
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = kBodyX[i];
-    bodyPointY[i] = kBodyY[i];
-  }
-}
-
 void PelmCharacter::ResetForMatch() {
   shotSpeed = 0;
-  SetBodyPoints();
+  WriteRosterBodyPoints(*this, RosterClass::Pelm);
   CommonFighter::ResetForMatch();
 }
 

@@ -82,8 +82,6 @@ class PelmCharacter : public CommonFighter {
   int32_t shotSpeed = 0;
 
  private:
-  void SetBodyPoints();
-
   // The air action: a steered flight that burns the boost gauge.
   void FlightMove(MoveTick& t);
 

@@ -1,8 +1,6 @@
 #include "characters/pembrall/pembrall.h"
 
-#include <cstring>
-
-#include "characters/roster.h"
+#include "characters/roster_fighter.h"
 #include "core/state_hash.h"
 
 namespace fs = frame_steps;
@@ -81,11 +79,7 @@ PembrallCharacter::PembrallCharacter(CharacterBase** opponentSlot, GameSystem* g
                                      GraphicsDevice* graphics, InputDevice* input,
                                      SoundDevice* sound, int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
-  const RosterEntry& e = RosterOf(RosterClass::Pembrall);
-  std::strncpy(dataName, e.dir, sizeof dataName - 1);
-  lastSprite = e.lastSprite;
-  winQuoteCount = e.winQuoteCount;
-  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
+  WriteRosterConstants(*this, RosterClass::Pembrall);
   SetClassFields();
 
   SkeletonParams& p = params;
@@ -118,11 +112,6 @@ PembrallCharacter::PembrallCharacter(CharacterBase** opponentSlot, GameSystem* g
 }
 
 void PembrallCharacter::SetClassFields() {
-  const RosterEntry& e = RosterOf(RosterClass::Pembrall);
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = e.bodyX[i];
-    bodyPointY[i] = e.bodyY[i];
-  }
   guardObjectActive = 0;
   projectileCount = 0;
   rememberedMove = kNothingRemembered;
@@ -130,6 +119,7 @@ void PembrallCharacter::SetClassFields() {
 }
 
 void PembrallCharacter::ResetForMatch() {
+  WriteRosterBodyPoints(*this, RosterClass::Pembrall);
   SetClassFields();
   CommonFighter::ResetForMatch();
 }

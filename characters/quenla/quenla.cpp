@@ -1,9 +1,7 @@
 #include "characters/quenla/quenla.h"
 
-#include <cstring>
-
 #include "characters/quenla/quenla_scans.h"
-#include "characters/roster.h"
+#include "characters/roster_fighter.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
 
@@ -92,12 +90,7 @@ QuenlaCharacter::QuenlaCharacter(CharacterBase** opponentSlot, GameSystem* game,
                                  GraphicsDevice* graphics, InputDevice* input, SoundDevice* sound,
                                  int8_t playerIndex)
     : CommonFighter(opponentSlot, game, graphics, input, sound, playerIndex) {
-  const RosterEntry& e = RosterOf(RosterClass::Quenla);
-  std::strncpy(dataName, e.dir, sizeof dataName - 1);
-  lastSprite = e.lastSprite;
-  SetBodyPoints();
-  winQuoteCount = e.winQuoteCount;
-  for (int i = 0; i < kRosterQuoteEntries; ++i) winQuoteOpponents[i] = e.winQuoteOpponents[i];
+  WriteRosterConstants(*this, RosterClass::Quenla);
 
   SkeletonParams& p = params;
   p.walkSpeed[0] = 0.9;
@@ -129,17 +122,9 @@ QuenlaCharacter::QuenlaCharacter(CharacterBase** opponentSlot, GameSystem* game,
   p.airDash[1] = LevelAirDash(true);
 }
 
-void QuenlaCharacter::SetBodyPoints() {
-  const RosterEntry& e = RosterOf(RosterClass::Quenla);
-  for (int i = 0; i < 5; ++i) {
-    bodyPointX[i] = e.bodyX[i];
-    bodyPointY[i] = e.bodyY[i];
-  }
-}
-
 void QuenlaCharacter::ResetForMatch() {
   holdArmed = 0;
-  SetBodyPoints();
+  WriteRosterBodyPoints(*this, RosterClass::Quenla);
   CommonFighter::ResetForMatch();
 }
 

@@ -96,7 +96,6 @@ class QuenlaCharacter : public CommonFighter {
   int32_t holdArmed = 0;
 
  private:
-  void SetBodyPoints();
   // Gives the opponent the slams' knock-out delay, remembering it.
   void ArmHold();
   // The final slam: the delay is the slam's own business from here on.
