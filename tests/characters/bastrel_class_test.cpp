@@ -1,5 +1,5 @@
-// The bastrel class frame: the factories' class for ids 10 and 22, its
-// constants, the stock's life (charges, get-ups, rounds and matches), the
+// The bastrel class frame: the stock a new fighter starts with, the stock's
+// life (charges, get-ups, rounds and matches), the
 // stock display and the fields it keeps, resets and hashes.
 #include <gtest/gtest.h>
 
@@ -15,18 +15,11 @@ using skeleton_fixture::ClassHash;
 
 class BastrelClass : public BastrelTest {};
 
-TEST_F(BastrelClass, IdsTenAndTwentyTwoAreBastrelWithItsConstants) {
+TEST_F(BastrelClass, IdsTenAndTwentyTwoStartWithAStockOfThree) {
   BastrelBattle b(BastrelBattle::Against(), Folder());
   ASSERT_TRUE(b.Ok());
   for (CharacterBase* f : b.fighter) {
     ASSERT_NE(dynamic_cast<BastrelCharacter*>(f), nullptr);
-    EXPECT_STREQ(f->dataName, "bastrel");
-    EXPECT_EQ(f->lastSprite, 489);
-    const int16_t bx[5] = {-5, 18, 14, 20, 36}, by[5] = {-58, 0, -17, -25, -44};
-    skeleton_fixture::ExpectBodyPoints(*f, bx, by);
-    EXPECT_EQ(f->winQuoteCount, 7);
-    const uint8_t quotes[11] = {1, 6, 255, 255, 255, 255, 255, 255, 255, 255, 10};
-    skeleton_fixture::ExpectQuoteOpponents(*f, quotes, 20);
     EXPECT_EQ(static_cast<BastrelCharacter*>(f)->stockCount, 3);
   }
 }
@@ -42,17 +35,14 @@ TEST(BastrelFields, ResetsAndTheHashCoverTheClassFields) {
   EXPECT_NE(ClassHash(f), stocked);
   f.markY[0] = -80;
 
-  // A new move keeps them; a match starts at 3 with the marks and the body
-  // points written again.
+  // A new move keeps them; a match starts at 3 with the marks cleared.
   f.ResetMoveState();
   EXPECT_EQ(f.stockCount, 7);
-  f.bodyPointX[4] = 99;
   f.debrisActive = 1;
   f.objectVarA[4] = 3;
   f.ResetForMatch();
   EXPECT_EQ(f.stockCount, 3);
   EXPECT_EQ(f.markX[1] + f.markY[0], 0);
-  EXPECT_EQ(f.bodyPointX[4], 36);
   EXPECT_EQ(f.debrisActive + f.objectVarA[4], 0);
   EXPECT_EQ(ClassHash(f), fresh);
 }

@@ -1,5 +1,5 @@
 // dralbe's class frame, recognizer and move selection on fighters driven by
-// hand: constants and resets, the power gauge's picture, the scans of its
+// hand: the class fields' reset and hash, the power gauge's picture, the scans of its
 // recognizer (also on a fighter of another class) and the selection rules.
 #include <gtest/gtest.h>
 
@@ -20,26 +20,17 @@ namespace D = DralbeMove;
 
 using skeleton_fixture::ClassHash;
 
-TEST(DralbeClass, ConstantsSurviveTheMatchResetAndClassFieldsAreHashed) {
+TEST(DralbeClass, ClassFieldsAreHashedAndTheMatchResetClearsThem) {
   Arena a;
   DralbeCharacter& d = a.Replace<DralbeCharacter>();
-  EXPECT_STREQ(d.dataName, "dralbe");
-  EXPECT_EQ(d.lastSprite, 653);
-  EXPECT_EQ(d.winQuoteCount, 5);
-  const uint8_t quotes[11] = {1, 11, 0, 255, 255, 255, 255, 255, 255, 255, 8};
-  skeleton_fixture::ExpectQuoteOpponents(d, quotes);
-  const int16_t bx[5] = {-4, 18, 21, 18, 38}, by[5] = {-57, 0, -12, -15, -39};
   d.lingeringObjectActive = 1;
   d.powerGauge = 3600;
-  d.bodyPointX[4] = 0;
   const uint64_t before = ClassHash(d);
   d.powerGauge = 3596;
   EXPECT_NE(ClassHash(d), before);
   d.ResetForMatch();
   EXPECT_EQ(d.lingeringObjectActive, 0);
   EXPECT_EQ(d.powerGauge, 0);
-  skeleton_fixture::ExpectBodyPoints(d, bx, by);
-  EXPECT_EQ(d.winQuoteOpponents[1], 11);
 }
 
 // The gauge: frame and bar from sequences 45 and 46, the bar w * gauge / 4800

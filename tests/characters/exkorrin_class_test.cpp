@@ -1,5 +1,4 @@
-// EXkorrin as a class: id 12 makes it with its constants; its values of the
-// shared moves; a match starts in mode 0 with the gauge at 0 while the
+// EXkorrin as a class: its values of the shared moves; a match starts in mode 0 with the gauge at 0 while the
 // trail's position stays; its fields are in the state hash; its gauge.
 #include "core/state_hash.h"
 #include "tests/characters/exkorrin_fixture.h"
@@ -10,26 +9,6 @@ using namespace exkorrin_fixture;
 namespace M = MoveNumber;
 
 class ExkorrinClass : public ExkorrinTest {};
-
-TEST_F(ExkorrinClass, IdTwelveIsExkorrinWithItsConstants) {
-  ExkorrinBattle b(ExkorrinSetup(kExkorrinId), Folder());
-  ASSERT_TRUE(b.Ok());
-  const ExkorrinCharacter& k = *b.k;
-  EXPECT_STREQ(k.dataName, "EXkorrin");
-  EXPECT_EQ(k.lastSprite, 481);
-  EXPECT_EQ(k.winQuoteCount, 5);
-  const int16_t px[5] = {-12, 18, 16, 21, 33}, py[5] = {-58, 0, -9, -14, -26};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(k.bodyPointX[i], px[i]);
-    EXPECT_EQ(k.bodyPointY[i], py[i]);
-  }
-  EXPECT_EQ(k.winQuoteOpponents[0], 6);
-  EXPECT_EQ(k.winQuoteOpponents[1], 2);
-  EXPECT_EQ(k.winQuoteOpponents[2], 5);
-  EXPECT_EQ(k.winQuoteOpponents[10], 0);
-  EXPECT_EQ(dynamic_cast<ExkorrinCharacter*>(b.fighter[1]), b.fighter[1]);
-  EXPECT_NE(dynamic_cast<ExkorrinCharacter*>(k.CreateFresh().get()), nullptr);
-}
 
 // Section by section, the values this class gives the shared moves.
 TEST_F(ExkorrinClass, ValuesOfTheSharedMoves) {

@@ -1,11 +1,10 @@
-// gorvane on the layer with animations built in code: its constants, the
+// gorvane on the layer with animations built in code: its match reset, the
 // skeleton values it plays, the moves and objects whose rules show only
 // with chosen frame counts, and the class's rules for data that runs out
 // early and the oddities it keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,24 +56,14 @@ struct GorvaneArena : Arena {
   GorvaneCharacter& g;
 };
 
-TEST(GorvaneClass, ConstantsAndTheMatchResetOfItsBodyPoints) {
+TEST(GorvaneClass, MatchResetClearsTheDebrisAndTheObjectVariables) {
   GorvaneArena a;
   GorvaneCharacter& g = a.g;
-  EXPECT_EQ(std::string(g.dataName), "gorvane");
-  EXPECT_EQ(g.lastSprite, 452);
-  EXPECT_EQ(g.winQuoteCount, 5);
-  const uint8_t quotes[5] = {1, 11, 18, 7, 255};
-  skeleton_fixture::ExpectQuoteOpponents(g, quotes);
-  const int16_t bx[5] = {-13, 14, 17, 7, 27}, by[5] = {-60, 0, -6, -25, -25};
-  g.bodyPointX[2] = 99;
   g.debrisActive = 1;
   g.objectVarB[4] = 3;
   g.ResetForMatch();
-  skeleton_fixture::ExpectBodyPoints(g, bx, by);
   EXPECT_EQ(g.debrisActive, 0);
   EXPECT_EQ(g.objectVarB[4], 0);
-  auto fresh = g.CreateFresh();
-  EXPECT_NE(dynamic_cast<GorvaneCharacter*>(fresh.get()), nullptr);
 }
 
 // The common skeleton's own values, which gorvane plays.

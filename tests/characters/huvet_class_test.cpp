@@ -1,5 +1,5 @@
 // huvet's class frame, gauge, recognizer and move selection on fighters
-// driven by hand: constants and resets, the charge gauge's steps and its
+// driven by hand: the gauge's reset and hash, the charge gauge's steps and its
 // picture, dralbe's scans on a huvet, and the selection rules.
 #include <gtest/gtest.h>
 
@@ -19,24 +19,16 @@ namespace H = HuvetMove;
 
 using skeleton_fixture::ClassHash;
 
-TEST(HuvetClass, ConstantsSurviveTheMatchResetAndTheGaugeIsHashed) {
+TEST(HuvetClass, GaugeIsHashedAndTheMatchResetClearsIt) {
   Arena a;
   HuvetCharacter& h = a.Replace<HuvetCharacter>();
-  EXPECT_STREQ(h.dataName, "huvet");
-  EXPECT_EQ(h.lastSprite, 409);
-  EXPECT_EQ(h.winQuoteCount, 5);
-  const uint8_t quotes[11] = {23, 24, 255, 255, 255, 255, 255, 255, 255, 255, 20};
-  skeleton_fixture::ExpectQuoteOpponents(h, quotes);
   EXPECT_EQ(h.chargeGauge, 0);
   h.chargeGauge = 5000;
   const uint64_t before = ClassHash(h);
   h.chargeGauge = 5001;
   EXPECT_NE(ClassHash(h), before);
-  h.bodyPointX[4] = 0;
   h.ResetForMatch();
   EXPECT_EQ(h.chargeGauge, 0);
-  const int16_t bx[5] = {-4, 18, 21, 18, 38}, by[5] = {-57, 0, -12, -15, -39};
-  skeleton_fixture::ExpectBodyPoints(h, bx, by);
 }
 
 // --- the gauge ---

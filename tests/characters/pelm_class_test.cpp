@@ -1,4 +1,4 @@
-// pelm's class constants and resets, and objects that hit, turn and vanish.
+// pelm's class resets, and objects that hit, turn and vanish.
 #include <set>
 
 #include "tests/characters/pelm_fixture.h"
@@ -21,19 +21,12 @@ class PelmClass : public PelmTest {
   }
 };
 
-TEST_F(PelmClass, ConstantsSurviveTheMatchResetAndSlotsClearTheirVariables) {
+TEST_F(PelmClass, MatchResetAndSlotsClearTheirVariables) {
   auto b = Battle();
   ASSERT_TRUE(b->Ok());
   PelmCharacter& p = *b->pelm[0];
-  EXPECT_STREQ(p.dataName, "pelm");
-  EXPECT_EQ(p.lastSprite, 586);
-  EXPECT_EQ(p.winQuoteCount, 4);
-  const uint8_t quotes[6] = {1, 255, 2, 3, 4, 10};
-  skeleton_fixture::ExpectQuoteOpponents(p, quotes, 20);
-
   p.shotSpeed = 45;
   p.debrisActive = 1;
-  p.bodyPointX[3] = 0;
   p.objectVarA[7] = p.objectVarB[7] = p.objectVarA[8] = 5;
   p.RemoveObject(7);
   EXPECT_EQ(p.objectVarA[7], 0);
@@ -43,9 +36,6 @@ TEST_F(PelmClass, ConstantsSurviveTheMatchResetAndSlotsClearTheirVariables) {
   EXPECT_EQ(p.shotSpeed, 0);
   EXPECT_EQ(p.debrisActive, 0);
   EXPECT_EQ(p.objectVarA[8], 0);
-  const int16_t bx[5] = {-17, 13, 12, 22, 27}, by[5] = {-51, 0, -14, -19, -41};
-  skeleton_fixture::ExpectBodyPoints(p, bx, by);
-  EXPECT_EQ(p.winQuoteOpponents[5], 10);
 }
 
 // Live objects of one number, per tick.

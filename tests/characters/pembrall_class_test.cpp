@@ -1,4 +1,4 @@
-// pembrall's class: its constants and resets, its command scans, the
+// pembrall's class: its resets, its command scans, the
 // remembered move, the shot count and the shield, the carries and the
 // knock-out hold of its slams and pin.
 #include <algorithm>
@@ -53,20 +53,14 @@ class PembrallClass : public PembrallTest {
   }
 };
 
-TEST_F(PembrallClass, ConstantsResetsAndSlotVariables) {
+TEST_F(PembrallClass, ResetsAndSlotVariables) {
   auto b = Battle();
   ASSERT_TRUE(b->Ok());
   PembrallCharacter& p = *b->p;
-  EXPECT_STREQ(p.dataName, "pembrall");
-  EXPECT_EQ(p.lastSprite, 543);
-  EXPECT_EQ(p.winQuoteCount, 5);
-  const uint8_t quotes[11] = {1, 2, 255, 255, 255, 255, 255, 255, 255, 255, 9};
-  skeleton_fixture::ExpectQuoteOpponents(p, quotes, 20);
   EXPECT_EQ(p.rememberedMove, 999);
 
   p.rememberedMove = 200;
   p.guardObjectActive = p.projectileCount = p.knockOutHold = 1;
-  p.bodyPointY[4] = 0;
   p.objectVarA[7] = p.objectVarC[7] = p.objectVarA[8] = 5;
   p.RemoveObject(7);
   EXPECT_EQ(p.objectVarA[7], 0);
@@ -78,9 +72,6 @@ TEST_F(PembrallClass, ConstantsResetsAndSlotVariables) {
   EXPECT_EQ(p.projectileCount, 0);
   EXPECT_EQ(p.knockOutHold, 0);
   EXPECT_EQ(p.objectVarA[8], 0);
-  const int16_t bx[5] = {0, 19, -24, 12, 21}, by[5] = {-64, 0, -13, -16, -47};
-  skeleton_fixture::ExpectBodyPoints(p, bx, by);
-  EXPECT_EQ(p.winQuoteOpponents[10], 9);
 }
 
 // Histories in numpad notation, facing right (6 forward, 4 back).

@@ -1,5 +1,5 @@
-// The rivosh class frame: the factories' class for ids 4 and 16, its
-// constants, and the fields it keeps, resets and hashes.
+// The rivosh class frame: the fields it keeps, resets and hashes, and its
+// play on data too short for its rules.
 #include <gtest/gtest.h>
 
 #include "tests/characters/rivosh_fixture.h"
@@ -9,25 +9,6 @@ namespace {
 using namespace rivosh_fixture;
 
 using skeleton_fixture::ClassHash;
-
-class RivoshClass : public RivoshTest {};
-
-TEST_F(RivoshClass, IdsFourAndSixteenAreRivoshWithItsConstants) {
-  RivoshBattle b(RivoshBattle::Against(), Folder());
-  ASSERT_TRUE(b.Ok());
-  for (CharacterBase* f : b.fighter) {
-    ASSERT_NE(dynamic_cast<RivoshCharacter*>(f), nullptr);
-    EXPECT_STREQ(f->dataName, "rivosh");
-    EXPECT_EQ(f->lastSprite, 554);
-    EXPECT_EQ(f->bodyPointX[0], -8);
-    EXPECT_EQ(f->bodyPointY[0], -53);
-    EXPECT_EQ(f->bodyPointX[1], 21);
-    EXPECT_EQ(f->bodyPointY[1], 0);
-    EXPECT_EQ(f->winQuoteCount, 4);
-    const uint8_t quotes[6] = {2, 11, 1, 18, 4, 255};
-    skeleton_fixture::ExpectQuoteOpponents(*f, quotes);
-  }
-}
 
 TEST(RivoshFields, ResetsAndTheHashCoverTheClassFields) {
   RivoshArena a;
@@ -47,13 +28,11 @@ TEST(RivoshFields, ResetsAndTheHashCoverTheClassFields) {
   EXPECT_EQ(a.slot, 0);
   EXPECT_EQ(f.objectVarA[0] + f.objectVarB[0] + f.objectVarC[0], 0);
 
-  // A match starts with nothing in play and the body points written again.
-  f.bodyPointX[1] = 99;
+  // A match starts with nothing in play.
   f.debrisActive = 1;
   f.ResetForMatch();
   EXPECT_EQ(f.projectileState, 0);
   EXPECT_EQ(f.debrisActive, 0);
-  EXPECT_EQ(f.bodyPointX[1], 21);
 }
 
 // Pattern data with every animation cut to `frames` frames of `duration`

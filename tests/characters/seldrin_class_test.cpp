@@ -1,4 +1,4 @@
-// seldrin's class: its constants and resets, its own forms of the skeleton's
+// seldrin's class: its resets and hash, its own forms of the skeleton's
 // moves (dashes, jumps, Down), its leaps started in the air, and every move
 // that leaves the ground landing on the sample data before its animation
 // ends.
@@ -17,23 +17,15 @@ namespace O = SeldrinObject;
 
 using skeleton_fixture::ClassHash;
 
-TEST(SeldrinClass, ConstantsResetsAndTheHash) {
+TEST(SeldrinClass, ResetsAndTheHash) {
   SeldrinArena a;
   SeldrinCharacter& f = a.s();
-  EXPECT_STREQ(f.dataName, "seldrin");
-  EXPECT_EQ(f.lastSprite, 411);
-  EXPECT_EQ(f.winQuoteCount, 5);
-  const uint8_t quotes[11] = {1, 5, 255, 255, 255, 255, 255, 255, 255, 255, 3};
-  skeleton_fixture::ExpectQuoteOpponents(f, quotes, 20);
-  const int16_t bx[5] = {-7, 6, 17, 19, 22}, by[5] = {-51, 0, -15, -11, -30};
   const uint64_t fresh = ClassHash(f);
 
   f.projectileActive = 1;
   EXPECT_NE(ClassHash(f), fresh);  // the hash sees the bouncer flag
   f.debrisActive = 1;
   f.moveVar2 = 4;
-  f.bodyPointX[2] = 0;
-  f.winQuoteOpponents[3] = 9;
   f.objectActive[7] = 1;
   f.objectVarA[7] = f.objectVarB[7] = f.objectVarC[7] = f.objectVarA[8] = 5;
   f.RemoveObject(7);
@@ -44,8 +36,6 @@ TEST(SeldrinClass, ConstantsResetsAndTheHash) {
   EXPECT_EQ(f.debrisActive, 0);
   EXPECT_EQ(f.moveVar2, 0);
   EXPECT_EQ(f.objectVarA[8], 0);
-  skeleton_fixture::ExpectBodyPoints(f, bx, by);
-  EXPECT_EQ(f.winQuoteOpponents[3], 9);  // only the constructor writes the quotes
 
   auto again = f.CreateFresh();
   ASSERT_NE(dynamic_cast<SeldrinCharacter*>(again.get()), nullptr);

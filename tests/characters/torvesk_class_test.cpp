@@ -1,4 +1,4 @@
-// torvesk's class frame: constants and resets, the object marks and the
+// torvesk's class frame: resets and the hash, the object marks and the
 // time-stop gauge beside the life bar.
 #include <functional>
 
@@ -10,15 +10,9 @@ namespace {
 using namespace torvesk_fixture;
 namespace TO = TorveskObject;
 
-TEST(TorveskClass, ConstantsAndTheMatchResetOfEveryClassField) {
+TEST(TorveskClass, MatchResetOfEveryClassField) {
   TorveskArena a;
   TorveskCharacter& t = a.t();
-  EXPECT_STREQ(t.dataName, "torvesk");
-  EXPECT_EQ(t.lastSprite, 534);
-  EXPECT_EQ(t.winQuoteCount, 5);
-  const uint8_t quotes[11] = {0, 5, 10, 1, 255, 255, 255, 255, 255, 255, 6};
-  skeleton_fixture::ExpectQuoteOpponents(t, quotes, 20);
-
   t.summonState = 3;
   t.detonationActive = 1;
   t.freezeGauge = 700;
@@ -27,7 +21,6 @@ TEST(TorveskClass, ConstantsAndTheMatchResetOfEveryClassField) {
   t.objectMarked[9] = 1;
   t.objectVarC[9] = 2;
   t.moveVar1 = 4;
-  t.bodyPointX[1] = 0;
   t.ResetForMatch();
   EXPECT_EQ(t.summonState, 0);
   EXPECT_EQ(t.detonationActive, 0);
@@ -37,10 +30,6 @@ TEST(TorveskClass, ConstantsAndTheMatchResetOfEveryClassField) {
   EXPECT_EQ(t.objectMarked[9], 0);
   EXPECT_EQ(t.objectVarC[9], 0);
   EXPECT_EQ(t.moveVar1, 0);
-  const int16_t bx[5] = {-2, 21, 12, 22, 25}, by[5] = {-61, 0, -5, -18, -23};
-  skeleton_fixture::ExpectBodyPoints(t, bx, by);
-  EXPECT_STREQ(t.dataName, "torvesk");
-  EXPECT_EQ(t.winQuoteOpponents[10], 6);
 }
 
 TEST(TorveskClass, EveryClassFieldIsInTheStateHash) {

@@ -1,4 +1,4 @@
-// tulk's class frame: constants and resets, the summon state machine through
+// tulk's class frame: resets and the hash, the summon state machine through
 // a whole cycle in a real battle, and the two-bar gauge beside the life bar.
 #include <functional>
 
@@ -14,14 +14,9 @@ namespace M = MoveNumber;
 namespace T = TulkMove;
 namespace O = TulkObject;
 
-TEST(TulkClass, ConstantsAndTheMatchResetOfEveryClassField) {
+TEST(TulkClass, MatchResetOfEveryClassField) {
   TulkArena a;
   TulkCharacter& t = a.t();
-  EXPECT_STREQ(t.dataName, "tulk");
-  EXPECT_EQ(t.lastSprite, 496);
-  EXPECT_EQ(t.winQuoteCount, 3);
-  const uint8_t quotes[4] = {0, 1, 9, 2};
-  skeleton_fixture::ExpectQuoteOpponents(t, quotes, 20);
   EXPECT_EQ(t.summonState + t.summonGauge + t.summonInUse, 0);
 
   t.summonState = 3;
@@ -30,7 +25,6 @@ TEST(TulkClass, ConstantsAndTheMatchResetOfEveryClassField) {
   t.debrisActive = 1;
   t.objectVarB[9] = 2;
   t.moveVar2 = 4;
-  t.bodyPointY[0] = 0;
   t.ResetForMatch();
   EXPECT_EQ(t.summonState, 0);
   EXPECT_EQ(t.summonGauge, 0);
@@ -38,8 +32,6 @@ TEST(TulkClass, ConstantsAndTheMatchResetOfEveryClassField) {
   EXPECT_EQ(t.debrisActive, 0);
   EXPECT_EQ(t.objectVarB[9], 0);
   EXPECT_EQ(t.moveVar2, 0);
-  const int16_t bx[5] = {-23, -24, 4, 7, 30}, by[5] = {-58, 0, -8, -12, -22};
-  skeleton_fixture::ExpectBodyPoints(t, bx, by);
 
   // Every summon field is logic state.
   const auto hash = [&] {

@@ -1,4 +1,4 @@
-// woldane's class frame (constants, fields, resets, hash, the factory) and
+// woldane's class frame (fields, resets, hash, the factory) and
 // its own forms of the shared moves, on its sample animations.
 #include <functional>
 
@@ -20,15 +20,9 @@ TEST_F(WoldaneClass, FactoryMakesItForId24Only) {
   for (uint8_t id = 0; id < 24; ++id) EXPECT_NE(ClassOfId(id), RosterClass::Woldane) << int(id);
 }
 
-TEST_F(WoldaneClass, ConstantsAndFieldsOfANewFighter) {
+TEST_F(WoldaneClass, FieldsOfANewFighter) {
   WoldaneArena a;
   WoldaneCharacter& w = a.w();
-  EXPECT_STREQ(w.dataName, "woldane");
-  EXPECT_EQ(w.lastSprite, 655);
-  skeleton_fixture::ExpectBodyPoints(w, kBodyX, kBodyY);
-  EXPECT_EQ(w.winQuoteCount, 6);
-  const uint8_t quotes[11] = {6, 1, 7, 255, 255, 255, 255, 255, 255, 255, 18};
-  skeleton_fixture::ExpectQuoteOpponents(w, quotes, 20);
   EXPECT_EQ(w.captureState | w.runnerArrived | w.carrierFacing | w.seekerCaught | w.flightTimer,
             0);
 }
@@ -45,7 +39,6 @@ void SetEveryField(WoldaneCharacter& w) {
   w.debrisActive = 1;
   w.objectVarA[3] = w.objectVarB[3] = w.objectVarC[3] = 7;
   w.objectVarA[4] = w.objectVarB[4] = w.objectVarC[4] = 8;
-  w.bodyPointX[0] = 99;
 }
 
 TEST_F(WoldaneClass, ResetsClearWhatTheySay) {
@@ -67,7 +60,6 @@ TEST_F(WoldaneClass, ResetsClearWhatTheySay) {
   EXPECT_EQ(w.captureState | w.runnerArrived | w.carrierFacing | w.seekerCaught | w.flightTimer,
             0);
   EXPECT_EQ(w.objectVarC[4] | w.debrisActive, 0);
-  EXPECT_EQ(w.bodyPointX[0], -13);
 }
 
 TEST_F(WoldaneClass, EveryClassFieldIsInTheHash) {

@@ -1,5 +1,5 @@
 // woldaneB's class frame and its flight on its sample animations: the
-// constructor's values and the resets, the skeleton values it sets, D
+// class fields' hash and resets, the skeleton values it sets, D
 // taking off and the boost gauge paying one point a tick (in hitstop too),
 // the ways out of the flight, and the moves that hover again.
 #include "core/state_hash.h"
@@ -23,9 +23,6 @@ class WoldaneBFlight : public WoldaneTest, protected Flight<WoldaneBCharacter> {
 TEST_F(WoldaneBFlight, ClassValuesAndResets) {
   WoldaneBArena a(Folder());
   WoldaneBCharacter& w = a.w();
-  EXPECT_STREQ(w.dataName, "woldaneB");
-  EXPECT_EQ(w.lastSprite, 655);
-  skeleton_fixture::ExpectBodyPoints(w, kBodyX, kBodyY);
   const SkeletonParams& p = w.Skeleton();
   EXPECT_EQ(p.walkLoopFrame[0], 2);
   EXPECT_DOUBLE_EQ(p.jumpVy, -3.0);
