@@ -330,6 +330,12 @@ void FollowFlashObject(CommonFighter& f, int slot, MoveTick& t) {
 
 bool OffStage(const CharacterObject& o) { return o.x < -30 || o.x > 670; }
 
+// The carrier group leaves the stage in its frames past 7. Data without
+// them would step back into the carry for good, catching the opponent again
+// and again: there the group goes when its frames run out, and the layer
+// lets a held opponent go once the carrier is gone.
+bool LeavesWhereFramesEnd(const MoveTick& t) { return t.frameCount <= 8; }
+
 void CarrierObject(CommonFighter& f, int slot, MoveTick& t, const woldane::ThrowCarry& carry,
                    int32_t& carrierFacing) {
   CharacterObject& o = f.objects[slot];
@@ -395,6 +401,7 @@ void CarrierObject(CommonFighter& f, int slot, MoveTick& t, const woldane::Throw
   bool changed = false;
   const bool end = AdvanceObjectKeeping(o, t, &changed);
   if (changed && o.frame == 6) o.frame = 3;  // frames 3-5 while carrying
+  if (end && LeavesWhereFramesEnd(t)) return f.RemoveObject(static_cast<int16_t>(slot));
   if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
 }
 
@@ -433,6 +440,7 @@ void EscortObject(CommonFighter& f, int slot, MoveTick& t, int32_t carrierFacing
   bool changed = false;
   const bool end = AdvanceObjectKeeping(o, t, &changed);
   if (changed && o.frame == 6) o.frame = 3;
+  if (end && LeavesWhereFramesEnd(t)) return f.RemoveObject(static_cast<int16_t>(slot));
   if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
 }
 

@@ -63,6 +63,50 @@ TEST_F(WoldaneObjects, ThrowLaunchAndTheCarrierGroup) {
   EXPECT_EQ(w.moveNumber, M::Stand);
 }
 
+// On a carrier group of fewer frames than the nine it leaves by (lowered
+// past the loader, so that no table holds them), both classes' throws end
+// with the group gone and the opponent let go, back on the ground: the
+// group no longer steps back into its carry, catching the opponent again
+// and again.
+TEST_F(WoldaneObjects, ACarrierGroupShortOfFramesLetsTheOpponentGo) {
+  for (uint8_t id : {uint8_t{24}, uint8_t{18}}) {
+    for (int frames : {1, 2, 5, 7, 8}) {
+      battle_harness::BattleSetup setup;
+      setup.characterId[0] = id;
+      setup.characterId[1] = 1;
+      class_fixture::ClassBattle b(setup, Folder());
+      ASSERT_TRUE(b.Ok());
+      b.RunToFight();
+      b.Place(40);
+      CharacterBase& w = *b.fighter[0];
+      CharacterBase& o = *b.fighter[1];
+      for (int m = WO::EscortBack; m <= WO::EscortFront; ++m) {
+        ASSERT_GE(w.sequenceTable[m].frameCount, frames);
+        w.sequenceTable[m].frameCount = static_cast<uint8_t>(frames);
+      }
+      w.moveNumber = WM::ThrowLaunch;
+      w.ResetMoveState();
+      bool spawned = false;
+      const auto groupLive = [&] {
+        return class_fixture::CountObjects(w, WO::EscortBack) +
+                   class_fixture::CountObjects(w, WO::Carrier) +
+                   class_fixture::CountObjects(w, WO::EscortFront) >
+               0;
+      };
+      const bool ended = b.RunUntil(
+          [&] {
+            spawned = spawned || groupLive();
+            return spawned && !groupLive() && w.moveNumber != WM::ThrowLaunch && o.y == 0 &&
+                   !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+          },
+          3000);
+      EXPECT_TRUE(spawned) << int{id} << " on " << frames << " frames";
+      EXPECT_TRUE(ended) << int{id} << " on " << frames << " frames: opponent in "
+                         << o.moveNumber << " at y " << o.y;
+    }
+  }
+}
+
 // A trap that hits takes the opponent into pose 121 the next tick and drops
 // it from 480 px above the fighter at its end; a guarded one fades at once.
 TEST_F(WoldaneObjects, TrapsHoldAndDrop) {
