@@ -253,6 +253,21 @@ inline bool WriteEditedPattern(const std::string& folder, const char* dir,
   return WriteFileAtomic(folder + "/" + dir + "/" + dir + ".pat", pat.data(), pat.size());
 }
 
+// Writes class `dir`'s pattern file into `folder` with entry `index` passed
+// through `edit`; fails (and returns false) when the class has no such entry,
+// so a test never runs on data it did not edit.
+inline bool WriteEditedEntry(const std::string& folder, const char* dir, int index,
+                             const std::function<void(sample_data::PatternEntryData&)>& edit) {
+  bool found = false;
+  const bool written = WriteEditedPattern(folder, dir, [&](sample_data::PatternEntryData& e) {
+    if (e.index != index) return;
+    found = true;
+    edit(e);
+  });
+  EXPECT_TRUE(found) << dir << " has no pattern entry " << index;
+  return found && written;
+}
+
 // The sample data as the generator writes it, or a copy with every
 // animation of every class shorter than the sample set's: each frame shown
 // for one displayed frame, or each animation cut to its first three frames

@@ -83,9 +83,11 @@ class CutShortMoves : public class_fixture::ClassTest,
 TEST_P(CutShortMoves, EndOnTheGroundWithTheOpponentFree) {
   const Cut& c = GetParam();
   const int entry = c.object != 0 ? c.object : c.move;
-  ASSERT_TRUE(class_fixture::WriteEditedPattern(
-      Folder(), RosterOf(ClassOfId(c.id)).dir, [&](sample_data::PatternEntryData& e) {
-        if (e.index != entry || c.frames == 0) return;
+  // Written even when nothing is edited: the folder is the suite's, and an
+  // earlier case may have left its class's file edited.
+  ASSERT_TRUE(class_fixture::WriteEditedEntry(
+      Folder(), RosterOf(ClassOfId(c.id)).dir, entry, [&](sample_data::PatternEntryData& e) {
+        if (c.frames == 0) return;
         e.frames.resize(c.frames, e.frames.back());
         if (c.duration == 0) return;
         for (sample_data::PatternFrame& f : e.frames) f.duration = c.duration;
