@@ -195,14 +195,16 @@ FormWindow::FormWindow()
   CharaWnd->setMouseTracking(true);  // the pan needs every position, pressed or not
   CharaWnd->onPress = [this](QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    Run([&] { form_.CharaWndMouseDown(p.x(), p.y(), ShiftOf(e)); });
+    const unsigned shift = ShiftOf(e);
+    Post([this, p, shift] { form_.CharaWndMouseDown(p.x(), p.y(), shift); });
   };
   CharaWnd->onMove = [this](QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    Run([&] { form_.CharaWndMouseMove(p.x(), p.y(), ShiftOf(e)); });
+    const unsigned shift = ShiftOf(e);
+    Post([this, p, shift] { form_.CharaWndMouseMove(p.x(), p.y(), shift); });
   };
   CharaWnd->onDoubleClick = [this](QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) Run([&] { form_.CharaWndDbClick(); });
+    if (e->button() == Qt::LeftButton) Post([this] { form_.CharaWndDbClick(); });
   };
 
   Image_palette =
@@ -213,7 +215,7 @@ FormWindow::FormWindow()
   // Every press selects, the second one of a double click too.
   Image_palette->onPress = [this](QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    Run([&] { form_.PaletteWndMouseDown(p.x(), p.y()); });
+    Post([this, p] { form_.PaletteWndMouseDown(p.x(), p.y()); });
   };
   Image_palette->onDoubleClick = Image_palette->onPress;
 
@@ -236,7 +238,7 @@ FormWindow::FormWindow()
     bar->setInvertedControls(false);
     const auto id = static_cast<ScrollBarId>(i);
     connect(bar, &QScrollBar::valueChanged, this, [this, id](int value) {
-      if (!syncing_) Run([&] { form_.UserScroll(id, value); });
+      if (!syncing_) Post([this, id, value] { form_.UserScroll(id, value); });
     });
     ScrollBar_cl[i] = bar;
 
@@ -278,13 +280,13 @@ FormWindow::FormWindow()
   ComboBox_chrName->installEventFilter(this);
   ComboBox_chrPtn->installEventFilter(this);
   connect(ComboBox_chrName, &QComboBox::currentIndexChanged, this, [this](int item) {
-    if (!syncing_) Run([&] { form_.SelectCharacter(item); });
+    if (!syncing_) Post([this, item] { form_.SelectCharacter(item); });
   });
   connect(ComboBox_chrPtn, &QComboBox::currentIndexChanged, this, [this](int item) {
-    if (!syncing_) Run([&] { form_.SelectPose(item); });
+    if (!syncing_) Post([this, item] { form_.SelectPose(item); });
   });
   connect(ComboBox_saveNo, &QComboBox::currentIndexChanged, this, [this](int item) {
-    if (!syncing_) Run([&] { form_.SelectPaletteNumber(item); });
+    if (!syncing_) Post([this, item] { form_.SelectPaletteNumber(item); });
   });
 
   Button_isanime = MakeButton(this, "Button_isanime", "ANIME ON", QRect(240, 0, 75, 25));
@@ -295,15 +297,15 @@ FormWindow::FormWindow()
   Button_save->setCursor(Qt::PointingHandCursor);
   SetBoldItalic(Button_save, false, true);
   connect(Button_zoomIn, &QPushButton::clicked, this,
-          [this] { Run([&] { form_.Button_zoomInClick(); }); });
+          [this] { Post([this] { form_.Button_zoomInClick(); }); });
   connect(Button_zoomOut, &QPushButton::clicked, this,
-          [this] { Run([&] { form_.Button_zoomOutClick(); }); });
+          [this] { Post([this] { form_.Button_zoomOutClick(); }); });
   connect(Button_isanime, &QPushButton::clicked, this,
-          [this] { Run([&] { form_.Button_isanimeClick(); }); });
+          [this] { Post([this] { form_.Button_isanimeClick(); }); });
   connect(Button_loadDef, &QPushButton::clicked, this,
-          [this] { Run([&] { form_.Button_loadDefClick(); }); });
+          [this] { Post([this] { form_.Button_loadDefClick(); }); });
   connect(Button_save, &QPushButton::clicked, this,
-          [this] { Run([&] { form_.Button_saveClick(); }); });
+          [this] { Post([this] { form_.Button_saveClick(); }); });
 
   ChrTimer = new QTimer(this);
   ChrTimer->setInterval(kTimerIntervalMs);
@@ -354,10 +356,36 @@ void FormWindow::Run(const std::function<void()>& handler) {
   }
 }
 
+void FormWindow::Post(std::function<void()> handler) {
+  posted_.push_back(std::move(handler));
+  if (posted_.size() == 1 && !runningPosted_) {
+    QMetaObject::invokeMethod(this, [this] { RunPosted(); }, Qt::QueuedConnection);
+  }
+}
+
+void FormWindow::RunPosted() {
+  // Events that come while a box is open wait for it to close: boxes never
+  // nest.
+  runningPosted_ = true;
+  std::deque<std::function<void()>> events;
+  events.swap(posted_);
+  const int opened = boxesOpened_;
+  for (const std::function<void()>& handler : events) {
+    // The rest came before the box and, with the box open, would have gone
+    // to a window it blocks, as a bar's next steps of the same press.
+    if (boxesOpened_ != opened) break;
+    Run(handler);
+  }
+  runningPosted_ = false;
+  if (!posted_.empty()) {
+    QMetaObject::invokeMethod(this, [this] { RunPosted(); }, Qt::QueuedConnection);
+  }
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn &&
       (watched == ComboBox_chrName || watched == ComboBox_chrPtn)) {
-    Run([&] { form_.ClickChrCB(); });
+    Post([this] { form_.ClickChrCB(); });
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -379,6 +407,7 @@ bool FormWindow::AskYesNo(const std::string& text, const std::string& caption) {
 }
 
 bool FormWindow::RunBox(const std::string& text, const std::string& caption, bool question) {
+  ++boxesOpened_;
   EndBarPresses();
   QDialog box(isVisible() ? this : nullptr);
   box.setObjectName(question ? "question" : "message");

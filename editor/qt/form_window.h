@@ -3,6 +3,7 @@
 // state of TmainForm into them and forwards the user's events to it.
 #include <QImage>
 #include <QWidget>
+#include <deque>
 #include <functional>
 
 #include "editor/pigmora_form.h"
@@ -58,6 +59,12 @@ class FormWindow : public QWidget, public FormHost {
  private:
   // Runs a user event on the form, then ends the program if it asked to.
   void Run(const std::function<void()>& handler);
+  // Runs a control's event on the form once the control's own event handling
+  // has returned, in the order the events came: a box opened from inside it
+  // would run within a list popup that is closing, or within a press the
+  // control still holds.
+  void Post(std::function<void()> handler);
+  void RunPosted();
   // A modal box with OK, or with Yes (the default) and No; true for OK or Yes.
   bool RunBox(const std::string& text, const std::string& caption, bool question);
   // A box opened during a press on a colour bar takes the mouse release, and
@@ -69,6 +76,9 @@ class FormWindow : public QWidget, public FormHost {
 
   TmainForm form_;
   bool syncing_ = false;
+  std::deque<std::function<void()>> posted_;
+  bool runningPosted_ = false;
+  int boxesOpened_ = 0;
 
   ImageView* CharaWnd = nullptr;
   ImageView* Image_palette = nullptr;

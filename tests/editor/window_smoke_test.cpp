@@ -25,6 +25,7 @@ void Click(QWidget* widget, QPoint at) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
+  QCoreApplication::sendPostedEvents();  // the window acts once the control is done
 }
 
 TEST(EditorWindow, ClickingACellAndMovingABarShowInTheWindow) {

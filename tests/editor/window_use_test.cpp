@@ -56,10 +56,12 @@ void Wait(int ms) {
   loop.exec();
 }
 
+// Each event, then what the window does once the control has handled it.
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, held,
                     Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
+  QCoreApplication::sendPostedEvents();
 }
 
 void Click(QWidget* widget, QPoint at) {
@@ -72,6 +74,7 @@ void Key(QWidget* widget, int key) {
   QApplication::sendEvent(widget, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
+  QCoreApplication::sendPostedEvents();
 }
 
 // Answers the boxes the editor opens, as a user clicks them away, and notes

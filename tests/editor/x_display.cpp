@@ -1,0 +1,156 @@
+#include "tests/editor/x_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace pigmora_test {
+namespace {
+
+Display* Dpy(void* display) { return static_cast<Display*>(display); }
+
+// Reads the display number Xvfb writes once it accepts connections.
+std::string ReadDisplayNumber(int fd, int timeoutMs) {
+  std::string number;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd p{fd, POLLIN, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    if (poll(&p, 1, int(left.count()) + 1) <= 0) continue;
+    char c = 0;
+    if (read(fd, &c, 1) != 1) break;  // the server ended
+    if (c == '\n') return number;
+    if (c >= '0' && c <= '9') number += c;
+  }
+  return {};
+}
+
+int Shift(unsigned long mask) {
+  int shift = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+}  // namespace
+
+XDisplay::XDisplay() {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error_ = "no pipe";
+    return;
+  }
+  server_ = fork();
+  if (server_ == 0) {
+    close(fds[0]);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+           "1024x768x24", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  if (server_ < 0) {
+    close(fds[0]);
+    error_ = "no fork";
+    return;
+  }
+  const std::string number = ReadDisplayNumber(fds[0], 30000);
+  close(fds[0]);
+  if (number.empty()) {
+    error_ = "Xvfb did not start (is it installed?)";
+    return;
+  }
+  name_ = ":" + number;
+  for (int i = 0; i < 100 && !display_; ++i) {
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!display_) {
+    error_ = "cannot connect to " + name_;
+    return;
+  }
+  int event, error, major, minor;
+  if (!XTestQueryExtension(Dpy(display_), &event, &error, &major, &minor)) {
+    XCloseDisplay(Dpy(display_));
+    display_ = nullptr;
+    error_ = "no XTest on " + name_;
+  }
+}
+
+XDisplay::~XDisplay() {
+  if (display_) XCloseDisplay(Dpy(display_));
+  if (server_ <= 0) return;
+  kill(server_, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(server_, nullptr, WNOHANG) == server_) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(server_, SIGKILL);
+  waitpid(server_, nullptr, 0);
+}
+
+void XDisplay::Flush() { XSync(Dpy(display_), False); }
+
+void XDisplay::MoveTo(int x, int y) {
+  XTestFakeMotionEvent(Dpy(display_), -1, x, y, CurrentTime);
+  Flush();
+}
+
+void XDisplay::Press() {
+  XTestFakeButtonEvent(Dpy(display_), 1, True, CurrentTime);
+  Flush();
+}
+
+void XDisplay::Release() {
+  XTestFakeButtonEvent(Dpy(display_), 1, False, CurrentTime);
+  Flush();
+}
+
+void XDisplay::Click(int x, int y) {
+  MoveTo(x, y);
+  Press();
+  Release();
+}
+
+std::vector<uint32_t> XDisplay::Read(int x, int y, int width, int height) {
+  Display* d = Dpy(display_);
+  const Screen* screen = DefaultScreenOfDisplay(d);
+  if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > WidthOfScreen(screen) ||
+      y + height > HeightOfScreen(screen)) {
+    return {};
+  }
+  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(width), unsigned(height),
+                            AllPlanes, ZPixmap);
+  if (!image) return {};
+  const int rs = Shift(image->red_mask), gs = Shift(image->green_mask),
+            bs = Shift(image->blue_mask);
+  std::vector<uint32_t> pixels;
+  pixels.reserve(size_t(width) * size_t(height));
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col) {
+      const unsigned long p = XGetPixel(image, col, row);
+      pixels.push_back(uint32_t((p & image->red_mask) >> rs) << 16 |
+                       uint32_t((p & image->green_mask) >> gs) << 8 |
+                       uint32_t((p & image->blue_mask) >> bs));
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+}  // namespace pigmora_test
