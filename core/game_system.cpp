@@ -48,13 +48,21 @@ GameSystem::~GameSystem() {
   replay.Close();
 }
 
+// A byte outside the range the game itself writes (a damaged file) gives
+// that setting's default: a computer level of -78 never lands a hit, and
+// its matches never end.
+static int StoredOr(int index, int low, int high, int fallback) {
+  const int value = ReadSettingByte(index);
+  return value >= low && value <= high ? value : fallback;
+}
+
 void GameSystem::ReadSettings() {
   if (ReadSettingByte(kSettingCpuLevel) != 0) {
-    cpuLevel = static_cast<int8_t>(ReadSettingByte(kSettingCpuLevel));
-    drawEveryFrame = ReadSettingByte(kSettingDrawEveryFrame) - 1;
-    effectDetail = static_cast<int8_t>(ReadSettingByte(kSettingEffectDetail) - 1);
-    damageLevel = static_cast<int8_t>(ReadSettingByte(kSettingDamageLevel));
-    progressFlags = ReadSettingByte(kSettingProgress);
+    cpuLevel = static_cast<int8_t>(StoredOr(kSettingCpuLevel, 1, 4, 2));
+    drawEveryFrame = StoredOr(kSettingDrawEveryFrame, 1, 2, 2) - 1;
+    effectDetail = static_cast<int8_t>(StoredOr(kSettingEffectDetail, 1, 2, 2) - 1);
+    damageLevel = static_cast<int8_t>(StoredOr(kSettingDamageLevel, 1, 3, 2));
+    progressFlags = static_cast<uint8_t>(StoredOr(kSettingProgress, 0, 1, 0));
     settingsStored = 1;
   } else {
     cpuLevel = 2;

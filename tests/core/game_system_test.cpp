@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/game_system.h"
@@ -81,6 +82,38 @@ TEST_F(GameSystemTest, SettingsComeFromKeyIniWhenByte33IsSet) {
     EXPECT_EQ(game.damageLevel, c.damage) << c.what;
     EXPECT_EQ(game.progressFlags, c.progress) << c.what;
     EXPECT_EQ(game.settingsStored, c.stored) << c.what;
+  }
+}
+
+// A damaged byte takes its own default; the other four keep what is stored.
+TEST_F(GameSystemTest, StoredSettingOutOfRangeTakesItsDefault) {
+  const uint8_t stored[5] = {4, 1, 1, 3, 1};  // 33..37, none of them a default
+  struct Case {
+    int byte;
+    std::vector<uint8_t> damaged;
+  };
+  const Case cases[] = {
+      {33, {5, 0x7f, 0x80, 0xb2, 0xff}},
+      {34, {0, 3, 0x80, 0xff}},
+      {35, {0, 3, 0x80, 0xff}},
+      {36, {0, 4, 0x80, 0xb2, 0xff}},
+      {37, {2, 3, 0x80, 0xff}},
+  };
+  for (const Case& c : cases) {
+    for (uint8_t value : c.damaged) {
+      std::vector<uint8_t> ini(153, 0);
+      for (int i = 0; i < 5; ++i) ini[33 + i] = stored[i];
+      ini[c.byte] = value;
+      WriteFile("key.ini", ini);
+      GameSystem game(nullptr, nullptr, nullptr);
+      SCOPED_TRACE("byte " + std::to_string(c.byte) + " = " + std::to_string(value));
+      EXPECT_EQ(game.cpuLevel, c.byte == 33 ? 2 : 4);
+      EXPECT_EQ(game.drawEveryFrame, c.byte == 34 ? 1 : 0);
+      EXPECT_EQ(game.effectDetail, c.byte == 35 ? 1 : 0);
+      EXPECT_EQ(game.damageLevel, c.byte == 36 ? 2 : 3);
+      EXPECT_EQ(game.progressFlags, c.byte == 37 ? 0 : 1);
+      EXPECT_EQ(game.settingsStored, 1);
+    }
   }
 }
 

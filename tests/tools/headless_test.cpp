@@ -303,6 +303,24 @@ TEST_F(HeadlessToolTest, PlayedDecidedMatchReportsItsWinner) {
   EXPECT_NE(LastLine(play.out).find(winner + " "), std::string::npos) << play.out;
 }
 
+// A damaged computer level in key.ini plays at the default level: the two
+// computer players still decide the match.
+TEST_F(HeadlessToolTest, DamagedComputerLevelStillDecidesTheMatch) {
+  const std::string damaged = At("damaged");
+  std::string error;
+  ASSERT_TRUE(test_data::WriteSampleData(damaged, &error)) << error;
+  {
+    std::fstream ini(damaged + "/key.ini", std::ios::in | std::ios::out | std::ios::binary);
+    ini.seekp(33);
+    ini.put(static_cast<char>(0xb2));
+    ASSERT_TRUE(ini.good());
+  }
+  const ToolRun r = Tool({damaged, "--battle", "0", "1", "0", "--cpu", "both", "--seed", "1",
+                          "--frames", "60000"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(LastLine(r.out).find(" winner=none"), std::string::npos) << r.out;
+}
+
 TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
   std::ofstream(At("keys_bad.txt")) << "10\n\n24 100\n";
   std::ofstream(At("pads_bad.txt")) << "00 00\n10\n";
