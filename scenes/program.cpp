@@ -83,7 +83,10 @@ bool Program::Start() {
   }
   // A close request left over from an earlier run must not end this one.
   platform::ClearCloseRequest();
-  if (!platform::Start(options_.headless)) return false;
+  if (!platform::Start(options_.headless)) {
+    exitCode_ = kExitStartFailed;
+    return false;
+  }
   platformStarted_ = true;
 
   RemoveStaleSaves();
@@ -95,6 +98,9 @@ bool Program::Start() {
   graphics.Init(ReadSettingByte(kDisplayModeByte));
   input.Init();
   sound.Init();
+  // Nothing else can have asked to close yet: events are first pumped by
+  // the loop.
+  startFailed_ = platform::CloseRequested();
 
   const uint8_t keySet = ReadSettingByte(kKeySetByte);
   if (keySet != 0) {
@@ -116,13 +122,13 @@ bool Program::Start() {
   currentScene = 0;
   framePhase = 0;
   framesRun_ = 0;
-  exitCode_ = 0;
+  exitCode_ = kExitQuit;
   scenesReady = 1;
   return true;
 }
 
 int Program::Run() {
-  if (!Start()) return 0;
+  if (!Start()) return kExitStartFailed;
   while (Step()) {
   }
   return exitCode_;
@@ -188,5 +194,5 @@ void Program::Shutdown() {
   graphics.Release();
   if (platformStarted_) platform::Stop();
   platformStarted_ = false;
-  exitCode_ = kExitCode;
+  exitCode_ = startFailed_ ? kExitStartFailed : kExitQuit;
 }

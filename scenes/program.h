@@ -41,7 +41,10 @@ inline ProgramOptions ReproducibleOptions(uint32_t seed) {
 
 class Program {
  public:
-  static constexpr int kExitCode = 1000;
+  // The process status: a quit is a success; a window or device that cannot
+  // start is not.
+  static constexpr int kExitQuit = 0;
+  static constexpr int kExitStartFailed = 1;
 
   explicit Program(ProgramOptions options = {});
   // Shuts down first when the program is still running.
@@ -49,8 +52,8 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Start-up, then the loop until a close request; returns 1000, or 0 when
-  // the platform cannot start.
+  // Start-up, then the loop until a close request; returns kExitQuit, or
+  // kExitStartFailed when the platform or a device cannot start.
   int Run();
   // Start-up alone; false when the platform cannot start.
   bool Start();
@@ -83,6 +86,8 @@ class Program {
 
   ProgramOptions options_;
   bool platformStarted_ = false;
+  // A device posted a close request while starting.
+  bool startFailed_ = false;
   uint64_t framesRun_ = 0;
   int exitCode_ = 0;
 };

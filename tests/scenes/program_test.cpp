@@ -168,7 +168,8 @@ TEST_F(ProgramTest, SceneResultSwitchesSceneAtNextFrame) {
 }
 
 // A close request is handled before the next frame: scenes 0..7, the
-// game-wide object, fighter 0 then 1 go, then the devices; Run gives 1000.
+// game-wide object, fighter 0 then 1 go, then the devices; Run gives the
+// status of a quit, 0.
 // (The scenes and fighters check where the game-wide object stands.)
 TEST_F(ProgramTest, CloseRequestRunsShutDownInOrder) {
   int frames = 0;
@@ -185,7 +186,7 @@ TEST_F(ProgramTest, CloseRequestRunsShutDownInOrder) {
   p->fighterSlots[1] = new LoggingFighter(*p, 1);
   destroyed.clear();
 
-  EXPECT_EQ(p->Run(), 1000);
+  EXPECT_EQ(p->Run(), Program::kExitQuit);
   EXPECT_EQ(frames, 2);
   EXPECT_EQ(destroyed,
             (std::vector<std::string>{"scene0", "scene1", "scene2", "scene3", "scene5", "scene6",
@@ -198,13 +199,13 @@ TEST_F(ProgramTest, CloseRequestRunsShutDownInOrder) {
   EXPECT_EQ(p->RunFrames(3), 0u);
 }
 
-// A device that fails during start-up posts a close request: the program
-// ends with 1000 before any frame runs.
-TEST_F(ProgramTest, CloseRequestFromStartUpEndsBeforeFirstFrame) {
+// A close request waiting when the loop starts ends the program before any
+// frame runs, as a quit.
+TEST_F(ProgramTest, CloseRequestBeforeFirstFrameEndsIt) {
   int frames = 0;
   auto p = Make(0, [&](Program&) { ++frames; });
   p->graphics.RequestClose();
-  EXPECT_EQ(p->Run(), 1000);
+  EXPECT_EQ(p->Run(), Program::kExitQuit);
   EXPECT_EQ(frames, 0);
   EXPECT_EQ(p->sceneTable[0], nullptr);
 }
@@ -230,7 +231,7 @@ TEST_F(ProgramTest, TitleQuitsOnEscapeAndFrameLimitEnds) {
           }
         },
         c.frameLimit);
-    EXPECT_EQ(p->Run(), 1000);
+    EXPECT_EQ(p->Run(), Program::kExitQuit);
     EXPECT_EQ(p->FramesRun(), c.expectedFrames);
     const GraphicsDevice::Frame& frame = p->graphics.LastFrame();
     ASSERT_EQ(frame.indices.size(), size_t{320} * 240);

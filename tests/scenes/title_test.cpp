@@ -78,7 +78,7 @@ TEST_F(TitleTest, MenuItemsSetTheGameMode) {
 }
 
 // Right on the first item shows quit; A there asks the window to close and
-// the program ends before the next frame with code 1000.
+// the program ends before the next frame with the status of a quit.
 TEST_F(TitleTest, QuitEndsTheProgram) {
   Program& p = Start();
   Run(2);
@@ -88,7 +88,7 @@ TEST_F(TitleTest, QuitEndsTheProgram) {
   Hold(0, button::A);
   EXPECT_EQ(Run(10), 1u);
   EXPECT_FALSE(p.Running());
-  EXPECT_EQ(p.ExitCode(), Program::kExitCode);
+  EXPECT_EQ(p.ExitCode(), Program::kExitQuit);
   // The quit frame still drew the title.
   EXPECT_GT(p.graphics.LastFrame().presentCount, presented);
 }

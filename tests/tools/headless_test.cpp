@@ -343,7 +343,7 @@ TEST_F(HeadlessToolTest, GameQuitFromTheTitleByKeys) {
   std::ofstream(At("quit.txt")) << "\n24\n\n10\n";
   const ToolRun r = Tool({Data(), "--game", "--keys", At("quit.txt"), "--frames", "100"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(LastLine(r.out).rfind("frames=4 scene=0 mode=0 exit=1000 hash=", 0), 0u) << r.out;
+  EXPECT_EQ(LastLine(r.out).rfind("frames=4 scene=0 mode=0 exit=0 hash=", 0), 0u) << r.out;
 }
 
 // Left alone, the title starts the attract demo; the run is the same on
