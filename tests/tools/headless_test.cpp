@@ -303,6 +303,26 @@ TEST_F(HeadlessToolTest, PlayedDecidedMatchReportsItsWinner) {
   EXPECT_NE(LastLine(play.out).find(winner + " "), std::string::npos) << play.out;
 }
 
+// The sample data's first slot holds a whole match of two human players as
+// the game records one: played back, it fights to a decision.
+TEST_F(HeadlessToolTest, SampleReplayPlaysAWholeMatchToItsResult) {
+  const std::string replay = Data() + "/replay/data1-1.rep";
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(replay, bytes));
+  ASSERT_GE(bytes.size(), 12u);
+  // Ids, format version, stage, palettes.
+  const uint16_t header[6] = {1, 1, 104, 1, 0, 1};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(bytes[2 * i] | bytes[2 * i + 1] << 8, header[i]) << "header word " << i;
+  }
+  const ToolRun r = Tool({Data(), "--play", replay});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string line = LastLine(r.out);
+  EXPECT_EQ(line.find(" winner=none"), std::string::npos) << line;
+  // More than a minute of fighting, not a few steps.
+  EXPECT_GT(std::stoull(line.substr(line.find("frames=") + 7)), 3600u) << line;
+}
+
 // A damaged computer level in key.ini plays at the default level: the two
 // computer players still decide the match.
 TEST_F(HeadlessToolTest, DamagedComputerLevelStillDecidesTheMatch) {

@@ -68,7 +68,6 @@ bool WriteSampleData(const std::string& dir, std::string* error) {
   w.File("key.ini", KeyIniBytes());
   // The game records replays here but never creates the folder.
   w.Dir("replay");
-  WriteReplays(w);
   WriteSystemPictures(w);
   WriteOptionsMenu(w);
   WriteStages(w);
@@ -77,6 +76,7 @@ bool WriteSampleData(const std::string& dir, std::string* error) {
   WriteEffects(w);
   WriteSounds(w);
   WriteCharacters(w);
+  WriteReplays(w);
   if (!w.Ok() && error) *error = w.Error();
   return w.Ok();
 }

@@ -13,6 +13,7 @@ class TreeWriter {
 
   bool Ok() const { return ok_; }
   const std::string& Error() const { return error_; }
+  const std::filesystem::path& Root() const { return root_; }
 
   // `relative` uses '/' separators; parent folders are created as needed.
   bool Dir(const std::string& relative);
@@ -34,6 +35,7 @@ void WriteObjectPicture(TreeWriter& w);
 void WriteEffects(TreeWriter& w);
 void WriteSounds(TreeWriter& w);
 void WriteCharacters(TreeWriter& w);
+// Last: it plays a match on the files the others wrote.
 void WriteReplays(TreeWriter& w);
 
 // Two-digit and three-digit numbers as the file names use them.
