@@ -88,6 +88,14 @@ class CharacterBase {
   // recording starts from the state its playback's fresh fighters have.
   // Null: the class cannot, and a restart keeps the fighter as it is.
   virtual std::unique_ptr<CharacterBase> CreateFresh() const;
+  // The frames the class's code reads of each entry of the pattern file
+  // named by `fileWord` (its dataName, or a class's own second file): the
+  // loader holds a shorter entry's last frame up to them. Without an
+  // override nothing is held.
+  virtual void NeededFrames(const char* fileWord, uint8_t (&needed)[kMoveTableSize]) const {
+    (void)fileWord;
+    (void)needed;
+  }
 
   CharacterBase* Opponent() const { return *opponentSlot; }
 

@@ -96,6 +96,9 @@ void CharacterBase::LoadPatterns() {
   const std::string dir = DataWord(dataName);
   const std::string path = dir + "\\" + dir + ".pat";
   LoadPatternFile(path.c_str(), sequenceTable, patternTable);
+  uint8_t needed[kMoveTableSize] = {};
+  NeededFrames(dir.c_str(), needed);
+  HoldLastFrames(needed, path.c_str(), sequenceTable, patternTable);
   for (CharacterObject& object : objects) object.sequenceTable = sequenceTable;
 }
 

@@ -1,5 +1,8 @@
 #include "core/pattern.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/binary_file.h"
 
 namespace {
@@ -133,6 +136,41 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
     ++stored;
   }
   return stored;
+}
+
+int HoldLastFrames(const uint8_t (&needed)[kMoveTableSize], const char* path,
+                   SequenceEntry* sequences, PatternEntry* patterns) {
+  if (sequences == nullptr || patterns == nullptr) return 0;
+  std::string held;
+  int count = 0;
+  for (int i = 0; i < kMoveTableSize; ++i) {
+    SequenceEntry& s = sequences[i];
+    PatternEntry& p = patterns[i];
+    const int had = s.frameCount;
+    if (had == 0 || had >= needed[i]) continue;
+    SpriteFrame* sprites = s.frames;
+    s.frames = nullptr;
+    s.AllocFrames(needed[i]);
+    for (int j = 0; j < needed[i]; ++j) s.frames[j] = sprites[j < had ? j : had - 1];
+    delete[] sprites;
+    // The hit records were read with the pictures; a table that holds fewer
+    // repeats its own last record (none: the frames stay empty).
+    const int records = p.frameCount;
+    FrameRecord* hits = p.frames;
+    p.frames = nullptr;
+    p.AllocFrames(needed[i]);
+    for (int j = 0; j < needed[i] && records > 0; ++j) {
+      p.frames[j] = hits[j < records ? j : records - 1];
+    }
+    delete[] hits;
+    held += (count++ == 0 ? " " : ", ") + std::to_string(i) + " (" + std::to_string(had) +
+            " of " + std::to_string(needed[i]) + ")";
+  }
+  if (count > 0) {
+    std::fprintf(stderr, "%s: last frame held for entries shorter than their moves read:%s\n",
+                 path != nullptr ? path : "?", held.c_str());
+  }
+  return count;
 }
 
 SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count) {

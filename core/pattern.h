@@ -138,6 +138,14 @@ constexpr uint8_t Distort = 3;
 // cannot be opened).
 int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns);
 
+// Holds every entry shorter than needed[index] frames (and not empty) up to
+// that count by repeating its last frame, picture, duration, boxes and hit
+// data alike, so that a move's code finds every frame it reads on data of
+// any shape. Writes one line to standard error naming `path` and each entry
+// held with its counts, when there is one. Returns the entries held.
+int HoldLastFrames(const uint8_t (&needed)[kMoveTableSize], const char* path,
+                   SequenceEntry* sequences, PatternEntry* patterns);
+
 // Animation-only reading for effects and stage layers: entries in file order,
 // durations as read. Returns a new[] array (null when there is nothing to
 // read) and its length in *count.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "characters/frame_needs.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
 #include "platform/graphics_device.h"
@@ -80,6 +81,16 @@ void CommonFighterT<S>::ResetForMatch() {
   holdObjectSlot = 0;
   holdObjectMove = 0;
   CharacterBase::ResetForMatch();
+}
+
+template <typename S>
+void CommonFighterT<S>::NeededFrames(const char* fileWord,
+                                     uint8_t (&needed)[kMoveTableSize]) const {
+  for (const FrameNeed& row : FrameNeeds()) {
+    if (row.move < 0 || row.move >= kMoveTableSize || !FrameNeedApplies(row, fileWord)) continue;
+    const int frames = row.frames < 255 ? row.frames : 255;
+    if (frames > needed[row.move]) needed[row.move] = static_cast<uint8_t>(frames);
+  }
 }
 
 template <typename S>
@@ -273,7 +284,7 @@ void CommonFighterT<S>::ReleaseHold() {
   o->moveNumber = o->y < 0 ? M::Fall : M::Stand;
   o->ResetMoveState();
   o->vx = o->vy = 0;
-  if (o->y < 0 && o->ay == 0) o->ay = 0.035;
+  if (o->y < 0 && o->ay == 0) o->ay = kFallGravity;
 }
 
 template <typename S>

@@ -32,6 +32,8 @@ class CommonFighterT : public CharacterBase {
   // Clears the class fields of this layer, then the base body.
   void ResetForMatch() override;
   void HashClassState(StateHash& hash) const override;
+  // From the classes' table (characters/frame_needs.h).
+  void NeededFrames(const char* fileWord, uint8_t (&needed)[kMoveTableSize]) const override;
   // Every class gives its own: return a new fighter of its class made with
   // the arguments it was made with (a recording restart depends on it).
   std::unique_ptr<CharacterBase> CreateFresh() const override = 0;
@@ -171,8 +173,8 @@ class CommonFighterT : public CharacterBase {
   bool ClearsMomentum(uint32_t bit) const { return (Skeleton().momentumClears & bit) != 0; }
 
   // --- the air rules every move ends under ---
-  // The gravity a fall gets when nothing brings it down.
-  static constexpr double kFallGravity = 0.035;
+  // (The gravity a fall gets when nothing brings it down: kFallGravity,
+  // skeleton_params.h.)
   // Stand, Crouch, StandUp and Land.
   static bool IsGroundPose(uint16_t m);
   // A ground pose entered above the ground (and not reaching it this tick)

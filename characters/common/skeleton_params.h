@@ -10,6 +10,9 @@
 #include "core/move_number.h"
 #include "core/spawn_record.h"
 
+// The gravity a fall gets when nothing brings it down.
+inline constexpr double kFallGravity = 0.035;
+
 // A move that ends in `move`, or in Crouch while down is held.
 struct EndMove {
   uint16_t move = MoveNumber::Stand;
@@ -393,7 +396,7 @@ struct SkeletonParams {
 
   // 47 ResultDropIn: first-tick drift and gravity.
   double dropInVx = 0;
-  double dropInAy = 0.035;
+  double dropInAy = kFallGravity;
 
   // Reactions.
   EndMove groundHitEnd[9] = {{MoveNumber::Stand, true},  {MoveNumber::Stand, true},

@@ -140,6 +140,9 @@ void KorrinCharacter::LoadAltPatterns() {
   // A missing file leaves the second set as it was (empty at the first
   // match); its entries are counted so that the selection can refuse it.
   altEntriesStored = LoadPatternFile(kAltPatternPath, altSequenceTable, altPatternTable);
+  uint8_t needed[kMoveTableSize] = {};
+  NeededFrames("korrin2", needed);
+  HoldLastFrames(needed, kAltPatternPath, altSequenceTable, altPatternTable);
 }
 
 void KorrinCharacter::PrepareForMatch() {

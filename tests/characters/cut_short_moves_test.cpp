@@ -18,6 +18,7 @@
 #include "characters/torvesk/torvesk.h"
 #include "characters/woldane/woldane.h"
 #include "tests/characters/class_fixture.h"
+#include "tests/characters/loaded_patterns.h"
 
 namespace {
 
@@ -101,9 +102,18 @@ TEST_P(CutShortMoves, EndOnTheGroundWithTheOpponentFree) {
   b.Place(40);
   CharacterBase& f = *b.fighter[0];
   CharacterBase& o = *b.fighter[1];
+  // The loader holds an entry shorter than its code reads up to it; the
+  // move's own end is what is under test here.
+  if (c.frames != 0) {
+    ASSERT_TRUE(loaded_patterns::CutEntry(f, entry, c.frames));
+  }
+  const SequenceEntry* tables = f.sequenceTable;
   f.moveNumber = c.move;
   f.ResetMoveState();
   if (c.start) c.start(f);
+  if (c.frames != 0 && f.sequenceTable != tables) {
+    ASSERT_TRUE(loaded_patterns::CutEntry(f, entry, c.frames));
+  }
   double highest = 0;
   uint16_t endedIn = c.move;
   const bool ended = b.RunUntil(

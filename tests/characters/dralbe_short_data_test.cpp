@@ -5,6 +5,7 @@
 // match must still run.
 #include "platform/file_system.h"
 #include "tests/characters/dralbe_fixture.h"
+#include "tests/characters/loaded_patterns.h"
 #include "tools/sample_data/sample_data.h"
 
 namespace {
@@ -28,6 +29,9 @@ class DralbeShortData : public DralbeTest {
 TEST_F(DralbeShortData, EveryMoveAndObjectStaysInsideItsTables) {
   DralbeBattle b(DralbeBattle::Against(1), Folder());
   ASSERT_TRUE(b.Ok());
+  // One frame each past the loader, which holds the entries its code reads
+  // further.
+  loaded_patterns::CutEveryEntry(b.me(), 1);
   b.RunToFight();
   DralbeCharacter& d = b.me();
   ASSERT_EQ(d.CurrentFrameCount(), 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/characters/exkorrin_fixture.h"
+#include "tests/characters/loaded_patterns.h"
 
 namespace {
 
@@ -38,6 +39,16 @@ class ExkorrinShortData : public ExkorrinTest {
         }));
   }
 };
+
+// The cut of the file above, in the fighter's tables: the loader holds
+// entries shorter than their code reads up to it.
+void CutWritten(CharacterBase& f) {
+  using loaded_patterns::CutEntry;
+  EXPECT_TRUE(CutEntry(f, M::JumpUp, 5));
+  EXPECT_TRUE(CutEntry(f, X::Hold, 2));
+  for (int m = X::HoldLaunch; m <= X::Break; ++m) EXPECT_TRUE(CutEntry(f, m, 5));
+  EXPECT_TRUE(CutEntry(f, kThrowHop, 5));
+}
 
 struct WrittenCase {
   const char* name;
@@ -88,6 +99,8 @@ TEST_F(ExkorrinShortData, WrittenFramesPastTheDataEndTheirMoves) {
   for (const WrittenCase& c : cases) {
     ExkorrinBattle b(ExkorrinSetup(), Folder());
     ASSERT_TRUE(b.Ok());
+    // As written, past the loader's holds.
+    CutWritten(*b.k);
     b.RunToFight();
     b.Place(c.gap);
     ExkorrinCharacter& k = *b.k;
