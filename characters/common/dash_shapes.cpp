@@ -142,10 +142,11 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
   if (frame < t.frameCount) return;
   switch (h.end) {
     case HopDash::End::Hold:
-      fs::Hold(*this);
+      // One frame is held past the first tick, which stops the hop.
+      fs::StepBackPastFirstTick(*this, 1, t.frameCount);
       break;
     case HopDash::End::Back:
-      fs::StepBack(*this, h.endBack);
+      fs::StepBackPastFirstTick(*this, h.endBack, t.frameCount);
       // The loop stays within the frames that can touch down, or short data
       // would hop again from the ground for good.
       if (h.touchDown != HopDash::TouchDown::None) {

@@ -59,6 +59,18 @@ inline Stepped StepFresh(CharacterBase& f, const MoveTick& t, int below) {
 inline void StepBack(CharacterBase& f, int k) {
   f.frame = static_cast<uint16_t>(f.frame >= k ? f.frame - k : 0);
 }
+// The step back at the end of a move whose first tick launches it (or stops
+// it): never onto that tick again. Data too short for the step loops from
+// frame 1, or, with one frame, holds frame 0 past its first tick.
+inline void StepBackPastFirstTick(CharacterBase& f, int k, int frameCount) {
+  StepBack(f, k);
+  if (f.frame != 0) return;
+  if (frameCount > 1) {
+    f.frame = 1;
+  } else {
+    f.frameTimer = 1;
+  }
+}
 inline void Loop(CharacterBase& f) { f.frame = 0; }
 inline void Hold(CharacterBase& f) { StepBack(f, 1); }
 inline void LastTwo(CharacterBase& f) { StepBack(f, 2); }

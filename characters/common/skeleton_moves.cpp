@@ -373,7 +373,8 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
   const Stepped s = fs::Step(*this, t);
   if (s != Stepped::Same) {
     ReactionFrameRule();
-    if (frame >= t.frameCount) fs::LastTwo(*this);
+    // The loop never comes back to the launch.
+    if (frame >= t.frameCount) fs::StepBackPastFirstTick(*this, 2, t.frameCount);
   }
   if (Landing(*this) && frame > fs::AfterOrBeforeLast(1, t)) KnockdownLanding();
 }
@@ -472,7 +473,9 @@ void CommonFighterT<S>::AirHitEffectMove(MoveTick& t) {
   vy += ay;
   if (vx > 0) vx = 0;
   if (fs::StepHold(*this, t) == Stepped::End && frame == 0) moveVar0 = 1;
-  if (Landing(*this) && frame == fs::FrameOrLast(1, t)) KnockdownLanding();
+  // From frame 1 on, in whatever frame it touches down: a longer animation
+  // holds its last frame.
+  if (Landing(*this) && frame >= fs::FrameOrLast(1, t)) KnockdownLanding();
 }
 
 template <typename S>
@@ -653,7 +656,7 @@ void CommonFighterT<S>::LeaveHeldPose() {
   StartMove(airborne ? M::Fall : M::Stand);
   vx = 0;
   vy = 0;
-  if (airborne && ay == 0) ay = 0.035;
+  if (airborne && ay == 0) ay = kFallGravity;
 }
 
 template <typename S>
@@ -739,7 +742,8 @@ void CommonFighterT<S>::AirRecoverMove(MoveTick& t) {
   }
   if (fs::Step(*this, t) == Stepped::End) {
     if (endBack != 0) {
-      fs::StepBack(*this, endBack);
+      // Never back to the launch on frame 0.
+      fs::StepBackPastFirstTick(*this, endBack, t.frameCount);
     } else {
       StartMove(M::Fall);
     }
@@ -799,7 +803,7 @@ void CommonFighterT<S>::AirBoostCancelMove(MoveTick& t) {
     StartMove(M::Fall);
     vx = keptVx;
     vy = keptVy;
-    if (!(p.airBoostKeepsGravity && ay != 0)) ay = 0.035;
+    if (!(p.airBoostKeepsGravity && ay != 0)) ay = kFallGravity;
     if (p.airBoostFacesAtEnd) FaceOpponent();
     SkeletonExit(Exit::AirBoostEnd);
     return;
@@ -834,7 +838,7 @@ void CommonFighterT<S>::JustGuardAirMove(MoveTick& t) {
     moveVar1 = static_cast<S>(static_cast<int32_t>(vy * 100));
     vx = 0;
     vy = 0;
-    if (ay == 0) ay = 0.035;
+    if (ay == 0) ay = kFallGravity;
     backInputTimer = 0;
     cornerPushback = 0;
     opponentFreeze = 60;
