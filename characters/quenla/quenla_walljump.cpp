@@ -85,9 +85,7 @@ void QuenlaCharacter::WallJumpMove(MoveTick& t) {
   if (frame > 11 && frame < 16 && game != nullptr) {
     x = facing == 1 ? game->viewRect.left + 15 : game->viewRect.right - 15;
   }
-  // 273's leap lands as well when it comes down before it meets the edge;
-  // its catch frames then wait for a jump off that never comes.
-  const bool mayLand = grab ? leaping || (frame > 15 && frame < 19) : frame > 4 && frame < 20;
+  const bool mayLand = grab ? frame > 15 && frame < 19 : frame > 4 && frame < 20;
   if (mayLand && fs::Landing(*this)) {
     y = 0;
     StopMotion();

@@ -9,7 +9,6 @@
 
 #include "characters/kesh/kesh.h"
 #include "characters/lisquet/lisquet.h"
-#include "characters/quenla/quenla.h"
 #include "characters/seldrin/seldrin.h"
 #include "tests/characters/skeleton_fixture.h"
 
@@ -80,30 +79,6 @@ TEST(LoopLanding, TheAttachedEffectReactionLandsInAnyFrame) {
     EXPECT_EQ(a.me().moveNumber, M::KnockdownLand) << frames;
     EXPECT_EQ(a.me().y, 0) << frames;
   }
-}
-
-// quenla's throw wall jump (273) comes down from its leap into its landing
-// frame when it meets no edge on the way (two of them side by side, say),
-// instead of running on along the ground in the leap.
-TEST(LoopLanding, QuenlasThrowWallJumpLandsFromItsLeap) {
-  Arena a;
-  CharacterBase& f = a.Replace<QuenlaCharacter>();
-  a.Frames(QuenlaMove::WallJumpThrow, 21, 6);
-  f.moveNumber = QuenlaMove::WallJumpThrow;
-  f.ResetMoveState();
-  f.frame = 6;
-  f.frameTimer = 1;
-  f.x = 320;
-  f.y = -3;
-  f.vx = -3;
-  f.vy = 1;
-  f.ay = 0.03;
-  a.other().x = 340;
-  int ticks = 0;
-  for (; ticks < 10 && f.frame != 20; ++ticks) a.Tick();
-  EXPECT_EQ(f.frame, 20);
-  EXPECT_EQ(f.y, 0);
-  EXPECT_LT(a.TicksIn(QuenlaMove::WallJumpThrow, 200), 200);
 }
 
 }  // namespace
