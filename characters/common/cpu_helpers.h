@@ -24,8 +24,8 @@ double Dx(const CharacterBase& f);
 double Dy(const CharacterBase& f);
 double H(const CharacterBase& f);
 
-// Step 1 of every opponent: command = 99, the walking timers count down,
-// stick and buttons released, backInputTimer = 0.
+// The first thing every opponent does each tick: command = 99, the walking
+// timers count down, stick and buttons released, backInputTimer = 0.
 void ResetInput(CharacterBase& f);
 
 // Just-guard arming: three draws, always made, each setting
@@ -54,9 +54,9 @@ struct WalkRule {
 };
 void WalkStep(CharacterBase& f, const WalkRule& rule = {});
 
-// Steps 1 to 8 of every computer player, in this order: ResetInput; the
-// three just-guard draws; a wait for the opponent's reply to a just guard
-// (wasJustGuarded 1 in plan 2); nothing while the opponent gets up; fwd and
+// What every computer player does first each tick, in this order:
+// ResetInput; the three just-guard draws; a wait for the opponent's reply to
+// a just guard (wasJustGuarded 1 in plan 2); nothing while the opponent gets up; fwd and
 // vert; the first tick of a hit reaction or guard (plan 3 by chance 8, a
 // stick direction, then button D by R(0, 320) < fwd - pelm first draws an
 // unused R(0, 240) - and no D against a close attack in its first frames);
@@ -65,7 +65,7 @@ void WalkStep(CharacterBase& f, const WalkRule& rule = {});
 struct FrameRule {
   ArmRule arm;
   bool reactionDrawsTwice = false;  // pelm: R(0, 240), then R(0, 320)
-  bool waitsIn264 = true;  // step 8
+  bool waitsIn264 = true;  // nothing while its own 264 has hits left
 };
 struct Frame {
   bool ended;  // the tick ends here: the class adds nothing

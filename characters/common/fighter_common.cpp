@@ -103,7 +103,8 @@ void CommonFighterT<S>::HashClassState(StateHash& hash) const {
   hash.AddArray(objectVarA);
   hash.AddArray(objectVarB);
   hash.AddArray(objectVarC);
-  // Only while an object holds, so that matches without one hash as before.
+  // Only while an object holds, so a match without a holding object keeps the
+  // hashes recorded for it.
   if (holdObjectSlot != 0 || holdObjectMove != 0) {
     hash.Add(holdObjectSlot);
     hash.Add(holdObjectMove);
