@@ -18,6 +18,9 @@ constexpr QuenlaCarryRow kWallCarry[6] = {
     {117, -34, -34, 1}, {104, -6, -3, -1}, {104, -4, -2, -1},
 };
 
+// The stage is 640 px wide; the leap slides 3 px a tick.
+constexpr int32_t kWallSlideTicks = 240;
+
 }  // namespace
 
 bool QuenlaCharacter::WallJumpFamily(MoveTick& t) {
@@ -85,7 +88,13 @@ void QuenlaCharacter::WallJumpMove(MoveTick& t) {
   if (frame > 11 && frame < 16 && game != nullptr) {
     x = facing == 1 ? game->viewRect.left + 15 : game->viewRect.right - 15;
   }
-  const bool mayLand = grab ? frame > 15 && frame < 19 : frame > 4 && frame < 20;
+  // 273 back on the ground in its leap slides on to the wall, which it
+  // reaches within kWallSlideTicks from anywhere on the stage; a slide held
+  // in place (the opponent's body in the way, against the wall or pushing
+  // back) would never get there, so it lands once that time is up.
+  if (grab && leaping && y == 0) ++moveVar1;
+  const bool slideHeld = grab && leaping && moveVar1 > kWallSlideTicks;
+  const bool mayLand = grab ? (frame > 15 && frame < 19) || slideHeld : frame > 4 && frame < 20;
   if (mayLand && fs::Landing(*this)) {
     y = 0;
     StopMotion();

@@ -88,6 +88,32 @@ TEST_F(QuenlaAcrobatics, ForwardWallJumpTurnsAtTheWallAndJumpsBackFromIt) {
   EXPECT_LT(minXAfter, xAtJumpOff - 40) << "it jumps off back the way it came";
 }
 
+// 273 leaps backward; two of them leaping into each other hold each other
+// in place short of the wall they wait for. Back on the ground they land
+// instead of sliding in place for good.
+TEST_F(QuenlaAcrobatics, WallJumpThrowsHeldShortOfTheWallLand) {
+  auto b = Started(Q::WallJumpThrow, 300, 330);
+  ASSERT_TRUE(b->Ok());
+  ASSERT_NE(b->side[1], nullptr);
+  // Each faces away from the other, so each leap goes into the other.
+  b->me().facing = -1;
+  b->other().facing = 1;
+  Start(*b->side[1], Q::WallJumpThrow);
+  bool airborne = false;
+  const bool ended = b->RunUntil(
+      [&] {
+        airborne = airborne || b->me().y < 0;
+        return b->me().moveNumber != Q::WallJumpThrow && b->other().moveNumber != Q::WallJumpThrow;
+      },
+      1500);
+  EXPECT_TRUE(airborne);
+  for (CharacterBase* f : b->fighter) {
+    EXPECT_TRUE(ended) << "in " << f->moveNumber << " frame " << f->frame << " at x " << f->x
+                       << " y " << f->y;
+    EXPECT_EQ(f->y, 0);
+  }
+}
+
 // Of several buttons in one tick of the jump off, A wins over B and B over C.
 TEST_F(QuenlaAcrobatics, DiveButtonsInOrderAThenBThenC) {
   struct Case {
