@@ -20,6 +20,7 @@
 #include "scenes/battle_scene.h"
 #include "scenes/fighter_factory.h"
 #include "tests/support/battle_harness.h"
+#include "tests/support/reshape_patterns.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_data/sample_data.h"
 
@@ -268,60 +269,85 @@ inline bool WriteEditedEntry(const std::string& folder, const char* dir, int ind
   return found && written;
 }
 
-// The sample data as the generator writes it, or a copy with every
-// animation of every class shorter than the sample set's: each frame shown
-// for one displayed frame, or each animation cut to its first three frames
-// (a modder's data or a damaged file).
-enum class DataVariant : uint8_t { Sample, OneFrameEach, CutToThree };
+// The sample data as the generator writes it, or a copy of it with every
+// pattern file reshaped as a modder's data may be: each frame shown for one
+// displayed frame, each animation cut to its first 1, 2, 3, 4 or 7 frames,
+// to its first and last frame, to a random length per entry (two seeds), or
+// with its last frame shown four more times.
+enum class DataVariant : uint8_t {
+  Sample,
+  OneFrameEach,
+  CutToOne,
+  CutToTwo,
+  CutToThree,
+  CutToFour,
+  CutToSeven,
+  FirstAndLast,
+  RandomCut1,
+  RandomCut2,
+  LastFrameFourMore,
+};
+constexpr DataVariant kDataVariants[] = {
+    DataVariant::Sample,     DataVariant::OneFrameEach, DataVariant::CutToOne,
+    DataVariant::CutToTwo,   DataVariant::CutToThree,   DataVariant::CutToFour,
+    DataVariant::CutToSeven, DataVariant::FirstAndLast, DataVariant::RandomCut1,
+    DataVariant::RandomCut2, DataVariant::LastFrameFourMore,
+};
 
 inline const char* DataVariantName(DataVariant v) {
   switch (v) {
     case DataVariant::Sample: return "Sample";
     case DataVariant::OneFrameEach: return "OneFrameEach";
+    case DataVariant::CutToOne: return "CutToOne";
+    case DataVariant::CutToTwo: return "CutToTwo";
     case DataVariant::CutToThree: return "CutToThree";
+    case DataVariant::CutToFour: return "CutToFour";
+    case DataVariant::CutToSeven: return "CutToSeven";
+    case DataVariant::FirstAndLast: return "FirstAndLast";
+    case DataVariant::RandomCut1: return "RandomCut1";
+    case DataVariant::RandomCut2: return "RandomCut2";
+    case DataVariant::LastFrameFourMore: return "LastFrameFourMore";
   }
   return "?";
 }
 
-// The data folder of variant `v` with class `cls`'s animations edited to
-// it: the folder is written on first use and kept for the rest of the
-// process, each class edited the first time it is asked for (a battle of
-// other classes never reads it). Empty when it could not be written.
-inline const std::string& DataVariantFolder(DataVariant v, RosterClass cls) {
-  struct Folder {
-    std::unique_ptr<ScopedTempDir> dir;
-    std::string path;
-    bool edited[kRosterClassCount] = {};
-  };
-  static Folder folders[3];
-  static const std::string kNone;
-  Folder& f = folders[static_cast<int>(v)];
-  if (!f.dir) {
-    f.dir = std::make_unique<ScopedTempDir>(false);
-    std::string error;
-    if (!BattleHarness::WriteData(f.dir->Path().string(), &error)) {
-      ADD_FAILURE() << error;
-      return kNone;
-    }
-    f.path = f.dir->Path().string();
+// The reshaping of variant `v` (none for the sample data).
+inline test_data::Reshape ReshapeOf(DataVariant v) {
+  using test_data::ReshapeMode;
+  switch (v) {
+    case DataVariant::Sample: break;
+    case DataVariant::OneFrameEach: return {ReshapeMode::OneTickFrames};
+    case DataVariant::CutToOne: return {ReshapeMode::Cut, 1};
+    case DataVariant::CutToTwo: return {ReshapeMode::Cut, 2};
+    case DataVariant::CutToThree: return {ReshapeMode::Cut, 3};
+    case DataVariant::CutToFour: return {ReshapeMode::Cut, 4};
+    case DataVariant::CutToSeven: return {ReshapeMode::Cut, 7};
+    case DataVariant::FirstAndLast: return {ReshapeMode::FirstAndLast};
+    case DataVariant::RandomCut1: return {ReshapeMode::RandomCut, 0, 1};
+    case DataVariant::RandomCut2: return {ReshapeMode::RandomCut, 0, 2};
+    case DataVariant::LastFrameFourMore: return {ReshapeMode::Longer};
   }
-  if (f.path.empty()) return kNone;
-  const int c = static_cast<int>(cls);
-  if (v != DataVariant::Sample && !f.edited[c]) {
-    const auto edit = [v](sample_data::PatternEntryData& e) {
-      if (v == DataVariant::CutToThree) {
-        e.frames.resize(std::min<size_t>(e.frames.size(), 3));
-      } else {
-        for (sample_data::PatternFrame& frame : e.frames) frame.duration = 1;
-      }
-    };
-    if (!WriteEditedPattern(f.path, RosterOf(cls).dir, edit)) {
-      ADD_FAILURE() << "could not write " << RosterOf(cls).dir << "'s pattern";
-      return kNone;
-    }
-    f.edited[c] = true;
+  return {};
+}
+
+// The data folder of variant `v`, every pattern file of the set reshaped:
+// written on first use and kept until another variant is asked for (one set
+// of some 70 MB on disk at a time). Empty when it could not be written.
+inline std::string DataVariantFolder(DataVariant v) {
+  static std::unique_ptr<ScopedTempDir> dir;
+  static DataVariant written = DataVariant::Sample;
+  if (dir && written == v) return dir->Path().string();
+  dir = std::make_unique<ScopedTempDir>(false);
+  written = v;
+  std::string error;
+  if (!BattleHarness::WriteData(dir->Path().string(), &error) ||
+      (v != DataVariant::Sample &&
+       !test_data::ReshapePatternFolder(dir->Path().string(), ReshapeOf(v), &error))) {
+    ADD_FAILURE() << error;
+    dir.reset();
+    return {};
   }
-  return f.path;
+  return dir->Path().string();
 }
 
 // A computer match at level 4 on a fresh data folder where class `dir` has

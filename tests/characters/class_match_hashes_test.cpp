@@ -55,8 +55,7 @@ class ClassMatchHashes : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ClassMatchHashes, ComputerMatchHashesAsRecorded) {
   const Row r = GetParam();
-  const std::string& folder =
-      class_fixture::DataVariantFolder(DataVariant::Sample, ClassOfId(r.id));
+  const std::string folder = class_fixture::DataVariantFolder(DataVariant::Sample);
   ASSERT_FALSE(folder.empty());
   ClassBattle b(cpu_match::ComputerSetup(r.id, r.opponentId, 7), folder, 4);
   ASSERT_TRUE(b.Ok());

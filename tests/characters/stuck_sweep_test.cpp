@@ -1,9 +1,12 @@
-// Every class against itself, on the sample data and on two shorter copies
-// of it: computer matches at the strongest level and a scripted run through
-// its air moves, throws, specials and supers. No fighter may be left unable
-// to act: standing or crouching in the air, hanging in the air with nothing
-// bringing it down, held after the hold ended, or kept in one move far
-// longer than its animation.
+// Every class on the sample data and on copies of it shaped as a modder's
+// data may be (frames shown one tick each, animations cut to 1, 2, 3, 4 or
+// 7 frames, to their first and last frame or to a random length, or their
+// last frame shown longer): computer matches against itself and two other
+// classes, and a scripted run through its air moves, throws, specials and
+// supers. No fighter may be left unable to act: standing or crouching in
+// the air, hanging or kept in the air, held after the hold ended, kept in
+// one move or one frame far longer than any animation, or knocked out and
+// never going down.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,9 +26,10 @@ using class_fixture::ClassBattle;
 using class_fixture::DataVariant;
 namespace M = MoveNumber;
 
-// Budgets, in logic ticks: the computer matches (played one after another
-// under new seeds until spent) and the script's wait for a move to end.
-constexpr uint64_t kMatchTicks = 20000;
+// Budgets, in logic ticks: each of a row's three pairings (played match
+// after match under new seeds until spent) and the script's wait for a move
+// to end.
+constexpr uint64_t kMatchTicks = 60000;
 constexpr int kScriptWaitFrames = 300;
 
 // How long each fault may last before it counts (ticks the fighter ran,
@@ -33,10 +37,10 @@ constexpr int kScriptWaitFrames = 300;
 constexpr int kGroundPoseInAirTicks = 3;
 constexpr int kHangingTicks = 1200;
 constexpr int kHeldAfterHoldTicks = 30;
-// A move may run this many times its animation's length, plus a flat cap,
-// before it counts as never ending.
-constexpr int kMoveLengthFactor = 4;
-constexpr int kMoveExtraTicks = 1200;
+constexpr int kAirborneTicks = 6000;
+constexpr int kOneMoveTicks = 3000;
+constexpr int kUnchangedTicks = 1500;
+constexpr int kKnockedOutStandingTicks = 3000;
 
 struct Row {
   RosterClass cls;
@@ -56,13 +60,19 @@ std::string RowName(const Row& r) {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << RowName(r); }
 
+// The two other classes a class meets: the next one in the roster and the
+// one eight further on, so every class is also met twice.
+std::array<RosterClass, 2> OpponentsOf(RosterClass cls) {
+  const int c = static_cast<int>(cls);
+  return {static_cast<RosterClass>((c + 1) % kRosterClassCount),
+          static_cast<RosterClass>((c + 8) % kRosterClassCount)};
+}
+
+// Shape after shape, so that a whole run keeps one reshaped set on disk.
 std::vector<Row> AllRows() {
   std::vector<Row> rows;
-  for (int c = 0; c < kRosterClassCount; ++c) {
-    for (DataVariant v :
-         {DataVariant::Sample, DataVariant::OneFrameEach, DataVariant::CutToThree}) {
-      rows.push_back({static_cast<RosterClass>(c), v});
-    }
+  for (DataVariant v : class_fixture::kDataVariants) {
+    for (int c = 0; c < kRosterClassCount; ++c) rows.push_back({static_cast<RosterClass>(c), v});
   }
   return rows;
 }
@@ -79,6 +89,9 @@ bool IdlePose(uint16_t m) {
   return m == M::Stand || m == M::WalkForward || m == M::WalkBack || m == M::Crouch;
 }
 
+// Lying on the ground after a knock-down.
+bool Down(uint16_t m) { return m >= M::KnockdownLandVariant && m <= M::Down; }
+
 // The opponent still in a move, or with an object of its own, that may hold.
 bool MayHold(const CharacterBase& o) {
   if (o.moveNumber >= M::FirstAttack) return true;
@@ -89,18 +102,12 @@ bool MayHold(const CharacterBase& o) {
   return false;
 }
 
-int AnimationTicks(const CharacterBase& f, uint16_t m) {
-  int sum = 0;
-  const int n = FrameCountOf(f.sequenceTable, m);
-  for (int i = 0; i < n; ++i) sum += std::max(0, FrameDurationOf(f.sequenceTable, m, i));
-  return sum;
-}
-
 struct Sample {
   uint64_t tick;
   uint16_t move, frame;
   double x, y, vx, vy, ay;
   int16_t hitstop, freeze;
+  int32_t life;
   uint16_t opponentMove;
 };
 
@@ -129,11 +136,22 @@ class StuckChecker {
 
  private:
   static constexpr int kTrace = 6;
-  enum Kind { GroundPoseInAir, Hanging, HeldAfterHold, MoveNeverEnds, kKinds };
+  enum Kind {
+    GroundPoseInAir,
+    Hanging,
+    HeldAfterHold,
+    Airborne,
+    OneMove,
+    Unchanged,
+    KnockedOutStanding,
+    kKinds
+  };
 
   struct Watch {
-    int groundInAir = 0, hanging = 0, heldFree = 0, inMove = 0;
-    uint16_t move = 0xFFFF, previousMove = 0xFFFF;
+    int groundInAir = 0, hanging = 0, heldFree = 0, inMove = 0, airborne = 0, unchanged = 0,
+        knockedOut = 0;
+    uint16_t move = 0xFFFF, previousMove = 0xFFFF, frame = 0xFFFF;
+    double x = 0, y = 0;
     uint64_t enteredAt = 0;
     double vy = 0, ay = 0;
     std::array<Sample, kTrace> trace{};
@@ -143,8 +161,8 @@ class StuckChecker {
 
   void Check(int p, const CharacterBase& f, const CharacterBase& o) {
     Watch& w = watch_[p];
-    const Sample s{tick_, f.moveNumber, f.frame, f.x, f.y, f.vx, f.vy, f.ay, f.hitstop,
-                   o.opponentFreeze, o.moveNumber};
+    const Sample s{tick_,      f.moveNumber, f.frame,  f.x,    f.y,          f.vx, f.vy,
+                   f.ay,       f.hitstop,    o.opponentFreeze, f.life, o.moveNumber};
     w.trace[w.traced++ % kTrace] = s;
     if (f.moveNumber != w.move) {
       w.previousMove = w.move;
@@ -176,11 +194,27 @@ class StuckChecker {
     w.heldFree = Held(f.moveNumber) && !MayHold(o) ? w.heldFree + 1 : 0;
     if (w.heldFree > kHeldAfterHoldTicks) Report(p, w, HeldAfterHold, "held after the hold ended");
 
+    // Flat limits no move, hold or data shape comes near (gorvane's longest
+    // super loops for some 1,600 ticks, lisquet glides down from its high
+    // jump for 1,400).
     ++w.inMove;
-    const int limit = kMoveLengthFactor * AnimationTicks(f, f.moveNumber) + kMoveExtraTicks;
-    if (!IdlePose(f.moveNumber) && !pinned && w.inMove > limit) {
-      Report(p, w, MoveNeverEnds,
-             ("never leaves its move (limit " + std::to_string(limit) + " ticks)").c_str());
+    w.airborne = airborne ? w.airborne + 1 : 0;
+    if (w.airborne > kAirborneTicks) Report(p, w, Airborne, "airborne for good");
+    if (!IdlePose(f.moveNumber) && w.inMove > kOneMoveTicks) {
+      Report(p, w, OneMove, "in one move for good");
+    }
+    // inMove is 1 on the first tick of a move.
+    const bool same = w.inMove > 1 && f.frame == w.frame && f.x == w.x && f.y == w.y;
+    w.unchanged = same && !IdlePose(f.moveNumber) ? w.unchanged + 1 : 0;
+    w.frame = f.frame;
+    w.x = f.x;
+    w.y = f.y;
+    if (w.unchanged > kUnchangedTicks) Report(p, w, Unchanged, "move, frame and place frozen");
+    w.knockedOut = f.life <= 0 && !Down(f.moveNumber) && w.knockedOut >= 0 ? w.knockedOut + 1
+                   : f.life > 0                                           ? 0
+                                                                          : -1;
+    if (w.knockedOut > kKnockedOutStandingTicks) {
+      Report(p, w, KnockedOutStanding, "knocked out and never down");
     }
   }
 
@@ -197,9 +231,9 @@ class StuckChecker {
       char line[200];
       std::snprintf(line, sizeof line,
                     "  tick %llu move %u frame %u x %.2f y %.2f vx %.3f vy %.3f ay %.3f"
-                    " hitstop %d freeze %d opponent in %u\n",
+                    " hitstop %d freeze %d life %d opponent in %u\n",
                     static_cast<unsigned long long>(s.tick), s.move, s.frame, s.x, s.y, s.vx,
-                    s.vy, s.ay, s.hitstop, s.freeze, s.opponentMove);
+                    s.vy, s.ay, s.hitstop, s.freeze, s.life, s.opponentMove);
       m += line;
     }
     faults_.push_back(m);
@@ -303,65 +337,92 @@ std::vector<Phase> Script() {
 
 bool AtRest(const CharacterBase& f) { return f.y == 0 && IdlePose(f.moveNumber); }
 
+// One frame of the script with player 2's life full: on frames shown one
+// tick each a super hits often enough to knock out a full life.
+bool RunFrame(ClassBattle& b) {
+  b.fighter[1]->life = kFullLife;
+  return b.h->Run(1) == 1;
+}
+
 // Runs frames until both fighters are at rest, at most `limit`; false when
 // the battle left.
 bool RunToRest(ClassBattle& b, int limit) {
   for (int i = 0; i < limit && !(AtRest(*b.fighter[0]) && AtRest(*b.fighter[1])); ++i) {
-    if (b.h->Run(1) == 0) return false;
+    if (!RunFrame(b)) return false;
   }
   return true;
 }
 
-// Runs the script; player 2 gets its life back between phases, so that the
-// script is not cut short by a decided match. A move still running when
-// the wait ends is the checker's to judge; the script types on.
-void RunScript(ClassBattle& b) {
+// Runs the script; player 2 keeps its life full, so that the script is not
+// cut short by a decided match. A move still running when
+// the wait ends is the checker's to judge; the script types on. Returns the
+// phases typed to their end (all of them, and the battle still on after the
+// last wait, when it ran through).
+size_t RunScript(ClassBattle& b, const std::vector<Phase>& script) {
   CharacterBase& me = *b.fighter[0];
   CharacterBase& other = *b.fighter[1];
   b.RunToFight();
-  for (const Phase& phase : Script()) {
-    if (!RunToRest(b, kScriptWaitFrames)) return;
-    other.life = kFullLife;
+  size_t typed = 0;
+  for (const Phase& phase : script) {
+    if (!RunToRest(b, kScriptWaitFrames)) return typed;
     me.superMeter = 3000;
     // Gauges that keep a fighter in flight are filled on the ground only.
     if (me.y == 0) me.boostGauge = 1000;
     for (int i = 0; phase.close && i < 120 && std::abs(other.x - me.x) > 45; ++i) {
       b.h->HoldButtons(0, ToFacing(F, me.facing));
-      if (b.h->Run(1) == 0) return;
+      if (!RunFrame(b)) return typed;
     }
     for (uint8_t mask : phase.masks) {
       b.h->HoldButtons(0, ToFacing(mask, me.facing));
-      if (b.h->Run(1) == 0) return;
+      if (!RunFrame(b)) return typed;
     }
     b.h->HoldButtons(0, 0);
+    ++typed;
   }
-  RunToRest(b, kScriptWaitFrames);
+  return RunToRest(b, kScriptWaitFrames) ? typed : typed - 1;
+}
+
+// Computer matches of `id` against `opponent` at `level`, seed after seed,
+// until kMatchTicks ticks ran; returns the ticks run.
+uint64_t PlayPairing(StuckChecker& checker, const std::string& folder, uint8_t id,
+                     uint8_t opponent, float level) {
+  uint64_t ticks = 0;
+  for (uint32_t seed = 1; ticks < kMatchTicks; ++seed) {
+    ClassBattle b(cpu_match::ComputerSetup(id, opponent, seed), folder, level);
+    EXPECT_TRUE(b.Ok());
+    if (!b.Ok()) break;
+    checker.Begin("against " + std::string(RosterOf(ClassOfId(opponent)).dir) + " level " +
+                  std::to_string(static_cast<int>(level)) + " seed " + std::to_string(seed));
+    b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
+      checker.Tick(b.fighter);
+      ++ticks;
+    });
+    const uint64_t before = ticks;
+    while (ticks < kMatchTicks && b.h->Run(1) == 1) {
+    }
+    b.h->OnEveryTick({});
+    if (ticks == before) break;
+  }
+  return ticks;
 }
 
 class StuckSweep : public ::testing::TestWithParam<Row> {};
 
 TEST_P(StuckSweep, NoFighterIsLeftUnableToAct) {
   const Row& r = GetParam();
-  const std::string& folder = class_fixture::DataVariantFolder(r.variant, r.cls);
+  const std::string folder = class_fixture::DataVariantFolder(r.variant);
   ASSERT_FALSE(folder.empty());
   const uint8_t id = IdOf(r.cls);
   StuckChecker checker(RowName(r));
 
-  // Computer matches at level 4, seed after seed, until the budget is spent.
-  uint64_t matchTicks = 0;
-  for (uint32_t seed = 1; matchTicks < kMatchTicks; ++seed) {
-    ClassBattle b(cpu_match::ComputerSetup(id, id, seed), folder, 4);
-    ASSERT_TRUE(b.Ok());
-    checker.Begin("match seed " + std::to_string(seed));
-    b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
-      checker.Tick(b.fighter);
-      ++matchTicks;
-    });
-    const uint64_t before = matchTicks;
-    while (matchTicks < kMatchTicks && b.h->Run(1) == 1) {
-    }
-    b.h->OnEveryTick({});
-    if (matchTicks == before) break;
+  // Against itself at the strongest level, against the two others weaker.
+  const std::array<RosterClass, 2> others = OpponentsOf(r.cls);
+  const std::pair<uint8_t, float> pairings[] = {
+      {id, 4}, {IdOf(others[0]), 1}, {IdOf(others[1]), 2}};
+  for (const auto& [opponent, level] : pairings) {
+    // A displayed frame runs several ticks: the last may go past the budget.
+    EXPECT_GE(PlayPairing(checker, folder, id, opponent, level), kMatchTicks)
+        << "against " << RosterOf(ClassOfId(opponent)).dir;
   }
 
   battle_harness::BattleSetup setup;
@@ -370,9 +431,16 @@ TEST_P(StuckSweep, NoFighterIsLeftUnableToAct) {
   ClassBattle b(setup, folder);
   ASSERT_TRUE(b.Ok());
   checker.Begin("script");
+  const uint64_t before = checker.Ticks();
   b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) { checker.Tick(b.fighter); });
-  RunScript(b);
+  const std::vector<Phase> script = Script();
+  const size_t typed = RunScript(b, script);
+  EXPECT_EQ(typed, script.size()) << "the script was cut short: life " << b.fighter[0]->life
+                                  << " and " << b.fighter[1]->life << ", rounds won "
+                                  << int{b.fighter[0]->roundsWon} << " and "
+                                  << int{b.fighter[1]->roundsWon};
   b.h->OnEveryTick({});
+  EXPECT_GT(checker.Ticks() - before, 0u);
 
   for (const std::string& f : checker.Faults()) ADD_FAILURE() << f;
   RecordProperty("ticks", std::to_string(checker.Ticks()));
