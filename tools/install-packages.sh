@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libxxhash-dev libgtest-dev libgmock-dev
-  libbenchmark-dev clang libclang-rt-14-dev qt6-base-dev xvfb libx11-dev libxtst-dev)
+  libbenchmark-dev clang libclang-rt-14-dev qt6-base-dev xvfb libx11-dev libxtst-dev
+  fonts-ipafont-gothic)
 
 missing=()
 for p in "${packages[@]}"; do
