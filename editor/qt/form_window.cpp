@@ -471,7 +471,8 @@ void FormWindow::PaletteViewChanged() { Image_palette->update(); }
 int EditorWinMain(int argc, char** argv) {
   QApplication app(argc, argv);
   FormWindow window;
-  if (!window.Start()) return 0;
+  // A start it cannot make has said why in its box; the status tells a launcher.
+  if (!window.Start()) return 1;
   window.show();
   window.findChild<QPushButton*>("Button_save")->setFocus();
   app.exec();

@@ -148,8 +148,8 @@ TEST(EditorStartup, FilesThatCannotBeOpened) {
   for (const StartCase& c : cases) ExpectStart(c);
 }
 
-// The real program: every failure ends it with status 0 after its message.
-TEST(EditorStartup, ProgramExitsWithStatusZero) {
+// The real program: every failure ends it with a non-zero status after its message.
+TEST(EditorStartup, ProgramExitsWithFailureStatus) {
   for (const StartCase& c : Cases()) {
     if (c.messages.empty()) continue;  // would open its window and wait
     SCOPED_TRACE(c.name);
@@ -165,7 +165,7 @@ TEST(EditorStartup, ProgramExitsWithStatusZero) {
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     const int status = pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string first = c.messages[0].substr(0, c.messages[0].find('\n'));
     EXPECT_NE(output.find(first), std::string::npos) << output;
   }
