@@ -205,7 +205,7 @@ void GameSystem::LoadEffectGraphics() {
   systemKeyColour = graphics->GetKeyColour(pictures[kObjectPicture].get());
 }
 
-void GameSystem::HashLogicInto(StateHash& h) const {
+void GameSystem::HashLogicInto(StateHash& h, bool withLevel) const {
   // What the battle's ticks read or write here. Left out: the effect pool
   // (its motion draws from the unrecorded generator; the round call's
   // outcome is `roundAnnounce`), shake, fades, dimming, the super-flash
@@ -219,7 +219,7 @@ void GameSystem::HashLogicInto(StateHash& h) const {
   h.Add(winnerSide);
   h.Add(humanSide);
   h.AddArray(cpuSide);
-  h.Add(cpuLevel);
+  if (withLevel) h.Add(cpuLevel);
   h.Add(damageLevel);
   h.Add(dummyStance);
   h.Add(dummyGuard);

@@ -66,7 +66,7 @@ class GameSystem {
   // Hash of the state the battle logic reads from this object; see LogicHash
   // in game_system.cpp for what is left out.
   uint64_t LogicHash() const;
-  void HashLogicInto(StateHash& hash) const;
+  void HashLogicInto(StateHash& hash, bool withLevel = true) const;
 
   GraphicsDevice* graphics;
   InputDevice* input;

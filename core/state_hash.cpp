@@ -35,7 +35,7 @@ void HashObject(const CharacterObject& o, StateHash& h) {
 // Left out: the colour and super flash counters, the afterimage trail and the
 // shown life (drawing moves them), and data that loading sets (pictures,
 // tables, voice channels, the record file's counters).
-void HashFighterInto(const CharacterBase& f, StateHash& h) {
+void HashFighterInto(const CharacterBase& f, StateHash& h, bool withLevel) {
   h.Add(f.moveNumber);
   h.Add(f.frame);
   h.Add(f.frameTimer);
@@ -51,7 +51,7 @@ void HashFighterInto(const CharacterBase& f, StateHash& h) {
   h.Add(f.playerIndex);
   h.Add(f.characterId);
   h.Add(f.cpuControlled);
-  h.Add(f.cpuLevel);
+  if (withLevel) h.Add(f.cpuLevel);
   h.Add(f.roundsWon);
   h.Add(f.pushVelocity);
   h.Add(f.cornerPushback);
@@ -136,10 +136,11 @@ uint64_t HashFighter(const CharacterBase& fighter) {
 uint64_t HashBattleState(const CharacterBase* side0, const CharacterBase* side1,
                          const GameSystem* game) {
   StateHash h;
+  const bool withLevel = game == nullptr || game->replayMode == 0;
   for (const CharacterBase* f : {side0, side1}) {
     h.Add<uint8_t>(f != nullptr);
-    if (f != nullptr) HashFighterInto(*f, h);
+    if (f != nullptr) HashFighterInto(*f, h, withLevel);
   }
-  if (game != nullptr) game->HashLogicInto(h);
+  if (game != nullptr) game->HashLogicInto(h, withLevel);
   return h.Value();
 }

@@ -78,7 +78,11 @@ class GameSystem;
 // (CharacterBase::HashClassState). What only drawing reads or writes (colour
 // flashes, the afterimage trail, the shown life) is left out.
 uint64_t HashFighter(const CharacterBase& fighter);
-void HashFighterInto(const CharacterBase& fighter, StateHash& hash);
+// withLevel false leaves the computer level out (see HashBattleState).
+void HashFighterInto(const CharacterBase& fighter, StateHash& hash, bool withLevel = true);
 // Both fighters (either may be null) and the game-wide object's logic part.
+// While a replay records or plays, the computer levels are left out: a
+// replay's sides are human and it stores no level, so a recording made under
+// any level hashes as its playback does.
 uint64_t HashBattleState(const CharacterBase* side0, const CharacterBase* side1,
                          const GameSystem* game);

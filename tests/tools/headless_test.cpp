@@ -183,6 +183,47 @@ TEST_F(HeadlessToolTest, RecordedBattlePlaysBackToTheSameHashes) {
       << playLine;
 }
 
+// A replay stores no computer level, and two human sides read none: a
+// recording made under any level hashes as its playback does, tick for tick.
+TEST_F(HeadlessToolTest, RecordingUnderAnotherComputerLevelPlaysBackToTheSameHashes) {
+  {
+    std::ofstream input(At("level_input.txt"));
+    for (int i = 0; i < 60; ++i) input << (i % 30 < 15 ? "11" : "09") << " 22\n";
+  }
+  for (const char* level : {"1", "3", "4"}) {
+    SCOPED_TRACE(level);
+    const ToolRun rec = Tool({Data(), "--battle", "23", "11", "9", "--level", level, "--seed",
+                              "5", "--frames", "60", "--input", At("level_input.txt"), "--record",
+                              At("level.rep"), "--hashes", At("level_rec.txt")});
+    ASSERT_EQ(rec.status, 0) << rec.err;
+    const ToolRun play = Tool({Data(), "--play", At("level.rep"), "--seed", "77", "--hashes",
+                               At("level_play.txt")});
+    ASSERT_EQ(play.status, 0) << play.err;
+    const std::string recorded = ReadText(At("level_rec.txt"));
+    ASSERT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 180);
+    EXPECT_EQ(ReadText(At("level_play.txt")).substr(0, recorded.size()), recorded);
+  }
+}
+
+// The usage shows only forms the tool takes: a replay names its own
+// fighters and stage, so --play never stands beside --battle.
+TEST_F(HeadlessToolTest, UsageShowsThePlayFormOnItsOwn) {
+  const ToolRun r = Tool({});
+  EXPECT_NE(r.status, 0);
+  std::istringstream lines(r.err);
+  std::string line, form;
+  bool playForm = false;
+  while (std::getline(lines, line)) {
+    if (line.find("vdr-headless DATA_DIR") != std::string::npos) form.clear();
+    form += line;
+    if (form.find("--play") == std::string::npos) continue;
+    EXPECT_EQ(form.find("--battle"), std::string::npos) << form;
+    EXPECT_EQ(form.find("--record"), std::string::npos) << form;
+    playForm = playForm || form.find("DATA_DIR --play FILE") != std::string::npos;
+  }
+  EXPECT_TRUE(playForm) << r.err;
+}
+
 // Lisquet, which only a replay names: its recording played back through the
 // real loading scene, under another process seed, hashes alike tick by tick.
 TEST_F(HeadlessToolTest, LisquetReplayPlaysBackThroughTheLoadingScene) {
