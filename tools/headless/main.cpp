@@ -3,9 +3,12 @@
 //
 //   vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2]
 //                [--cpu none|1|2|both] [--level L] [--seed N] [--frames N]
-//                [--input FILE] [--record FILE] [--play FILE] [--png FILE]
+//                [--input FILE] [--record FILE] [--png FILE]
 //                [--hashes FILE] [--trace FILE]
-// runs one battle through the loading scene; its last line is
+//   vdr-headless DATA_DIR --play FILE [--seed N] [--frames N] [--png FILE]
+//                [--hashes FILE] [--trace FILE]
+// runs one battle through the loading scene (with --play, the fighters,
+// stage and inputs a replay holds); its last line is
 // "frames=F ticks=T winner=W hash=H": F battle frames, T logic ticks, W 1 or
 // 2 once the match is decided (else none), H the state hash after the last
 // tick. --hashes writes the state hash of every tick, --trace one line per
@@ -59,7 +62,9 @@ constexpr uint64_t kDefaultBattleFrames = 36000;
 const char* const kUsage =
     "usage: vdr-headless DATA_DIR --battle ID1 ID2 STAGE [--pal P1 P2] [--cpu none|1|2|both]\n"
     "                    [--level L] [--seed N] [--frames N] [--input FILE] [--record FILE]\n"
-    "                    [--play FILE] [--png FILE] [--hashes FILE] [--trace FILE]\n"
+    "                    [--png FILE] [--hashes FILE] [--trace FILE]\n"
+    "       vdr-headless DATA_DIR --play FILE [--seed N] [--frames N] [--png FILE]\n"
+    "                    [--hashes FILE] [--trace FILE]\n"
     "       vdr-headless DATA_DIR --game [--seed N] [--frames N] [--keys FILE] [--pads FILE]\n"
     "                    [--png FILE] [--hashes FILE] [--trace FILE]\n";
 
