@@ -311,8 +311,12 @@ TEST(EditorWindowUse, SaveQuestionKeepsOnlyItsOwnLineBreaks) {
   for (const QString& line : box.text.split('\n')) {
     EXPECT_LE(metrics.horizontalAdvance(line), box.labelSize.width()) << line.toStdString();
   }
-  EXPECT_GE(box.labelSize.height(), 3 * metrics.height());
-  EXPECT_LT(box.labelSize.height(), 4 * metrics.lineSpacing());
+  // Measured as the font lays lines out: a font's leading may be negative.
+  const auto linesHigh = [&](const QString& text) {
+    return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text).height();
+  };
+  EXPECT_GE(box.labelSize.height(), linesHigh(box.text));
+  EXPECT_LT(box.labelSize.height(), linesHigh(box.text + "\nX"));
   EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);  // No: nothing saved
 }
 
