@@ -186,6 +186,11 @@ class EditorOnXServer : public ::testing::TestWithParam<int> {
     }, 30000)) << "the editor's window did not come up";
   }
 
+  // A test that failed mid-drag must not leave the button held for the next.
+  void TearDown() override {
+    if (screen) screen->Release();
+  }
+
   int Pause() const { return GetParam(); }
   void Click(int x, int y) { screen->Click(x, y, Pause()); }
 
