@@ -6,8 +6,8 @@
 // answers did shows in the file the program saves.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -71,8 +71,8 @@ struct Span {
 // rectangle cannot have. Nothing here is the box's exact drawing, which a
 // font, the style or the pointer resting on a button changes.
 struct BoxLook {
-  int colours = 0;      // distinct colours in the box
-  double spread = 0;    // standard deviation of the pixels' brightness, 0..255
+  int colours = 0;            // distinct colours in the box
+  double spread = 0;          // standard deviation of the pixels' brightness, 0..255
   std::vector<Span> buttons;  // the button row, left to right
   int buttonY = 0;            // screen y of the row's middle
   int fewestButtonColours = 0;
@@ -92,7 +92,8 @@ BoxLook Look(const WindowPlace& box) {
   double sum = 0, squares = 0;
   for (uint32_t p : pixels) {
     ++counts[p];
-    const double brightness = 0.299 * (p >> 16 & 0xff) + 0.587 * (p >> 8 & 0xff) + 0.114 * (p & 0xff);
+    const double brightness =
+        0.299 * (p >> 16 & 0xff) + 0.587 * (p >> 8 & 0xff) + 0.114 * (p & 0xff);
     sum += brightness;
     squares += brightness * brightness;
   }
