@@ -44,7 +44,10 @@ class XDisplay {
   WindowPlace FindPopup();
 
   // The screen's pixels in the rectangle as 0xRRGGBB, row by row; empty when
-  // the rectangle leaves the screen.
+  // the rectangle leaves the screen. Read from the root as the server holds
+  // it: xwd -root rebuilds the screen window by window once windows have
+  // colormaps of their own (Qt's have) and shows a window lying wholly
+  // inside another as black.
   std::vector<uint32_t> Read(int x, int y, int width, int height);
 
  private:
