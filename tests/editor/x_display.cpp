@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace pigmora_test {
@@ -32,6 +33,46 @@ std::string ReadDisplayNumber(int fd, int timeoutMs) {
     if (c >= '0' && c <= '9') number += c;
   }
   return {};
+}
+
+// A window may go away between listing it and asking about it: that is no
+// reason to end the test, which Xlib's own handler would do.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+std::string Title(Display* d, Window w) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 8) {
+    title.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data) XFree(data);
+  return title;
+}
+
+// The shown children of the root, bottom first, that pass the test.
+template <typename Test>
+WindowPlace FindTopLevel(Display* d, Test test) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  WindowPlace found;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable ||
+        a.c_class != InputOutput || !test(children[i], a)) {
+      continue;
+    }
+    found = {children[i], a.x, a.y, a.width, a.height};  // the topmost one wins
+  }
+  if (children) XFree(children);
+  return found;
 }
 
 int Shift(unsigned long mask) {
@@ -84,6 +125,7 @@ XDisplay::XDisplay() {
     error_ = "cannot connect to " + name_;
     return;
   }
+  XSetErrorHandler(IgnoreError);
   int event, error, major, minor;
   if (!XTestQueryExtension(Dpy(display_), &event, &error, &major, &minor)) {
     XCloseDisplay(Dpy(display_));
@@ -121,10 +163,22 @@ void XDisplay::Release() {
   Flush();
 }
 
-void XDisplay::Click(int x, int y) {
+void XDisplay::Click(int x, int y, int pauseMs) {
   MoveTo(x, y);
+  if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
   Press();
   Release();
+}
+
+WindowPlace XDisplay::Find(const std::string& title) {
+  Display* d = Dpy(display_);
+  return FindTopLevel(d, [&](Window w, const XWindowAttributes&) { return Title(d, w) == title; });
+}
+
+WindowPlace XDisplay::FindPopup() {
+  return FindTopLevel(Dpy(display_), [](Window, const XWindowAttributes& a) {
+    return a.override_redirect && a.width > 4 && a.height > 4;
+  });
 }
 
 std::vector<uint32_t> XDisplay::Read(int x, int y, int width, int height) {
@@ -151,6 +205,37 @@ std::vector<uint32_t> XDisplay::Read(int x, int y, int width, int height) {
   }
   XDestroyImage(image);
   return pixels;
+}
+
+ChildProgram::ChildProgram(const std::string& program, const std::string& folder,
+                           const std::string& display) {
+  pid_ = fork();
+  if (pid_ != 0) return;
+  if (chdir(folder.c_str()) != 0) _exit(126);
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  unsetenv("VDR_HEADLESS");  // its boxes are what is under test
+  const int null = open("/dev/null", O_RDWR);
+  dup2(null, 0);
+  dup2(null, 1);
+  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+ChildProgram::~ChildProgram() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+bool ChildProgram::Running() {
+  if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;  // ended, and reaped
+  return pid_ > 0;
 }
 
 }  // namespace pigmora_test

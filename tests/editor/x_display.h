@@ -1,7 +1,8 @@
 #pragma once
 // A private X server (Xvfb) for one test process: the user's display is never
 // touched. Input goes in through XTest, so the program sees the events a real
-// mouse makes (grabs included), and the screen is read back from the server.
+// mouse makes (grabs included), and the screen is read back from the server,
+// as the user would see it; windows are found by their titles.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace pigmora_test {
+
+// A top-level window in screen coordinates; id 0 when none was found.
+struct WindowPlace {
+  unsigned long id = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
 
 class XDisplay {
  public:
@@ -28,10 +35,19 @@ class XDisplay {
   void MoveTo(int x, int y);
   void Press();
   void Release();
-  void Click(int x, int y);
+  // Some users click at once, some rest on the spot first.
+  void Click(int x, int y, int pauseMs = 0);
+
+  // The shown top-level window with this title (UTF-8).
+  WindowPlace Find(const std::string& title);
+  // A shown window that bypasses the window manager, as a list's popup.
+  WindowPlace FindPopup();
 
   // The screen's pixels in the rectangle as 0xRRGGBB, row by row; empty when
-  // the rectangle leaves the screen.
+  // the rectangle leaves the screen. Read from the root as the server holds
+  // it: xwd -root rebuilds the screen window by window once windows have
+  // colormaps of their own (Qt's have) and shows a window lying wholly
+  // inside another as black.
   std::vector<uint32_t> Read(int x, int y, int width, int height);
 
  private:
@@ -41,6 +57,21 @@ class XDisplay {
   void* display_ = nullptr;  // Display*, kept out of this header for its macros
   std::string name_;
   std::string error_;
+};
+
+// A program started as a process of its own on the display, in a folder; it
+// is ended when the object goes away.
+class ChildProgram {
+ public:
+  ChildProgram(const std::string& program, const std::string& folder, const std::string& display);
+  ~ChildProgram();
+  ChildProgram(const ChildProgram&) = delete;
+  ChildProgram& operator=(const ChildProgram&) = delete;
+
+  bool Running();
+
+ private:
+  pid_t pid_ = -1;
 };
 
 }  // namespace pigmora_test

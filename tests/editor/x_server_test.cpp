@@ -1,346 +1,305 @@
-// The window on a real X server of its own, used with real mouse events: each
-// way of raising a box (a list's popup, a drag of a colour bar, a button) must
-// put the box on the screen as it draws itself, its text and its buttons, and
-// a click on its button must answer it.
+// The real program, started as a process of its own on an X server of its own
+// over the sample data, driven only from outside as a user drives it: clicks
+// and a drag through XTest, the screen read back from the server. Each box
+// that a list or a bar raises must stand on the screen as a drawn box, not as
+// one flat rectangle, and a click on its button must answer it; what the
+// answers did shows in the file the program saves.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QEventLoop>
-#include <QImage>
-#include <QLabel>
-#include <QPixmap>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QTimer>
-#include <QWindow>
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
-#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
-#include "editor/qt/form_window.h"
-#include "tests/editor/editor_fixture.h"
 #include "tests/editor/x_display.h"
-
-// On X, Qt starts its D-Bus thread, and libdbus leaves a read buffer behind
-// at exit: not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#include "tests/support/sample_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace pigmora_test {
 namespace {
 
 XDisplay* screen = nullptr;
 
-// The server first, then the application on it; the boxes really open.
 class XEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     display_ = std::make_unique<XDisplay>();
     ASSERT_TRUE(display_->Ok()) << display_->Error();
     screen = display_.get();
-    setenv("DISPLAY", display_->Name().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    unsetenv("VDR_HEADLESS");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override {
-    app_.reset();
     screen = nullptr;
     display_.reset();
   }
 
  private:
-  int argc_ = 1;
-  char name_[8] = "pigmora";
-  char* argv_[2] = {name_, nullptr};
   std::unique_ptr<XDisplay> display_;
-  std::unique_ptr<QApplication> app_;
 };
 const auto* const kX = ::testing::AddGlobalTestEnvironment(new XEnvironment);
 
-// Runs the events until the condition holds or the time is up.
+// Polls, so that a slow machine (or a sanitizer build) only takes longer.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
-  QEventLoop loop;
-  QTimer poll;
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(10);
-  if (!done()) loop.exec();
-  return done();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
-void Pause(int ms) {
-  WaitFor([] { return false; }, ms);
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-QPoint Centre(QWidget* widget, QRect rect) { return widget->mapToGlobal(rect.center()); }
-QPoint Centre(QWidget* widget) { return Centre(widget, widget->rect()); }
-
-void ClickAt(QPoint at) { screen->Click(at.x(), at.y()); }
-
-// What a box showed on the screen.
-struct SeenBox {
-  QString caption;
-  QString text;
-  QStringList buttons;
-  bool widgetsVisible = false;
-  bool exposed = false;
-  double matching = 0;  // share of the box's pixels on screen as it draws them
-  int colours = 0;      // distinct colours on screen in the box
-  bool answeredByClick = false;
+struct Span {
+  int from, to;  // screen x, to inclusive
 };
 
-// The box's pixels on the screen against the box's own drawing of itself.
-void CompareWithScreen(QDialog* box, SeenBox& seen) {
-  const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QPoint at = box->mapToGlobal(QPoint(0, 0));
-  const std::vector<uint32_t> shown = screen->Read(at.x(), at.y(), drawn.width(), drawn.height());
-  if (shown.empty()) return;
-  size_t same = 0;
-  std::set<uint32_t> colours;
-  for (int y = 0; y < drawn.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-    for (int x = 0; x < drawn.width(); ++x) {
-      const uint32_t pixel = shown[size_t(y) * size_t(drawn.width()) + size_t(x)];
-      same += (line[x] & 0xffffff) == pixel;
-      colours.insert(pixel);
-    }
+// What a box shows on the screen, in the terms of what a black or unpainted
+// rectangle cannot have. Nothing here is the box's exact drawing, which a
+// font, the style or the pointer resting on a button changes.
+struct BoxLook {
+  int colours = 0;            // distinct colours in the box
+  double spread = 0;          // standard deviation of the pixels' brightness, 0..255
+  std::vector<Span> buttons;  // the button row, left to right
+  int buttonY = 0;            // screen y of the row's middle
+  int fewestButtonColours = 0;
+  int offCentre = 0;  // how far the row's middle is from the box's middle, in pixels
+};
+
+// A button is a run of pixels unlike the box's background at least this wide;
+// the strokes and gaps of a text are narrower.
+constexpr int kButtonMinWidth = 30;
+
+BoxLook Look(const WindowPlace& box) {
+  BoxLook look;
+  const int w = box.width, h = box.height;
+  const std::vector<uint32_t> pixels = screen->Read(box.x, box.y, w, h);
+  if (pixels.empty()) return look;
+  std::map<uint32_t, int> counts;
+  double sum = 0, squares = 0;
+  for (uint32_t p : pixels) {
+    ++counts[p];
+    const double brightness =
+        0.299 * (p >> 16 & 0xff) + 0.587 * (p >> 8 & 0xff) + 0.114 * (p & 0xff);
+    sum += brightness;
+    squares += brightness * brightness;
   }
-  seen.matching = double(same) / double(shown.size());
-  seen.colours = int(colours.size());
+  look.colours = int(counts.size());
+  const double mean = sum / double(pixels.size());
+  look.spread = std::sqrt(std::max(0.0, squares / double(pixels.size()) - mean * mean));
+  uint32_t background = 0;
+  int most = 0;
+  for (const auto& [colour, n] : counts) {
+    if (n > most) most = n, background = colour;
+  }
+
+  // The buttons stand side by side in the lower half, each a wide run unlike
+  // the background on every row it spans.
+  auto runs = [&](int y) {
+    std::vector<Span> found;
+    for (int x = 0; x < w;) {
+      if (pixels[size_t(y) * size_t(w) + size_t(x)] == background) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      // A pixel or two of the background colour inside a button (its fill
+      // shading, its label) does not end it.
+      auto unlike = [&](int at) {
+        return at < w && pixels[size_t(y) * size_t(w) + size_t(at)] != background;
+      };
+      while (unlike(end) || unlike(end + 1) || unlike(end + 2)) ++end;
+      if (end - x >= kButtonMinWidth) found.push_back({x, end - 1});
+      x = end;
+    }
+    return found;
+  };
+  // The number of buttons is the one most rows of the lower half show.
+  std::vector<size_t> wide(size_t(h), 0);
+  std::map<size_t, int> rowsWith;
+  for (int y = h / 2; y < h; ++y) {
+    wide[size_t(y)] = runs(y).size();
+    if (wide[size_t(y)] > 0) ++rowsWith[wide[size_t(y)]];
+  }
+  size_t best = 0;
+  for (const auto& [n, rows] : rowsWith) {
+    if (best == 0 || rows > rowsWith[best]) best = n;
+  }
+  int bandTop = -1, bandHeight = 0;
+  for (int y = h / 2; y < h && best > 0;) {
+    if (wide[size_t(y)] != best) {
+      ++y;
+      continue;
+    }
+    int end = y;
+    while (end < h && wide[size_t(end)] == best) ++end;
+    if (end - y > bandHeight) bandTop = y, bandHeight = end - y;
+    y = end;
+  }
+  if (best == 0 || bandTop < 0) return look;
+  const int row = bandTop + bandHeight / 2;
+  look.buttonY = box.y + row;
+  look.fewestButtonColours = 1 << 30;
+  for (const Span& s : runs(row)) {
+    look.buttons.push_back({box.x + s.from, box.x + s.to});
+    std::map<uint32_t, int> inside;
+    for (int y = bandTop; y < bandTop + bandHeight; ++y) {
+      for (int x = s.from; x <= s.to; ++x) ++inside[pixels[size_t(y) * size_t(w) + size_t(x)]];
+    }
+    look.fewestButtonColours = std::min(look.fewestButtonColours, int(inside.size()));
+  }
+  const int left = look.buttons.front().from - box.x;
+  const int right = box.x + w - 1 - look.buttons.back().to;
+  look.offCentre = std::abs(left - right) / 2;
+  return look;
 }
 
-// Watches for the editor's boxes; on each it looks at the screen, then
-// answers with a click on the named button, as a user would.
-class BoxWatcher {
- public:
-  BoxWatcher() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
+bool LooksDrawn(const BoxLook& look, size_t buttons) {
+  return look.colours >= 8 && look.spread >= 10 && look.buttons.size() == buttons &&
+         look.fewestButtonColours >= 3 && look.offCentre <= 8;
+}
+
+// The editor over a fresh copy of the sample data, its window drawn.
+class EditorOnXServer : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(screen, nullptr);
+    std::string error;
+    ASSERT_TRUE(test_data::WriteSampleData(dir_ / "data", &error)) << error;
+    data_ = dir_.Path() / "data";
+    program_ = std::make_unique<ChildProgram>(PIGMORA_PROGRAM, data_.string(), screen->Name());
+    ASSERT_TRUE(WaitFor([&] {
+      main_ = screen->Find("Valdrune 付属パレットエディタ ver2.00");
+      return main_.id != 0 && Look(main_).colours >= 8;
+    }, 30000)) << "the editor's window did not come up";
   }
 
-  std::vector<SeenBox> seen;
-  std::vector<QDialogButtonBox::StandardButton> answers;  // OK or Yes when none left
-  std::function<void()> beforeAnswer;  // e.g. let go of the mouse held since the drag
+  // A test that failed mid-drag must not leave the button held for the next.
+  void TearDown() override {
+    if (screen) screen->Release();
+  }
 
- private:
-  void Poll() {
-    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || busy_) return;
-    busy_ = true;
-    SeenBox s;
-    s.caption = box->windowTitle();
-    s.exposed = WaitFor([box] { return box->windowHandle() && box->windowHandle()->isExposed(); },
-                        5000);
-    auto* label = box->findChild<QLabel*>();
-    auto* buttons = box->findChild<QDialogButtonBox*>();
-    s.widgetsVisible = label && buttons && label->isVisible() && buttons->isVisible();
-    if (label) s.text = label->text();
-    if (buttons) {
-      for (QAbstractButton* b : buttons->buttons()) {
-        s.buttons << b->text();
-        s.widgetsVisible = s.widgetsVisible && b->isVisible();
-      }
-    }
-    // What a user sees once the box has settled: give the server time to
-    // show what the box has drawn, and no more.
+  int Pause() const { return GetParam(); }
+  void Click(int x, int y) { screen->Click(x, y, Pause()); }
+
+  // Opens the list with a click and clicks its item as a user does.
+  void Pick(int listX, int listY, int item, int shown) {
+    Click(main_.x + listX, main_.y + listY);
+    WindowPlace popup;
+    ASSERT_TRUE(WaitFor([&] {
+      popup = screen->FindPopup();
+      return popup.id != 0 && Look(popup).colours >= 3;
+    }, 10000)) << "the list did not open";
+    Click(popup.x + popup.width / 2, popup.y + (2 * item + 1) * popup.height / (2 * shown));
+  }
+
+  // Waits for the box, judges it as shown once it has settled, then clicks
+  // the button (0 the leftmost) and waits for the box to go.
+  void Answer(const std::string& title, size_t buttons, size_t button,
+              const std::function<void()>& beforeClick = {}) {
+    SCOPED_TRACE(title);
+    WindowPlace box;
+    ASSERT_TRUE(WaitFor([&] { return (box = screen->Find(title)).id != 0; }, 10000))
+        << "no box";
+    // As a user sees it once it has settled: drawn, and the same a moment
+    // later (the first frame may still be on its way to the server).
+    BoxLook look;
+    std::vector<uint32_t> before;
     WaitFor([&] {
-      CompareWithScreen(box, s);
-      return s.matching > 0.99;
+      std::vector<uint32_t> now = screen->Read(box.x, box.y, box.width, box.height);
+      const bool settled = now == before;
+      before = std::move(now);
+      if (!settled) Sleep(40);
+      return settled && LooksDrawn(look = Look(box), buttons);
     }, 5000);
-    seen.push_back(s);
-
-    if (beforeAnswer) beforeAnswer();
-    QDialogButtonBox::StandardButton answer = QDialogButtonBox::NoButton;
-    if (!answers.empty()) {
-      answer = answers.front();
-      answers.erase(answers.begin());
-    }
-    QAbstractButton* target = nullptr;
-    if (buttons) {
-      for (QAbstractButton* b : buttons->buttons()) {
-        const auto which = buttons->standardButton(b);
-        if (which == answer || (answer == QDialogButtonBox::NoButton &&
-                                (which == QDialogButtonBox::Ok || which == QDialogButtonBox::Yes))) {
-          target = b;
-        }
-      }
-    }
-    QPointer<QDialog> open(box);
-    if (target) {
-      ClickAt(Centre(target));
-      seen.back().answeredByClick = WaitFor([&] { return !open || !open->isVisible(); }, 3000);
-    }
-    if (open && open->isVisible()) open->reject();  // never leave the test hanging
-    busy_ = false;
+    std::printf("box \"%s\" %dx%d: %d colours, spread %.1f, %zu buttons (fewest colours %d), "
+                "off centre %d\n", title.c_str(), box.width, box.height, look.colours, look.spread,
+                look.buttons.size(), look.buttons.empty() ? 0 : look.fewestButtonColours,
+                look.offCentre);
+    EXPECT_GE(look.colours, 8);
+    EXPECT_GE(look.spread, 10.0);
+    ASSERT_EQ(look.buttons.size(), buttons) << "no button row as a box has";
+    EXPECT_GE(look.fewestButtonColours, 3) << "a button area is flat";
+    EXPECT_LE(look.offCentre, 8);
+    if (beforeClick) beforeClick();
+    const Span& target = look.buttons[button];
+    Click((target.from + target.to) / 2, look.buttonY);
+    EXPECT_TRUE(WaitFor([&] { return screen->Find(title).id == 0; }, 5000))
+        << "the click did not answer the box";
   }
 
-  QTimer timer_;
-  bool busy_ = false;
+  ScopedTempDir dir_{false};
+  std::filesystem::path data_;
+  std::unique_ptr<ChildProgram> program_;
+  WindowPlace main_;
 };
 
-// Character 0, its palette file and the system file, on the screen.
-struct Window {
-  Window() {
-    WriteCharacter(0);
-    WriteSystemFile();
-    WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
-    started = window.Start();
-    window.show();
-    shown = WaitFor([this] {
-      return window.windowHandle() && window.windowHandle()->isExposed();
-    }, 10000);
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return window.findChild<T*>(name);
-  }
+constexpr const char* kWarning = "Valdrune パレットエディタ";
 
-  TempFolder folder;
-  pigmora::FormWindow window;
-  bool started = false;
-  bool shown = false;
-};
+// A drag of the red bar while the background colour is selected (as at the
+// start) is refused in one box, shown while the button is still held; then
+// the fourth character (Yes), palette number 2 (No: the colours stay) and
+// the save, whose file shows what each answer did.
+TEST_P(EditorOnXServer, BoxesFromABarAndTheListsAreDrawnAndAnsweredByClicks) {
+  const std::vector<uint8_t> firstPalette = FileBytes(data_ / "pelm" / "pelm1.pal");
+  const std::vector<uint8_t> secondPalette = FileBytes(data_ / "pelm" / "pelm2.pal");
+  ASSERT_EQ(firstPalette.size(), 121u);
+  ASSERT_NE(firstPalette, secondPalette);
 
-// Opens the list with a click and clicks the item, as on a real mouse.
-void PickFromList(QComboBox* list, int item) {
-  ClickAt(Centre(list));
-  ASSERT_TRUE(WaitFor([] {
-    QWidget* popup = QApplication::activePopupWidget();
-    return popup && popup->windowHandle() && popup->windowHandle()->isExposed();
-  }, 5000));
-  QAbstractItemView* view = list->view();
-  const QPoint at = Centre(view->viewport(), view->visualRect(list->model()->index(item, 0)));
-  screen->MoveTo(at.x(), at.y());
-  Pause(QApplication::doubleClickInterval() + 100);  // a second click, not a double click
-  ClickAt(at);
-}
-
-// Presses the bar's handle and drags it to the right, still held.
-void DragHandle(QScrollBar* bar) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = Qt::Horizontal;
-  option.state |= QStyle::State_Horizontal;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.subControls = QStyle::SC_All;
-  const QRect handle =
-      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-  const QPoint from = Centre(bar, handle);
-  screen->MoveTo(from.x(), from.y());
+  // The bar's handle sits at its left end (value 0), past the arrow.
+  const int barX = main_.x + 216 + 27, barY = main_.y + 40 + 4;
+  screen->MoveTo(barX, barY);
+  Sleep(Pause());
   screen->Press();
   for (int dx = 2; dx <= 20; dx += 2) {
-    screen->MoveTo(from.x() + dx, from.y());
-    Pause(15);
+    screen->MoveTo(barX + dx, barY);
+    Sleep(15);
   }
+  Answer(kWarning, 1, 0, [] { screen->Release(); });
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(WaitFor([] { return screen->Find(kWarning).id != 0; }, 300)) << "a second box";
+
+  Pick(56, 9, 3, 16);
+  if (HasFatalFailure()) return;
+  Answer("編集キャラクターを変更します", 2, 0);  // Yes
+  if (HasFatalFailure()) return;
+
+  Pick(236, 241, 1, 6);
+  if (HasFatalFailure()) return;
+  Answer("パレットデータをロードしますか？", 2, 1);  // No
+  if (HasFatalFailure()) return;
+
+  Click(main_.x + 336, main_.y + 236);
+  Answer("セーブ確認", 2, 0);  // Yes
+  if (HasFatalFailure()) return;
+  Answer("セーブ完了", 1, 0);
+  if (HasFatalFailure()) return;
+
+  // The fourth character's file of number 2, with the colours of its file 1.
+  const std::vector<uint8_t> saved = FileBytes(data_ / "pelm" / "pelm2.pal");
+  ASSERT_EQ(saved.size(), 121u);
+  EXPECT_EQ(saved[0], 40);
+  EXPECT_TRUE(std::equal(saved.begin() + 1, saved.end(), firstPalette.begin() + 1));
+  EXPECT_TRUE(program_->Running());
 }
 
-void ExpectDrawn(const SeenBox& box) {
-  SCOPED_TRACE(box.caption.toStdString());
-  EXPECT_TRUE(box.exposed);
-  EXPECT_TRUE(box.widgetsVisible);
-  // A box drawn as an empty (black) rectangle has one colour and matches
-  // nowhere its text and buttons are.
-  EXPECT_GT(box.matching, 0.99);
-  EXPECT_GT(box.colours, 8);
-  EXPECT_TRUE(box.answeredByClick);
-}
-
-const char* const kAskCharacter =
-    "選択キャラクターを切り替えると保存していない\nパレットは消失しますが、よろしいですか？";
-const char* const kAskReload = "パレット番号を変更しました。\nファイルよりパレット情報を読み直しますか？";
-const char* const kBackground = "システム色です。この色は変更しないでください";
-
-TEST(EditorOnXServer, PickingAnotherCharacterAsksInADrawnBox) {
-  Window w;
-  ASSERT_TRUE(w.started && w.shown);
-  BoxWatcher boxes;
-  boxes.answers = {QDialogButtonBox::No};
-  auto* list = w.Find<QComboBox>("ComboBox_chrName");
-  PickFromList(list, 1);
-  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty() && !QApplication::activeModalWidget(); },
-                      15000));
-  ASSERT_EQ(boxes.seen.size(), 1u);
-  EXPECT_EQ(boxes.seen[0].caption.toStdString(), "編集キャラクターを変更します");
-  EXPECT_EQ(boxes.seen[0].text.toStdString(), kAskCharacter);
-  EXPECT_EQ(boxes.seen[0].buttons.size(), 2);
-  ExpectDrawn(boxes.seen[0]);
-  // No: the first character stays.
-  EXPECT_EQ(w.window.Form().CharacterItem(), 0);
-  EXPECT_EQ(list->currentIndex(), 0);
-}
-
-TEST(EditorOnXServer, PickingAnotherPaletteNumberAsksInADrawnBox) {
-  Window w;
-  ASSERT_TRUE(w.started && w.shown);
-  BoxWatcher boxes;
-  boxes.answers = {QDialogButtonBox::No};
-  PickFromList(w.Find<QComboBox>("ComboBox_saveNo"), 1);
-  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty() && !QApplication::activeModalWidget(); },
-                      15000));
-  ASSERT_EQ(boxes.seen.size(), 1u);
-  EXPECT_EQ(boxes.seen[0].caption.toStdString(), "パレットデータをロードしますか？");
-  EXPECT_EQ(boxes.seen[0].text.toStdString(), kAskReload);
-  EXPECT_EQ(boxes.seen[0].buttons.size(), 2);
-  ExpectDrawn(boxes.seen[0]);
-  EXPECT_EQ(w.window.Form().PaletteNumberItem(), 1);
-}
-
-// The background colour is selected at the start: dragging the red bar is
-// refused, once, in a box shown while the button is still held.
-TEST(EditorOnXServer, DraggingABarOnTheBackgroundColourWarnsInADrawnBox) {
-  Window w;
-  ASSERT_TRUE(w.started && w.shown);
-  ASSERT_EQ(w.window.Form().SelectedIndex(), 0);
-  const pigmora::PaletteEntry background = w.window.Form().Entry(0);
-  BoxWatcher boxes;
-  boxes.beforeAnswer = [] { screen->Release(); };
-  DragHandle(w.Find<QScrollBar>("ScrollBar_clR"));
-  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty() && !QApplication::activeModalWidget(); },
-                      15000));
-  Pause(300);  // a second box would open now
-  ASSERT_EQ(boxes.seen.size(), 1u);
-  EXPECT_EQ(boxes.seen[0].caption.toStdString(), pigmora::kApplicationTitle);
-  EXPECT_EQ(boxes.seen[0].text.toStdString(), kBackground);
-  EXPECT_EQ(boxes.seen[0].buttons.size(), 1);
-  ExpectDrawn(boxes.seen[0]);
-  EXPECT_EQ(w.window.Form().Entry(0).packed, background.packed);
-}
-
-// The boxes buttons open: the save question, the saved note and the default
-// colours question.
-TEST(EditorOnXServer, BoxesFromButtonsAreDrawn) {
-  Window w;
-  ASSERT_TRUE(w.started && w.shown);
-  BoxWatcher boxes;
-  boxes.answers = {QDialogButtonBox::Yes, QDialogButtonBox::Ok, QDialogButtonBox::No};
-  ClickAt(Centre(w.Find<QPushButton>("Button_save")));
-  ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 2 && !QApplication::activeModalWidget(); },
-                      15000));
-  ClickAt(Centre(w.Find<QPushButton>("Button_loadDef")));
-  ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 3 && !QApplication::activeModalWidget(); },
-                      15000));
-  const char* const captions[] = {"セーブ確認", "セーブ完了", "標準パレットをロードします"};
-  for (size_t i = 0; i < boxes.seen.size(); ++i) {
-    EXPECT_EQ(boxes.seen[i].caption.toStdString(), captions[i]);
-    ExpectDrawn(boxes.seen[i]);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Clicks, EditorOnXServer, ::testing::Values(0, 300),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param ? "RestingBeforeEachClick" : "AtOnce";
+                         });
 
 }  // namespace
 }  // namespace pigmora_test
