@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "editor/qt/x11_colormap.h"
 #include "platform/message_box.h"
 
 namespace pigmora {
@@ -470,6 +471,7 @@ void FormWindow::PaletteViewChanged() { Image_palette->update(); }
 
 int EditorWinMain(int argc, char** argv) {
   QApplication app(argc, argv);
+  UseDefaultColormapOnX11(app);
   FormWindow window;
   // A start it cannot make has said why in its box; the status tells a launcher.
   if (!window.Start()) return 1;

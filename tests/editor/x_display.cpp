@@ -181,6 +181,13 @@ WindowPlace XDisplay::FindPopup() {
   });
 }
 
+bool XDisplay::UsesScreenColormap(unsigned long window) {
+  Display* d = Dpy(display_);
+  XWindowAttributes a;
+  if (window == 0 || !XGetWindowAttributes(d, Window(window), &a)) return false;
+  return a.colormap == DefaultColormapOfScreen(a.screen) && a.map_installed;
+}
+
 std::vector<uint32_t> XDisplay::Read(int x, int y, int width, int height) {
   Display* d = Dpy(display_);
   const Screen* screen = DefaultScreenOfDisplay(d);

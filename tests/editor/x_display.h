@@ -43,11 +43,15 @@ class XDisplay {
   // A shown window that bypasses the window manager, as a list's popup.
   WindowPlace FindPopup();
 
+  // Whether the window shows through the screen's own (installed) colormap.
+  // Tools that rebuild the screen window by window through each window's
+  // colormap (xwd -root) show a window with a colormap of its own that lies
+  // wholly inside another as black.
+  bool UsesScreenColormap(unsigned long window);
+
   // The screen's pixels in the rectangle as 0xRRGGBB, row by row; empty when
   // the rectangle leaves the screen. Read from the root as the server holds
-  // it: xwd -root rebuilds the screen window by window once windows have
-  // colormaps of their own (Qt's have) and shows a window lying wholly
-  // inside another as black.
+  // it.
   std::vector<uint32_t> Read(int x, int y, int width, int height);
 
  private:

@@ -185,6 +185,7 @@ class EditorOnXServer : public ::testing::TestWithParam<int> {
       main_ = screen->Find("Valdrune 付属パレットエディタ ver2.00");
       return main_.id != 0 && Look(main_).colours >= 8;
     }, 30000)) << "the editor's window did not come up";
+    EXPECT_TRUE(screen->UsesScreenColormap(main_.id));
   }
 
   // A test that failed mid-drag must not leave the button held for the next.
@@ -203,6 +204,7 @@ class EditorOnXServer : public ::testing::TestWithParam<int> {
       popup = screen->FindPopup();
       return popup.id != 0 && Look(popup).colours >= 3;
     }, 10000)) << "the list did not open";
+    EXPECT_TRUE(screen->UsesScreenColormap(popup.id)) << "the list";
     Click(popup.x + popup.width / 2, popup.y + (2 * item + 1) * popup.height / (2 * shown));
   }
 
@@ -234,6 +236,8 @@ class EditorOnXServer : public ::testing::TestWithParam<int> {
     ASSERT_EQ(look.buttons.size(), buttons) << "no button row as a box has";
     EXPECT_GE(look.fewestButtonColours, 3) << "a button area is flat";
     EXPECT_LE(look.offCentre, 8);
+    // Else a screen grab that goes window by window shows it black.
+    EXPECT_TRUE(screen->UsesScreenColormap(box.id));
     if (beforeClick) beforeClick();
     const Span& target = look.buttons[button];
     Click((target.from + target.to) / 2, look.buttonY);
