@@ -137,12 +137,12 @@ void KorrinCharacter::UsePatternSet(int8_t alt) {
 }
 
 void KorrinCharacter::LoadAltPatterns() {
-  // A missing file leaves the second set as it was (empty at the first
-  // match); its entries are counted so that the selection can refuse it.
-  altEntriesStored = LoadPatternFile(kAltPatternPath, altSequenceTable, altPatternTable);
-  uint8_t needed[kMoveTableSize] = {};
+  // A missing file leaves the second set as it was (at the first match
+  // blank where its rows need frames); its entries are counted so that the
+  // selection can refuse it.
+  EntryNeeds needed;
   NeededFrames("korrin2", needed);
-  HoldLastFrames(needed, kAltPatternPath, altSequenceTable, altPatternTable);
+  altEntriesStored = LoadClassPatterns(kAltPatternPath, needed, altSequenceTable, altPatternTable);
 }
 
 void KorrinCharacter::PrepareForMatch() {
