@@ -30,14 +30,14 @@ constexpr FrameNeed kNeeds[] = {
     {nullptr, 70, 3, 0},
     {nullptr, 71, 3, 0},
     {nullptr, 81, 2, 0},
-    {nullptr, 82, 6, 2},   // hop: frames 0-3 loop, then 4 and 5
+    {nullptr, 82, 6, 0},   // hop: frames 0-3 loop, then 4 and 5
     {nullptr, 83, 3, 0},
     {nullptr, 84, 3, 0},
     {nullptr, 85, 3, 0},
     {nullptr, 86, 3, 0},
-    {nullptr, 99, 1, 12},  // down: a knocked-out fighter lies for frame 0's whole duration
-    {nullptr, 163, 3, 5},  // dashes take off 12 ticks into frame 0, so it must last longer
-    {nullptr, 164, 3, 5},
+    {nullptr, 99, 1, 0},  // down: a knocked-out fighter lies for frame 0's whole duration
+    {nullptr, 163, 3, 0},  // dashes take off 12 ticks into frame 0, so it must last longer
+    {nullptr, 164, 3, 0},
     // pelm
     {"pelm", 210, 6, 0},   // ForwardB holds frame 4 until it lands in frame 5
     {"pelm", 211, 10, 0},  // ForwardC re-arms below frame 9
@@ -62,9 +62,9 @@ constexpr FrameNeed kNeeds[] = {
     {"pelm", 316, 16, 0},  // second lunge at frame 14
     {"pelm", 317, 29, 0},  // leap at frame 28
     {"pelm", 318, 17, 0},  // shower in frames 15 and 16
-    {"pelm", 405, 20, 1},  // shot waves re-arm at frames 6, 12 and 18
-    {"pelm", 419, 20, 1},
-    {"pelm", 420, 20, 1},
+    {"pelm", 405, 20, 0},  // shot waves re-arm at frames 6, 12 and 18
+    {"pelm", 419, 20, 0},
+    {"pelm", 420, 20, 0},
     {"pelm", 406, 10, 0},  // pillars hold frames 5-6 while their super runs
     {"pelm", 407, 10, 0},
     {"pelm", 421, 10, 0},
@@ -97,7 +97,7 @@ constexpr FrameNeed kNeeds[] = {
     {"rivosh", 307, 11, 0},
     {"rivosh", 308, 11, 0},
     {"rivosh", 309, 9, 0},   // RushGrab holds frames 5-7
-    {"rivosh", 405, 4, 10},  // an orb lives until it is high enough to become a bolt
+    {"rivosh", 405, 4, 0},  // an orb lives until it is high enough to become a bolt
     {"rivosh", 410, 7, 0},   // the tumble lands into frame 6
     {"rivosh", 412, 26, 0},  // the wave repeats frames 10-24
     {"rivosh", 413, 4, 0},   // the retreat leaps at frame 3
@@ -108,7 +108,7 @@ constexpr FrameNeed kNeeds[] = {
     {"gorvane", 203, 9, 0},   // frames 5-7 loop before frame 8
     {"gorvane", 206, 6, 0},   // the slide repeats frames 3-4 until frame 5
     {"gorvane", 221, 5, 0},   // the carry drops the opponent at frame 4
-    {"gorvane", 235, 16, 3},  // the hop is in the air from frame 3 to its landing frame 15
+    {"gorvane", 235, 16, 0},  // the hop is in the air from frame 3 to its landing frame 15
     {"gorvane", 250, 15, 0},  // leap at 6, frames 7-12 loop, dive 13-14
     {"gorvane", 251, 15, 0},
     {"gorvane", 252, 19, 0},  // second leap at frame 18
@@ -132,10 +132,14 @@ constexpr FrameNeed kNeeds[] = {
     {"gorvane", 406, 16, 0},  // projectiles fly 16 frames and burst into 410 on the frame reached
     {"gorvane", 407, 16, 0},
     {"gorvane", 410, 16, 0},
-    {"gorvane", 412, 4, 6},   // fragments hop for about 60 ticks
-    {"gorvane", 414, 4, 6},
-    {"gorvane", 416, 4, 6},
+    {"gorvane", 412, 4, 0},   // fragments hop for about 60 ticks
+    {"gorvane", 414, 4, 0},
+    {"gorvane", 416, 4, 0},
     // tulk
+    {"tulk", 250, 3, 2},   // the air strike: frame 1 gives the fall its gravity, the landing
+                           //   waits for frame 2; its frames run 3 ticks short of their
+                           //   duration, so one of 3 ticks or less would end it on the tick
+                           //   it starts (and the computer starts it again, tick after tick)
     {"tulk", 163, 6, 0},   // the hop loops frames 3-4 in the air, touches down into 5
     {"tulk", 164, 8, 0},   // the back hop touches down into frame 7
     {"tulk", 221, 5, 0},   // the carry drops the opponent at frame 4
@@ -189,43 +193,43 @@ constexpr FrameNeed kNeeds[] = {
     {"torvesk", 304, 21, 0},  // hop at 19
     {"torvesk", 305, 26, 0},  // hop at 24
     {"torvesk", 312, 11, 0},  // frames 8-9 loop until frame 10
-    {"torvesk", 405, 15, 1},  // bursts hit from frame 14
-    {"torvesk", 416, 15, 1},
+    {"torvesk", 405, 15, 0},  // bursts hit from frame 14
+    {"torvesk", 416, 15, 0},
     {"torvesk", 410, 7, 0},   // the split at frame 6
     {"torvesk", 414, 6, 0},
     {"torvesk", 411, 2, 0},   // companions loop their last two frames
     {"torvesk", 412, 2, 0},
     {"torvesk", 413, 2, 0},
     {"torvesk", 447, 41, 0},  // the show piece releases 312 at frames 25 and 40
-    {"torvesk", 418, 1, 181},  // cut-ins: a frame outlasts t3 (540 ticks)
-    {"torvesk", 419, 1, 181},
-    {"torvesk", 420, 1, 181},
-    {"torvesk", 421, 1, 181},
-    {"torvesk", 422, 1, 181},
-    {"torvesk", 423, 1, 181},
-    {"torvesk", 424, 1, 181},
-    {"torvesk", 425, 1, 181},
-    {"torvesk", 426, 1, 181},
-    {"torvesk", 427, 1, 181},
-    {"torvesk", 428, 1, 181},
-    {"torvesk", 429, 1, 181},
-    {"torvesk", 430, 1, 181},
-    {"torvesk", 431, 1, 181},
-    {"torvesk", 432, 1, 181},
-    {"torvesk", 433, 1, 181},
-    {"torvesk", 434, 1, 181},
-    {"torvesk", 435, 1, 181},
-    {"torvesk", 436, 1, 181},
-    {"torvesk", 437, 1, 181},
-    {"torvesk", 438, 1, 181},
-    {"torvesk", 439, 1, 181},
-    {"torvesk", 440, 1, 181},
-    {"torvesk", 441, 1, 181},
-    {"torvesk", 442, 1, 181},
-    {"torvesk", 443, 1, 181},
-    {"torvesk", 444, 1, 181},
-    {"torvesk", 445, 1, 181},
-    {"torvesk", 446, 1, 181},
+    {"torvesk", 418, 1, 0},  // cut-ins: a frame outlasts t3 (540 ticks)
+    {"torvesk", 419, 1, 0},
+    {"torvesk", 420, 1, 0},
+    {"torvesk", 421, 1, 0},
+    {"torvesk", 422, 1, 0},
+    {"torvesk", 423, 1, 0},
+    {"torvesk", 424, 1, 0},
+    {"torvesk", 425, 1, 0},
+    {"torvesk", 426, 1, 0},
+    {"torvesk", 427, 1, 0},
+    {"torvesk", 428, 1, 0},
+    {"torvesk", 429, 1, 0},
+    {"torvesk", 430, 1, 0},
+    {"torvesk", 431, 1, 0},
+    {"torvesk", 432, 1, 0},
+    {"torvesk", 433, 1, 0},
+    {"torvesk", 434, 1, 0},
+    {"torvesk", 435, 1, 0},
+    {"torvesk", 436, 1, 0},
+    {"torvesk", 437, 1, 0},
+    {"torvesk", 438, 1, 0},
+    {"torvesk", 439, 1, 0},
+    {"torvesk", 440, 1, 0},
+    {"torvesk", 441, 1, 0},
+    {"torvesk", 442, 1, 0},
+    {"torvesk", 443, 1, 0},
+    {"torvesk", 444, 1, 0},
+    {"torvesk", 445, 1, 0},
+    {"torvesk", 446, 1, 0},
     // seldrin
     {"seldrin", 5, 6, 0},    // jumps take off at frame 3 and loop their last two
     {"seldrin", 6, 6, 0},    //   frames: frame 3 must not come round again
@@ -474,9 +478,9 @@ constexpr FrameNeed kNeeds[] = {
     {"pembrall", 163, 5, 0},   // the glide takes off entering frame 3, then 3-4 loop
     {"pembrall", 164, 6, 0},   // the hop loops 3-4 in the air, lands to frame 5
     {"pembrall", 252, 9, 0},   // second shot at frame 8
-    {"pembrall", 253, 20, 5},  // carry grabs: skid from frame 19; the hop back off the
-    {"pembrall", 254, 20, 5},  // slammed opponent (frames 12-18) must come down
-    {"pembrall", 255, 20, 5},
+    {"pembrall", 253, 20, 0},  // carry grabs: skid from frame 19; the hop back off the
+    {"pembrall", 254, 20, 0},  // slammed opponent (frames 12-18) must come down
+    {"pembrall", 255, 20, 0},
     {"pembrall", 258, 9, 0},   // the guard counter lands to frame 8
     {"pembrall", 259, 8, 0},   // dives land to frame 7
     {"pembrall", 260, 8, 0},
@@ -486,9 +490,9 @@ constexpr FrameNeed kNeeds[] = {
     {"pembrall", 265, 10, 0},  // air shots land to frame 9
     {"pembrall", 266, 10, 0},
     {"pembrall", 267, 10, 0},
-    {"pembrall", 300, 20, 5},
-    {"pembrall", 301, 20, 5},
-    {"pembrall", 302, 20, 5},
+    {"pembrall", 300, 20, 0},
+    {"pembrall", 301, 20, 0},
+    {"pembrall", 302, 20, 0},
     {"pembrall", 306, 23, 0},  // barrages loop frames 17-21
     {"pembrall", 307, 23, 0},
     {"pembrall", 308, 23, 0},
@@ -565,9 +569,9 @@ constexpr FrameNeed kNeeds[] = {
     {"bastrel", 410, 12, 0},
     {"bastrel", 411, 12, 0},
     {"bastrel", 417, 8, 0},  // the cast-off fades at frame 7
-    {"bastrel", 427, 4, 8},  // thrown objects fly until they fall through the ground
-    {"bastrel", 428, 4, 8},
-    {"bastrel", 429, 4, 8},
+    {"bastrel", 427, 4, 0},  // thrown objects fly until they fall through the ground
+    {"bastrel", 428, 4, 0},
+    {"bastrel", 429, 4, 0},
     // Every class: the capture scene holds its opponent in pose 122, frames 0-4.
     {nullptr, 122, 5, 0},
     // woldane
@@ -579,8 +583,8 @@ constexpr FrameNeed kNeeds[] = {
     {"woldane", 16, 5, 0},
     {"woldane", 68, 3, 0},    // the steep flight's pose is frame 1
     {"woldane", 69, 3, 0},
-    {"woldane", 157, 4, 15},  // an air recovery lands in itself (into a take-off in flight)
-    {"woldane", 158, 4, 15},
+    {"woldane", 157, 4, 0},  // an air recovery lands in itself (into a take-off in flight)
+    {"woldane", 158, 4, 0},
     {"woldane", 163, 11, 0},  // counts from frame 10, loops its last eight
     {"woldane", 164, 13, 0},  // loops 10-11 in the air, touches down into 12
     {"woldane", 178, 2, 0},   // plain again at frame 1
@@ -643,8 +647,8 @@ constexpr FrameNeed kNeeds[] = {
     {"woldaneB", 16, 5, 0},
     {"woldaneB", 68, 3, 0},  // the steep flight's pose is frame 1
     {"woldaneB", 69, 3, 0},
-    {"woldaneB", 157, 4, 15},  // an air recovery lands in itself (into a take-off in flight)
-    {"woldaneB", 158, 4, 15},
+    {"woldaneB", 157, 4, 0},  // an air recovery lands in itself (into a take-off in flight)
+    {"woldaneB", 158, 4, 0},
     {"woldaneB", 163, 11, 0},  // counts from frame 10, loops its last eight
     {"woldaneB", 164, 13, 0},  // loops 10-11 in the air, touches down into 12
     {"woldaneB", 178, 2, 0},  // plain again at frame 1
@@ -714,9 +718,9 @@ constexpr FrameNeed kNeeds[] = {
     {"huvet", 261, 16, 0},
     {"huvet", 262, 16, 0},
     // lisquet
-    {"lisquet", 4, 8, 1},    // jumps: gravity after frame 6; frame 7 makes them last past 60 ticks
-    {"lisquet", 5, 8, 1},
-    {"lisquet", 6, 8, 1},
+    {"lisquet", 4, 8, 0},    // jumps: gravity after frame 6; frame 7 makes them last past 60 ticks
+    {"lisquet", 5, 8, 0},
+    {"lisquet", 6, 8, 0},
     {"lisquet", 14, 5, 0},   // air actions land after frame 3
     {"lisquet", 15, 5, 0},
     {"lisquet", 16, 5, 0},
@@ -749,7 +753,7 @@ constexpr FrameNeed kNeeds[] = {
     {"yelbane", 16, 5, 0},
     {"yelbane", 163, 4, 0},  // the run loops frames 2-3
     {"yelbane", 164, 4, 0},  // the back hop holds frame 3 until at rest
-    {"yelbane", 235, 14, 3},  // the hop (frames 2-12, 99 ticks) lands before frame 13
+    {"yelbane", 235, 14, 0},  // the hop (frames 2-12, 99 ticks) lands before frame 13
     {"yelbane", 401, 9, 0},  // the partner's ready pose waits from frame 8
     {"yelbane", 403, 8, 0},  // knocked back: frames 5-6 in the air, 7 the landing
     {"yelbane", 404, 13, 0},  // leaps: 9 the take-off, 10-11 in the air, 12 the landing
@@ -807,7 +811,7 @@ constexpr FrameNeed kNeeds[] = {
     {"kesh", 318, 7, 0},
     {"kesh", 323, 13, 0},
     {"kesh", 324, 7, 0},
-    {"kesh", 331, 8, 20},  // frames 0-5 well over the rings' last 30 ticks
+    {"kesh", 331, 8, 0},  // frames 0-5 well over the rings' last 30 ticks
     {"kesh", 445, 8, 0},
 };
 

@@ -1,11 +1,13 @@
 #pragma once
-// The frames the code of each move and object reads, per pattern file:
-// without them a move cannot end, land, take off or let go, nor an object
-// let go of what it carries. The game holds the last frame of a shorter
-// entry up to its row's count when it loads a class's patterns
-// (CommonFighterT::NeededFrames); the sample data writer gives every entry
-// at least as many frames. A voice or effect on a frame the data lacks is
-// simply not played and needs no row.
+// The frames the code of each move and object reads, per pattern file, and
+// how long they must last where the code waits inside a frame: without them
+// a move cannot end, land, take off or let go, nor an object let go of what
+// it carries. The game holds a class's patterns to its rows when it loads
+// them (CommonFighterT::NeededFrames, HoldLastFrames: a shorter entry repeats
+// its last frame, a missing or empty one gets blank frames, a shorter frame
+// is lengthened); the sample data writer gives every entry at least as much.
+// A voice or effect on a frame the data lacks is simply not played and needs
+// no row.
 #include <cstdint>
 #include <span>
 
@@ -14,7 +16,7 @@ struct FrameNeed {
                     // file); nullptr: every class's files
   int move;         // the entry (move or object number)
   int frames;       // frames 0 .. frames - 1 are read
-  int duration;     // displayed frames per frame the sample data gives; 0: its default
+  int duration;     // every frame lasts at least this (file units, 3 ticks each); 0: any
 };
 
 // Every row; several rows may name one entry (the largest count holds).

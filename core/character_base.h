@@ -89,10 +89,10 @@ class CharacterBase {
   // Null: the class cannot, and a restart keeps the fighter as it is.
   virtual std::unique_ptr<CharacterBase> CreateFresh() const;
   // The frames the class's code reads of each entry of the pattern file
-  // named by `fileWord` (its dataName, or a class's own second file): the
-  // loader holds a shorter entry's last frame up to them. Without an
-  // override nothing is held.
-  virtual void NeededFrames(const char* fileWord, uint8_t (&needed)[kMoveTableSize]) const {
+  // named by `fileWord` (its dataName, or a class's own second file), and
+  // how long each must last: the loader holds the file to them
+  // (HoldLastFrames). Without an override nothing is held.
+  virtual void NeededFrames(const char* fileWord, EntryNeeds& needed) const {
     (void)fileWord;
     (void)needed;
   }

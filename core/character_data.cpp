@@ -95,10 +95,9 @@ void CharacterBase::LoadColours() {
 void CharacterBase::LoadPatterns() {
   const std::string dir = DataWord(dataName);
   const std::string path = dir + "\\" + dir + ".pat";
-  LoadPatternFile(path.c_str(), sequenceTable, patternTable);
-  uint8_t needed[kMoveTableSize] = {};
+  EntryNeeds needed;
   NeededFrames(dir.c_str(), needed);
-  HoldLastFrames(needed, path.c_str(), sequenceTable, patternTable);
+  LoadClassPatterns(path.c_str(), needed, sequenceTable, patternTable);
   for (CharacterObject& object : objects) object.sequenceTable = sequenceTable;
 }
 

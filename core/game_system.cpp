@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kEffectPatternPath = "system\\effect\\effect.pat";
+
 // Settings bytes of key.ini; byte 33 decides whether all five are stored.
 constexpr int kSettingCpuLevel = 33;
 constexpr int kSettingDrawEveryFrame = 34;
@@ -186,7 +188,9 @@ void GameSystem::LoadEffectPatterns() {
   effectSequences = nullptr;
   effectSequenceCount = 0;
   int32_t count = 0;
-  SequenceEntry* table = LoadAnimationPatternFile("system\\effect\\effect.pat", &count);
+  PatternFileNotes notes;
+  SequenceEntry* table = LoadAnimationPatternFile(kEffectPatternPath, &count, &notes);
+  ReportPatternFile(kEffectPatternPath, notes);
   if (!table) return;
   effectSequences = table;
   effectSequenceCount = count > 0 ? count : 0;

@@ -23,9 +23,26 @@ HitBox BoxAt(const uint8_t* p) {
   return HitBox{Int32At(p), Int32At(p + 4), Int32At(p + 8), Int32At(p + 12)};
 }
 
-void ParseSprite(const uint8_t* p, SpriteFrame* s, bool ticks) {
-  const int16_t duration = static_cast<int16_t>(Int32At(p));
-  s->duration = static_cast<int16_t>(ticks ? 3 * duration : duration);
+// Notes an entry once per list.
+void NoteEntry(std::vector<int>* list, int entry) {
+  if (list->empty() || list->back() != entry) list->push_back(entry);
+}
+
+// The file's duration is a 16-bit value: a negative one (a wrapped count)
+// would make the frame last some 65,000 ticks; it reads as 0 (one update).
+void ParseSprite(const uint8_t* p, SpriteFrame* s, bool ticks, int entry,
+                 PatternFileNotes* notes) {
+  int duration = static_cast<int16_t>(Int32At(p));
+  if (duration < 0) {
+    if (notes != nullptr) NoteEntry(&notes->negative, entry);
+    duration = 0;
+  }
+  if (ticks) duration *= kTicksPerDurationUnit;
+  if (duration > kMaxFrameTicks) {
+    if (notes != nullptr) NoteEntry(&notes->capped, entry);
+    duration = kMaxFrameTicks;
+  }
+  s->duration = static_cast<int16_t>(duration);
   s->sprite = static_cast<int16_t>(Int32At(p + 4));
   s->width = static_cast<int16_t>(Int32At(p + 8));
   s->height = static_cast<int16_t>(Int32At(p + 12));
@@ -70,10 +87,12 @@ struct EntryHeader {
 };
 
 // Reads the file's entry count, or 0 when there is none to read.
-int32_t OpenAndCount(BinaryFile& file, const char* path) {
+int32_t OpenAndCount(BinaryFile& file, const char* path, PatternFileNotes* notes) {
   if (!file.Open(path, BinaryFile::kRead)) return 0;
+  if (notes != nullptr) notes->opened = true;
   if (file.Remaining() < 4) return 0;
   const int32_t count = file.ReadInt32();
+  if (notes != nullptr) notes->declared = count;
   return count > 0 ? count : 0;
 }
 
@@ -109,17 +128,22 @@ void PatternEntry::AllocFrames(int32_t n) {
   if (frameCount > 0) frames = new FrameRecord[frameCount]();
 }
 
-int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns) {
+int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns,
+                    PatternFileNotes* notes) {
+  if (notes != nullptr) *notes = PatternFileNotes{};
   if (sequences == nullptr || patterns == nullptr) return 0;
+  if (notes != nullptr) notes->classFile = true;
   BinaryFile file;
-  const int32_t count = OpenAndCount(file, path);
+  const int32_t count = OpenAndCount(file, path, notes);
   int stored = 0;
   uint8_t bytes[kPatternFrameSize];
   for (int32_t i = 0; i < count; ++i) {
     EntryHeader header;
     if (!ReadEntryHeader(file, &header)) break;
+    if (notes != nullptr) ++notes->read;
     if (header.index < 0 || header.index >= kMoveTableSize) {
       for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
+      if (notes != nullptr) ++notes->badIndices;
       continue;
     }
     SequenceEntry& s = sequences[header.index];
@@ -130,7 +154,7 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
     p.AllocFrames(header.frames);
     for (int j = 0; j < header.frames; ++j) {
       if (!ReadFrame(file, bytes)) break;
-      ParseSprite(bytes, &s.frames[j], true);
+      ParseSprite(bytes, &s.frames[j], true, header.index, notes);
       ParseRecord(bytes, &p.frames[j]);
     }
     ++stored;
@@ -138,45 +162,171 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
   return stored;
 }
 
-int HoldLastFrames(const uint8_t (&needed)[kMoveTableSize], const char* path,
-                   SequenceEntry* sequences, PatternEntry* patterns) {
+namespace {
+
+// One duration unit: the length of a blank frame whose need names none.
+constexpr int kBlankFrameTicks = kTicksPerDurationUnit;
+
+// The frames of `s` and `p` grown to n by repeating the last frame; an entry
+// without frames gets n blank frames of `ticks`.
+void GrowEntry(SequenceEntry& s, PatternEntry& p, int n, int ticks) {
+  const int had = s.frameCount;
+  SpriteFrame* sprites = s.frames;
+  s.frames = nullptr;
+  s.AllocFrames(n);
+  for (int j = 0; j < n; ++j) {
+    if (had > 0) {
+      s.frames[j] = sprites[j < had ? j : had - 1];
+    } else {
+      s.frames[j] = SpriteFrame{};
+      s.frames[j].sprite = -1;
+      s.frames[j].duration = static_cast<int16_t>(ticks);
+    }
+  }
+  delete[] sprites;
+  // The hit records were read with the pictures; a table that holds fewer
+  // repeats its own last record (none: the frames stay empty).
+  const int records = p.frameCount;
+  FrameRecord* hits = p.frames;
+  p.frames = nullptr;
+  p.AllocFrames(n);
+  for (int j = 0; j < n && records > 0; ++j) p.frames[j] = hits[j < records ? j : records - 1];
+  delete[] hits;
+}
+
+}  // namespace
+
+int HoldLastFrames(const EntryNeeds& needs, SequenceEntry* sequences, PatternEntry* patterns,
+                   PatternFileNotes* notes) {
   if (sequences == nullptr || patterns == nullptr) return 0;
-  std::string held;
-  int count = 0;
+  int changed = 0;
   for (int i = 0; i < kMoveTableSize; ++i) {
     SequenceEntry& s = sequences[i];
     PatternEntry& p = patterns[i];
     const int had = s.frameCount;
-    if (had == 0 || had >= needed[i]) continue;
-    SpriteFrame* sprites = s.frames;
-    s.frames = nullptr;
-    s.AllocFrames(needed[i]);
-    for (int j = 0; j < needed[i]; ++j) s.frames[j] = sprites[j < had ? j : had - 1];
-    delete[] sprites;
-    // The hit records were read with the pictures; a table that holds fewer
-    // repeats its own last record (none: the frames stay empty).
-    const int records = p.frameCount;
-    FrameRecord* hits = p.frames;
-    p.frames = nullptr;
-    p.AllocFrames(needed[i]);
-    for (int j = 0; j < needed[i] && records > 0; ++j) {
-      p.frames[j] = hits[j < records ? j : records - 1];
+    const int needed = needs.frames[i];
+    const int ticks = needs.ticks[i] < kMaxFrameTicks ? needs.ticks[i] : kMaxFrameTicks;
+    bool touched = false;
+    if (had < needed) {
+      GrowEntry(s, p, needed, ticks > 0 ? ticks : kBlankFrameTicks);
+      if (notes != nullptr) (had > 0 ? notes->held : notes->blank).push_back({i, had, needed});
+      touched = true;
     }
-    delete[] hits;
-    held += (count++ == 0 ? " " : ", ") + std::to_string(i) + " (" + std::to_string(had) +
-            " of " + std::to_string(needed[i]) + ")";
+    bool longer = false;
+    for (int j = 0; j < s.frameCount; ++j) {
+      if (s.frames[j].duration >= ticks) continue;
+      s.frames[j].duration = static_cast<int16_t>(ticks);
+      longer = true;
+    }
+    if (longer && notes != nullptr) notes->lengthened.push_back(i);
+    if (touched || longer) ++changed;
   }
-  if (count > 0) {
-    std::fprintf(stderr, "%s: last frame held for entries shorter than their moves read:%s\n",
-                 path != nullptr ? path : "?", held.c_str());
-  }
-  return count;
+  return changed;
 }
 
-SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count) {
+namespace {
+
+// At most this many entries of one list are named; the rest are counted.
+constexpr size_t kNamedEntries = 24;
+
+std::string EntryList(const std::vector<int>& entries) {
+  std::string out;
+  for (size_t k = 0; k < entries.size() && k < kNamedEntries; ++k) {
+    out += (k == 0 ? "" : ", ") + std::to_string(entries[k]);
+  }
+  if (entries.size() > kNamedEntries) {
+    out += " and " + std::to_string(entries.size() - kNamedEntries) + " more";
+  }
+  return out;
+}
+
+std::string HeldList(const std::vector<PatternFileNotes::Held>& entries) {
+  std::string out;
+  for (size_t k = 0; k < entries.size() && k < kNamedEntries; ++k) {
+    const PatternFileNotes::Held& h = entries[k];
+    out += (k == 0 ? "" : ", ") + std::to_string(h.entry) + " (" + std::to_string(h.had) +
+           " of " + std::to_string(h.needed) + ")";
+  }
+  if (entries.size() > kNamedEntries) {
+    out += " and " + std::to_string(entries.size() - kNamedEntries) + " more";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PatternFileWarning(const char* path, const PatternFileNotes& notes) {
+  std::vector<std::string> parts;
+  if (notes.classFile) {
+    if (!notes.opened) {
+      parts.push_back("cannot be read (missing or unreadable); its moves show nothing");
+    } else if (notes.declared <= 0 && notes.read == 0) {
+      parts.push_back(notes.declared == 0 ? "holds no entries; its moves show nothing"
+                                          : "garbled (an entry count of " +
+                                                std::to_string(notes.declared) +
+                                                "); its moves show nothing");
+    } else if (notes.read < notes.declared) {
+      parts.push_back("cut short: " + std::to_string(notes.read) + " of its " +
+                      std::to_string(notes.declared) +
+                      " entries read; the moves of the rest show nothing");
+    }
+    if (notes.badIndices > 0) {
+      parts.push_back("garbled: " + std::to_string(notes.badIndices) +
+                      (notes.badIndices == 1 ? " entry" : " entries") + " numbered outside 0-" +
+                      std::to_string(kMoveTableSize - 1) + " skipped");
+    }
+  }
+  const char* what = notes.classFile ? "entries" : "entries (by place in the file)";
+  if (!notes.negative.empty()) {
+    parts.push_back(std::string("negative durations read as 0 (one update) in ") + what + " " +
+                    EntryList(notes.negative));
+  }
+  if (!notes.capped.empty()) {
+    parts.push_back("durations over " + std::to_string(kMaxFrameTicks) + " ticks cut to it in " +
+                    what + " " + EntryList(notes.capped));
+  }
+  if (!notes.held.empty()) {
+    parts.push_back("entries shorter than their moves need show their last frame for the "
+                    "frames they lack: " + HeldList(notes.held));
+  }
+  if (!notes.blank.empty()) {
+    parts.push_back("entries missing or empty get blank frames (no picture, no boxes) for the "
+                    "frames their moves need: " + HeldList(notes.blank));
+  }
+  if (!notes.lengthened.empty()) {
+    parts.push_back("frames shorter than their moves need are lengthened to it in entries " +
+                    EntryList(notes.lengthened));
+  }
+  if (parts.empty()) return {};
+  std::string line = path != nullptr ? path : "?";
+  for (char& c : line) {
+    if (c == '\\') c = '/';
+  }
+  line += ": warning: ";
+  for (size_t k = 0; k < parts.size(); ++k) line += (k == 0 ? "" : "; ") + parts[k];
+  return line;
+}
+
+void ReportPatternFile(const char* path, const PatternFileNotes& notes) {
+  const std::string line = PatternFileWarning(path, notes);
+  if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* sequences,
+                      PatternEntry* patterns) {
+  PatternFileNotes notes;
+  const int stored = LoadPatternFile(path, sequences, patterns, &notes);
+  HoldLastFrames(needs, sequences, patterns, &notes);
+  ReportPatternFile(path, notes);
+  return stored;
+}
+
+SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,
+                                        PatternFileNotes* notes) {
   *count = 0;
+  if (notes != nullptr) *notes = PatternFileNotes{};
   BinaryFile file;
-  int32_t entries = OpenAndCount(file, path);
+  int32_t entries = OpenAndCount(file, path, notes);
   // Every entry takes at least its header: no allocation beyond what the file can hold.
   const int64_t fit = file.Remaining() / kEntryHeaderSize;
   if (entries > fit) entries = static_cast<int32_t>(fit);
@@ -191,7 +341,7 @@ SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count) {
     s.AllocFrames(header.frames);
     for (int j = 0; j < header.frames; ++j) {
       if (!ReadFrame(file, bytes)) break;
-      ParseSprite(bytes, &s.frames[j], false);
+      ParseSprite(bytes, &s.frames[j], false, read, notes);
     }
   }
   // A cut file yields the entries before the cut.

@@ -7,6 +7,8 @@
 // through core/frame_access.h: data and class code may name frames or moves
 // that a table does not hold.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int kMoveTableSize = 505;
 constexpr int kPatternFrameSize = 240;  // bytes of one frame in the file
@@ -131,22 +133,76 @@ constexpr uint8_t Additive = 2;
 constexpr uint8_t Distort = 3;
 }  // namespace DrawMode
 
+// The longest frame the frame timers count to without wrapping (objects',
+// effects' and stage layers' timers are 16-bit signed): a longer duration
+// read from a file is capped to it.
+constexpr int kMaxFrameTicks = INT16_MAX;
+// Fighters show each unit of a file's duration for three logic ticks.
+constexpr int kTicksPerDurationUnit = 3;
+
+// What a class's code needs of each entry of one of its pattern files: at
+// least frames[i] frames, each lasting at least ticks[i] logic ticks (0:
+// nothing needed).
+struct EntryNeeds {
+  uint8_t frames[kMoveTableSize] = {};
+  int16_t ticks[kMoveTableSize] = {};
+};
+
+// What reading one pattern file, and holding it to its needs, found and did;
+// PatternFileWarning words it.
+struct PatternFileNotes {
+  struct Held {
+    int entry;
+    int had;     // frames in the file
+    int needed;  // frames after the hold
+  };
+  bool opened = false;          // false: missing or unreadable
+  int32_t declared = 0;         // the entry count the file states
+  int32_t read = 0;             // entries read whole
+  int32_t badIndices = 0;       // entries skipped: their number is outside the table
+  std::vector<int> negative;    // entries with a negative duration, read as 0
+  std::vector<int> capped;      // entries with a duration capped to kMaxFrameTicks
+  std::vector<Held> held;       // short entries: their last frame repeated
+  std::vector<Held> blank;      // missing or empty entries: blank frames put in
+  std::vector<int> lengthened;  // entries whose frames were lengthened to their need
+  bool classFile = false;       // the file's entries carry a class's moves
+};
+
 // Reads a fighter pattern file into tables of kMoveTableSize entries each.
 // Entries go to the slot their index names; an entry for a slot that already
 // has frames replaces them. Bad indices are skipped, reading stops at the
-// end of the file. Returns the number of entries stored (0 when the file
-// cannot be opened).
-int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns);
+// end of the file. A negative duration (the file's 16-bit value) reads as 0;
+// one longer than kMaxFrameTicks ticks is capped. Returns the number of
+// entries stored (0 when the file cannot be opened); `notes`, when given,
+// gets what was wrong.
+int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns,
+                    PatternFileNotes* notes = nullptr);
 
-// Holds every entry shorter than needed[index] frames (and not empty) up to
-// that count by repeating its last frame, picture, duration, boxes and hit
-// data alike, so that a move's code finds every frame it reads on data of
-// any shape. Writes one line to standard error naming `path` and each entry
-// held with its counts, when there is one. Returns the entries held.
-int HoldLastFrames(const uint8_t (&needed)[kMoveTableSize], const char* path,
-                   SequenceEntry* sequences, PatternEntry* patterns);
+// Holds every entry to `needs`: one shorter than its frames (and not empty)
+// repeats its last frame, picture, duration, boxes and hit data alike; a
+// missing or empty entry that needs frames gets that many blank frames (no
+// picture, no boxes, no hit data) of its needed duration, or one duration
+// unit; every frame shorter than its entry's needed ticks is lengthened to
+// them. So a move's code finds every frame it reads, for as long as it reads
+// it, on data of any shape. Returns the entries changed; `notes` gets them.
+int HoldLastFrames(const EntryNeeds& needs, SequenceEntry* sequences, PatternEntry* patterns,
+                   PatternFileNotes* notes = nullptr);
+
+// The warning line for `notes` (empty when all was well): the path written
+// with '/', then what was wrong and what the game does about it.
+std::string PatternFileWarning(const char* path, const PatternFileNotes& notes);
+
+// Writes PatternFileWarning to standard error, when there is one.
+void ReportPatternFile(const char* path, const PatternFileNotes& notes);
+
+// A class's pattern file as the game loads it: read, held to `needs`, and
+// reported on standard error in one line. Returns the entries the file held.
+int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* sequences,
+                      PatternEntry* patterns);
 
 // Animation-only reading for effects and stage layers: entries in file order,
-// durations as read. Returns a new[] array (null when there is nothing to
-// read) and its length in *count.
-SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count);
+// durations as read (a negative one as 0, capped to kMaxFrameTicks). Returns
+// a new[] array (null when there is nothing to read) and its length in
+// *count; `notes`, when given, gets what was wrong (entries by file order).
+SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,
+                                        PatternFileNotes* notes = nullptr);

@@ -62,7 +62,9 @@ void StageAnimation::LoadSequences() {
   const std::string name = StageFolder(stageNumber);
   const std::string path = name + "\\" + name.substr(name.size() - 4) + ".pat";
   int32_t count = 0;
-  sequences.reset(LoadAnimationPatternFile(path.c_str(), &count));
+  PatternFileNotes notes;
+  sequences.reset(LoadAnimationPatternFile(path.c_str(), &count, &notes));
+  ReportPatternFile(path.c_str(), notes);
   sequenceCount = sequences ? count : 0;
 }
 

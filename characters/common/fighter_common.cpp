@@ -84,12 +84,15 @@ void CommonFighterT<S>::ResetForMatch() {
 }
 
 template <typename S>
-void CommonFighterT<S>::NeededFrames(const char* fileWord,
-                                     uint8_t (&needed)[kMoveTableSize]) const {
+void CommonFighterT<S>::NeededFrames(const char* fileWord, EntryNeeds& needed) const {
   for (const FrameNeed& row : FrameNeeds()) {
     if (row.move < 0 || row.move >= kMoveTableSize || !FrameNeedApplies(row, fileWord)) continue;
-    const int frames = row.frames < 255 ? row.frames : 255;
-    if (frames > needed[row.move]) needed[row.move] = static_cast<uint8_t>(frames);
+    const int frames = std::clamp(row.frames, 0, 255);
+    const int ticks = std::clamp(row.duration * kTicksPerDurationUnit, 0, kMaxFrameTicks);
+    uint8_t& f = needed.frames[row.move];
+    int16_t& d = needed.ticks[row.move];
+    if (frames > f) f = static_cast<uint8_t>(frames);
+    if (ticks > d) d = static_cast<int16_t>(ticks);
   }
 }
 

@@ -33,7 +33,7 @@ class CommonFighterT : public CharacterBase {
   void ResetForMatch() override;
   void HashClassState(StateHash& hash) const override;
   // From the classes' table (characters/frame_needs.h).
-  void NeededFrames(const char* fileWord, uint8_t (&needed)[kMoveTableSize]) const override;
+  void NeededFrames(const char* fileWord, EntryNeeds& needed) const override;
   // Every class gives its own: return a new fighter of its class made with
   // the arguments it was made with (a recording restart depends on it).
   std::unique_ptr<CharacterBase> CreateFresh() const override = 0;

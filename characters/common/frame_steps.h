@@ -85,6 +85,15 @@ inline int AfterOrBeforeLast(int k, const MoveTick& t) {
   return std::min(k, static_cast<int>(t.frameCount) - 2);
 }
 
+// The frame a landing test counts after a step: a frame entered and left in
+// one tick (a frame of no duration, pinned or stepped into, is shown for one
+// update) still counts for that tick, so that a loop of such frames cannot
+// step past the frames a landing waits for. `before` is the frame and
+// `freshBefore` whether its timer was 0, both just before the step.
+inline int FrameForLanding(int before, bool freshBefore, Stepped s, int after) {
+  return s != Stepped::Same && freshBefore ? std::max(before, after) : after;
+}
+
 // "The duration minus k" as a signed value: a frame of k ticks or less
 // gives 0 or less instead of wrapping round as an unsigned 16-bit value.
 inline int DurationMinus(const MoveTick& t, int k) { return static_cast<int>(t.duration) - k; }

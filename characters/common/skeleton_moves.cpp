@@ -370,13 +370,18 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
     }
   }
   vy += ay;
+  const int before = frame;
+  const bool fresh = frameTimer == 0;
   const Stepped s = fs::Step(*this, t);
   if (s != Stepped::Same) {
     ReactionFrameRule();
     // The loop never comes back to the launch.
     if (frame >= t.frameCount) fs::StepBackPastFirstTick(*this, 2, t.frameCount);
   }
-  if (Landing(*this) && frame > fs::AfterOrBeforeLast(1, t)) KnockdownLanding();
+  if (Landing(*this) &&
+      fs::FrameForLanding(before, fresh, s, frame) > fs::AfterOrBeforeLast(1, t)) {
+    KnockdownLanding();
+  }
 }
 
 template <typename S>
@@ -501,8 +506,12 @@ void CommonFighterT<S>::HopHitMove(MoveTick& t) {
     frameTimer = 0;
   }
   if (frame >= launch) vy += ay;
+  const int before = frame;
+  const bool fresh = frameTimer == 0;
+  Stepped s = Stepped::Same;
   ++frameTimer;
   if (frameTimer >= t.duration) {
+    s = Stepped::NextFrame;
     frameTimer = 0;
     ++frame;
     if (frame == launch && moveVar0 < 8) {
@@ -515,7 +524,8 @@ void CommonFighterT<S>::HopHitMove(MoveTick& t) {
       if (frame <= launch) moveVar0 = 9;
     }
   }
-  if (Landing(*this) && frame > fs::AfterOrBeforeLast(Skeleton().hopHitLandAfter, t)) {
+  if (Landing(*this) && fs::FrameForLanding(before, fresh, s, frame) >
+                            fs::AfterOrBeforeLast(Skeleton().hopHitLandAfter, t)) {
     KnockdownLanding();
   }
 }

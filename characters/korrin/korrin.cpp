@@ -139,10 +139,9 @@ void KorrinCharacter::UsePatternSet(int8_t alt) {
 void KorrinCharacter::LoadAltPatterns() {
   // A missing file leaves the second set as it was (empty at the first
   // match); its entries are counted so that the selection can refuse it.
-  altEntriesStored = LoadPatternFile(kAltPatternPath, altSequenceTable, altPatternTable);
-  uint8_t needed[kMoveTableSize] = {};
+  EntryNeeds needed;
   NeededFrames("korrin2", needed);
-  HoldLastFrames(needed, kAltPatternPath, altSequenceTable, altPatternTable);
+  altEntriesStored = LoadClassPatterns(kAltPatternPath, needed, altSequenceTable, altPatternTable);
 }
 
 void KorrinCharacter::PrepareForMatch() {

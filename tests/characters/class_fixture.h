@@ -286,12 +286,15 @@ enum class DataVariant : uint8_t {
   RandomCut1,
   RandomCut2,
   LastFrameFourMore,
+  NoTickFrames,
+  EmptySome,
 };
 constexpr DataVariant kDataVariants[] = {
     DataVariant::Sample,     DataVariant::OneFrameEach, DataVariant::CutToOne,
     DataVariant::CutToTwo,   DataVariant::CutToThree,   DataVariant::CutToFour,
     DataVariant::CutToSeven, DataVariant::FirstAndLast, DataVariant::RandomCut1,
-    DataVariant::RandomCut2, DataVariant::LastFrameFourMore,
+    DataVariant::RandomCut2, DataVariant::LastFrameFourMore, DataVariant::NoTickFrames,
+    DataVariant::EmptySome,
 };
 
 inline const char* DataVariantName(DataVariant v) {
@@ -307,6 +310,8 @@ inline const char* DataVariantName(DataVariant v) {
     case DataVariant::RandomCut1: return "RandomCut1";
     case DataVariant::RandomCut2: return "RandomCut2";
     case DataVariant::LastFrameFourMore: return "LastFrameFourMore";
+    case DataVariant::NoTickFrames: return "NoTickFrames";
+    case DataVariant::EmptySome: return "EmptySome";
   }
   return "?";
 }
@@ -326,6 +331,8 @@ inline test_data::Reshape ReshapeOf(DataVariant v) {
     case DataVariant::RandomCut1: return {ReshapeMode::RandomCut, 0, 1};
     case DataVariant::RandomCut2: return {ReshapeMode::RandomCut, 0, 2};
     case DataVariant::LastFrameFourMore: return {ReshapeMode::Longer};
+    case DataVariant::NoTickFrames: return {ReshapeMode::NoTickFrames};
+    case DataVariant::EmptySome: return {ReshapeMode::EmptySome, 0, 1};
   }
   return {};
 }

@@ -51,24 +51,30 @@ struct Tables {
   std::unique_ptr<PatternEntry[]> patterns{new PatternEntry[kMoveTableSize]};
 };
 
-TEST(HoldLastFrames, ShortEntriesRepeatTheirLastFrameAndAreReportedOnce) {
+TEST(HoldLastFrames, EntriesAreHeldToTheirNeedsAndNamedOnce) {
   ScopedTempDir dir;
   const std::string path = (dir.Path() / "x.pat").string();
   const sample_data::Bytes bytes =
       sample_data::PatternFile({Entry(5, 2), Entry(6, 3), Entry(7, 0), Entry(8, 1), Entry(9, 4)});
   ASSERT_TRUE(WriteFileAtomic(path, bytes.data(), bytes.size()));
   Tables t;
-  ASSERT_EQ(LoadPatternFile(path.c_str(), t.sequences.get(), t.patterns.get()), 5);
+  PatternFileNotes notes;
+  ASSERT_EQ(LoadPatternFile(path.c_str(), t.sequences.get(), t.patterns.get(), &notes), 5);
   const SpriteFrame* untouched = t.sequences[6].frames;
-  uint8_t needed[kMoveTableSize] = {};
-  needed[5] = 4;  // two frames: held
-  needed[6] = 3;  // meets its row
-  needed[7] = 4;  // no frames to hold
-  needed[9] = 2;  // longer than its row
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(HoldLastFrames(needed, path.c_str(), t.sequences.get(), t.patterns.get()), 1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            path + ": last frame held for entries shorter than their moves read: 5 (2 of 4)\n");
+  EntryNeeds needs;
+  needs.frames[5] = 4;  // two frames: held
+  needs.frames[6] = 3;  // meets its row
+  needs.frames[7] = 4;  // empty: blank frames of one unit
+  needs.frames[9] = 2;  // longer than its row, but its first frames are short:
+  needs.ticks[9] = 12;  //   frames 0 and 1 (6 and 9 ticks) lengthened, 2 and 3 stay
+  needs.frames[10] = 2;  // missing: blank frames of its duration
+  needs.ticks[10] = 30;
+  EXPECT_EQ(HoldLastFrames(needs, t.sequences.get(), t.patterns.get(), &notes), 4);
+  EXPECT_EQ(PatternFileWarning("pelm\\pelm.pat", notes),
+            "pelm/pelm.pat: warning: entries shorter than their moves need show their last frame "
+            "for the frames they lack: 5 (2 of 4); entries missing or empty get blank frames (no "
+            "picture, no boxes) for the frames their moves need: 7 (0 of 4), 10 (0 of 2); frames "
+            "shorter than their moves need are lengthened to it in entries 9");
 
   const SequenceEntry& s = t.sequences[5];
   const PatternEntry& p = t.patterns[5];
@@ -87,14 +93,31 @@ TEST(HoldLastFrames, ShortEntriesRepeatTheirLastFrameAndAreReportedOnce) {
   EXPECT_EQ(p.frames[0].damage, 100);
   EXPECT_EQ(t.sequences[6].frames, untouched);
   EXPECT_EQ(t.sequences[6].frameCount, 3);
-  EXPECT_EQ(t.sequences[7].frameCount, 0);
   EXPECT_EQ(t.sequences[8].frameCount, 1);
-  EXPECT_EQ(t.sequences[9].frameCount, 4);
+  ASSERT_EQ(t.sequences[9].frameCount, 4);
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(t.sequences[9].frames[j].duration, std::max(12, 6 + 3 * j));
+  // Blank frames show nothing and can touch nothing.
+  for (int entry : {7, 10}) {
+    const SequenceEntry& b = t.sequences[entry];
+    ASSERT_EQ(b.frameCount, needs.frames[entry]) << entry;
+    ASSERT_EQ(t.patterns[entry].frameCount, needs.frames[entry]) << entry;
+    for (int j = 0; j < b.frameCount; ++j) {
+      EXPECT_EQ(b.frames[j].sprite, -1) << entry;
+      EXPECT_EQ(b.frames[j].duration, entry == 7 ? 3 : 30) << entry;
+      const FrameRecord& r = t.patterns[entry].frames[j];
+      EXPECT_TRUE(r.bodyBox.IsEmpty()) << entry;
+      for (const HitBox& box : r.hurtBoxes) EXPECT_TRUE(box.IsEmpty()) << entry;
+      for (const HitBox& box : r.attackBoxes) EXPECT_TRUE(box.IsEmpty()) << entry;
+      EXPECT_EQ(r.damage, 0) << entry;
+      EXPECT_EQ(r.frameFlags, 0) << entry;
+    }
+  }
 
-  // Held once: a second pass finds nothing short and says nothing.
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(HoldLastFrames(needed, path.c_str(), t.sequences.get(), t.patterns.get()), 0);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  // Held once: a second pass finds nothing to hold and says nothing.
+  PatternFileNotes again;
+  again.opened = true;
+  EXPECT_EQ(HoldLastFrames(needs, t.sequences.get(), t.patterns.get(), &again), 0);
+  EXPECT_EQ(PatternFileWarning(path.c_str(), again), "");
 }
 
 class FrameNeedsLoad : public class_fixture::ClassTest {};
@@ -121,8 +144,9 @@ TEST_F(FrameNeedsLoad, AClassHoldsItsShortEntriesToItsRows) {
   EXPECT_EQ(FrameCountOf(f.sequenceTable, kCloseA), 1);
   EXPECT_EQ(FrameCountOf(f.sequenceTable, kJump),
             static_cast<int>(sample_data::CharacterPattern("seldrin")[kJump].frames.size()));
-  EXPECT_EQ(said, "seldrin\\seldrin.pat: last frame held for entries shorter than their moves "
-                  "read: 157 (1 of " + std::to_string(Needed("seldrin", kRecover)) + ")\n");
+  EXPECT_EQ(said, "seldrin/seldrin.pat: warning: entries shorter than their moves need show "
+                  "their last frame for the frames they lack: 157 (1 of " +
+                      std::to_string(Needed("seldrin", kRecover)) + ")\n");
   // The sample data meets every row: its other class said nothing.
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
@@ -149,7 +173,8 @@ TEST_F(FrameNeedsLoad, KorrinsSecondFileHoldsToItsOwnRows) {
 }
 
 // The sample data gives every entry of every class at least its row's
-// frames, so on it the loader changes nothing.
+// frames, each at least its row's duration, so on it the loader changes
+// nothing.
 TEST(FrameNeeds, TheSampleDataMeetsEveryRow) {
   for (const FrameNeed& r : FrameNeeds()) {
     ASSERT_GE(r.move, 0);
@@ -163,6 +188,12 @@ TEST(FrameNeeds, TheSampleDataMeetsEveryRow) {
     for (const PatternEntryData& e : sample_data::CharacterPattern(dir)) {
       EXPECT_GE(static_cast<int>(e.frames.size()), Needed(dir, e.index))
           << dir << " " << e.index;
+      for (const FrameNeed& r : FrameNeeds()) {
+        if (r.move != e.index || !FrameNeedApplies(r, dir)) continue;
+        for (const PatternFrame& f : e.frames) {
+          EXPECT_GE(f.duration, r.duration) << dir << " " << e.index;
+        }
+      }
     }
   }
 }

@@ -15,6 +15,7 @@
 namespace {
 
 using skeleton_fixture::Arena;
+using skeleton_fixture::Probe;
 namespace M = MoveNumber;
 
 template <typename T>
@@ -59,6 +60,44 @@ TEST(LoopLanding, ALoopBackToTheLaunchLaunchesOnce) {
     EXPECT_LT(ticks, 3000) << c.name << ": still in " << f.moveNumber << " at y " << f.y;
     EXPECT_EQ(f.y, 0) << c.name;
     EXPECT_GT(highest, -150) << c.name << ": it never climbs away";
+  }
+}
+
+// Frames of no duration (each shown one update): the shared air reactions
+// and the hop hit still come down and land, whether their loop pins a frame
+// (the shared skeleton) or not (kesh), on the frames their rows hold and on
+// one more.
+TEST(LoopLanding, ReactionsLandOnFramesOfOneUpdate) {
+  struct Case {
+    const char* name;
+    CharacterBase& (*make)(Arena&);
+    uint16_t move;
+    int frames;
+    double y;
+  };
+  const Case cases[] = {
+      {"59", Make<Probe>, M::AirHit, 3, -30},   {"60", Make<Probe>, M::AirHit2, 3, -30},
+      {"61", Make<Probe>, M::AirHit3, 4, -30},          {"62", Make<Probe>, M::AirHit4, 3, -30},
+      {"63", Make<Probe>, M::AirHitDirect, 3, -30},  {"71", Make<Probe>, M::HeavyAirHit, 3, -30},
+      {"82", Make<Probe>, M::HopHit, 6, 0},     {"82 on 7", Make<Probe>, M::HopHit, 7, 0},
+      {"kesh 59", Make<KeshCharacter>, M::AirHit, 12, -30},
+      {"kesh 82", Make<KeshCharacter>, M::HopHit, 16, 0},
+  };
+  for (const Case& c : cases) {
+    Arena a;
+    CharacterBase& f = c.make(a);
+    a.Frames(c.move, c.frames, 0);
+    f.moveNumber = c.move;
+    f.ResetMoveState();
+    f.hitVx = -0.5;
+    f.hitVy = -1;
+    f.y = c.y;
+    f.vx = f.vy = 0;
+    int ticks = 0;
+    for (; ticks < 3000 && f.moveNumber == c.move; ++ticks) a.Tick();
+    EXPECT_LT(ticks, 3000) << c.name << ": still in frame " << f.frame << " at y " << f.y
+                           << ", vy " << f.vy;
+    EXPECT_EQ(f.y, 0) << c.name;
   }
 }
 

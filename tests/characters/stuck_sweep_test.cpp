@@ -1,7 +1,8 @@
 // Every class on the sample data and on copies of it shaped as a modder's
-// data may be (frames shown one tick each, animations cut to 1, 2, 3, 4 or
-// 7 frames, to their first and last frame or to a random length, or their
-// last frame shown longer): computer matches against itself and two other
+// data may be (frames shown one unit or one update each, animations cut to
+// 1, 2, 3, 4 or 7 frames, to their first and last frame or to a random
+// length, their last frame shown longer, or about one entry in four left
+// empty): computer matches against itself and two other
 // classes, and a scripted run through its air moves, throws, specials and
 // supers. No fighter may be left unable to act: standing or crouching in
 // the air, hanging or kept in the air, held after the hold ended, kept in

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +201,89 @@ TEST_F(PatternTest, AnimationVariantKeepsFileOrderAndDisplayedFrames) {
   int32_t none = -1;
   EXPECT_EQ(LoadAnimationPatternFile("missing.pat", &none), nullptr);
   EXPECT_EQ(none, 0);
+}
+
+// The file's duration is a 16-bit value: a negative one (a wrapped count)
+// reads as 0, one past what the frame timers hold is capped; both readers,
+// each named in the file's warning.
+TEST_F(PatternTest, DurationsOutOfRangeAreReadAsZeroOrCapped) {
+  struct Case {
+    int32_t file;
+    int fighterTicks;
+    int effectFrames;
+  };
+  const Case cases[] = {
+      {0, 0, 0},         {1, 3, 1},         {10922, 32766, 10922},
+      {10923, 32767, 10923}, {32767, 32767, 32767}, {-1, 0, 0},
+      {-32768, 0, 0},    {0xFFFF, 0, 0},    {0x18000, 0, 0},  // the low 16 bits: negative
+      {0x10005, 15, 5},  // the low 16 bits: 5
+  };
+  std::vector<PatternEntryData> entries;
+  for (const Case& c : cases) {
+    PatternEntryData e = Entry(static_cast<int>(entries.size()), 1);
+    e.frames[0].duration = c.file;
+    entries.push_back(e);
+  }
+  Write("d.pat", sample_data::PatternFile(entries));
+  Tables t;
+  PatternFileNotes notes;
+  ASSERT_EQ(LoadPatternFile("d.pat", t.sequences.get(), t.patterns.get(), &notes),
+            static_cast<int>(entries.size()));
+  int32_t count = 0;
+  PatternFileNotes effectNotes;
+  std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile("d.pat", &count, &effectNotes));
+  ASSERT_EQ(count, static_cast<int32_t>(entries.size()));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(t.sequences[i].frames[0].duration, cases[i].fighterTicks) << cases[i].file;
+    EXPECT_EQ(effects[i].frames[0].duration, cases[i].effectFrames) << cases[i].file;
+  }
+  EXPECT_EQ(notes.negative, (std::vector<int>{5, 6, 7, 8}));
+  EXPECT_EQ(notes.capped, (std::vector<int>{3, 4}));
+  EXPECT_EQ(PatternFileWarning("tulk\\tulk.pat", notes),
+            "tulk/tulk.pat: warning: negative durations read as 0 (one update) in entries 5, 6, "
+            "7, 8; durations over 32767 ticks cut to it in entries 3, 4");
+  EXPECT_EQ(effectNotes.negative, (std::vector<int>{5, 6, 7, 8}));
+  EXPECT_TRUE(effectNotes.capped.empty());
+  EXPECT_EQ(PatternFileWarning("system\\effect\\effect.pat", effectNotes),
+            "system/effect/effect.pat: warning: negative durations read as 0 (one update) in "
+            "entries (by place in the file) 5, 6, 7, 8");
+}
+
+// A class's pattern file that cannot serve its moves is named, once, with
+// what the game does; a whole file says nothing.
+TEST_F(PatternTest, AClassFileThatIsMissingEmptyGarbledOrCutIsNamed) {
+  const Bytes whole = sample_data::PatternFile({Entry(1, 2), Entry(2, 3), Entry(3, 1)});
+  auto with = [](Bytes b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    return b;
+  };
+  struct Case {
+    const char* name;
+    bool write;
+    Bytes bytes;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"whole", true, whole, ""},
+      {"missing", false, {}, "cannot be read (missing or unreadable); its moves show nothing"},
+      {"no bytes", true, {}, "holds no entries; its moves show nothing"},
+      {"a count of 0", true, with(whole, 0, 0), "holds no entries; its moves show nothing"},
+      {"a negative count", true, with(whole, 0, -3),
+       "garbled (an entry count of -3); its moves show nothing"},
+      {"cut in its second entry", true, Bytes(whole.begin(), whole.begin() + 600),
+       "cut short: 1 of its 3 entries read; the moves of the rest show nothing"},
+      {"an entry numbered 505", true, with(whole, 4, 505),
+       "garbled: 1 entry numbered outside 0-504 skipped"},
+  };
+  for (const Case& c : cases) {
+    std::remove("c.pat");
+    if (c.write) Write("c.pat", c.bytes);
+    Tables t;
+    PatternFileNotes notes;
+    LoadPatternFile("c.pat", t.sequences.get(), t.patterns.get(), &notes);
+    const std::string said = PatternFileWarning("kesh\\c.pat", notes);
+    EXPECT_EQ(said, *c.said ? std::string("kesh/c.pat: warning: ") + c.said : "") << c.name;
+  }
 }
 
 TEST(FrameAccessTest, EveryIndexReadsInsideTheTable) {

@@ -64,7 +64,9 @@ std::vector<size_t> KeptFrames(size_t n, const Reshape& shape, EntryRandom& rng)
   std::vector<size_t> kept;
   size_t count = n;
   switch (shape.mode) {
-    case ReshapeMode::OneTickFrames: break;
+    case ReshapeMode::OneTickFrames:
+    case ReshapeMode::NoTickFrames: break;
+    case ReshapeMode::EmptySome: count = rng.OneTo(4) == 1 ? 0 : n; break;
     case ReshapeMode::Cut: count = std::min(n, static_cast<size_t>(std::max(0, shape.frames))); break;
     case ReshapeMode::RandomCut: count = n > 0 ? rng.OneTo(n) : 0; break;
     case ReshapeMode::FirstAndLast:
@@ -105,6 +107,7 @@ bool ReshapePatternBytes(std::vector<uint8_t>& bytes, const Reshape& shape,
       const size_t f = out.size();
       out.insert(out.end(), frames + i * kFrameBytes, frames + (i + 1) * kFrameBytes);
       if (shape.mode == ReshapeMode::OneTickFrames) WriteInt(out.data() + f, 1);
+      if (shape.mode == ReshapeMode::NoTickFrames) WriteInt(out.data() + f, 0);
     }
     off += kEntryHeader + n * kFrameBytes;
   }

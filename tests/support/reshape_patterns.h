@@ -10,6 +10,8 @@ namespace test_data {
 
 enum class ReshapeMode : uint8_t {
   OneTickFrames,  // every frame shown 1 (file units)
+  NoTickFrames,   // every frame shown 0 (one update each)
+  EmptySome,      // about one entry in four loses every frame (seeded), the rest stay
   Cut,            // at most its first `frames` frames
   RandomCut,      // its first k frames, k random in 1..n per entry (seeded)
   FirstAndLast,   // only its first and last frame (entries of 1 or 2 frames stay)
@@ -19,7 +21,7 @@ enum class ReshapeMode : uint8_t {
 struct Reshape {
   ReshapeMode mode = ReshapeMode::Cut;
   int frames = 0;     // Cut
-  uint32_t seed = 0;  // RandomCut
+  uint32_t seed = 0;  // RandomCut, EmptySome
 };
 
 // Rewrites one pattern file's bytes; `relativePath` (from the data folder)

@@ -95,6 +95,7 @@ std::vector<int> Plus(std::vector<int> v, std::initializer_list<int> more) {
 
 const Case kCases[] = {
     {"OneTickFrames", {ReshapeMode::OneTickFrames}, {{0}, {0, 1, 2}, Upto(10), Upto(253)}},
+    {"NoTickFrames", {ReshapeMode::NoTickFrames}, {{0}, {0, 1, 2}, Upto(10), Upto(253)}},
     {"CutToOne", {ReshapeMode::Cut, 1}, {{0}, {0}, {0}, {0}}},
     {"CutToFour", {ReshapeMode::Cut, 4}, {{0}, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}}},
     {"FirstAndLast", {ReshapeMode::FirstAndLast}, {{0}, {0, 2}, {0, 9}, {0, 252}}},
@@ -114,7 +115,9 @@ TEST_P(ReshapePatterns, KeepsTheFramesOfTheMode) {
   for (size_t e = 0; e < entries.size(); ++e) {
     EXPECT_EQ(entries[e].frames, c.frames[e]) << "entry " << e;
     EXPECT_EQ(entries[e].flags, 0x300);
-    const int duration = c.shape.mode == ReshapeMode::OneTickFrames ? 1 : 5;
+    const int duration = c.shape.mode == ReshapeMode::OneTickFrames  ? 1
+                         : c.shape.mode == ReshapeMode::NoTickFrames ? 0
+                                                                     : 5;
     EXPECT_EQ(entries[e].durations, std::vector<int>(entries[e].frames.size(), duration));
   }
 }
@@ -143,6 +146,28 @@ TEST(ReshapePatternsRandomCut, KeepsAFirstPartOfEachEntrySeededByPath) {
   EXPECT_NE(cut(2, "kesh/kesh.pat"), a);
   EXPECT_NE(cut(1, "pelm/pelm.pat"), a);
   EXPECT_NE(std::count(a.begin(), a.end(), a[0]), static_cast<long>(a.size()));
+}
+
+// About one entry in four loses every frame, the same ones for the same
+// seed and path; the others stay whole.
+TEST(ReshapePatternsEmptySome, EmptiesAboutOneEntryInFourSeededByPath) {
+  const std::vector<int> counts(200, 5);
+  const auto empty = [&](uint32_t seed, const char* path) {
+    std::vector<uint8_t> b = File(counts);
+    EXPECT_TRUE(test_data::ReshapePatternBytes(b, {ReshapeMode::EmptySome, 0, seed}, path));
+    std::vector<bool> emptied;
+    for (const Entry& e : Walk(b)) {
+      EXPECT_TRUE(e.frames.empty() || e.frames == Upto(5));
+      emptied.push_back(e.frames.empty());
+    }
+    return emptied;
+  };
+  const std::vector<bool> a = empty(1, "kesh/kesh.pat");
+  EXPECT_EQ(empty(1, "kesh/kesh.pat"), a);
+  EXPECT_NE(empty(2, "kesh/kesh.pat"), a);
+  const auto n = std::count(a.begin(), a.end(), true);
+  EXPECT_GT(n, 25);
+  EXPECT_LT(n, 75);
 }
 
 // A file cut inside an entry, or whose count runs past its end, stays.

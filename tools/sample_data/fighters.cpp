@@ -333,6 +333,7 @@ int32_t FrameFlagsFor(const char* dir, int move, const Pose& pose, const Pattern
 struct MoveShape {
   int frames;
   int duration;  // 0 = per-phase default
+  int atLeast = 0;  // no frame shorter
 };
 
 // The heads-up picture a class's sequence shows, or -1.
@@ -365,6 +366,7 @@ MoveShape ShapeFor(const char* dir, int move, const PatternRows& rows) {
     if (r.move != move || !RowOf(r.dir, dir)) continue;
     atLeast(r.frames);
     if (r.duration > 0) m.duration = std::max(m.duration, r.duration);
+    m.atLeast = std::max(m.atLeast, r.atLeast);
   }
   for (const AttackWindow& w : *rows.windows) {
     if (w.move == move && RowOf(w.dir, dir) && w.first <= w.last) atLeast(w.last + 1);
@@ -560,6 +562,7 @@ std::vector<PatternEntryData> BuildPattern(const char* dir, const Pose* poses,
                                     : attack       ? (phase == 2 ? 3 : 2)
                                                    : 3,
                                     rows);
+      f.duration = std::max(f.duration, shape.atLeast);
       f.sprite = poseId;
       f.width = pose.width;
       if (move >= 44 && move <= 46) {

@@ -33,8 +33,71 @@ const std::vector<FrameMinimum>& FrameMinimums() {
         {"tulk", 215, 7, 0},
         {"tulk", 252, 8, 0},   // its picture at frame 7
         {"pembrall", 299, 20, 0},  // the counter's throw sounds up to frame 19
+        // Frame lengths the sample set gives for its look and pace; the code
+        // needs none of them (the loader holds only the table's durations).
+        {nullptr, 82, 0, 2},  // hop: frames 0-3 loop, then 4 and 5
+        {nullptr, 99, 0, 12},  // down: a knocked-out fighter lies for frame 0's whole duration
+        {nullptr, 163, 0, 5},  // dashes take off 12 ticks into frame 0, so it must last longer
+        {nullptr, 164, 0, 5},
+        {"pelm", 405, 0, 1},  // shot waves re-arm at frames 6, 12 and 18
+        {"pelm", 419, 0, 1},
+        {"pelm", 420, 0, 1},
+        {"rivosh", 405, 0, 10},  // an orb lives until it is high enough to become a bolt
+        {"gorvane", 235, 0, 3},  // the hop is in the air from frame 3 to its landing frame 15
+        {"gorvane", 412, 0, 6},  // fragments hop for about 60 ticks
+        {"gorvane", 414, 0, 6},
+        {"gorvane", 416, 0, 6},
+        {"torvesk", 405, 0, 1},  // bursts hit from frame 14
+        {"torvesk", 416, 0, 1},
+        {"torvesk", 418, 0, 181},  // cut-ins: a frame outlasts t3 (540 ticks)
+        {"torvesk", 419, 0, 181},
+        {"torvesk", 420, 0, 181},
+        {"torvesk", 421, 0, 181},
+        {"torvesk", 422, 0, 181},
+        {"torvesk", 423, 0, 181},
+        {"torvesk", 424, 0, 181},
+        {"torvesk", 425, 0, 181},
+        {"torvesk", 426, 0, 181},
+        {"torvesk", 427, 0, 181},
+        {"torvesk", 428, 0, 181},
+        {"torvesk", 429, 0, 181},
+        {"torvesk", 430, 0, 181},
+        {"torvesk", 431, 0, 181},
+        {"torvesk", 432, 0, 181},
+        {"torvesk", 433, 0, 181},
+        {"torvesk", 434, 0, 181},
+        {"torvesk", 435, 0, 181},
+        {"torvesk", 436, 0, 181},
+        {"torvesk", 437, 0, 181},
+        {"torvesk", 438, 0, 181},
+        {"torvesk", 439, 0, 181},
+        {"torvesk", 440, 0, 181},
+        {"torvesk", 441, 0, 181},
+        {"torvesk", 442, 0, 181},
+        {"torvesk", 443, 0, 181},
+        {"torvesk", 444, 0, 181},
+        {"torvesk", 445, 0, 181},
+        {"torvesk", 446, 0, 181},
+        {"pembrall", 253, 0, 5},  // carry grabs: skid from frame 19; the hop back off the
+        {"pembrall", 254, 0, 5},  // slammed opponent (frames 12-18) must come down
+        {"pembrall", 255, 0, 5},
+        {"pembrall", 300, 0, 5},
+        {"pembrall", 301, 0, 5},
+        {"pembrall", 302, 0, 5},
+        {"bastrel", 427, 0, 8},  // thrown objects fly until they fall through the ground
+        {"bastrel", 428, 0, 8},
+        {"bastrel", 429, 0, 8},
+        {"woldane", 157, 0, 15},  // an air recovery lands in itself (into a take-off in flight)
+        {"woldane", 158, 0, 15},
+        {"woldaneB", 157, 0, 15},  // an air recovery lands in itself (into a take-off in flight)
+        {"woldaneB", 158, 0, 15},
+        {"lisquet", 4, 0, 1},  // jumps: gravity after frame 6; frame 7 makes them last past 60 ticks
+        {"lisquet", 5, 0, 1},
+        {"lisquet", 6, 0, 1},
+        {"yelbane", 235, 0, 3},  // the hop (frames 2-12, 99 ticks) lands before frame 13
+        {"kesh", 331, 0, 20},  // frames 0-5 well over the rings' last 30 ticks
     };
-    for (const FrameNeed& n : FrameNeeds()) rows.push_back({n.dir, n.move, n.frames, n.duration});
+    for (const FrameNeed& n : FrameNeeds()) rows.push_back({n.dir, n.move, n.frames, 0, n.duration});
     return rows;
   }();
   return kTable;

@@ -155,6 +155,7 @@ struct FrameMinimum {
   int move;
   int frames;
   int duration;  // displayed frames per frame; 0 = the default
+  int atLeast = 0;  // every frame lasts at least this (the loader's table)
 };
 const std::vector<FrameMinimum>& FrameMinimums();
 
