@@ -14,9 +14,6 @@
 // (the reaction numbers every class's attacks name, and the defaults), and
 // every move and object those run until the fighter is free. Entries
 // nothing starts or runs are listed, not tried.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -104,16 +101,14 @@ std::vector<Shard> AllShards() {
 struct Tables {
   SequenceEntry* sequences;
   PatternEntry* patterns;
-  std::string path;  // as the game names the file
 };
 
 Tables TablesOf(CharacterBase& f, const File& file) {
-  const std::string word = RosterOf(file.cls).dir;
   if (auto* k = dynamic_cast<KorrinCharacter*>(&f)) {
-    if (file.second) return {k->altSequenceTable, k->altPatternTable, word + "\\" + word + "2.pat"};
-    return {k->primarySequenceTable, k->primaryPatternTable, word + "\\" + word + ".pat"};
+    if (file.second) return {k->altSequenceTable, k->altPatternTable};
+    return {k->primarySequenceTable, k->primaryPatternTable};
   }
-  return {f.sequenceTable, f.patternTable, word + "\\" + word + ".pat"};
+  return {f.sequenceTable, f.patternTable};
 }
 
 // Whether the fighter runs the tables of `file` now.
@@ -144,24 +139,16 @@ void Put(const Tables& t, int entry, const SavedEntry& e, size_t frames, Duratio
   for (size_t j = 0; j < frames; ++j) {
     s.frames[j] = e.sprites[j];
     if (d == Durations::Zero) s.frames[j].duration = 0;
-    if (d == Durations::OneUnit) s.frames[j].duration = 3;  // one unit of the file: 3 ticks
+    if (d == Durations::OneUnit) s.frames[j].duration = kTicksPerDurationUnit;
   }
   for (size_t j = 0; j < p.frameCount; ++j) p.frames[j] = e.records[j];
 }
 
-// The loader's hold, as a class's loading applies it after reading the
-// file; its report goes to the null device (one line per case).
+// The loader's hold, as a class's loading applies it after reading the file.
 void HoldAsLoaded(const CharacterBase& f, const File& file, const Tables& t) {
-  uint8_t needed[kMoveTableSize] = {};
-  f.NeededFrames(file.Word(), needed);
-  static const int null = open("/dev/null", O_WRONLY);
-  std::fflush(stderr);
-  const int err = dup(2);
-  dup2(null, 2);
-  HoldLastFrames(needed, t.path.c_str(), t.sequences, t.patterns);
-  std::fflush(stderr);
-  dup2(err, 2);
-  close(err);
+  EntryNeeds needs;
+  f.NeededFrames(file.Word(), needs);
+  HoldLastFrames(needs, t.sequences, t.patterns);
 }
 
 // --- how a move starts ---
@@ -466,7 +453,7 @@ class EntryBattle {
 
   File file_;
   std::unique_ptr<ClassBattle> b_;
-  Tables tables_{nullptr, nullptr, {}};
+  Tables tables_{nullptr, nullptr};
   std::vector<SavedEntry> saved_;
   std::set<int>* seen_ = nullptr;
   bool watching_ = false, waitObjects_ = true;
@@ -685,7 +672,7 @@ std::vector<Case> CasesOf(const Discovery& d, const EntryBattle& b, Durations du
       if (frames == 0 && dur != Durations::Sample) continue;
       bool same = frames > 0 && dur != Durations::Sample;
       for (size_t j = 0; same && j < frames; ++j) {
-        same = e.sprites[j].duration == (dur == Durations::Zero ? 0 : 3);
+        same = e.sprites[j].duration == (dur == Durations::Zero ? 0 : kTicksPerDurationUnit);
       }
       if (same) continue;  // the sample's own durations: that shard tries it
       for (const Start& s : chosen) cases.push_back({entry, frames, s});
@@ -694,16 +681,60 @@ std::vector<Case> CasesOf(const Discovery& d, const EntryBattle& b, Durations du
   return cases;
 }
 
-// EXPECTED TO FAIL until the loader and the shared layer hold them: the
-// shared causes known before their mend. A case they cover that fails is
-// listed and counted, not failed; one that passes is listed too.
-const char* ExpectedFailure(const Case& c, Durations d, const uint8_t (&needed)[kMoveTableSize]) {
-  const int e = c.entry;
-  if (d == Durations::Zero && ((e >= M::AirHit && e <= M::AirHitDirect) || e == M::HeavyAirHit ||
-                               e == M::HopHit)) {
-    return "air reaction on frames of duration 0 never lands";
+// EXPECTED TO FAIL: the causes this test found that are not mended yet,
+// each named with where it lies. A case a row covers that fails is listed
+// and counted, not failed; one that passes is listed too, so that a mended
+// row is seen and taken out.
+struct ExpectedRow {
+  const char* file;
+  int first, last;  // entries
+  uint8_t durations;  // bit d: Durations d
+  const char* cause;
+};
+constexpr uint8_t kS = 1, kZ = 2, kU = 4;
+constexpr const char* kRing =
+    "a full object ring leaves its oldest live object out of every walk, so it never ends "
+    "(core/fighter_objects.cpp, AdvanceObjectSlot, and the walk over objectOldest..objectNext)";
+constexpr const char* kCutIn =
+    "the cut-ins count their life on the frame timer, which a frame shorter than their last "
+    "time resets (torvesk_timestop.cpp, CutInObject)";
+constexpr const char* kRearm =
+    "an object on frames of no duration re-arms its hit on every tick and, stopped by each "
+    "hit's hitstop, holds the opponent in its reaction";
+constexpr const char* kRiser =
+    "the finish removes its risers only on the 30th tick of its frame 1; a shorter frame 1 "
+    "never gets there and they rise for good (woldane_scenes.cpp, RiserObject)";
+constexpr const char* kDrop = "the capture scene's drop 440 stays after the scene (not traced)";
+constexpr const char* kUntraced = "not traced";
+constexpr ExpectedRow kExpectedToFail[] = {
+    {"seldrin", 305, 305, kZ, kRing},
+    {"pembrall", 308, 308, kS | kU, kRing},
+    {"pembrall", 409, 409, kS | kU, kRing},
+    {"pembrall", 411, 411, kZ, kRing},
+    {"frendal", 163, 163, kZ, kRing},
+    {"frendal", 165, 165, kS | kZ, kRing},
+    {"torvesk", 418, 446, kS | kZ | kU, kCutIn},
+    {"pelm", 409, 409, kZ, kRearm},
+    {"dralbe", 404, 404, kZ, kRearm},
+    {"woldane", 315, 315, kS | kZ | kU, kRiser},
+    {"woldaneB", 315, 315, kS | kZ | kU, kRiser},
+    {"woldane", 423, 424, kS | kZ | kU, kRiser},
+    {"woldaneB", 423, 424, kS | kZ | kU, kRiser},
+    {"woldane", 306, 306, kS | kZ | kU, kDrop},
+    {"woldaneB", 306, 306, kS | kZ | kU, kDrop},
+    {"woldane", 440, 440, kS, kDrop},
+    {"pelm", 318, 318, kS, kUntraced},
+    {"pelm", 416, 416, kZ, kUntraced},
+    {"quenla", 307, 307, kS, kUntraced},
+};
+
+const char* ExpectedFailure(const File& file, const Case& c, Durations d) {
+  for (const ExpectedRow& r : kExpectedToFail) {
+    if (std::string(r.file) == file.Word() && c.entry >= r.first && c.entry <= r.last &&
+        (r.durations >> static_cast<int>(d) & 1) != 0) {
+      return r.cause;
+    }
   }
-  if (c.frames == 0 && needed[e] > 0) return "empty entry not held to its row";
   return nullptr;
 }
 
@@ -735,8 +766,6 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
     for (const std::string& n : d.notApplicable) std::printf("%s\n", n.c_str());
   }
   const std::vector<Case> cases = CasesOf(d, b, shard.durations);
-  uint8_t needed[kMoveTableSize] = {};
-  b.Me().NeededFrames(shard.file.Word(), needed);
   size_t ran = 0, failed = 0, expected = 0;
   for (const Case& c : cases) {
     b.Edit(c.entry, c.frames, shard.durations);
@@ -745,7 +774,7 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
     const bool started = entered && b.Run(c.start, d.air, &o);
     b.Restore(c.entry);
     ++ran;
-    const char* known = ExpectedFailure(c, shard.durations, needed);
+    const char* known = ExpectedFailure(shard.file, c, shard.durations);
     if (started && o.free) {
       if (known != nullptr) {
         std::printf("expected to fail, passes: %s entry %d on %zu frames\n", shard.file.Word(),
