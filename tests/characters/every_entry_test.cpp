@@ -48,6 +48,9 @@ using fighter_states::IdOf;
 // (gorvane's longest super runs some 1,600 ticks; lisquet glides down from
 // its high jump for 1,400).
 constexpr int kFreeTicks = 3000;
+// The objects it spawned may play on after it (woldane's capture drop plays
+// its scene's long waiting frames out when the scene ends early).
+constexpr int kObjectTicks = 6000;
 constexpr int kAirborneTicks = 2400;
 // The opponent stands this far in front, close enough for a throw.
 constexpr double kGap = 60;
@@ -367,7 +370,8 @@ class EntryBattle {
     std::vector<int> objects;  // spawned and still live
   };
 
-  // Plays on until the fighter is free, at most kFreeTicks ticks; `seen`
+  // Plays on until the fighter is free, at most kFreeTicks ticks (its
+  // objects kObjectTicks); `seen`
   // (when given) gets each entry of the file's tables run meanwhile, the
   // fighter's moves and its objects'.
   // `waitObjects` false: free once standing, objects left live.
@@ -376,10 +380,11 @@ class EntryBattle {
     waitObjects_ = waitObjects;
     watching_ = true;
     ticks_ = airborne_ = 0;
+    stood_ = false;
     outcome_ = {};
     for (int i = 0; i < kObjectSlots; ++i) before_[i] = Me().objectActive[i] != 0;
     Record();
-    for (int frame = 0; watching_ && frame < kFreeTicks; ++frame) {
+    for (int frame = 0; watching_ && frame < kObjectTicks; ++frame) {
       if (b_->h->Run(1) != 1) {
         outcome_.fault = "the battle left";
         break;
@@ -437,7 +442,8 @@ class EntryBattle {
       watching_ = false;
       return;
     }
-    if (ticks_ > kFreeTicks) {
+    if (ticks_ > kObjectTicks || (ticks_ > kFreeTicks && !stood_)) {
+      outcome_.fault = stood_ ? "its objects live on" : "not free again";
       watching_ = false;
       return;
     }
@@ -445,6 +451,7 @@ class EntryBattle {
     bool objects = false;
     for (int i = 0; i < kObjectSlots && !objects; ++i) objects = f.objectActive[i] && !before_[i];
     outcome_.standing = standing && !Held(o.moveNumber) && f.hitstop == 0;
+    stood_ = stood_ || outcome_.standing;
     if (outcome_.standing && (!objects || !waitObjects_)) {
       outcome_.free = true;
       watching_ = false;
@@ -456,7 +463,7 @@ class EntryBattle {
   Tables tables_{nullptr, nullptr};
   std::vector<SavedEntry> saved_;
   std::set<int>* seen_ = nullptr;
-  bool watching_ = false, waitObjects_ = true;
+  bool watching_ = false, waitObjects_ = true, stood_ = false;
   int ticks_ = 0, airborne_ = 0;
   bool before_[kObjectSlots] = {};
   Outcome outcome_;
@@ -701,11 +708,12 @@ constexpr const char* kCutIn =
 constexpr const char* kRearm =
     "an object on frames of no duration re-arms its hit on every tick and, stopped by each "
     "hit's hitstop, holds the opponent in its reaction";
-constexpr const char* kRiser =
-    "the finish removes its risers only on the 30th tick of its frame 1; a shorter frame 1 "
-    "never gets there and they rise for good (woldane_scenes.cpp, RiserObject)";
-constexpr const char* kDrop = "the capture scene's drop 440 stays after the scene (not traced)";
-constexpr const char* kUntraced = "not traced";
+constexpr const char* kFinalSuper =
+    "the final super 318 keeps rising (vy -0.1, no gravity) in its loop of frames 12-16 while "
+    "its showers 416/417 play (not traced further)";
+constexpr const char* kStopped =
+    "the finale 307 after the leaping catch 303, cut to 10, 16 or 21 frames, stays in its frame "
+    "24 over the downed opponent (not traced further)";
 constexpr ExpectedRow kExpectedToFail[] = {
     {"seldrin", 305, 305, kZ, kRing},
     {"pembrall", 308, 308, kS | kU, kRing},
@@ -716,16 +724,9 @@ constexpr ExpectedRow kExpectedToFail[] = {
     {"torvesk", 418, 446, kS | kZ | kU, kCutIn},
     {"pelm", 409, 409, kZ, kRearm},
     {"dralbe", 404, 404, kZ, kRearm},
-    {"woldane", 315, 315, kS | kZ | kU, kRiser},
-    {"woldaneB", 315, 315, kS | kZ | kU, kRiser},
-    {"woldane", 423, 424, kS | kZ | kU, kRiser},
-    {"woldaneB", 423, 424, kS | kZ | kU, kRiser},
-    {"woldane", 306, 306, kS | kZ | kU, kDrop},
-    {"woldaneB", 306, 306, kS | kZ | kU, kDrop},
-    {"woldane", 440, 440, kS, kDrop},
-    {"pelm", 318, 318, kS, kUntraced},
-    {"pelm", 416, 416, kZ, kUntraced},
-    {"quenla", 307, 307, kS, kUntraced},
+    {"pelm", 318, 318, kS, kFinalSuper},
+    {"pelm", 416, 417, kZ, kFinalSuper},
+    {"quenla", 307, 307, kS, kStopped},
 };
 
 const char* ExpectedFailure(const File& file, const Case& c, Durations d) {
