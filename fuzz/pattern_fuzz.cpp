@@ -1,5 +1,6 @@
-// Pattern files from arbitrary bytes: both readers must stay inside their
-// buffers and tables and free what they replace.
+// Pattern files from arbitrary bytes: both readers, and the hold to a
+// class's needs, must stay inside their buffers and tables and free what
+// they replace.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,8 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::unique_ptr<SequenceEntry[]> sequences(new SequenceEntry[kMoveTableSize]);
   std::unique_ptr<PatternEntry[]> patterns(new PatternEntry[kMoveTableSize]);
-  LoadPatternFile(path.c_str(), sequences.get(), patterns.get());
-  int sum = 0;
+  PatternFileNotes notes;
+  LoadPatternFile(path.c_str(), sequences.get(), patterns.get(), &notes);
+  // Held as a class would hold them: some entries to more frames, some to
+  // longer ones, the missing ones blank.
+  EntryNeeds needs;
+  for (int move = 0; move < kMoveTableSize; ++move) {
+    needs.frames[move] = static_cast<uint8_t>(move % 7 == 0 ? move % 40 : 0);
+    needs.ticks[move] = static_cast<int16_t>(move % 5 == 0 ? move * 60 : 0);
+  }
+  HoldLastFrames(needs, sequences.get(), patterns.get(), &notes);
+  int sum = static_cast<int>(PatternFileWarning(path.c_str(), notes).size());
   for (int move = 0; move < kMoveTableSize; ++move) {
     const int count = FrameCountOf(sequences.get(), move);
     for (int frame = -1; frame <= count; ++frame) {
@@ -30,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   int32_t count = 0;
-  std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile(path.c_str(), &count));
+  std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile(path.c_str(), &count, &notes));
+  sum += static_cast<int>(PatternFileWarning(path.c_str(), notes).size());
   for (int i = -1; i <= count; ++i) sum += FrameDurationOf(effects.get(), i, 0, count);
   std::remove(path.c_str());
   // Keeps the reads from being optimised away.

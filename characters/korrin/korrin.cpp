@@ -137,8 +137,9 @@ void KorrinCharacter::UsePatternSet(int8_t alt) {
 }
 
 void KorrinCharacter::LoadAltPatterns() {
-  // A missing file leaves the second set as it was (empty at the first
-  // match); its entries are counted so that the selection can refuse it.
+  // A missing file leaves the second set as it was (at the first match
+  // blank where its rows need frames); its entries are counted so that the
+  // selection can refuse it.
   EntryNeeds needed;
   NeededFrames("korrin2", needed);
   altEntriesStored = LoadClassPatterns(kAltPatternPath, needed, altSequenceTable, altPatternTable);

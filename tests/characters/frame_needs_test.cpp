@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "characters/frame_needs.h"
 #include "characters/korrin/korrin.h"
+#include "characters/roster.h"
 #include "core/pattern.h"
 #include "platform/file_system.h"
 #include "tests/characters/class_fixture.h"
@@ -170,6 +172,20 @@ TEST_F(FrameNeedsLoad, KorrinsSecondFileHoldsToItsOwnRows) {
   EXPECT_EQ(FrameCountOf(k.altSequenceTable, kRising), Needed("korrin2", kRising));
   EXPECT_EQ(FrameCountOf(k.sequenceTable, kRising),
             static_cast<int>(sample_data::CharacterPattern("korrin")[kRising].frames.size()));
+}
+
+// Every row names a file some class loads: a class's file word, or korrin's
+// second file; a misspelt word would hold nothing.
+TEST(FrameNeeds, EveryRowNamesAFileAClassLoads) {
+  std::set<std::string> words;
+  for (int c = 0; c < kRosterClassCount; ++c) words.insert(RosterOf(static_cast<RosterClass>(c)).dir);
+  const std::string alt = KorrinCharacter::kAltPatternPath;
+  words.insert(alt.substr(alt.find('\\') + 1, alt.rfind('.') - alt.find('\\') - 1));
+  ASSERT_EQ(words.count("korrin2"), 1u);
+  for (const FrameNeed& r : FrameNeeds()) {
+    if (r.dir == nullptr) continue;
+    EXPECT_EQ(words.count(r.dir), 1u) << r.dir << " " << r.move;
+  }
 }
 
 // The sample data gives every entry of every class at least its row's
