@@ -263,6 +263,7 @@ class EntryBattle {
     battle_harness::BattleSetup setup;
     setup.characterId[0] = setup.characterId[1] = IdOf(file.cls);
     setup.drawEveryFrame = false;
+    setup.hashTicks = false;
     b_ = std::make_unique<ClassBattle>(setup, folder);
     if (!b_->Ok()) return;
     b_->RunToFight();
