@@ -713,8 +713,9 @@ constexpr const char* kFinalSuper =
     "the final super 318 keeps rising (vy -0.1, no gravity) in its loop of frames 12-16 while "
     "its showers 416/417 play (not traced further)";
 constexpr const char* kStopped =
-    "the finale 307 after the leaping catch 303, cut to 10, 16 or 21 frames, stays in its frame "
-    "24 over the downed opponent (not traced further)";
+    "the finale 307 cut to 10, 16 or 21 frames is held with the cut's last frame, a waiting "
+    "frame of 90 to 180 ticks, repeated up to its 32 frames: it ends, after more than 3,000 "
+    "ticks in the move";
 constexpr ExpectedRow kExpectedToFail[] = {
     {"seldrin", 305, 305, kZ, kRing},
     {"pembrall", 308, 308, kS | kU, kRing},
