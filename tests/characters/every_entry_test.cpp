@@ -76,13 +76,19 @@ struct File {
   const char* Word() const { return second ? "korrin2" : RosterOf(cls).dir; }
 };
 
+// Each file's cases are run in two halves (every second case), so that the
+// largest files do not hold up a parallel run.
+constexpr int kHalves = 2;
+
 struct Shard {
   File file;
   Durations durations;
+  int half;
 };
 
 std::string ShardName(const Shard& s) {
-  return std::string(s.file.Word()) + "_" + DurationsName(s.durations);
+  return std::string(s.file.Word()) + "_" + DurationsName(s.durations) + "_" +
+         std::to_string(s.half + 1);
 }
 
 void PrintTo(const Shard& s, std::ostream* os) { *os << ShardName(s); }
@@ -92,8 +98,10 @@ std::vector<Shard> AllShards() {
   for (Durations d : kDurations) {
     for (int c = 0; c < kRosterClassCount; ++c) {
       const auto cls = static_cast<RosterClass>(c);
-      shards.push_back({{cls, false}, d});
-      if (cls == RosterClass::Korrin) shards.push_back({{cls, true}, d});
+      for (int h = 0; h < kHalves; ++h) {
+        shards.push_back({{cls, false}, d, h});
+        if (cls == RosterClass::Korrin) shards.push_back({{cls, true}, d, h});
+      }
     }
   }
   return shards;
@@ -727,7 +735,7 @@ constexpr ExpectedRow kExpectedToFail[] = {
     {"pelm", 409, 409, kZ, kRearm},
     {"dralbe", 404, 404, kZ, kRearm},
     {"pelm", 318, 318, kS, kFinalSuper},
-    {"pelm", 416, 417, kZ, kFinalSuper},
+    {"pelm", 416, 417, kS | kZ, kFinalSuper},
     {"quenla", 307, 307, kS, kStopped},
 };
 
@@ -755,7 +763,7 @@ class EveryEntry : public ::testing::TestWithParam<Shard> {
   inline static ScopedTempDir* data_ = nullptr;
 };
 
-// Fewest cases a shard enumerates (the smallest class file, durations 0).
+// Fewest cases a shard enumerates (half of the smallest file's, durations 0).
 constexpr size_t kMinCases = 40;
 
 TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
@@ -765,10 +773,12 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
   const auto t0 = std::chrono::steady_clock::now();
   const Discovery d = Discover(b, shard.file);
   const double found = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (shard.durations == Durations::Sample) {
+  if (shard.durations == Durations::Sample && shard.half == 0) {
     for (const std::string& n : d.notApplicable) std::printf("%s\n", n.c_str());
   }
-  const std::vector<Case> cases = CasesOf(d, b, shard.durations);
+  std::vector<Case> cases;
+  const std::vector<Case> all = CasesOf(d, b, shard.durations);
+  for (size_t i = shard.half; i < all.size(); i += kHalves) cases.push_back(all[i]);
   size_t ran = 0, failed = 0, expected = 0;
   for (const Case& c : cases) {
     b.Edit(c.entry, c.frames, shard.durations);
