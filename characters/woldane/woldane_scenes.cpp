@@ -291,6 +291,14 @@ void FinishMove(CommonFighter& f, MoveTick& t, SceneLink& scene) {
     if (k != 0) f.ObjectAt(t, k, f.x - 240 * f.facing, -20, f.facing, DrawMode::Plain, 1);
   }
   if (f.frame >= 2) {
+    // The risers leave on the 30th tick of frame 1; a shorter frame 1 never
+    // has it, and they would rise for good.
+    for (int i = 0; i < kObjectSlots; ++i) {
+      const int16_t k = f.objects[i].moveNumber;
+      if (f.objectActive[i] && k >= WO::Riser1 && k <= WO::Riser6) {
+        f.RemoveObject(static_cast<int16_t>(i));
+      }
+    }
     f.vy += 0.035;
     if (fs::LandingStrict(f)) {
       f.ResetMoveState();

@@ -20,11 +20,18 @@
 #include "characters/roster.h"
 #include "tests/characters/class_fixture.h"
 #include "tests/characters/cpu_match.h"
+#include "tests/characters/fighter_states.h"
 
 namespace {
 
 using class_fixture::ClassBattle;
 using class_fixture::DataVariant;
+using fighter_states::Down;
+using fighter_states::GroundPose;
+using fighter_states::Held;
+using fighter_states::IdlePose;
+using fighter_states::IdOf;
+using fighter_states::MayHold;
 namespace M = MoveNumber;
 
 // Budgets, in logic ticks: each of a row's three pairings (played match
@@ -48,13 +55,6 @@ struct Row {
   DataVariant variant;
 };
 
-uint8_t IdOf(RosterClass cls) {
-  for (uint8_t id = 0; id <= kLastLoadingId; ++id) {
-    if (ClassOfId(id) == cls) return id;
-  }
-  return 0;
-}
-
 std::string RowName(const Row& r) {
   return std::string(RosterOf(r.cls).dir) + "_" + class_fixture::DataVariantName(r.variant);
 }
@@ -76,31 +76,6 @@ std::vector<Row> AllRows() {
     for (int c = 0; c < kRosterClassCount; ++c) rows.push_back({static_cast<RosterClass>(c), v});
   }
   return rows;
-}
-
-bool GroundPose(uint16_t m) {
-  return m == M::Stand || m == M::WalkForward || m == M::WalkBack || m == M::Crouch ||
-         m == M::StandUp || m == M::CrouchDown || m == M::Land;
-}
-
-bool Held(uint16_t m) { return m >= M::FirstHeld && m <= M::LastHeld; }
-
-// Poses a fighter may keep for as long as the player likes.
-bool IdlePose(uint16_t m) {
-  return m == M::Stand || m == M::WalkForward || m == M::WalkBack || m == M::Crouch;
-}
-
-// Lying on the ground after a knock-down.
-bool Down(uint16_t m) { return m >= M::KnockdownLandVariant && m <= M::Down; }
-
-// The opponent still in a move, or with an object of its own, that may hold.
-bool MayHold(const CharacterBase& o) {
-  if (o.moveNumber >= M::FirstAttack) return true;
-  for (int i = 0; i < kObjectSlots; ++i) {
-    const uint16_t m = o.objects[i].moveNumber;
-    if (o.objectActive[i] && m >= M::FirstObject && m < M::ClassObject495) return true;
-  }
-  return false;
 }
 
 struct Sample {

@@ -66,6 +66,7 @@ BattleHarness::~BattleHarness() {
 }
 
 bool BattleHarness::SetUp(const BattleSetup& setup, const std::string&) {
+  hashTicks_ = setup.hashTicks;
   const bool playing = setup.replay == ReplaySetup::Play;
   ProgramOptions options =
       ReproducibleOptions(setup.seed != 0 ? setup.seed : playing ? kPlaySeed : kRecordSeed);
@@ -189,8 +190,10 @@ void BattleHarness::OnTick(BattleScene& scene, uint32_t tick) {
     ++restarts_;
   }
   ++totalTicks_;
-  tickHashes_.push_back(
-      HashBattleState(scene.fighters[0], scene.fighters[1], scene.gameSystem));
+  if (hashTicks_) {
+    tickHashes_.push_back(
+        HashBattleState(scene.fighters[0], scene.fighters[1], scene.gameSystem));
+  }
   if (tickScript_) tickScript_(*this, tick);
 }
 

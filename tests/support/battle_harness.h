@@ -53,6 +53,9 @@ struct BattleSetup {
   // generator or depends on the effects.
   uint32_t seed = 0;         // 0: kRecordSeed, or kPlaySeed for a playback
   int8_t effectDetail = -1;  // -1: 1, or 0 for a playback
+  // Keep every tick's state hash (TickHashes); a long test that never reads
+  // them spares the time.
+  bool hashTicks = true;
 };
 
 constexpr uint32_t kRecordSeed = 1234;
@@ -141,6 +144,7 @@ class BattleHarness : private BattleObserver {
   uint8_t replayRow_ = 0;
   uint8_t replayColumn_ = 0;
   bool ok_ = false;
+  bool hashTicks_ = true;
   std::string error_;
 };
 
