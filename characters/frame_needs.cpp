@@ -319,6 +319,38 @@ constexpr Need kTorvesk[] = {
     {412, 2},
     {413, 2},
     {447, 41},  // the show piece releases 312 at frames 25 and 40
+    // The cut-ins slow, leave and end on their frame timer, which starts
+    // again at every frame: each frame lasts past the cut-in's end (130
+    // ticks for 418-442, 180 for 443-444, 540 for 445, 300 for 446).
+    {418, 1, 44},
+    {419, 1, 44},
+    {420, 1, 44},
+    {421, 1, 44},
+    {422, 1, 44},
+    {423, 1, 44},
+    {424, 1, 44},
+    {425, 1, 44},
+    {426, 1, 44},
+    {427, 1, 44},
+    {428, 1, 44},
+    {429, 1, 44},
+    {430, 1, 44},
+    {431, 1, 44},
+    {432, 1, 44},
+    {433, 1, 44},
+    {434, 1, 44},
+    {435, 1, 44},
+    {436, 1, 44},
+    {437, 1, 44},
+    {438, 1, 44},
+    {439, 1, 44},
+    {440, 1, 44},
+    {441, 1, 44},
+    {442, 1, 44},
+    {443, 1, 61},
+    {444, 1, 61},
+    {445, 1, 181},
+    {446, 1, 101},
 };
 
 // seldrin
@@ -392,7 +424,10 @@ constexpr Need kQuenla[] = {
     {302, 34},
     {303, 8},
     {305, 11},
-    {307, 31},
+    // The finale: the recovery landing in frame 20 goes on to 21; frames
+    // 29-30 repeat only in an entry that reaches frame 31, so a shorter one
+    // ends the move at its end.
+    {307, 22},
     {308, 13},
     {309, 13},
     {310, 13},

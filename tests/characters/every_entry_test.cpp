@@ -711,19 +711,12 @@ constexpr uint8_t kS = 1, kZ = 2, kU = 4;
 constexpr const char* kRing =
     "a full object ring leaves its oldest live object out of every walk, so it never ends "
     "(core/fighter_objects.cpp, AdvanceObjectSlot, and the walk over objectOldest..objectNext)";
-constexpr const char* kCutIn =
-    "the cut-ins count their life on the frame timer, which a frame shorter than their last "
-    "time resets (torvesk_timestop.cpp, CutInObject)";
 constexpr const char* kRearm =
     "an object on frames of no duration re-arms its hit on every tick and, stopped by each "
     "hit's hitstop, holds the opponent in its reaction";
 constexpr const char* kFinalSuper =
     "the final super 318 keeps rising (vy -0.1, no gravity) in its loop of frames 12-16 while "
     "its showers 416/417 play (not traced further)";
-constexpr const char* kStopped =
-    "the finale 307 cut to 10, 16 or 21 frames is held with the cut's last frame, a waiting "
-    "frame of 90 to 180 ticks, repeated up to its 32 frames: it ends, after more than 3,000 "
-    "ticks in the move";
 constexpr ExpectedRow kExpectedToFail[] = {
     {"seldrin", 305, 305, kZ, kRing},
     {"pembrall", 308, 308, kS | kU, kRing},
@@ -731,12 +724,10 @@ constexpr ExpectedRow kExpectedToFail[] = {
     {"pembrall", 411, 411, kZ, kRing},
     {"frendal", 163, 163, kZ, kRing},
     {"frendal", 165, 165, kS | kZ, kRing},
-    {"torvesk", 418, 446, kS | kZ | kU, kCutIn},
     {"pelm", 409, 409, kZ, kRearm},
     {"dralbe", 404, 404, kZ, kRearm},
     {"pelm", 318, 318, kS, kFinalSuper},
     {"pelm", 416, 417, kS | kZ, kFinalSuper},
-    {"quenla", 307, 307, kS, kStopped},
 };
 
 const char* ExpectedFailure(const File& file, const Case& c, Durations d) {

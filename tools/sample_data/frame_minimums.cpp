@@ -33,6 +33,7 @@ const std::vector<FrameMinimum>& FrameMinimums() {
         {"tulk", 215, 7, 0},
         {"tulk", 252, 8, 0},   // its picture at frame 7
         {"pembrall", 299, 20, 0},  // the counter's throw sounds up to frame 19
+        {"quenla", 307, 31, 0},  // the finale closes with frames 29-30 five times
         // Frame lengths the sample set gives for its look and pace; the code
         // needs none of them (the loader holds only the table's durations).
         {nullptr, 82, 0, 2},  // hop: frames 0-3 loop, then 4 and 5
@@ -49,7 +50,7 @@ const std::vector<FrameMinimum>& FrameMinimums() {
         {"gorvane", 416, 0, 6},
         {"torvesk", 405, 0, 1},  // bursts hit from frame 14
         {"torvesk", 416, 0, 1},
-        {"torvesk", 418, 0, 181},  // cut-ins: a frame outlasts t3 (540 ticks)
+        {"torvesk", 418, 0, 181},  // cut-ins: each as long as the longest life (445, 540 ticks)
         {"torvesk", 419, 0, 181},
         {"torvesk", 420, 0, 181},
         {"torvesk", 421, 0, 181},
