@@ -9,6 +9,9 @@ using fs::Stepped;
 
 namespace {
 
+// The final super's highest rise (its sample data rises some 60 pixels).
+constexpr double kFinalSuperHighest = 160;
+
 // The three shots of the level-3 shot supers.
 struct ShotRow {
   uint16_t frame;
@@ -274,8 +277,13 @@ void PelmCharacter::FinalSuperMove(MoveTick& t) {
              DrawMode::Additive, second ? 0 : 1);
     }
   }
-  if (fs::StepFresh(*this, t, fs::kAlways) != Stepped::End) return;
-  if (moveVar0 > 12) {
+  const Stepped step = fs::StepFresh(*this, t, fs::kAlways);
+  // It rises without gravity for as long as its frames last: on long loop
+  // frames (a short entry held with its long frame 2) it would climb for
+  // thousands of ticks, so up there the shower ends as after its last pass.
+  const bool high = y < -kFinalSuperHighest;
+  if (step != Stepped::End && !high) return;
+  if (moveVar0 > 12 || high) {
     moveNumber = M::Fall;
     t.spawn.sound = kNoSound;
     ObjectAt(t, PelmObject::FinalStrike, x, y - 45, facing, DrawMode::Additive, 1);

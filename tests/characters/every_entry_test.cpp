@@ -714,9 +714,6 @@ constexpr const char* kRing =
 constexpr const char* kRearm =
     "an object on frames of no duration re-arms its hit on every tick and, stopped by each "
     "hit's hitstop, holds the opponent in its reaction";
-constexpr const char* kFinalSuper =
-    "the final super 318 keeps rising (vy -0.1, no gravity) in its loop of frames 12-16 while "
-    "its showers 416/417 play (not traced further)";
 constexpr ExpectedRow kExpectedToFail[] = {
     {"seldrin", 305, 305, kZ, kRing},
     {"pembrall", 308, 308, kS | kU, kRing},
@@ -726,8 +723,8 @@ constexpr ExpectedRow kExpectedToFail[] = {
     {"frendal", 165, 165, kS | kZ, kRing},
     {"pelm", 409, 409, kZ, kRearm},
     {"dralbe", 404, 404, kZ, kRearm},
-    {"pelm", 318, 318, kS, kFinalSuper},
-    {"pelm", 416, 417, kS | kZ, kFinalSuper},
+    {"pelm", 318, 318, kS, kRing},
+    {"pelm", 416, 417, kS | kZ, kRing},
 };
 
 const char* ExpectedFailure(const File& file, const Case& c, Durations d) {
