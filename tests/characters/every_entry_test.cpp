@@ -394,7 +394,7 @@ class EntryBattle {
     for (int i = 0; i < kObjectSlots; ++i) before_[i] = Me().objectActive[i] != 0;
     Record();
     for (int frame = 0; watching_ && frame < kObjectTicks; ++frame) {
-      if (b_->h->Run(1) != 1) {
+      if (!RunFrame()) {
         outcome_.fault = "the battle left";
         break;
       }
@@ -416,7 +416,9 @@ class EntryBattle {
     return outcome_;
   }
 
-  bool RunFrame() { return b_->h->Run(1) == 1; }
+  // One frame, not drawn: the test looks at no picture, and the logic reads
+  // nothing the drawing writes (drawing takes most of a frame's time).
+  bool RunFrame() { return b_->h->Run(1, kUndrawn) == 1; }
 
   // Runs a start and plays it out; false when it did not start.
   bool Run(const Start& s, const AirPose& air, Outcome* out, std::set<int>* seen = nullptr,
@@ -466,6 +468,12 @@ class EntryBattle {
       watching_ = false;
     }
   }
+
+  // Before each frame's update: the frame is not one that is drawn.
+  inline static const battle_harness::FrameScript kUndrawn = [](battle_harness::BattleHarness& h,
+                                                                uint64_t) {
+    h.Game().framePhase = 0;
+  };
 
   File file_;
   std::unique_ptr<ClassBattle> b_;
