@@ -73,6 +73,11 @@ void CharacterBase::RemoveObject(int16_t slot) {
     while (objectOldest != objectNext && !objectActive[objectOldest]) {
       objectOldest = static_cast<int16_t>((objectOldest + 1) % kObjectSlots);
     }
+    // A full ring leaves the object at objectNext outside every walk for the
+    // next spawn to replace. The walk's start moved on, so the ring is full no
+    // longer: that object ends now rather than live on unwalked for good when
+    // no spawn comes.
+    if (slot != objectNext && objectActive[objectNext]) RemoveObject(objectNext);
   }
 }
 

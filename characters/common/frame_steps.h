@@ -156,7 +156,10 @@ inline bool AdvanceObject(CharacterObject& o, const MoveTick& t, bool* changed =
   if (static_cast<uint16_t>(o.frameTimer) < t.duration) return false;
   o.frameTimer = 0;
   ++o.frame;
-  o.attackResult = AttackResult::None;
+  // A new frame re-arms the hit, but not after a frame of no duration: one
+  // shown a single update would re-arm it on every tick, and the object,
+  // stopped by each hit's hitstop, would hold the opponent for good.
+  if (t.duration > 0) o.attackResult = AttackResult::None;
   if (changed) *changed = true;
   return static_cast<uint16_t>(o.frame) >= t.frameCount;
 }

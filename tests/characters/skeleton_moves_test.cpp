@@ -462,3 +462,25 @@ TEST(SkeletonObjects, FrameStepReArmsOrKeepsTheResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A looping object on frames of no duration changes frame on every tick: it
+// must not re-arm its hit each time (held by each hit's hitstop, it would
+// strike again on every tick it runs), while a frame that ran its time does.
+TEST(SkeletonObjects, AFrameOfNoDurationDoesNotReArm) {
+  CharacterObject o;
+  MoveTick t;
+  t.frameCount = 2;
+  for (uint16_t duration : {0, 0, 3}) {
+    t.duration = duration;
+    o.attackResult = AttackResult::Hit;
+    bool changed = false;
+    for (int i = 0; i < 3 && !changed; ++i) frame_steps::AdvanceObject(o, t, &changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(o.attackResult, duration == 0 ? AttackResult::Hit : AttackResult::None)
+        << "duration " << duration;
+  }
+}
+
+}  // namespace

@@ -103,6 +103,66 @@ TEST_F(FighterObjectsTest, RingWrapsProtectsAndReusesWhenFull) {
   EXPECT_EQ(f().objectId[next], 99);
 }
 
+// The 60th spawn pushes slot 0's object out of the walk, for the next spawn
+// to replace; when none comes it must not live on unwalked.
+TEST_F(FighterObjectsTest, ObjectAFullRingLeftOutEndsWhenTheWalkMovesOn) {
+  const auto live = [&] {
+    int n = 0;
+    for (int i = 0; i < kObjectSlots; ++i) n += f().objectActive[i] != 0;
+    return n;
+  };
+  for (int i = 0; i < 60; ++i) Spawn(0, static_cast<int16_t>(400 + i % 10));
+  ASSERT_EQ(f().objectOldest, 1);
+  ASSERT_EQ(f().objectNext, 0);
+  EXPECT_EQ(f().objectActive[0], 1);  // as before: still there for the next spawn
+
+  // Ends inside the stretch leave the walk's start, and slot 0, alone.
+  f().RemoveObject(30);
+  f().RemoveObject(31);
+  f().RemoveObject(31);  // a freed slot: nothing
+  EXPECT_EQ(f().objectActive[0], 1);
+  EXPECT_EQ(live(), 58);
+
+  // The oldest ends: the ring has room again, and the object left out ends
+  // through the class's own remove.
+  f().removeCalls = 0;
+  f().RemoveObject(1);
+  EXPECT_EQ(f().objectActive[0], 0);
+  EXPECT_EQ(f().objectId[0], 0);
+  EXPECT_EQ(f().removeCalls, 2);
+  EXPECT_EQ(f().lastRemoved, 0);
+  EXPECT_EQ(f().objectOldest, 2);
+  EXPECT_EQ(live(), 56);
+
+  // Every walked object ending leaves nothing live: the ring reads empty and is.
+  for (int i = 2; i < 60; ++i) f().RemoveObject(static_cast<int16_t>(i));
+  EXPECT_EQ(f().objectOldest, f().objectNext);
+  EXPECT_EQ(live(), 0);
+
+  // One long-lived object and 59 short-lived after it: the wrap pushes it out
+  // and the walk is left empty the moment the last short one ends.
+  f().ResetForMatch();
+  Spawn(0, 410);
+  for (int i = 0; i < 59; ++i) {
+    Spawn(0, 411);
+    if (i < 58) f().RemoveObject(static_cast<int16_t>(i + 1));
+  }
+  EXPECT_EQ(f().objectNext, 0);
+  EXPECT_EQ(f().objectOldest, 59);
+  f().RemoveObject(59);
+  EXPECT_EQ(f().objectOldest, f().objectNext);
+  EXPECT_EQ(live(), 0) << "the ring reads empty but an object lives";
+
+  // A protected object the ring steps round stays walked and live.
+  f().ResetForMatch();
+  Spawn(7);
+  for (int i = 0; i < 60; ++i) Spawn();
+  const int16_t oldest = f().objectOldest;
+  f().RemoveObject(oldest);
+  EXPECT_EQ(f().objectActive[0], 1);
+  EXPECT_EQ(f().objectId[0], 7);
+}
+
 TEST_F(FighterObjectsTest, RemovingMovesTheOldestOnlyWhenItIsTheOldest) {
   for (int i = 0; i < 4; ++i) Spawn();
   f().RemoveObject(2);
