@@ -18,7 +18,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -705,46 +704,6 @@ std::vector<Case> CasesOf(const Discovery& d, const EntryBattle& b, Durations du
   return cases;
 }
 
-// EXPECTED TO FAIL: the causes this test found that are not mended yet,
-// each named with where it lies. A case a row covers that fails is listed
-// and counted, not failed; one that passes is listed too, so that a mended
-// row is seen and taken out.
-struct ExpectedRow {
-  const char* file;
-  int first, last;  // entries
-  uint8_t durations;  // bit d: Durations d
-  const char* cause;
-};
-constexpr uint8_t kS = 1, kZ = 2, kU = 4;
-constexpr const char* kRing =
-    "a full object ring leaves its oldest live object out of every walk, so it never ends "
-    "(core/fighter_objects.cpp, AdvanceObjectSlot, and the walk over objectOldest..objectNext)";
-constexpr const char* kRearm =
-    "an object on frames of no duration re-arms its hit on every tick and, stopped by each "
-    "hit's hitstop, holds the opponent in its reaction";
-constexpr ExpectedRow kExpectedToFail[] = {
-    {"seldrin", 305, 305, kZ, kRing},
-    {"pembrall", 308, 308, kS | kU, kRing},
-    {"pembrall", 409, 409, kS | kU, kRing},
-    {"pembrall", 411, 411, kZ, kRing},
-    {"frendal", 163, 163, kZ, kRing},
-    {"frendal", 165, 165, kS | kZ, kRing},
-    {"pelm", 409, 409, kZ, kRearm},
-    {"dralbe", 404, 404, kZ, kRearm},
-    {"pelm", 318, 318, kS, kRing},
-    {"pelm", 416, 417, kS | kZ, kRing},
-};
-
-const char* ExpectedFailure(const File& file, const Case& c, Durations d) {
-  for (const ExpectedRow& r : kExpectedToFail) {
-    if (std::string(r.file) == file.Word() && c.entry >= r.first && c.entry <= r.last &&
-        (r.durations >> static_cast<int>(d) & 1) != 0) {
-      return r.cause;
-    }
-  }
-  return nullptr;
-}
-
 class EveryEntry : public ::testing::TestWithParam<Shard> {
  protected:
   static void SetUpTestSuite() {
@@ -775,7 +734,7 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
   std::vector<Case> cases;
   const std::vector<Case> all = CasesOf(d, b, shard.durations);
   for (size_t i = shard.half; i < all.size(); i += kHalves) cases.push_back(all[i]);
-  size_t ran = 0, failed = 0, expected = 0;
+  size_t ran = 0, failed = 0;
   for (const Case& c : cases) {
     b.Edit(c.entry, c.frames, shard.durations);
     EntryBattle::Outcome o;
@@ -783,31 +742,18 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
     const bool started = entered && b.Run(c.start, d.air, &o);
     b.Restore(c.entry);
     ++ran;
-    const char* known = ExpectedFailure(shard.file, c, shard.durations);
-    if (started && o.free) {
-      if (known != nullptr) {
-        std::printf("expected to fail, passes: %s entry %d on %zu frames\n", shard.file.Word(),
-                    c.entry, c.frames);
-      }
-      continue;
-    }
+    if (started && o.free) continue;
     ++failed;
-    if (known != nullptr) ++expected;
-    std::ostringstream m;
-    m << shard.file.Word() << " entry " << c.entry << " on " << c.frames << " of "
-      << b.Saved()[c.entry].sprites.size() << " frames, " << DurationsName(shard.durations)
-      << ", start " << StartName(c.start) << ": "
-      << (!entered ? "its mode was not entered" : !started ? "did not start" : o.fault)
-      << " (move " << o.move << " frame " << o.frame << " y " << o.y << ", opponent in "
-      << o.opponentMove << ", objects live " << Ranges(o.objects) << ", " << o.ticks << " ticks)";
-    if (known != nullptr) {
-      std::printf("expected failure (%s): %s\n", known, m.str().c_str());
-    } else {
-      ADD_FAILURE() << m.str();
-    }
+    ADD_FAILURE() << shard.file.Word() << " entry " << c.entry << " on " << c.frames << " of "
+                  << b.Saved()[c.entry].sprites.size() << " frames, "
+                  << DurationsName(shard.durations) << ", start " << StartName(c.start) << ": "
+                  << (!entered ? "its mode was not entered" : !started ? "did not start" : o.fault)
+                  << " (move " << o.move << " frame " << o.frame << " y " << o.y
+                  << ", opponent in " << o.opponentMove << ", objects live " << Ranges(o.objects)
+                  << ", " << o.ticks << " ticks)";
   }
-  std::printf("%s: %zu cases, %zu failed, %zu of them expected (%.1f s finding the starts)\n",
-              ShardName(shard).c_str(), ran, failed, expected, found);
+  std::printf("%s: %zu cases, %zu failed (%.1f s finding the starts)\n", ShardName(shard).c_str(),
+              ran, failed, found);
   RecordProperty("cases", std::to_string(ran));
   EXPECT_EQ(ran, cases.size());
   EXPECT_GE(cases.size(), kMinCases);
