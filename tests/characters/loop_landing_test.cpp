@@ -31,6 +31,20 @@ struct Loop {
   double y;  // the start height
 };
 
+// Starts the case's move as a hit launches it: its entry cut to the case's
+// frames of `duration` units each, the fighter at the case's height.
+CharacterBase& Launch(Arena& a, const Loop& c, int duration) {
+  CharacterBase& f = c.make(a);
+  a.Frames(c.move, c.frames, duration);
+  f.moveNumber = c.move;
+  f.ResetMoveState();
+  f.hitVx = -0.5;
+  f.hitVy = -1;
+  f.y = c.y;
+  f.vx = f.vy = 0;
+  return f;
+}
+
 TEST(LoopLanding, ALoopBackToTheLaunchLaunchesOnce) {
   const Loop cases[] = {
       {"kesh's air reaction 59 on two frames", Make<KeshCharacter>, M::AirHit, 2, -30},
@@ -43,14 +57,7 @@ TEST(LoopLanding, ALoopBackToTheLaunchLaunchesOnce) {
   };
   for (const Loop& c : cases) {
     Arena a;
-    CharacterBase& f = c.make(a);
-    a.Frames(c.move, c.frames, 6);
-    f.moveNumber = c.move;
-    f.ResetMoveState();
-    f.hitVx = -0.5;
-    f.hitVy = -1;
-    f.y = c.y;
-    f.vx = f.vy = 0;
+    CharacterBase& f = Launch(a, c, 6);
     double highest = 0;
     int ticks = 0;
     for (; ticks < 3000 && (f.moveNumber == c.move || f.y < 0); ++ticks) {
@@ -68,31 +75,21 @@ TEST(LoopLanding, ALoopBackToTheLaunchLaunchesOnce) {
 // (the shared skeleton) or not (kesh), on the frames their rows hold and on
 // one more.
 TEST(LoopLanding, ReactionsLandOnFramesOfOneUpdate) {
-  struct Case {
-    const char* name;
-    CharacterBase& (*make)(Arena&);
-    uint16_t move;
-    int frames;
-    double y;
-  };
-  const Case cases[] = {
-      {"59", Make<Probe>, M::AirHit, 3, -30},   {"60", Make<Probe>, M::AirHit2, 3, -30},
-      {"61", Make<Probe>, M::AirHit3, 4, -30},          {"62", Make<Probe>, M::AirHit4, 3, -30},
-      {"63", Make<Probe>, M::AirHitDirect, 3, -30},  {"71", Make<Probe>, M::HeavyAirHit, 3, -30},
-      {"82", Make<Probe>, M::HopHit, 6, 0},     {"82 on 7", Make<Probe>, M::HopHit, 7, 0},
+  const Loop cases[] = {
+      {"59", Make<Probe>, M::AirHit, 3, -30},
+      {"60", Make<Probe>, M::AirHit2, 3, -30},
+      {"61", Make<Probe>, M::AirHit3, 4, -30},
+      {"62", Make<Probe>, M::AirHit4, 3, -30},
+      {"63", Make<Probe>, M::AirHitDirect, 3, -30},
+      {"71", Make<Probe>, M::HeavyAirHit, 3, -30},
+      {"82", Make<Probe>, M::HopHit, 6, 0},
+      {"82 on 7", Make<Probe>, M::HopHit, 7, 0},
       {"kesh 59", Make<KeshCharacter>, M::AirHit, 12, -30},
       {"kesh 82", Make<KeshCharacter>, M::HopHit, 16, 0},
   };
-  for (const Case& c : cases) {
+  for (const Loop& c : cases) {
     Arena a;
-    CharacterBase& f = c.make(a);
-    a.Frames(c.move, c.frames, 0);
-    f.moveNumber = c.move;
-    f.ResetMoveState();
-    f.hitVx = -0.5;
-    f.hitVy = -1;
-    f.y = c.y;
-    f.vx = f.vy = 0;
+    CharacterBase& f = Launch(a, c, 0);
     int ticks = 0;
     for (; ticks < 3000 && f.moveNumber == c.move; ++ticks) a.Tick();
     EXPECT_LT(ticks, 3000) << c.name << ": still in frame " << f.frame << " at y " << f.y
