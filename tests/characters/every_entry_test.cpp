@@ -609,21 +609,16 @@ Discovery Discover(EntryBattle& b, const File& file) {
     }
     if (mode == 0) {
       const HitStarts& hits = HitStartsOfAllClasses();
-      for (const auto& [m, r] : hits.ground) {
-        Start s;
-        s.kind = Start::ByHit;
-        s.place = Place::Ground;
-        s.move = m;
-        s.hit = r;
-        fresh.push_back(s);
-      }
-      for (const auto& [m, r] : hits.air) {
-        Start s;
-        s.kind = Start::ByHit;
-        s.place = Place::AirReaction;
-        s.move = m;
-        s.hit = r;
-        fresh.push_back(s);
+      for (const auto& [table, place] : {std::pair{&hits.ground, Place::Ground},
+                                          std::pair{&hits.air, Place::AirReaction}}) {
+        for (const auto& [m, r] : *table) {
+          Start s;
+          s.kind = Start::ByHit;
+          s.place = place;
+          s.move = m;
+          s.hit = r;
+          fresh.push_back(s);
+        }
       }
       for (bool air : {false, true}) {
         for (uint16_t m : air ? std::vector<uint16_t>(std::begin(kAirGuards), std::end(kAirGuards))
