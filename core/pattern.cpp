@@ -314,6 +314,17 @@ void ReportPatternFile(const char* path, const PatternFileNotes& notes) {
 
 int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* sequences,
                       PatternEntry* patterns) {
+  // A table read before (korrin's second set is read again every match)
+  // starts empty, so entries the file lacks are held and named every time,
+  // not kept from the last read.
+  if (sequences != nullptr && patterns != nullptr) {
+    for (int i = 0; i < kMoveTableSize; ++i) {
+      sequences[i].AllocFrames(0);
+      patterns[i].AllocFrames(0);
+      patterns[i].level = 0;
+      patterns[i].cancelLevel = 0;
+    }
+  }
   PatternFileNotes notes;
   const int stored = LoadPatternFile(path, sequences, patterns, &notes);
   HoldLastFrames(needs, sequences, patterns, &notes);

@@ -286,6 +286,28 @@ TEST_F(PatternTest, AClassFileThatIsMissingEmptyGarbledOrCutIsNamed) {
   }
 }
 
+// Tables read again (korrin's second file, every match) hold what the file
+// holds now, and its warning names what it lacks every time.
+TEST_F(PatternTest, AReadIntoTablesReadBeforeKeepsNothingFromThem) {
+  EntryNeeds needs;
+  needs.frames[2] = 3;
+  Write("full.pat", sample_data::PatternFile({Entry(1, 2), Entry(2, 3, 40)}));
+  Write("short.pat", sample_data::PatternFile({Entry(1, 2)}));
+  Tables t;
+  ASSERT_EQ(LoadClassPatterns("full.pat", needs, t.sequences.get(), t.patterns.get()), 2);
+  ASSERT_EQ(t.sequences[2].frameCount, 3);
+  for (int read = 0; read < 2; ++read) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadClassPatterns("short.pat", needs, t.sequences.get(), t.patterns.get()), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("short.pat: warning:"), std::string::npos) << said;
+    EXPECT_NE(said.find(" 2"), std::string::npos) << said;
+    ASSERT_EQ(t.sequences[2].frameCount, 3) << "held to its need";
+    EXPECT_EQ(t.sequences[2].frames[0].sprite, -1) << "blank, not the earlier file's picture";
+    EXPECT_EQ(t.patterns[2].level, 0);
+  }
+}
+
 TEST(FrameAccessTest, EveryIndexReadsInsideTheTable) {
   std::unique_ptr<SequenceEntry[]> seq(new SequenceEntry[kMoveTableSize]);
   std::unique_ptr<PatternEntry[]> pat(new PatternEntry[kMoveTableSize]);
