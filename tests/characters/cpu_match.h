@@ -38,7 +38,11 @@ inline battle_harness::BattleSetup ComputerSetup(uint8_t id, uint8_t opponentId,
 // needs more than most).
 inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level,
                    uint64_t frames = 60000) {
-  class_fixture::ClassBattle b(ComputerSetup(id, opponentId), folder, level);
+  battle_harness::BattleSetup setup = ComputerSetup(id, opponentId);
+  // A whole match looks at no picture and no hash.
+  setup.drawOneIn = 16;
+  setup.hashTicks = false;
+  class_fixture::ClassBattle b(setup, folder, level);
   EXPECT_TRUE(b.Ok());
   Result r;
   if (!b.Ok()) return r;

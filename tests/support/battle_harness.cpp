@@ -67,10 +67,16 @@ BattleHarness::~BattleHarness() {
 
 bool BattleHarness::SetUp(const BattleSetup& setup, const std::string&) {
   hashTicks_ = setup.hashTicks;
+  drawOneIn_ = setup.drawOneIn;
   const bool playing = setup.replay == ReplaySetup::Play;
   ProgramOptions options =
       ReproducibleOptions(setup.seed != 0 ? setup.seed : playing ? kPlaySeed : kRecordSeed);
-  options.frameHook = [this](Program&) {
+  options.frameHook = [this](Program& p) {
+    // Two frames in a row keep their phase: one of them is drawn even when
+    // only every second frame is.
+    if (drawOneIn_ > 2 && frame_ % static_cast<uint64_t>(drawOneIn_) > 1) {
+      p.gameSystem->framePhase = 0;
+    }
     if (script_) script_(*this, frame_);
   };
   program_ = std::make_unique<Program>(options);

@@ -56,6 +56,11 @@ struct BattleSetup {
   // Keep every tick's state hash (TickHashes); a long test that never reads
   // them spares the time.
   bool hashTicks = true;
+  // With drawEveryFrame false: draw only one displayed frame in this many
+  // (0: every second, as the game draws). Long runs that look at no picture
+  // spare most of the drawing and still draw now and then; the logic reads
+  // nothing the drawing writes.
+  int drawOneIn = 0;
 };
 
 constexpr uint32_t kRecordSeed = 1234;
@@ -145,6 +150,7 @@ class BattleHarness : private BattleObserver {
   uint8_t replayColumn_ = 0;
   bool ok_ = false;
   bool hashTicks_ = true;
+  int drawOneIn_ = 0;
   std::string error_;
 };
 
