@@ -18,6 +18,12 @@ struct Need {
 
 // Every class: the shared skeleton's moves.
 constexpr Need kEveryClass[] = {
+    {0, 1},    // the free poses every class runs: a missing one gets a frame the
+    {1, 1},    //   fighter can act and guard from (its blank flags), or it could
+    {2, 1},    //   never attack, dash or throw from it
+    {3, 1},
+    {7, 1},
+    {8, 1},
     {4, 4},    // jumps: touch-down frame 2, landing test after frame 2
     {5, 4},
     {6, 4},

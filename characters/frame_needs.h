@@ -24,3 +24,10 @@ std::span<const FrameNeed> FrameNeeds();
 
 // Whether a row of `dir` applies to the file word `file`.
 bool FrameNeedApplies(const FrameNeed& row, const char* file);
+
+// The entries of the free poses, the frames a fighter starts its moves and
+// guards from: 0-46 (standing, walking, crouching, jumping, landing and the
+// class extras) and the dashes 163-166.
+constexpr bool FreePoseEntry(int move) {
+  return (move >= 0 && move < 47) || (move >= 163 && move <= 166);
+}

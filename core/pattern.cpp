@@ -168,8 +168,8 @@ namespace {
 constexpr int kBlankFrameTicks = kTicksPerDurationUnit;
 
 // The frames of `s` and `p` grown to n by repeating the last frame; an entry
-// without frames gets n blank frames of `ticks`.
-void GrowEntry(SequenceEntry& s, PatternEntry& p, int n, int ticks) {
+// without frames gets n blank frames of `ticks` and `blankFlags`.
+void GrowEntry(SequenceEntry& s, PatternEntry& p, int n, int ticks, uint16_t blankFlags) {
   const int had = s.frameCount;
   SpriteFrame* sprites = s.frames;
   s.frames = nullptr;
@@ -191,6 +191,7 @@ void GrowEntry(SequenceEntry& s, PatternEntry& p, int n, int ticks) {
   p.frames = nullptr;
   p.AllocFrames(n);
   for (int j = 0; j < n && records > 0; ++j) p.frames[j] = hits[j < records ? j : records - 1];
+  for (int j = 0; j < n && had == 0; ++j) p.frames[j].frameFlags = blankFlags;
   delete[] hits;
 }
 
@@ -208,7 +209,7 @@ int HoldLastFrames(const EntryNeeds& needs, SequenceEntry* sequences, PatternEnt
     const int ticks = needs.ticks[i] < kMaxFrameTicks ? needs.ticks[i] : kMaxFrameTicks;
     bool touched = false;
     if (had < needed) {
-      GrowEntry(s, p, needed, ticks > 0 ? ticks : kBlankFrameTicks);
+      GrowEntry(s, p, needed, ticks > 0 ? ticks : kBlankFrameTicks, needs.blankFlags[i]);
       if (notes != nullptr) (had > 0 ? notes->held : notes->blank).push_back({i, had, needed});
       touched = true;
     }

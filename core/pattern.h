@@ -146,6 +146,8 @@ constexpr int kTicksPerDurationUnit = 3;
 struct EntryNeeds {
   uint8_t frames[kMoveTableSize] = {};
   int16_t ticks[kMoveTableSize] = {};
+  // Frame flags of the blank frames a missing or empty entry gets.
+  uint16_t blankFlags[kMoveTableSize] = {};
 };
 
 // What reading one pattern file, and holding it to its needs, found and did;

@@ -94,6 +94,14 @@ void CommonFighterT<S>::NeededFrames(const char* fileWord, EntryNeeds& needed) c
     if (frames > f) f = static_cast<uint8_t>(frames);
     if (ticks > d) d = static_cast<int16_t>(ticks);
   }
+  // A fighter starts its moves and guards from the frames of its free poses:
+  // blank ones put in for a missing entry must let it, or it could never
+  // attack, dash, throw or guard from that pose.
+  for (int move = 0; move < kMoveTableSize; ++move) {
+    if (FreePoseEntry(move)) {
+      needed.blankFlags[move] = FrameFlags::Cancellable | FrameFlags::MayGuard;
+    }
+  }
 }
 
 template <typename S>
