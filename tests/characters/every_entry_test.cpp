@@ -60,6 +60,11 @@ constexpr int kAirborneTicks = 2400;
 constexpr double kGap = 60;
 constexpr double kThrowGap = 20;
 constexpr double kNearGap = 36;
+// From the jump's top most air attacks pass over a standing opponent: they
+// are tried for a connect from this height too.
+constexpr double kLowAirY = -30;
+// Every entry's level in a cancel's context: above every cancel level.
+constexpr int16_t kOpenLevel = 9;
 // Ticks an attack may take to connect on the idle opponent.
 constexpr int kConnectTicks = 200;
 // Modes past the first that a class's moves may leave it in, tried at most.
@@ -199,6 +204,7 @@ struct Prelude {
   uint16_t move = 0;
   uint16_t ticks = 0;  // as found; 0: no prelude
   bool cancellable = false;
+  bool low = false;  // an air attack started at kLowAirY, not at the jump's top
 };
 
 // The prelude's point: the hit connected (not countered), and neither the
@@ -234,9 +240,11 @@ std::string StartName(const Start& s) {
                   s.input.stickY, s.input.buttons);
     if (s.prelude.ticks > 0) {
       const size_t n = std::strlen(text);
-      std::snprintf(text + n, sizeof text - n, " %d ticks into %u (command %d stick %d,%d buttons %x)",
-                    s.prelude.ticks, s.prelude.move, s.prelude.input.command,
-                    s.prelude.input.stickX, s.prelude.input.stickY, s.prelude.input.buttons);
+      std::snprintf(text + n, sizeof text - n,
+                    " %d ticks into %u%s (command %d stick %d,%d buttons %x), levels open",
+                    s.prelude.ticks, s.prelude.move, s.prelude.low ? " from low" : "",
+                    s.prelude.input.command, s.prelude.input.stickX, s.prelude.input.stickY,
+                    s.prelude.input.buttons);
     }
     if (s.gap != kGap) {
       const size_t n = std::strlen(text);
@@ -318,6 +326,7 @@ class EntryBattle {
     b_->RunToFight();
     tables_ = TablesOf(Me(), file);
     saved_ = Save(tables_);
+    for (int i = 0; i < kMoveTableSize; ++i) levels_.push_back(tables_.patterns[i].level);
     b_->h->OnEveryTick([this](battle_harness::BattleHarness&, uint32_t) { Tick(); });
   }
 
@@ -343,6 +352,7 @@ class EntryBattle {
     g.ResetForBattle();
     g.roundAnnounce = 0;
     b_->Place(kGap);
+    for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = levels_[i];
     SeedCRand(1);
   }
 
@@ -426,7 +436,14 @@ class EntryBattle {
   bool PlayAttack(const Prelude& p, const AirPose& air, double gap,
                   const std::function<bool(int)>& each) {
     CharacterBase& f = Me();
-    Pose(p.place, air, gap);
+    // The sample data's levels let no normal cancel into another nor into
+    // the boost cancel (a normal's cancel level is above them): raised to
+    // the top for the cancel's context, so that the rows' other tests
+    // decide. Reset puts them back.
+    for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = kOpenLevel;
+    AirPose from = air;
+    if (p.low) from.y = kLowAirY;
+    Pose(p.place, from, gap);
     SetInput(p.input);
     f.UpdateState();
     SetInput({});
@@ -567,6 +584,7 @@ class EntryBattle {
   std::unique_ptr<ClassBattle> b_;
   Tables tables_{nullptr, nullptr};
   std::vector<SavedEntry> saved_;
+  std::vector<int16_t> levels_;
   std::set<int>* seen_ = nullptr;
   std::function<bool(int)> hook_;
   bool hookDone_ = true;
@@ -728,15 +746,20 @@ struct Mark {
 // The ticks into `attack` of its two prelude points (0: not reached).
 struct ConnectTicks {
   double gap = kGap;
+  bool low = false;
   int first = 0, cancellable = 0;
 };
 
 ConnectTicks FindConnect(EntryBattle& b, const AirPose& air, const Start& attack) {
   CharacterBase& f = b.Me();
-  const Prelude p{attack.place, attack.input, attack.move, 0};
-  for (double gap : {kGap, kNearGap}) {
+  for (const auto& [gap, low] : {std::pair{kGap, false}, std::pair{kNearGap, false},
+                                 std::pair{kGap, true}, std::pair{kNearGap, true}}) {
+    if (low && attack.place != Place::Jump) break;
+    Prelude p{attack.place, attack.input, attack.move, 0};
+    p.low = low;
     ConnectTicks c;
     c.gap = gap;
+    c.low = low;
     b.Reset();
     const bool started = b.PlayAttack(p, air, gap, [&](int t) {
       if (!AtPoint(f, false)) return true;
@@ -753,11 +776,13 @@ ConnectTicks FindConnect(EntryBattle& b, const AirPose& air, const Start& attack
 
 // Every input at a prelude point of the attack: the moves it starts, but the
 // attack itself.
-void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, int ticks,
-                bool cancellable, double gap, std::map<uint16_t, Start>* found) {
+void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, const ConnectTicks& c,
+                bool cancellable, std::map<uint16_t, Start>* found) {
   CharacterBase& f = b.Me();
+  const double gap = c.gap;
+  const int ticks = cancellable ? c.cancellable : c.first;
   const Prelude p{attack.place, attack.input, attack.move, static_cast<uint16_t>(ticks),
-                  cancellable};
+                  cancellable, c.low};
   b.Reset();
   b.RunPrelude(p, air, gap, [&] {
     const Mark mark(f);
@@ -899,7 +924,7 @@ Discovery Discover(EntryBattle& b, const File& file) {
       const int ticks = cancellable ? c.cancellable : c.first;
       if (ticks == 0 || (cancellable && ticks == c.first)) continue;
       std::map<uint16_t, Start> found;
-      ProbeAfter(b, d.air, attack, ticks, cancellable, c.gap, &found);
+      ProbeAfter(b, d.air, attack, c, cancellable, &found);
       keep(found, &cancels);
     }
   }
