@@ -10,10 +10,14 @@
 // The entries come from the class's own code: the moves its input handling
 // starts (every command, stick and button from a stand, a jump and an air
 // reaction, with a full meter and boost gauge, again in each mode a move
-// leaves the class in), the reactions and guards the hit decision starts
-// (the reaction numbers every class's attacks name, and the defaults), and
-// every move and object those run until the fighter is free. Entries
-// nothing starts or runs are listed, not tried.
+// leaves the class in, and next to the opponent for the throws), the
+// cancels it starts once an attack's hit connected on the idle opponent
+// (every input at the first tick after the hit's stop, and at the first
+// cancellable one), the reactions and guards the hit decision starts (the
+// reaction numbers every class's attacks name, and the defaults), and every
+// move and object those run until the fighter is free. Entries nothing
+// starts or runs are listed, not tried, and so are the attacks that never
+// connect.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -353,7 +357,7 @@ class EntryBattle {
     g.roundAnnounce = 0;
     b_->Place(kGap);
     for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = levels_[i];
-    SeedCRand(1);
+    SeedCRand(1);  // any draw of the dice alike in every replay
   }
 
   void Pose(Place place, const AirPose& air, double gap = kGap) {
