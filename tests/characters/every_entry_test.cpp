@@ -201,7 +201,8 @@ struct Input {
 // An attack started from a stand or a jump (mode 0) and played till its
 // hit connected and input is read again (`cancellable`: and its frame is
 // cancellable): the context of a cancel. By that point, not by a tick
-// count: where in a frame's ticks the hit lands varies by a tick.
+// count: replays after different cases were seen to land the hit a tick
+// apart (the reset between cases does not put back all a battle keeps).
 struct Prelude {
   Place place = Place::Ground;
   Input input;
