@@ -405,7 +405,16 @@ void CarrierObject(CommonFighter& f, int slot, MoveTick& t, const woldane::Throw
   if (end) o.frame = static_cast<int16_t>(o.frame >= 3 ? o.frame - 3 : 0);
 }
 
+bool CarrierLive(const CommonFighter& f) {
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (f.objectActive[i] && f.objects[i].moveNumber == WO::Carrier) return true;
+  }
+  return false;
+}
+
 // They run beside the carrier with its facing (0 before any carrier set it).
+// A carrier of short frames may catch nothing and go alone: they leave with
+// it rather than run on for good waiting for a hurl.
 void EscortObject(CommonFighter& f, int slot, MoveTick& t, int32_t carrierFacing) {
   CharacterObject& o = f.objects[slot];
   const CharacterBase* opp = f.Opponent();
@@ -427,7 +436,7 @@ void EscortObject(CommonFighter& f, int slot, MoveTick& t, int32_t carrierFacing
   }
   if (o.frame >= 3 && o.frame <= 5) {
     o.vx = 2.1;
-    if (opp->moveNumber == M::WallAirHit) {
+    if (opp->moveNumber == M::WallAirHit || !CarrierLive(f)) {
       o.vx = 0;
       o.frame = 6;
       o.frameTimer = 0;

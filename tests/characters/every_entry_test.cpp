@@ -10,14 +10,20 @@
 // The entries come from the class's own code: the moves its input handling
 // starts (every command, stick and button from a stand, a jump and an air
 // reaction, with a full meter and boost gauge, again in each mode a move
-// leaves the class in), the reactions and guards the hit decision starts
-// (the reaction numbers every class's attacks name, and the defaults), and
-// every move and object those run until the fighter is free. Entries
-// nothing starts or runs are listed, not tried.
+// leaves the class in, and next to the opponent for the throws), the
+// cancels it starts once an attack's hit connected on the idle opponent
+// (every input at the first tick after the hit's stop, and at the first
+// cancellable one), the reactions and guards the hit decision starts (the
+// reaction numbers every class's attacks name, and the defaults), and every
+// move and object those run until the fighter is free. Entries nothing
+// starts or runs are listed, not tried, and so are the attacks that never
+// connect.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -25,11 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "characters/common/move_select.h"
 #include "characters/korrin/korrin.h"
 #include "characters/roster.h"
 #include "core/command_code.h"
 #include "core/pattern.h"
 #include "core/state_hash.h"
+#include "platform/crandom.h"
 #include "tests/characters/class_fixture.h"
 #include "tests/characters/fighter_states.h"
 #include "tests/support/sample_folder.h"
@@ -51,8 +59,18 @@ constexpr int kFreeTicks = 3000;
 // its scene's long waiting frames out when the scene ends early).
 constexpr int kObjectTicks = 6000;
 constexpr int kAirborneTicks = 2400;
-// The opponent stands this far in front, close enough for a throw.
+// The opponent stands this far in front; nearer for a throw (every class's
+// throw range is above kThrowGap) and for an attack that misses at kGap.
 constexpr double kGap = 60;
+constexpr double kThrowGap = 20;
+constexpr double kNearGap = 36;
+// From the jump's top most air attacks pass over a standing opponent: they
+// are tried for a connect from this height too.
+constexpr double kLowAirY = -30;
+// Every entry's level in a cancel's context: above every cancel level.
+constexpr int16_t kOpenLevel = 9;
+// Ticks an attack may take to connect on the idle opponent.
+constexpr int kConnectTicks = 200;
 // Modes past the first that a class's moves may leave it in, tried at most.
 constexpr int kMaxModes = 6;
 
@@ -180,8 +198,31 @@ struct Input {
   uint8_t buttons = 0;
 };
 
-// A start: the input handling's (a place and an input), or the hit
-// decision's (a reaction or guard with the attack record it comes from).
+// An attack started from a stand or a jump (mode 0) and played till its
+// hit connected and input is read again (`cancellable`: and its frame is
+// cancellable): the context of a cancel. By that point, not by a tick
+// count: replays after different cases were seen to land the hit a tick
+// apart (the reset between cases does not put back all a battle keeps).
+struct Prelude {
+  Place place = Place::Ground;
+  Input input;
+  uint16_t move = 0;
+  uint16_t ticks = 0;  // as found; 0: no prelude
+  bool cancellable = false;
+  bool low = false;  // an air attack started at kLowAirY, not at the jump's top
+};
+
+// The prelude's point: the hit connected (not countered), and neither the
+// hit's stop nor a freeze keeps the input handling from running.
+bool AtPoint(const CharacterBase& f, bool cancellable) {
+  if (f.attackResult < AttackResult::Guarded || !selection::Connected(f)) return false;
+  if (f.hitstop != 0 || f.Opponent()->opponentFreeze != 0) return false;
+  return !cancellable || selection::Cancellable(f);
+}
+
+// A start: the input handling's (a place and an input, maybe after a
+// prelude), or the hit decision's (a reaction or guard with the attack
+// record it comes from).
 struct Start {
   enum Kind : uint8_t { ByInput, ByHit, ByGuard } kind = ByInput;
   int mode = 0;
@@ -189,17 +230,31 @@ struct Start {
   Input input;
   uint16_t move = 0;
   FrameRecord hit;
+  double gap = kGap;
+  Prelude prelude;
   // It leaves the class in a mode whose objects stay (korrin's item lies
   // until picked up): free once standing.
   bool keepsObjects = false;
 };
 
 std::string StartName(const Start& s) {
-  char text[120];
+  char text[200];
   if (s.kind == Start::ByInput) {
     std::snprintf(text, sizeof text, "%u from %s (mode %d, command %d stick %d,%d buttons %x)",
                   s.move, PlaceName(s.place), s.mode, s.input.command, s.input.stickX,
                   s.input.stickY, s.input.buttons);
+    if (s.prelude.ticks > 0) {
+      const size_t n = std::strlen(text);
+      std::snprintf(text + n, sizeof text - n,
+                    " %d ticks into %u%s (command %d stick %d,%d buttons %x), levels open",
+                    s.prelude.ticks, s.prelude.move, s.prelude.low ? " from low" : "",
+                    s.prelude.input.command, s.prelude.input.stickX, s.prelude.input.stickY,
+                    s.prelude.input.buttons);
+    }
+    if (s.gap != kGap) {
+      const size_t n = std::strlen(text);
+      std::snprintf(text + n, sizeof text - n, " %g px apart", s.gap);
+    }
   } else {
     std::snprintf(text, sizeof text, "%u %s %s", s.move, s.kind == Start::ByHit ? "hit" : "guard",
                   s.place == Place::Ground ? "on the ground" : "in the air");
@@ -276,6 +331,7 @@ class EntryBattle {
     b_->RunToFight();
     tables_ = TablesOf(Me(), file);
     saved_ = Save(tables_);
+    for (int i = 0; i < kMoveTableSize; ++i) levels_.push_back(tables_.patterns[i].level);
     b_->h->OnEveryTick([this](battle_harness::BattleHarness&, uint32_t) { Tick(); });
   }
 
@@ -301,14 +357,17 @@ class EntryBattle {
     g.ResetForBattle();
     g.roundAnnounce = 0;
     b_->Place(kGap);
+    for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = levels_[i];
+    SeedCRand(1);  // any draw of the dice alike in every replay
   }
 
-  void Pose(Place place, const AirPose& air) {
+  void Pose(Place place, const AirPose& air, double gap = kGap) {
     CharacterBase& f = Me();
+    if (gap != kGap) b_->Place(gap);
     f.moveNumber = place == Place::AirReaction ? M::AirHit : place == Place::Jump ? air.move : M::Stand;
     f.ResetMoveState();
     f.ClearBufferedInput();
-    f.x = 320 - kGap / 2;
+    f.x = 320 - gap / 2;
     f.facing = 1;
     f.vx = f.vy = f.ay = 0;
     f.y = 0;
@@ -347,11 +406,18 @@ class EntryBattle {
   bool Begin(const Start& s, const AirPose& air) {
     CharacterBase& f = Me();
     if (s.kind == Start::ByInput) {
-      Pose(s.place, air);
-      SetInput(s.input);
-      f.UpdateState();
-      SetInput({});
-      return f.moveNumber == s.move;
+      auto give = [&] {
+        SetInput(s.input);
+        f.UpdateState();
+        SetInput({});
+        return f.moveNumber == s.move;
+      };
+      if (s.prelude.ticks == 0) {
+        Pose(s.place, air, s.gap);
+        return give();
+      }
+      bool started = false;
+      return RunPrelude(s.prelude, air, s.gap, [&] { started = give(); }) && started;
     }
     Pose(s.place == Place::Ground ? Place::Ground : Place::AirReaction, air);
     f.moveNumber = s.move;
@@ -366,6 +432,50 @@ class EntryBattle {
     }
     f.hitstop = s.hit.defenderHitstop;
     return true;
+  }
+
+  // Starts the prelude's attack and calls `each` after each of its ticks
+  // (1, 2, ...) while it runs, till `each` returns false; false when the
+  // attack did not start. Ticks, not frames: a frame runs as many ticks as
+  // the game's speed asks, and that speed is left by the last case.
+  bool PlayAttack(const Prelude& p, const AirPose& air, double gap,
+                  const std::function<bool(int)>& each) {
+    CharacterBase& f = Me();
+    // The sample data's levels let no normal cancel into another nor into
+    // the boost cancel (a normal's cancel level is above them): raised to
+    // the top for the cancel's context, so that the rows' other tests
+    // decide. Reset puts them back.
+    for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = kOpenLevel;
+    AirPose from = air;
+    if (p.low) from.y = kLowAirY;
+    Pose(p.place, from, gap);
+    SetInput(p.input);
+    f.UpdateState();
+    SetInput({});
+    if (f.moveNumber != p.move) return false;
+    hookTicks_ = 0;
+    hookDone_ = false;
+    hook_ = [&](int t) { return f.moveNumber == p.move && each(t); };
+    for (int frame = 0; frame < kConnectTicks && !hookDone_ && RunFrame(); ++frame) {
+    }
+    hookDone_ = true;
+    return true;
+  }
+
+  // The prelude's attack played to its point, `at` run there; false when the
+  // attack did not start or ended before.
+  bool RunPrelude(const Prelude& p, const AirPose& air, double gap,
+                  const std::function<void()>& at) {
+    bool reached = false;
+    if (!PlayAttack(p, air, gap, [&](int) {
+          if (!AtPoint(Me(), p.cancellable)) return true;
+          reached = true;
+          at();
+          return false;
+        })) {
+      return false;
+    }
+    return reached;
   }
 
   struct Outcome {
@@ -439,6 +549,7 @@ class EntryBattle {
   }
 
   void Tick() {
+    if (hook_ && !hookDone_ && !hook_(++hookTicks_)) hookDone_ = true;
     if (!watching_) return;
     CharacterBase& f = Me();
     CharacterBase& o = Other();
@@ -478,7 +589,11 @@ class EntryBattle {
   std::unique_ptr<ClassBattle> b_;
   Tables tables_{nullptr, nullptr};
   std::vector<SavedEntry> saved_;
+  std::vector<int16_t> levels_;
   std::set<int>* seen_ = nullptr;
+  std::function<bool(int)> hook_;
+  bool hookDone_ = true;
+  int hookTicks_ = 0;
   bool watching_ = false, waitObjects_ = true, stood_ = false;
   int ticks_ = 0, airborne_ = 0;
   bool before_[kObjectSlots] = {};
@@ -535,14 +650,16 @@ AirPose FindAirPose(EntryBattle& b) {
   return air;
 }
 
-// Every input from `place` in the current mode: the moves it starts.
-void Probe(EntryBattle& b, const AirPose& air, int mode, Place place,
-           std::map<uint16_t, Start>* found) {
-  CharacterBase& f = b.Me();
-  const uint16_t before = place == Place::Ground ? M::Stand
-                          : place == Place::Jump ? air.move
-                                                 : M::AirHit;
+// The high jumps' commands: no command recognizer and no computer plan
+// writes them, so the game never starts 10-12 (forced in, they loop in
+// their default handling).
+bool Unwritten(int16_t command) { return command >= 3 && command <= 5; }
+
+// Every input the probe gives: every command code, stick and button.
+template <typename F>
+void ForEachInput(F&& each) {
   for (int16_t command = 0; command < 180; ++command) {
+    if (Unwritten(command)) continue;
     // A motion's code carries its button: pressed with it or not at all;
     // without a motion every mix of buttons.
     std::vector<int> mixes = {0};
@@ -553,24 +670,145 @@ void Probe(EntryBattle& b, const AirPose& air, int mode, Place place,
     }
     for (int buttons : mixes) {
       for (int8_t sy : {0, 1, -1}) {
-        for (int8_t sx : {0, 1, -1}) {
-          b.Pose(place, air);
-          const Input in{command, sx, sy, static_cast<uint8_t>(buttons)};
-          b.SetInput(in);
-          f.UpdateState();
-          const uint16_t m = f.moveNumber;
-          if (m == before || found->count(m) != 0) continue;
-          Start s;
-          s.kind = Start::ByInput;
-          s.mode = mode;
-          s.place = place;
-          s.input = in;
-          s.move = m;
-          found->emplace(m, s);
-        }
+        for (int8_t sx : {0, 1, -1}) each(Input{command, sx, sy, static_cast<uint8_t>(buttons)});
       }
     }
   }
+}
+
+// Every input from `place` in the current mode: the moves it starts.
+void Probe(EntryBattle& b, const AirPose& air, int mode, Place place,
+           std::map<uint16_t, Start>* found, double gap = kGap) {
+  CharacterBase& f = b.Me();
+  const uint16_t before = place == Place::Ground ? M::Stand
+                          : place == Place::Jump ? air.move
+                                                 : M::AirHit;
+  ForEachInput([&](const Input& in) {
+    b.Pose(place, air, gap);
+    b.SetInput(in);
+    f.UpdateState();
+    const uint16_t m = f.moveNumber;
+    if (m == before || found->count(m) != 0) return;
+    Start s;
+    s.kind = Start::ByInput;
+    s.mode = mode;
+    s.place = place;
+    s.input = in;
+    s.move = m;
+    s.gap = gap;
+    found->emplace(m, s);
+  });
+  b.Reset();
+}
+
+// What the input handling may change of the fighter: put back between the
+// inputs of a probe after a prelude. What it misses only costs a start: each
+// found start is replayed whole before it counts.
+struct Mark {
+  uint16_t move, frame, frameTimer;
+  double x, y, vx, vy, ax, ay, boostGauge;
+  int8_t facing;
+  uint8_t drawMode, boostActive, dashMomentum, airDashUsed, airJumpUsed;
+  uint8_t bufferedAttack, bufferedDash, bufferedDashTimer, voice, sound;
+  int16_t superMeter, hitstop, invulnerable, armour, hitsRemaining, opponentFreeze;
+  int32_t attackResult, flashTicks, superFlashTicks;
+  int16_t objectNext, objectOldest;
+  std::array<int32_t, kObjectSlots> active;
+  std::array<CharacterObject, kObjectSlots> objects;
+
+  explicit Mark(const CharacterBase& f)
+      : move(f.moveNumber), frame(f.frame), frameTimer(f.frameTimer), x(f.x), y(f.y), vx(f.vx),
+        vy(f.vy), ax(f.ax), ay(f.ay), boostGauge(f.boostGauge), facing(f.facing),
+        drawMode(f.drawMode), boostActive(f.boostActive), dashMomentum(f.dashMomentum),
+        airDashUsed(f.airDashUsed), airJumpUsed(f.airJumpUsed),
+        bufferedAttack(f.bufferedAttackInput), bufferedDash(f.bufferedDashInput),
+        bufferedDashTimer(f.bufferedDashTimer), voice(f.voiceRequest), sound(f.soundRequest),
+        superMeter(f.superMeter), hitstop(f.hitstop), invulnerable(f.invulnerableTimer),
+        armour(f.armourTimer), hitsRemaining(f.hitsRemaining), opponentFreeze(f.opponentFreeze),
+        attackResult(f.attackResult), flashTicks(f.flashTicks),
+        superFlashTicks(f.superFlashTicks), objectNext(f.objectNext),
+        objectOldest(f.objectOldest) {
+    std::copy(std::begin(f.objectActive), std::end(f.objectActive), active.begin());
+    std::copy(std::begin(f.objects), std::end(f.objects), objects.begin());
+  }
+
+  void Put(CharacterBase& f) const {
+    f.moveNumber = move, f.frame = frame, f.frameTimer = frameTimer;
+    f.x = x, f.y = y, f.vx = vx, f.vy = vy, f.ax = ax, f.ay = ay, f.boostGauge = boostGauge;
+    f.facing = facing, f.drawMode = drawMode, f.boostActive = boostActive;
+    f.dashMomentum = dashMomentum, f.airDashUsed = airDashUsed, f.airJumpUsed = airJumpUsed;
+    f.bufferedAttackInput = bufferedAttack, f.bufferedDashInput = bufferedDash;
+    f.bufferedDashTimer = bufferedDashTimer, f.voiceRequest = voice, f.soundRequest = sound;
+    f.superMeter = superMeter, f.hitstop = hitstop, f.invulnerableTimer = invulnerable;
+    f.armourTimer = armour, f.hitsRemaining = hitsRemaining, f.opponentFreeze = opponentFreeze;
+    f.attackResult = attackResult, f.flashTicks = flashTicks;
+    f.superFlashTicks = superFlashTicks, f.objectNext = objectNext, f.objectOldest = objectOldest;
+    std::copy(active.begin(), active.end(), std::begin(f.objectActive));
+    std::copy(objects.begin(), objects.end(), std::begin(f.objects));
+  }
+};
+
+// The ticks into `attack` of its two prelude points (0: not reached).
+struct ConnectTicks {
+  double gap = kGap;
+  bool low = false;
+  int first = 0, cancellable = 0;
+};
+
+ConnectTicks FindConnect(EntryBattle& b, const AirPose& air, const Start& attack) {
+  CharacterBase& f = b.Me();
+  for (const auto& [gap, low] : {std::pair{kGap, false}, std::pair{kNearGap, false},
+                                 std::pair{kGap, true}, std::pair{kNearGap, true}}) {
+    if (low && attack.place != Place::Jump) break;
+    Prelude p{attack.place, attack.input, attack.move, 0};
+    p.low = low;
+    ConnectTicks c;
+    c.gap = gap;
+    c.low = low;
+    b.Reset();
+    const bool started = b.PlayAttack(p, air, gap, [&](int t) {
+      if (!AtPoint(f, false)) return true;
+      if (c.first == 0) c.first = t;
+      if (AtPoint(f, true)) c.cancellable = t;
+      return c.cancellable == 0;
+    });
+    if (!started) break;
+    if (c.first > 0) return c;
+  }
+  b.Reset();
+  return {};
+}
+
+// Every input at a prelude point of the attack: the moves it starts, but the
+// attack itself.
+void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, const ConnectTicks& c,
+                bool cancellable, std::map<uint16_t, Start>* found) {
+  CharacterBase& f = b.Me();
+  const double gap = c.gap;
+  const int ticks = cancellable ? c.cancellable : c.first;
+  const Prelude p{attack.place, attack.input, attack.move, static_cast<uint16_t>(ticks),
+                  cancellable, c.low};
+  b.Reset();
+  b.RunPrelude(p, air, gap, [&] {
+    const Mark mark(f);
+    ForEachInput([&](const Input& in) {
+      mark.Put(f);
+      b.SetInput(in);
+      f.UpdateState();
+      b.SetInput({});
+      const uint16_t m = f.moveNumber;
+      if (m == attack.move || found->count(m) != 0) return;
+      Start s;
+      s.kind = Start::ByInput;
+      s.place = attack.place;
+      s.input = in;
+      s.move = m;
+      s.gap = gap;
+      s.prelude = p;
+      found->emplace(m, s);
+    });
+    mark.Put(f);
+  });
   b.Reset();
 }
 
@@ -586,14 +824,52 @@ std::string Ranges(const std::vector<int>& v) {
   return out;
 }
 
+// Each start played out on the sample data: what it runs, and (`modes`)
+// the mode it leaves the class in.
+void PlayStarts(EntryBattle& b, const File& file, const std::vector<Start>& fresh, int mode,
+                uint64_t modeHash, bool modes, std::set<uint64_t>* modeHashes, Discovery* d) {
+  for (const Start& s : fresh) {
+    if (!EnterMode(b, *d, mode)) break;
+    if (ClassHash(b.Me()) != modeHash) continue;
+    std::set<int> seen;
+    EntryBattle::Outcome o;
+    if (!b.Run(s, d->air, &o, &seen)) continue;
+    // A start that leaves the class in a new mode may leave its objects
+    // live there (korrin's item lies until picked up).
+    Start played = s;
+    const uint64_t left = ClassHash(b.Me());
+    const bool newMode = modes && s.kind == Start::ByInput && o.standing && left != modeHash;
+    played.keepsObjects = newMode && !o.free;
+    if (newMode && modeHashes->insert(left).second &&
+        static_cast<int>(d->preludes.size()) < kMaxModes) {
+      d->preludes.push_back(played);
+    }
+    if (!o.free && !played.keepsObjects) {
+      d->notApplicable.push_back(std::string(file.Word()) + " start " + StartName(s) +
+                                 ": not free again on the sample data (" + o.fault + ", move " +
+                                 std::to_string(o.move) + " frame " + std::to_string(o.frame) +
+                                 " y " + std::to_string(o.y) + ")");
+      continue;
+    }
+    for (int e : seen) d->startsOf[e].push_back(played);
+  }
+}
+
 Discovery Discover(EntryBattle& b, const File& file) {
   Discovery d;
   d.air = FindAirPose(b);
-  std::vector<Start> roots;
   std::set<uint64_t> modeHashes;
   b.Reset();
-  modeHashes.insert(ClassHash(b.Me()));
+  const uint64_t firstHash = ClassHash(b.Me());
+  modeHashes.insert(firstHash);
   std::set<std::pair<int, int>> rootKeys;  // (move, place) once over all modes
+  auto keep = [&](const std::map<uint16_t, Start>& found, std::vector<Start>* fresh) {
+    for (const auto& [m, s] : found) {
+      const int where = s.place == Place::Ground ? 0 : 1;
+      if (rootKeys.insert({m, where}).second) fresh->push_back(s);
+    }
+  };
+  std::vector<Start> attacks;  // mode 0's attack starts, the preludes of cancels
   for (int mode = 0; mode <= static_cast<int>(d.preludes.size()) && mode <= kMaxModes; ++mode) {
     if (!EnterMode(b, d, mode)) continue;
     const uint64_t modeHash = ClassHash(b.Me());
@@ -602,12 +878,16 @@ Discovery Discover(EntryBattle& b, const File& file) {
       if (!EnterMode(b, d, mode)) break;
       std::map<uint16_t, Start> found;
       Probe(b, d.air, mode, place, &found);
-      for (auto& [m, s] : found) {
-        const int where = place == Place::Ground ? 0 : 1;
-        if (rootKeys.insert({m, where}).second) fresh.push_back(s);
-      }
+      keep(found, &fresh);
     }
     if (mode == 0) {
+      for (const Start& s : fresh) {
+        if (s.place != Place::AirReaction && s.move >= M::FirstAttack) attacks.push_back(s);
+      }
+      // Next to the opponent: the throws.
+      std::map<uint16_t, Start> found;
+      if (EnterMode(b, d, mode)) Probe(b, d.air, mode, Place::Ground, &found, kThrowGap);
+      keep(found, &fresh);
       const HitStarts& hits = HitStartsOfAllClasses();
       for (const auto& [table, place] : {std::pair{&hits.ground, Place::Ground},
                                           std::pair{&hits.air, Place::AirReaction}}) {
@@ -633,34 +913,37 @@ Discovery Discover(EntryBattle& b, const File& file) {
         }
       }
     }
-    // Each start played out on the sample data: what it runs, and the mode
-    // it leaves the class in.
-    for (const Start& s : fresh) {
-      if (!EnterMode(b, d, mode)) break;
-      if (ClassHash(b.Me()) != modeHash) continue;
-      std::set<int> seen;
-      EntryBattle::Outcome o;
-      if (!b.Run(s, d.air, &o, &seen)) continue;
-      // A start that leaves the class in a new mode may leave its objects
-      // live there (korrin's item lies until picked up).
-      Start played = s;
-      const uint64_t left = ClassHash(b.Me());
-      const bool newMode = s.kind == Start::ByInput && o.standing && left != modeHash;
-      played.keepsObjects = newMode && !o.free;
-      if (newMode && modeHashes.insert(left).second &&
-          static_cast<int>(d.preludes.size()) < kMaxModes) {
-        d.preludes.push_back(played);
-      }
-      if (!o.free && !played.keepsObjects) {
-        d.notApplicable.push_back(std::string(file.Word()) + " start " + StartName(s) +
-                                  ": not free again on the sample data (" + o.fault + ", move " +
-                                  std::to_string(o.move) + " frame " + std::to_string(o.frame) +
-                                  " y " + std::to_string(o.y) + ")");
-        continue;
-      }
-      for (int e : seen) d.startsOf[e].push_back(played);
+    PlayStarts(b, file, fresh, mode, modeHash, true, &modeHashes, &d);
+  }
+  // After an attack's hit connected: the cancels, once per move and place
+  // (the first attack and tick that reach it).
+  std::vector<Start> cancels;
+  std::vector<int> missed;
+  for (const Start& attack : attacks) {
+    const ConnectTicks c = FindConnect(b, d.air, attack);
+    if (c.first == 0) {
+      missed.push_back(attack.move);
+      continue;
+    }
+    for (bool cancellable : {false, true}) {
+      const int ticks = cancellable ? c.cancellable : c.first;
+      if (ticks == 0 || (cancellable && ticks == c.first)) continue;
+      std::map<uint16_t, Start> found;
+      ProbeAfter(b, d.air, attack, c, cancellable, &found);
+      keep(found, &cancels);
     }
   }
+  PlayStarts(b, file, cancels, 0, firstHash, false, &modeHashes, &d);
+  std::sort(missed.begin(), missed.end());
+  missed.erase(std::unique(missed.begin(), missed.end()), missed.end());
+  if (!missed.empty()) {
+    d.notApplicable.push_back(std::string(file.Word()) +
+                              ": attacks whose hit never connects on the idle opponent (no cancel "
+                              "tried after them): " + Ranges(missed));
+  }
+  d.notApplicable.push_back(std::string(file.Word()) +
+                            ": commands 3-5 not given: no command recognizer or computer plan "
+                            "writes them, so the game never starts the high jumps 10-12 by them");
   b.Reset();
   std::vector<int> none;
   for (int e = 0; e < kMoveTableSize; ++e) {

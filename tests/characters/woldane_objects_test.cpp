@@ -107,6 +107,51 @@ TEST_F(WoldaneObjects, ACarrierGroupShortOfFramesLetsTheOpponentGo) {
   }
 }
 
+// A carrier of short frames, held as the loader holds it, is up too late to
+// catch the opponent and goes on its own after the carry: both classes'
+// escorts, which let go only when the opponent is hurled, leave with it and
+// do not run on for good.
+TEST_F(WoldaneObjects, TheEscortsLeaveWithACarrierThatCaughtNothing) {
+  for (uint8_t id : {uint8_t{24}, uint8_t{18}}) {
+    for (int frames : {0, 2, 5}) {
+      battle_harness::BattleSetup setup;
+      setup.characterId[0] = id;
+      setup.characterId[1] = 1;
+      class_fixture::ClassBattle b(setup, Folder());
+      ASSERT_TRUE(b.Ok());
+      b.RunToFight();
+      b.Place(40);
+      CharacterBase& w = *b.fighter[0];
+      SequenceEntry& carrier = w.sequenceTable[WO::Carrier];
+      ASSERT_GE(carrier.frameCount, frames);
+      carrier.frameCount = static_cast<uint8_t>(frames);
+      for (int j = 0; j < frames; ++j) carrier.frames[j].duration = 0;
+      EntryNeeds needs;
+      w.NeededFrames(w.dataName, needs);
+      HoldLastFrames(needs, w.sequenceTable, w.patternTable);
+      w.moveNumber = WM::ThrowLaunch;
+      w.ResetMoveState();
+      const auto groupLive = [&] {
+        return class_fixture::CountObjects(w, WO::EscortBack) +
+                   class_fixture::CountObjects(w, WO::Carrier) +
+                   class_fixture::CountObjects(w, WO::EscortFront) >
+               0;
+      };
+      bool spawned = false;
+      const bool ended = b.RunUntil(
+          [&] {
+            spawned = spawned || groupLive();
+            return spawned && !groupLive();
+          },
+          3000);
+      EXPECT_TRUE(spawned) << int{id} << " on " << frames << " frames";
+      EXPECT_TRUE(ended) << int{id} << " on " << frames << " frames: escorts live "
+                         << class_fixture::CountObjects(w, WO::EscortBack) << "+"
+                         << class_fixture::CountObjects(w, WO::EscortFront);
+    }
+  }
+}
+
 // A trap that hits takes the opponent into pose 121 the next tick and drops
 // it from 480 px above the fighter at its end; a guarded one fades at once.
 TEST_F(WoldaneObjects, TrapsHoldAndDrop) {
