@@ -64,6 +64,8 @@ constexpr int kAirborneTicks = 2400;
 constexpr double kGap = 60;
 constexpr double kThrowGap = 20;
 constexpr double kNearGap = 36;
+// Far enough for the far normals (a stand B that leaps in, say).
+constexpr double kFarGap = 120;
 // From the jump's top most air attacks pass over a standing opponent: they
 // are tried for a connect from this height too.
 constexpr double kLowAirY = -30;
@@ -884,10 +886,12 @@ Discovery Discover(EntryBattle& b, const File& file) {
       for (const Start& s : fresh) {
         if (s.place != Place::AirReaction && s.move >= M::FirstAttack) attacks.push_back(s);
       }
-      // Next to the opponent: the throws.
-      std::map<uint16_t, Start> found;
-      if (EnterMode(b, d, mode)) Probe(b, d.air, mode, Place::Ground, &found, kThrowGap);
-      keep(found, &fresh);
+      // Next to the opponent the throws, far from it the far normals.
+      for (double gap : {kThrowGap, kFarGap}) {
+        std::map<uint16_t, Start> found;
+        if (EnterMode(b, d, mode)) Probe(b, d.air, mode, Place::Ground, &found, gap);
+        keep(found, &fresh);
+      }
       const HitStarts& hits = HitStartsOfAllClasses();
       for (const auto& [table, place] : {std::pair{&hits.ground, Place::Ground},
                                           std::pair{&hits.air, Place::AirReaction}}) {
