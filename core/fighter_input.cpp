@@ -11,6 +11,12 @@ constexpr uint8_t kReplayPlaying = 1;
 constexpr uint8_t kReplayRecording = 2;
 constexpr int16_t kJustGuardWindow = 60;
 constexpr uint8_t kDashBufferTicks = 15;
+// A computer plan asks for its move again and again until the fighter is
+// hit or guards. On data that cannot show that move (an empty crouching jab
+// from an empty crouch, where nothing can hit the fighter either) it would
+// ask for good and the round could never end, so a plan unchanged this long
+// (about ten seconds) is given up.
+constexpr int32_t kMaxPlanTicks = 1800;
 
 }  // namespace
 
@@ -23,7 +29,14 @@ void CharacterBase::ReadInput() {
       inputY = game->dummyStance == 1 ? -1 : game->dummyStance == 2 ? 1 : 0;
       return;
     }
+    if (cpuPlan == 0 || cpuPlan != cpuPlanCounted) {
+      cpuPlanTicks = 0;
+    } else if (++cpuPlanTicks >= kMaxPlanTicks) {
+      cpuPlan = 0;
+      cpuPlanTicks = 0;
+    }
     CpuThink();
+    cpuPlanCounted = cpuPlan;
     if (game->roundAnnounce != 0 || game->roundOver != 0) {
       for (uint8_t& b : buttonPressed) b = 0;
       command = CommandCode::None;

@@ -310,6 +310,40 @@ TEST_F(HeadlessToolTest, TraceHasOneLinePerTick) {
   EXPECT_TRUE(landed);
 }
 
+// Gorvane's crouch and crouching jab emptied: its computer player's
+// crouch-jab plan presses for a jab that shows nothing, crouched in a blank
+// frame no hit can reach, and the other computer cannot end it. The plan
+// is given up, so the match is fought out.
+TEST_F(HeadlessToolTest, ComputerPlanForAMoveThatShowsNothingIsGivenUp) {
+  const fs::path data = At("no-crouch");
+  fs::remove_all(data);
+  fs::copy(Data(), data, fs::copy_options::recursive);
+  std::vector<sample_data::PatternEntryData> entries = sample_data::CharacterPattern("gorvane");
+  for (sample_data::PatternEntryData& e : entries) {
+    if (e.index == 3 || e.index == 204) e.frames.clear();
+  }
+  const sample_data::Bytes pat = sample_data::PatternFile(entries);
+  ASSERT_TRUE(WriteFileAtomic((data / "gorvane" / "gorvane.pat").string(), pat.data(), pat.size()));
+  const ToolRun r = Tool({data.string(), "--battle", "7", "4", "4", "--cpu", "both", "--level",
+                          "4", "--seed", "11", "--frames", "20000", "--trace", At("plan.txt")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream trace(ReadText(At("plan.txt")));
+  std::string line;
+  std::getline(trace, line);
+  int crouched = 0, longest = 0, ticks = 0;
+  for (; std::getline(trace, line); ++ticks) {
+    std::istringstream fields(line);
+    std::string tick, move;
+    std::getline(fields, tick, '\t');
+    std::getline(fields, move, '\t');
+    crouched = move == "3" || move == "204" ? crouched + 1 : 0;
+    longest = std::max(longest, crouched);
+  }
+  EXPECT_GT(ticks, 3000);
+  EXPECT_LT(longest, 3000) << LastLine(r.out);
+  EXPECT_EQ(LastLine(r.out).find("winner=none"), std::string::npos) << LastLine(r.out);
+}
+
 // A played recording whose match was decided reports the winner that the
 // recording reported.
 TEST_F(HeadlessToolTest, PlayedDecidedMatchReportsItsWinner) {
