@@ -34,15 +34,20 @@ inline battle_harness::BattleSetup ComputerSetup(uint8_t id, uint8_t opponentId,
   return setup;
 }
 
+// A long run that looks at no picture and no hash: one frame in sixteen
+// drawn (enough to run the drawing over odd data under the sanitizers), no
+// per-tick hash kept.
+inline battle_harness::BattleSetup LookingAtNothing(battle_harness::BattleSetup setup) {
+  setup.drawOneIn = 16;
+  setup.hashTicks = false;
+  return setup;
+}
+
 // A match runs at most `frames` frames (a class that spends long in the air
 // needs more than most).
 inline Result Play(uint8_t id, uint8_t opponentId, const std::string& folder, float level,
                    uint64_t frames = 60000) {
-  battle_harness::BattleSetup setup = ComputerSetup(id, opponentId);
-  // A whole match looks at no picture and no hash.
-  setup.drawOneIn = 16;
-  setup.hashTicks = false;
-  class_fixture::ClassBattle b(setup, folder, level);
+  class_fixture::ClassBattle b(LookingAtNothing(ComputerSetup(id, opponentId)), folder, level);
   EXPECT_TRUE(b.Ok());
   Result r;
   if (!b.Ok()) return r;

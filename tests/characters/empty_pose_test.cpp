@@ -33,11 +33,9 @@ TEST_F(EmptyPose, ComputerPlayersFightFromAnEmptyStand) {
                                                   e.frames.clear();
                                                 }));
   }
-  battle_harness::BattleSetup setup =
-      cpu_match::ComputerSetup(IdOf(classes[0]), IdOf(classes[1]), 47695);
-  setup.drawOneIn = 16;
-  setup.hashTicks = false;
-  ClassBattle b(setup, Folder(), 4);
+  ClassBattle b(cpu_match::LookingAtNothing(
+                    cpu_match::ComputerSetup(IdOf(classes[0]), IdOf(classes[1]), 47695)),
+                Folder(), 4);
   ASSERT_TRUE(b.Ok());
   b.fighter[1]->cpuLevel = 4;
   b.RunToFight();

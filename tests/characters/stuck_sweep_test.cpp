@@ -39,9 +39,6 @@ namespace M = MoveNumber;
 // to end.
 constexpr uint64_t kMatchTicks = 60000;
 constexpr int kScriptWaitFrames = 300;
-// The checker reads no picture: one frame in this many is drawn, enough to
-// run the drawing over every shape's odd frames under the sanitizers.
-constexpr int kDrawOneIn = 16;
 
 // How long each fault may last before it counts (ticks the fighter ran,
 // hitstop and the opponent's freeze left out).
@@ -367,10 +364,8 @@ uint64_t PlayPairing(StuckChecker& checker, const std::string& folder, uint8_t i
                      uint8_t opponent, float level) {
   uint64_t ticks = 0;
   for (uint32_t seed = 1; ticks < kMatchTicks; ++seed) {
-    battle_harness::BattleSetup setup = cpu_match::ComputerSetup(id, opponent, seed);
-    setup.drawOneIn = kDrawOneIn;
-    setup.hashTicks = false;
-    ClassBattle b(setup, folder, level);
+    ClassBattle b(cpu_match::LookingAtNothing(cpu_match::ComputerSetup(id, opponent, seed)),
+                  folder, level);
     EXPECT_TRUE(b.Ok());
     if (!b.Ok()) break;
     checker.Begin("against " + std::string(RosterOf(ClassOfId(opponent)).dir) + " level " +
@@ -410,9 +405,7 @@ TEST_P(StuckSweep, NoFighterIsLeftUnableToAct) {
   battle_harness::BattleSetup setup;
   setup.characterId[0] = setup.characterId[1] = id;
   setup.drawEveryFrame = false;
-  setup.drawOneIn = kDrawOneIn;
-  setup.hashTicks = false;
-  ClassBattle b(setup, folder);
+  ClassBattle b(cpu_match::LookingAtNothing(setup), folder);
   ASSERT_TRUE(b.Ok());
   checker.Begin("script");
   const uint64_t before = checker.Ticks();

@@ -2,6 +2,8 @@
 // carrier group, traps and seekers that hold and drop the opponent, bolts,
 // the marching bursts and the pillar chain.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "tests/characters/woldane_fixture.h"
 
@@ -63,6 +65,53 @@ TEST_F(WoldaneObjects, ThrowLaunchAndTheCarrierGroup) {
   EXPECT_EQ(w.moveNumber, M::Stand);
 }
 
+// Both classes' throw (woldane 24, woldaneB 18) next to pelm, its carrier
+// group's entries first shortened by `edit`: run until the group spawned,
+// went and `done` holds, 3000 frames at most.
+struct GroupRun {
+  bool spawned = false, ended = false;
+  uint16_t opponentMove = 0;
+  double opponentY = 0;
+  int escorts = 0;  // still live at the end
+};
+
+using GroupDone = std::function<bool(const CharacterBase& w, const CharacterBase& o)>;
+
+GroupRun RunCarrierGroup(const std::string& folder, uint8_t id,
+                         const std::function<void(CharacterBase&)>& edit, const GroupDone& done) {
+  GroupRun r;
+  battle_harness::BattleSetup setup;
+  setup.characterId[0] = id;
+  setup.characterId[1] = 1;
+  class_fixture::ClassBattle b(setup, folder);
+  EXPECT_TRUE(b.Ok());
+  if (!b.Ok()) return r;
+  b.RunToFight();
+  b.Place(40);
+  CharacterBase& w = *b.fighter[0];
+  const CharacterBase& o = *b.fighter[1];
+  edit(w);
+  w.moveNumber = WM::ThrowLaunch;
+  w.ResetMoveState();
+  const auto escorts = [&] {
+    return class_fixture::CountObjects(w, WO::EscortBack) +
+           class_fixture::CountObjects(w, WO::EscortFront);
+  };
+  const auto groupLive = [&] {
+    return escorts() + class_fixture::CountObjects(w, WO::Carrier) > 0;
+  };
+  r.ended = b.RunUntil(
+      [&] {
+        r.spawned = r.spawned || groupLive();
+        return r.spawned && !groupLive() && done(w, o);
+      },
+      3000);
+  r.opponentMove = o.moveNumber;
+  r.opponentY = o.y;
+  r.escorts = escorts();
+  return r;
+}
+
 // On a carrier group of fewer frames than the nine it leaves by (lowered
 // past the loader, so that no table holds them), both classes' throws end
 // with the group gone and the opponent let go, back on the ground: the
@@ -71,38 +120,21 @@ TEST_F(WoldaneObjects, ThrowLaunchAndTheCarrierGroup) {
 TEST_F(WoldaneObjects, ACarrierGroupShortOfFramesLetsTheOpponentGo) {
   for (uint8_t id : {uint8_t{24}, uint8_t{18}}) {
     for (int frames : {1, 2, 5, 7, 8}) {
-      battle_harness::BattleSetup setup;
-      setup.characterId[0] = id;
-      setup.characterId[1] = 1;
-      class_fixture::ClassBattle b(setup, Folder());
-      ASSERT_TRUE(b.Ok());
-      b.RunToFight();
-      b.Place(40);
-      CharacterBase& w = *b.fighter[0];
-      CharacterBase& o = *b.fighter[1];
-      for (int m = WO::EscortBack; m <= WO::EscortFront; ++m) {
-        ASSERT_GE(w.sequenceTable[m].frameCount, frames);
-        w.sequenceTable[m].frameCount = static_cast<uint8_t>(frames);
-      }
-      w.moveNumber = WM::ThrowLaunch;
-      w.ResetMoveState();
-      bool spawned = false;
-      const auto groupLive = [&] {
-        return class_fixture::CountObjects(w, WO::EscortBack) +
-                   class_fixture::CountObjects(w, WO::Carrier) +
-                   class_fixture::CountObjects(w, WO::EscortFront) >
-               0;
-      };
-      const bool ended = b.RunUntil(
-          [&] {
-            spawned = spawned || groupLive();
-            return spawned && !groupLive() && w.moveNumber != WM::ThrowLaunch && o.y == 0 &&
-                   !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+      const GroupRun r = RunCarrierGroup(
+          Folder(), id,
+          [&](CharacterBase& w) {
+            for (int m = WO::EscortBack; m <= WO::EscortFront; ++m) {
+              ASSERT_GE(w.sequenceTable[m].frameCount, frames);
+              w.sequenceTable[m].frameCount = static_cast<uint8_t>(frames);
+            }
           },
-          3000);
-      EXPECT_TRUE(spawned) << int{id} << " on " << frames << " frames";
-      EXPECT_TRUE(ended) << int{id} << " on " << frames << " frames: opponent in "
-                         << o.moveNumber << " at y " << o.y;
+          [](const CharacterBase& w, const CharacterBase& o) {
+            return w.moveNumber != WM::ThrowLaunch && o.y == 0 &&
+                   !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+          });
+      EXPECT_TRUE(r.spawned) << int{id} << " on " << frames << " frames";
+      EXPECT_TRUE(r.ended) << int{id} << " on " << frames << " frames: opponent in "
+                           << r.opponentMove << " at y " << r.opponentY;
     }
   }
 }
@@ -114,40 +146,21 @@ TEST_F(WoldaneObjects, ACarrierGroupShortOfFramesLetsTheOpponentGo) {
 TEST_F(WoldaneObjects, TheEscortsLeaveWithACarrierThatCaughtNothing) {
   for (uint8_t id : {uint8_t{24}, uint8_t{18}}) {
     for (int frames : {0, 2, 5}) {
-      battle_harness::BattleSetup setup;
-      setup.characterId[0] = id;
-      setup.characterId[1] = 1;
-      class_fixture::ClassBattle b(setup, Folder());
-      ASSERT_TRUE(b.Ok());
-      b.RunToFight();
-      b.Place(40);
-      CharacterBase& w = *b.fighter[0];
-      SequenceEntry& carrier = w.sequenceTable[WO::Carrier];
-      ASSERT_GE(carrier.frameCount, frames);
-      carrier.frameCount = static_cast<uint8_t>(frames);
-      for (int j = 0; j < frames; ++j) carrier.frames[j].duration = 0;
-      EntryNeeds needs;
-      w.NeededFrames(w.dataName, needs);
-      HoldLastFrames(needs, w.sequenceTable, w.patternTable);
-      w.moveNumber = WM::ThrowLaunch;
-      w.ResetMoveState();
-      const auto groupLive = [&] {
-        return class_fixture::CountObjects(w, WO::EscortBack) +
-                   class_fixture::CountObjects(w, WO::Carrier) +
-                   class_fixture::CountObjects(w, WO::EscortFront) >
-               0;
-      };
-      bool spawned = false;
-      const bool ended = b.RunUntil(
-          [&] {
-            spawned = spawned || groupLive();
-            return spawned && !groupLive();
+      const GroupRun r = RunCarrierGroup(
+          Folder(), id,
+          [&](CharacterBase& w) {
+            SequenceEntry& carrier = w.sequenceTable[WO::Carrier];
+            ASSERT_GE(carrier.frameCount, frames);
+            carrier.frameCount = static_cast<uint8_t>(frames);
+            for (int j = 0; j < frames; ++j) carrier.frames[j].duration = 0;
+            EntryNeeds needs;
+            w.NeededFrames(w.dataName, needs);
+            HoldLastFrames(needs, w.sequenceTable, w.patternTable);
           },
-          3000);
-      EXPECT_TRUE(spawned) << int{id} << " on " << frames << " frames";
-      EXPECT_TRUE(ended) << int{id} << " on " << frames << " frames: escorts live "
-                         << class_fixture::CountObjects(w, WO::EscortBack) << "+"
-                         << class_fixture::CountObjects(w, WO::EscortFront);
+          [](const CharacterBase&, const CharacterBase&) { return true; });
+      EXPECT_TRUE(r.spawned) << int{id} << " on " << frames << " frames";
+      EXPECT_TRUE(r.ended) << int{id} << " on " << frames << " frames: escorts live "
+                           << r.escorts;
     }
   }
 }
