@@ -1009,6 +1009,11 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
   ASSERT_TRUE(b.Ok());
   const auto t0 = std::chrono::steady_clock::now();
   const Discovery d = Discover(b, shard.file);
+  // The cancel context ran: every file but EXkorrin's and korrin's second
+  // (which start none on the sample data) reaches the boost cancel.
+  if (shard.file.cls != RosterClass::EXkorrin && !shard.file.second) {
+    EXPECT_GT(d.startsOf.count(M::BoostCancel), 0u) << shard.file.Word();
+  }
   const double found = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (shard.durations == Durations::Sample && shard.half == 0) {
     for (const std::string& n : d.notApplicable) std::printf("%s\n", n.c_str());
