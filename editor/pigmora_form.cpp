@@ -92,6 +92,22 @@ bool CanCreateForWriting(const std::string& name) {
   return S_ISREG(st.st_mode) && MayWrite(path, W_OK);
 }
 
+// A save killed before its rename leaves its temporary in the character's
+// folder. Only this program writes there, so its start sweeps them: the
+// temporaries of the six palette files of each character, nothing else the
+// folder holds.
+void RemoveStalePaletteSaves() {
+  for (int c = 0; c < kCharacterCount; ++c) {
+    const std::string stem = CharPaletteBase[c];
+    const size_t slash = stem.find_last_of('/');
+    std::vector<std::string> names;
+    for (int n = 1; n <= kPaletteCount; ++n) {
+      names.push_back(stem.substr(slash + 1) + char('0' + n) + PaletteExt);
+    }
+    RemoveStaleTemporariesOf(stem.substr(0, slash), names);
+  }
+}
+
 }  // namespace
 
 std::string ZoomText(int zoom) {
@@ -113,6 +129,7 @@ std::string TmainForm::PaletteFileName(int character, int paletteNumber) {
 }
 
 bool TmainForm::Start() {
+  RemoveStalePaletteSaves();
   if (!LoadPalette(0, 1)) return false;
   if (!LoadPictureFile(CharPictureFile[0])) return false;
   if (!LoadSystemPalette()) return false;

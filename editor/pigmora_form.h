@@ -73,8 +73,9 @@ class TmainForm {
   TmainForm(const TmainForm&) = delete;
   TmainForm& operator=(const TmainForm&) = delete;
 
-  // Loads everything the window shows; false when the program must end
-  // (the failing loader has shown its message).
+  // Removes what killed palette saves left in the character folders, then
+  // loads everything the window shows; false when the program must end (the
+  // failing loader has shown its message).
   bool Start();
   // Set when a handler ended the program (a failed character change).
   bool EndRequested() const { return endRequested_; }

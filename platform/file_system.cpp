@@ -171,7 +171,11 @@ bool IsTemporaryName(const std::string& name) {
   return true;
 }
 
-int RemoveStaleTemporaries(const std::string& folder, int depth) {
+namespace {
+
+// `targets` null: every temporary; else only those of the files named.
+int RemoveTemporariesIn(const std::string& folder, int depth,
+                        const std::vector<std::string>* targets) {
   const std::string dir = ResolvePath(folder);
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return 0;
@@ -184,14 +188,34 @@ int RemoveStaleTemporaries(const std::string& folder, int depth) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) continue;
     // Only files: a link or a folder of that name is nobody's temporary.
-    if (S_ISREG(st.st_mode) && IsTemporaryName(name) && unlink(path.c_str()) == 0) ++removed;
+    if (S_ISREG(st.st_mode) && IsTemporaryName(name)) {
+      const std::string target =
+          name.substr(1, name.size() - 1 - kTemporaryMarkLength - kTemporaryRandomLength);
+      const bool ours = !targets || std::any_of(targets->begin(), targets->end(),
+                                                [&](const std::string& t) {
+                                                  return SameIgnoringCase(target, t.c_str());
+                                                });
+      if (ours && unlink(path.c_str()) == 0) ++removed;
+    }
     // Folders reached through a link count (data folders are often linked);
     // the depth bounds the walk.
     if (depth > 0 && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) subfolders.push_back(path);
   }
   closedir(d);
-  for (const std::string& sub : subfolders) removed += RemoveStaleTemporaries(sub, depth - 1);
+  for (const std::string& sub : subfolders) {
+    removed += RemoveTemporariesIn(sub, depth - 1, targets);
+  }
   return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& folder, int depth) {
+  return RemoveTemporariesIn(folder, depth, nullptr);
+}
+
+int RemoveStaleTemporariesOf(const std::string& folder, const std::vector<std::string>& targets) {
+  return RemoveTemporariesIn(folder, 0, &targets);
 }
 
 

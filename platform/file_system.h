@@ -39,6 +39,10 @@ bool IsTemporaryName(const std::string& name);
 // levels down) that carry a temporary's name: what a write killed before its
 // rename leaves behind. Returns how many went.
 int RemoveStaleTemporaries(const std::string& folder, int depth = 0);
+// The same in `folder` alone, for the temporaries of the files named in
+// `targets` only (matched ignoring case, as ResolvePath matches names): for a
+// folder that also holds files of other programs.
+int RemoveStaleTemporariesOf(const std::string& folder, const std::vector<std::string>& targets);
 // The last steps of a replacing write, for writers that produce their data
 // over time (WriteFileAtomic uses them too). Before the temporary's
 // descriptor is closed: gives it the mode of the file it replaces (or the

@@ -1,10 +1,11 @@
-// Start-up with missing, empty and short files: the form's messages, and the
-// real program's exit status.
+// Start-up with missing, empty and short files: the form's messages, the real
+// program's exit status, and what killed saves left behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "tests/editor/editor_fixture.h"
@@ -169,6 +170,33 @@ TEST(EditorStartup, ProgramExitsWithFailureStatus) {
     const std::string first = c.messages[0].substr(0, c.messages[0].find('\n'));
     EXPECT_NE(output.find(first), std::string::npos) << output;
   }
+}
+
+// What a palette save killed before its rename left behind goes at the next
+// start; files of other names, and links, stay.
+TEST(EditorStartup, RemovesLeftoversOfKilledSaves) {
+  TempFolder folder;
+  Everything();
+  const std::vector<std::string> leftovers = {
+      "PELM/.PELM1.pal.tmpA1b2C3", "PELM/.pelm6.pal.tmpzzzzzz",  // either case
+      "FRENDAL/.FRENDAL3.pal.tmp000000", "WOLDANEB/.WoldaneB2.pal.tmpQ9q9Q9"};
+  const std::vector<std::string> kept = {
+      "PELM/.PELM1.pal.tmp",          "PELM/PELM1.pal.tmpA1b2C3",
+      "PELM/.PELM7.pal.tmpA1b2C3",    "PELM/.PELM.DAT.tmpA1b2C3",
+      "PELM/.notes.txt.tmpA1b2C3",    "PELM/deeper/.PELM1.pal.tmpA1b2C3",
+      "OTHER/.OTHER1.pal.tmpA1b2C3"};
+  for (const std::string& f : leftovers) WriteBytes(f, {1});
+  for (const std::string& f : kept) WriteBytes(f, {2});
+  WriteBytes("outside.pal", {3});
+  std::filesystem::create_symlink("../outside.pal", "PELM/.PELM2.pal.tmpL1nk00");
+
+  FakeHost host;
+  pigmora::TmainForm form(&host);
+  EXPECT_TRUE(form.Start());
+  for (const std::string& f : leftovers) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  for (const std::string& f : kept) EXPECT_EQ(ReadBytes(f), Bytes{2}) << f;
+  EXPECT_TRUE(std::filesystem::is_symlink("PELM/.PELM2.pal.tmpL1nk00"));
+  EXPECT_EQ(ReadBytes("outside.pal"), Bytes{3});
 }
 
 TEST(EditorStartup, DefaultPaletteAndFirstView) {
