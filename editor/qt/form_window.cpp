@@ -49,6 +49,9 @@ unsigned ShiftOf(const QMouseEvent* event) {
   return shift;
 }
 
+// The status of a run that a failed load ended.
+constexpr int kExitFailed = 1;
+
 // The palette number list, at y 232, then ends at the window's bottom edge.
 constexpr int kListHeight = 19;
 
@@ -353,7 +356,7 @@ void FormWindow::Run(const std::function<void()>& handler) {
   if (form_.EndRequested()) {
     ChrTimer->stop();
     hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(kExitFailed);
   }
 }
 
@@ -474,11 +477,12 @@ int EditorWinMain(int argc, char** argv) {
   UseDefaultColormapOnX11(app);
   FormWindow window;
   // A start it cannot make has said why in its box; the status tells a launcher.
-  if (!window.Start()) return 1;
+  if (!window.Start()) return kExitFailed;
   window.show();
   window.findChild<QPushButton*>("Button_save")->setFocus();
-  app.exec();
-  return 0;
+  // 0 once the window is closed; a failed character change ends the loop
+  // with kExitFailed.
+  return app.exec();
 }
 
 }  // namespace pigmora

@@ -97,7 +97,9 @@ class FormWindow : public QWidget, public FormHost {
   QTimer* ChrTimer = nullptr;
 };
 
-// The program: the form, or nothing when a start-up file fails. Returns 0.
+// The program: the form, or nothing when a start-up file fails. Returns 0
+// when the window was closed, 1 when a load failed (at start-up or in a
+// character change) and ended it.
 int EditorWinMain(int argc, char** argv);
 
 }  // namespace pigmora

@@ -73,9 +73,13 @@ class ChildProgram {
   ChildProgram& operator=(const ChildProgram&) = delete;
 
   bool Running();
+  // Waits for it to end: its wait status, or -1 when it still runs after
+  // `timeoutMs`.
+  int Wait(int timeoutMs);
 
  private:
   pid_t pid_ = -1;
+  int status_ = -1;
 };
 
 }  // namespace pigmora_test

@@ -3,8 +3,9 @@
 // and a drag through XTest, the screen read back from the server. Each box
 // that a list or a bar raises must stand on the screen as a drawn box, not as
 // one flat rectangle, and a click on its button must answer it; what the
-// answers did shows in the file the program saves.
+// answers did shows in the file the program saves, or in its exit status.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -298,6 +299,23 @@ TEST_P(EditorOnXServer, BoxesFromABarAndTheListsAreDrawnAndAnsweredByClicks) {
   EXPECT_EQ(saved[0], 40);
   EXPECT_TRUE(std::equal(saved.begin() + 1, saved.end(), firstPalette.begin() + 1));
   EXPECT_TRUE(program_->Running());
+}
+
+// The fourth character without its picture file: Yes to the change, OK to
+// the message, and the program ends, with a status that tells a launcher it
+// failed.
+TEST_P(EditorOnXServer, FailedCharacterChangeEndsWithFailureStatus) {
+  ASSERT_TRUE(std::filesystem::remove(data_ / "pelm" / "pelm.dat"));
+  Pick(56, 9, 3, 16);
+  if (HasFatalFailure()) return;
+  Answer("編集キャラクターを変更します", 2, 0);  // Yes
+  if (HasFatalFailure()) return;
+  Answer(kWarning, 1, 0);  // the picture file was not found
+  if (HasFatalFailure()) return;
+  const int status = program_->Wait(10000);
+  ASSERT_NE(status, -1) << "the program did not end";
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, EditorOnXServer, ::testing::Values(0, 300),
