@@ -156,9 +156,13 @@ TEST(EditorStartup, ProgramExitsWithFailureStatus) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     c.setUp();
-    const std::string command =
-        std::string("VDR_HEADLESS=1 QT_QPA_PLATFORM=offscreen timeout 30 ") + PIGMORA_PROGRAM +
-        " 2>&1";
+    // Its runtime folder goes with the test's folder.
+    const std::filesystem::path runtime = folder.Path() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string command = "XDG_RUNTIME_DIR='" + runtime.string() +
+                                "' VDR_HEADLESS=1 QT_QPA_PLATFORM=offscreen timeout 30 " +
+                                PIGMORA_PROGRAM + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

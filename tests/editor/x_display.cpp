@@ -215,11 +215,12 @@ std::vector<uint32_t> XDisplay::Read(int x, int y, int width, int height) {
 }
 
 ChildProgram::ChildProgram(const std::string& program, const std::string& folder,
-                           const std::string& display) {
+                           const std::string& display, const std::string& runtime) {
   pid_ = fork();
   if (pid_ != 0) return;
   if (chdir(folder.c_str()) != 0) _exit(126);
   setenv("DISPLAY", display.c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   unsetenv("VDR_HEADLESS");  // its boxes are what is under test
   const int null = open("/dev/null", O_RDWR);

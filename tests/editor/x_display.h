@@ -63,11 +63,14 @@ class XDisplay {
   std::string error_;
 };
 
-// A program started as a process of its own on the display, in a folder; it
-// is ended when the object goes away.
+// A program started as a process of its own on the display, in a folder,
+// with `runtime` as its runtime folder (XDG_RUNTIME_DIR, which must exist
+// with mode 0700), so that what it makes there goes with the test's folder;
+// it is ended when the object goes away.
 class ChildProgram {
  public:
-  ChildProgram(const std::string& program, const std::string& folder, const std::string& display);
+  ChildProgram(const std::string& program, const std::string& folder, const std::string& display,
+               const std::string& runtime);
   ~ChildProgram();
   ChildProgram(const ChildProgram&) = delete;
   ChildProgram& operator=(const ChildProgram&) = delete;

@@ -181,7 +181,11 @@ class EditorOnXServer : public ::testing::TestWithParam<int> {
     std::string error;
     ASSERT_TRUE(test_data::WriteSampleData(dir_ / "data", &error)) << error;
     data_ = dir_.Path() / "data";
-    program_ = std::make_unique<ChildProgram>(PIGMORA_PROGRAM, data_.string(), screen->Name());
+    const std::filesystem::path runtime = dir_.Path() / "runtime";
+    ASSERT_TRUE(std::filesystem::create_directory(runtime));
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    program_ = std::make_unique<ChildProgram>(PIGMORA_PROGRAM, data_.string(), screen->Name(),
+                                              runtime.string());
     ASSERT_TRUE(WaitFor([&] {
       main_ = screen->Find("Valdrune 付属パレットエディタ ver2.00");
       return main_.id != 0 && Look(main_).colours >= 8;
@@ -197,14 +201,20 @@ class EditorOnXServer : public ::testing::TestWithParam<int> {
   int Pause() const { return GetParam(); }
   void Click(int x, int y) { screen->Click(x, y, Pause()); }
 
-  // Opens the list with a click and clicks its item as a user does.
-  void Pick(int listX, int listY, int item, int shown) {
+  // Opens the list with a click and clicks its item as a user does. The
+  // program handles events in order: once the list is open, it has handled
+  // everything before the click, and a box titled `unwanted` that any of it
+  // opened would stand (keeping the list shut).
+  void Pick(int listX, int listY, int item, int shown, const std::string& unwanted = "") {
     Click(main_.x + listX, main_.y + listY);
     WindowPlace popup;
     ASSERT_TRUE(WaitFor([&] {
+      if (!unwanted.empty() && screen->Find(unwanted).id != 0) return true;
       popup = screen->FindPopup();
       return popup.id != 0 && Look(popup).colours >= 3;
     }, 10000)) << "the list did not open";
+    ASSERT_TRUE(unwanted.empty() || screen->Find(unwanted).id == 0) << "a box \"" << unwanted
+                                                                    << "\" before the list";
     EXPECT_TRUE(screen->UsesScreenColormap(popup.id)) << "the list";
     Click(popup.x + popup.width / 2, popup.y + (2 * item + 1) * popup.height / (2 * shown));
   }
@@ -275,9 +285,9 @@ TEST_P(EditorOnXServer, BoxesFromABarAndTheListsAreDrawnAndAnsweredByClicks) {
   }
   Answer(kWarning, 1, 0, [] { screen->Release(); });
   if (HasFatalFailure()) return;
-  EXPECT_FALSE(WaitFor([] { return screen->Find(kWarning).id != 0; }, 300)) << "a second box";
 
-  Pick(56, 9, 3, 16);
+  // No second box from the rest of the press before the list opens.
+  Pick(56, 9, 3, 16, kWarning);
   if (HasFatalFailure()) return;
   Answer("編集キャラクターを変更します", 2, 0);  // Yes
   if (HasFatalFailure()) return;
