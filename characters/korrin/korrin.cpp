@@ -137,9 +137,9 @@ void KorrinCharacter::UsePatternSet(int8_t alt) {
 }
 
 void KorrinCharacter::LoadAltPatterns() {
-  // A missing file leaves the second set as it was (at the first match
-  // blank where its rows need frames); its entries are counted so that the
-  // selection can refuse it.
+  // The second set is emptied and read anew every match: a missing file
+  // leaves it empty, with blank frames where its rows need frames, and its
+  // entries are counted so that the selection can refuse it.
   EntryNeeds needed;
   NeededFrames("korrin2", needed);
   altEntriesStored = LoadClassPatterns(kAltPatternPath, needed, altSequenceTable, altPatternTable);

@@ -115,8 +115,8 @@ GroupRun RunCarrierGroup(const std::string& folder, uint8_t id,
 // On a carrier group of fewer frames than the nine it leaves by (lowered
 // past the loader, so that no table holds them), both classes' throws end
 // with the group gone and the opponent let go, back on the ground: the
-// group no longer steps back into its carry, catching the opponent again
-// and again.
+// group does not step back into its carry, which would catch the opponent
+// again and again.
 TEST_F(WoldaneObjects, ACarrierGroupShortOfFramesLetsTheOpponentGo) {
   for (uint8_t id : {uint8_t{24}, uint8_t{18}}) {
     for (int frames : {1, 2, 5, 7, 8}) {

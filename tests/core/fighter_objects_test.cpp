@@ -114,7 +114,7 @@ TEST_F(FighterObjectsTest, ObjectAFullRingLeftOutEndsWhenTheWalkMovesOn) {
   for (int i = 0; i < 60; ++i) Spawn(0, static_cast<int16_t>(400 + i % 10));
   ASSERT_EQ(f().objectOldest, 1);
   ASSERT_EQ(f().objectNext, 0);
-  EXPECT_EQ(f().objectActive[0], 1);  // as before: still there for the next spawn
+  EXPECT_EQ(f().objectActive[0], 1);  // left for the next spawn to replace
 
   // Ends inside the stretch leave the walk's start, and slot 0, alone.
   f().RemoveObject(30);

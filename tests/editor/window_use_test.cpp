@@ -178,7 +178,7 @@ TEST(EditorWindowUse, RefusalDuringABarsRepeatShowsOnce) {
   EXPECT_EQ(w.window.Form().Entry(10).packed, chosen.packed);
   EXPECT_EQ(boxes.seen.size(), 1u);
 
-  // The bar works as before: one press and release, one step.
+  // After the box the bar steps as usual: one press and release, one step.
   Click(bar, arrow);
   EXPECT_EQ(w.window.Form().Entry(10).red, chosen.red + 1);
   EXPECT_EQ(boxes.seen.size(), 1u);

@@ -34,11 +34,14 @@ const std::vector<FrameMinimum>& FrameMinimums() {
         {"tulk", 252, 8, 0},   // its picture at frame 7
         {"pembrall", 299, 20, 0},  // the counter's throw sounds up to frame 19
         {"quenla", 307, 31, 0},  // the finale closes with frames 29-30 five times
-        // Frame lengths the sample set gives for its look and pace; the code
-        // needs none of them (the loader holds only the table's durations).
+        // Frame lengths the sample set gives so that these moves play as the
+        // comments say. Data with shorter frames plays them otherwise but
+        // still ends them: the lengths a move or object needs to end, land or
+        // let go are the table's (added below; the larger of two rows holds),
+        // and only those does the loader hold data to.
         {nullptr, 82, 0, 2},  // hop: frames 0-3 loop, then 4 and 5
         {nullptr, 99, 0, 12},  // down: a knocked-out fighter lies for frame 0's whole duration
-        {nullptr, 163, 0, 5},  // dashes take off 12 ticks into frame 0, so it must last longer
+        {nullptr, 163, 0, 5},  // dashes take off 12 ticks into frame 0, which lasts longer
         {nullptr, 164, 0, 5},
         {"pelm", 405, 0, 1},  // shot waves re-arm at frames 6, 12 and 18
         {"pelm", 419, 0, 1},
@@ -50,7 +53,7 @@ const std::vector<FrameMinimum>& FrameMinimums() {
         {"gorvane", 416, 0, 6},
         {"torvesk", 405, 0, 1},  // bursts hit from frame 14
         {"torvesk", 416, 0, 1},
-        {"torvesk", 418, 0, 181},  // cut-ins: each as long as the longest life (445, 540 ticks)
+        {"torvesk", 418, 0, 181},  // cut-ins: all as long as the longest one (445, 540 ticks)
         {"torvesk", 419, 0, 181},
         {"torvesk", 420, 0, 181},
         {"torvesk", 421, 0, 181},
@@ -80,7 +83,7 @@ const std::vector<FrameMinimum>& FrameMinimums() {
         {"torvesk", 445, 0, 181},
         {"torvesk", 446, 0, 181},
         {"pembrall", 253, 0, 5},  // carry grabs: skid from frame 19; the hop back off the
-        {"pembrall", 254, 0, 5},  // slammed opponent (frames 12-18) must come down
+        {"pembrall", 254, 0, 5},  // slammed opponent (frames 12-18) comes down in them
         {"pembrall", 255, 0, 5},
         {"pembrall", 300, 0, 5},
         {"pembrall", 301, 0, 5},
