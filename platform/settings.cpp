@@ -56,15 +56,21 @@ uint8_t ReadSettingByte(int index) {
 
 namespace {
 
-// A key.ini that stands there but cannot be written loses every change; said
-// once a run, not once a byte.
+// A key.ini that stands there but cannot be written loses every change; that
+// is said once, not once a byte, until a change is kept again.
+bool droppingSaid = false;
+
 int DropSettingsChange() {
-  static bool said = false;
-  if (!said) {
-    said = true;
+  if (!droppingSaid) {
+    droppingSaid = true;
     WarnAboutFile(kSettingsFile, "cannot be written; settings changes are not kept");
   }
   return 0;
+}
+
+int KeptSettingsChange() {
+  droppingSaid = false;
+  return 1;
 }
 
 }  // namespace
@@ -82,7 +88,8 @@ int WriteSettingByte(int index, uint8_t value) {
   if (bytes.size() < static_cast<size_t>(kSettingsMinSize) || at >= bytes.size()) return 0;
   bytes[at] = value;
   // Replaced whole through a temporary, so a failed write keeps the old file.
-  return WriteFileAtomic(kSettingsFile, bytes.data(), bytes.size()) ? 1 : DropSettingsChange();
+  return WriteFileAtomic(kSettingsFile, bytes.data(), bytes.size()) ? KeptSettingsChange()
+                                                                    : DropSettingsChange();
 }
 
 void CharacterRecord::Save(const char* dir) const {
