@@ -244,6 +244,7 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     SCOPED_TRACE(c.name);
     fs::remove_all(slot);
     c.make(slot);
+    testing::internal::CaptureStderr();
     Start(GameMode::Replay);
     Run(1);
     CharacterSelectScene& s = Select();
@@ -262,6 +263,10 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     EXPECT_EQ(Current(), static_cast<uint8_t>(SceneId::CharacterSelect));
     EXPECT_EQ(MessageLog().size(), 1u);
     Run(1);
+    // Both the slot and the refusal name the file.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read"), std::string::npos) << said;
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused"), std::string::npos) << said;
     ASSERT_EQ(s.replayMenuState, ReplayMenuState::Browse);
 
     OpenSubMenu();
