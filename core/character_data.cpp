@@ -54,9 +54,10 @@ void CharacterBase::PrepareForMatch() {
   ResetForMatch();
   if (!cpuControlled && game != nullptr && CountsPlay(game->gameMode, game->matchNumber)) {
     const std::string dir = DataWord(dataName);
-    record.Load(dir.c_str());
-    ++record.timesPlayed;
-    record.Save(dir.c_str());
+    if (record.Load(dir.c_str())) {
+      CharacterRecord::CountOne(record.timesPlayed);
+      record.Save(dir.c_str());
+    }
   }
 }
 
@@ -65,10 +66,14 @@ void CharacterBase::LoadSprites() {
   const int count = lastSprite + 1;
   sprites = std::make_unique<SurfacePtr[]>(count);
   std::vector<uint8_t> image;
-  if (graphicsDevice != nullptr && ReadWholeFile(dir + "\\" + dir + ".dat", image)) {
+  const std::string path = dir + "\\" + dir + ".dat";
+  if (graphicsDevice != nullptr && !ReadWholeFile(path, image)) {
+    WarnAboutFile(path, kUnreadablePictures);
+  } else if (graphicsDevice != nullptr) {
     const int side = playerIndex == 1 ? 1 : 0;
     DecodePictureFile(*graphicsDevice, image.data(), image.size(), count, kCharacterRunMarker,
-                      static_cast<uint8_t>(95 + kOwnColours * side), true, sprites.get());
+                      static_cast<uint8_t>(95 + kOwnColours * side), true, sprites.get(),
+                      path.c_str());
   }
   LoadColours();
   transparentIndex = graphicsDevice != nullptr ? graphicsDevice->GetKeyColour(sprites[0].get()) : 0;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kEffectPatternPath = "system\\effect\\effect.pat";
+constexpr const char* kEffectPicturePath = "system\\effect\\effect.dat";
 
 // Settings bytes of key.ini; byte 33 decides whether all five are stored.
 constexpr int kSettingCpuLevel = 33;
@@ -174,13 +175,19 @@ int GameSystem::LoadPicture(SurfacePtr* out, const char* path, int32_t rleMarker
   out->reset();
   if (!graphics || !path) return 0;
   std::vector<uint8_t> image;
-  if (!ReadWholeFile(path, image)) return 0;
+  if (!ReadWholeFile(path, image)) {
+    WarnAboutFile(path, kUnreadablePictures);
+    return 0;
+  }
   const size_t offset = FirstRecordOffset(image.data(), image.size());
-  if (offset >= image.size()) return 0;
-  const int used = graphics->DecodeImage(out, image.data() + offset, image.size() - offset,
-                                         static_cast<uint8_t>(rleMarker),
-                                         static_cast<uint8_t>(colourBase));
-  return used > 0 && *out ? 1 : 0;
+  const int used = offset >= image.size()
+                       ? 0
+                       : graphics->DecodeImage(out, image.data() + offset, image.size() - offset,
+                                               static_cast<uint8_t>(rleMarker),
+                                               static_cast<uint8_t>(colourBase));
+  if (used > 0 && *out) return 1;
+  WarnAboutFile(path, kUndecodablePicture);
+  return 0;
 }
 
 void GameSystem::LoadEffectPatterns() {
@@ -200,9 +207,10 @@ void GameSystem::LoadEffectGraphics() {
   if (!graphics) return;
   // A missing file fails at picture 0 like an unreadable one: one message.
   std::vector<uint8_t> image;
-  ReadWholeFile("system\\effect\\effect.dat", image);
+  const bool read = ReadWholeFile(kEffectPicturePath, image);
+  if (!read) WarnAboutFile(kEffectPicturePath, kUnreadablePictures);
   DecodePictureFile(*graphics, image.data(), image.size(), kEffectPictures, 81, 175, false,
-                    pictures);
+                    pictures, read ? kEffectPicturePath : nullptr);
 
   LoadPicture(&pictures[kObjectPicture], "system\\object.dat", 0, 175);
   graphics->LoadPaletteFromDat(palette, "system\\object.dat", 0, 175, 80);

@@ -48,11 +48,18 @@ void StageAnimation::LoadPictures() {
     pictures[i].reset();
     if (graphics == nullptr) continue;
     image.clear();
-    if (!ReadWholeFile(folder + PictureNumber(i) + ".dat", image)) continue;
+    const std::string path = folder + PictureNumber(i) + ".dat";
+    if (!ReadWholeFile(path, image)) {
+      WarnAboutFile(path, kUnreadablePictures);
+      continue;
+    }
     const size_t offset = FirstRecordOffset(image.data(), image.size());
-    if (offset >= image.size()) continue;
     // The stage colours come from the stage picture; this file's palette is unused.
-    graphics->DecodeImage(&pictures[i], image.data() + offset, image.size() - offset, 0, 1);
+    const int used = offset >= image.size()
+                         ? 0
+                         : graphics->DecodeImage(&pictures[i], image.data() + offset,
+                                                 image.size() - offset, 0, 1);
+    if (used <= 0) WarnAboutFile(path, kUndecodablePicture);
   }
   keyColour = graphics != nullptr && lastPicture >= 0 ? graphics->GetKeyColour(pictures[0].get())
                                                        : 0;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -90,6 +91,18 @@ std::string ResolvePath(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat st;
   return stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PathIsAbsent(const std::string& path) {
+  struct stat st;
+  if (lstat(ResolvePath(path).c_str(), &st) == 0) return false;
+  return errno == ENOENT || errno == ENOTDIR;
+}
+
+void WarnAboutFile(const std::string& path, const std::string& what) {
+  std::string shown = path;
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  std::fprintf(stderr, "%s: warning: %s\n", shown.c_str(), what.c_str());
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {

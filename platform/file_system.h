@@ -15,6 +15,13 @@
 std::string ResolvePath(const std::string& path);
 // True for an existing regular file (not a folder).
 bool FileExists(const std::string& path);
+// True when nothing at all stands at `path` (not even a link, a folder or a
+// FIFO): a read that failed there found no file, rather than one it cannot
+// read.
+bool PathIsAbsent(const std::string& path);
+// Names a file the program could not use on standard error:
+// "<path written with '/'>: warning: <what>".
+void WarnAboutFile(const std::string& path, const std::string& what);
 // Reads the whole regular file; false when it cannot be opened or read.
 // `maxBytes` guards against absurd files.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/graphics_device.h"
 #include "platform/message_box.h"
 
@@ -12,7 +13,8 @@ size_t FirstRecordOffset(const uint8_t* image, size_t size) {
 }
 
 int DecodePictureFile(GraphicsDevice& device, const uint8_t* image, size_t size, int count,
-                      uint8_t marker, uint8_t colourBase, bool shared, SurfacePtr* out) {
+                      uint8_t marker, uint8_t colourBase, bool shared, SurfacePtr* out,
+                      const char* path) {
   if (count <= 0 || !out) return 0;
   for (int i = 0; i < count; ++i) out[i].reset();
   size_t offset = FirstRecordOffset(image, size);
@@ -26,6 +28,10 @@ int DecodePictureFile(GraphicsDevice& device, const uint8_t* image, size_t size,
       // Retrying at the same offset would fail the same way for every later
       // picture, so one message and the rest of the file is left alone.
       ShowMessageBox(std::to_string(i).c_str(), "");
+      if (path != nullptr) {
+        WarnAboutFile(path, "picture " + std::to_string(i) + " of " + std::to_string(count) +
+                                " cannot be decoded; it and the later ones are not shown");
+      }
       return i;
     }
     offset += static_cast<size_t>(used);

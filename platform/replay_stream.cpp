@@ -46,6 +46,7 @@ void ReplayStream::Restart(bool writing) {
 
 uint32_t ReplayStream::OpenRead(const char* path) {
   Restart(false);
+  readPath_ = path ? path : "";
   // A missing slot file is created empty: the replay menu relies on it.
   handle_ = OpenRegular(path, O_RDONLY | O_CREAT, "rb");
   if (!handle_) return 0;
@@ -103,6 +104,9 @@ void ReplayStream::FailRead() {
   if (readFailed_) return;
   readFailed_ = true;
   ShowMessageBox(kReadFailedText, kReadFailedCaption);
+  if (!readPath_.empty()) {
+    WarnAboutFile(readPath_, std::string("not played to its end (") + kReadFailedText + ")");
+  }
 }
 
 void ReplayStream::FailWrite() {
@@ -110,6 +114,9 @@ void ReplayStream::FailWrite() {
   if (writeFailed) return;
   writeFailed = true;
   ShowMessageBox(kWriteFailedText, kWriteFailedCaption);
+  if (!targetPath_.empty()) {
+    WarnAboutFile(targetPath_, std::string("not recorded (") + kWriteFailedText + ")");
+  }
 }
 
 uint16_t ReplayStream::ReadWord() {

@@ -45,5 +45,7 @@ class ReplayStream {
   // While recording: the temporary file and the file it will replace.
   std::string tmpPath_;
   std::string targetPath_;
+  // While reading: the file, for the message's line on standard error.
+  std::string readPath_;
   bool readFailed_ = false;
 };

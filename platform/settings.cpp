@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,20 +54,42 @@ uint8_t ReadSettingByte(int index) {
   return value;
 }
 
+namespace {
+
+// A key.ini that stands there but cannot be written loses every change; that
+// is said once, not once a byte, until a change is kept again.
+bool droppingSaid = false;
+
+int DropSettingsChange() {
+  if (!droppingSaid) {
+    droppingSaid = true;
+    WarnAboutFile(kSettingsFile, "cannot be written; settings changes are not kept");
+  }
+  return 0;
+}
+
+int KeptSettingsChange() {
+  droppingSaid = false;
+  return 1;
+}
+
+}  // namespace
+
 int WriteSettingByte(int index, uint8_t value) {
   const unsigned at = static_cast<unsigned>(index) & 0xFF;
   off_t size = 0;
   int fd = OpenSettings(size);
-  if (fd < 0) return 0;
+  if (fd < 0) return PathIsAbsent(kSettingsFile) ? 0 : DropSettingsChange();
   close(fd);
   if (size < kSettingsMinSize) return 0;
   std::vector<uint8_t> bytes;
   // The file is a few hundred bytes; anything huge is not ours to rewrite.
-  if (!ReadWholeFile(kSettingsFile, bytes, size_t{1} << 20)) return 0;
+  if (!ReadWholeFile(kSettingsFile, bytes, size_t{1} << 20)) return DropSettingsChange();
   if (bytes.size() < static_cast<size_t>(kSettingsMinSize) || at >= bytes.size()) return 0;
   bytes[at] = value;
   // Replaced whole through a temporary, so a failed write keeps the old file.
-  return WriteFileAtomic(kSettingsFile, bytes.data(), bytes.size()) ? 1 : 0;
+  return WriteFileAtomic(kSettingsFile, bytes.data(), bytes.size()) ? KeptSettingsChange()
+                                                                    : DropSettingsChange();
 }
 
 void CharacterRecord::Save(const char* dir) const {
@@ -80,10 +103,15 @@ void CharacterRecord::Save(const char* dir) const {
   WriteFileAtomic(RecordPath(dir), bytes, sizeof bytes);  // a missing folder is skipped
 }
 
-void CharacterRecord::Load(const char* dir) {
+bool CharacterRecord::Load(const char* dir) {
   *this = CharacterRecord{};
-  BinaryFile file(RecordPath(dir).c_str(), BinaryFile::kRead);
-  if (!file.IsOpen()) return;
+  const std::string path = RecordPath(dir);
+  BinaryFile file(path.c_str(), BinaryFile::kRead);
+  if (!file.IsOpen()) {
+    if (PathIsAbsent(path)) return true;
+    WarnAboutFile(path, "cannot be read; the record is left as it is");
+    return false;
+  }
   uint8_t bytes[kRecordBytes] = {};
   int got = 0;
   while (got < kRecordBytes) {
@@ -100,4 +128,9 @@ void CharacterRecord::Load(const char* dir) {
                                       static_cast<uint32_t>(p[2]) << 16 |
                                       static_cast<uint32_t>(p[3]) << 24);
   }
+  return true;
+}
+
+void CharacterRecord::CountOne(int32_t& counter) {
+  if (counter < INT32_MAX) ++counter;
 }

@@ -23,5 +23,11 @@ struct CharacterRecord {
   int32_t bestMaxComboDamage = 0;
 
   void Save(const char* dir) const;
-  void Load(const char* dir);
+  // False when a record file stands there but cannot be read (a folder, a
+  // FIFO, no permission, a looping link): the counters are then 0 and the
+  // file, named on standard error, must not be saved over. A missing file
+  // reads as zeros and may be created.
+  bool Load(const char* dir);
+  // Adds one to a counter, stopping at the largest value the file holds.
+  static void CountOne(int32_t& counter);
 };

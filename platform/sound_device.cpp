@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -112,33 +113,29 @@ uint16_t SoundDevice::LoadWav(const char* path) {
   if (path == nullptr) return NoChannel;
   std::vector<uint8_t> file;
   if (!ReadWholeFile(path, file)) return NoChannel;  // missing: silently none
-  return LoadWavFromMemory(file.data(), file.size());
+  return LoadWavFromMemory(file.data(), file.size(), path);
 }
 
-uint16_t SoundDevice::LoadWavFromMemory(const uint8_t* bytes, size_t size) {
+uint16_t SoundDevice::LoadWavFromMemory(const uint8_t* bytes, size_t size, const char* path) {
+  // The box's text stays; the line beside it tells which file it was about.
+  const auto refuse = [path](const char* text) {
+    ShowMessageBox(text, kCaption);
+    if (path != nullptr) {
+      WarnAboutFile(path, std::string("not loaded (") + kCaption + ": " + text + ")");
+    }
+    return NoChannel;
+  };
   WavInfo info;
   const WavError error = ParseWav(bytes, size, info);
-  if (error != WavError::None && error != WavError::DataRead) {
-    ShowMessageBox(WavErrorMessage(error), kCaption);
-    return NoChannel;
-  }
+  if (error != WavError::None && error != WavError::DataRead) return refuse(WavErrorMessage(error));
   const uint16_t channel = FindFreeChannel();
   if (channel == NoChannel) return NoChannel;
   // A short data chunk leaves the channel free instead of half-loaded.
-  if (error == WavError::DataRead) {
-    ShowMessageBox(WavErrorMessage(error), kCaption);
-    return NoChannel;
-  }
+  if (error == WavError::DataRead) return refuse(WavErrorMessage(error));
   // An empty sound cannot make a buffer.
-  if (info.dataSize == 0) {
-    ShowMessageBox("バッファが作成できませんでした", kCaption);
-    return NoChannel;
-  }
+  if (info.dataSize == 0) return refuse("バッファが作成できませんでした");
   std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[info.dataSize]);
-  if (!data) {
-    ShowMessageBox("エラー", kCaption);
-    return NoChannel;
-  }
+  if (!data) return refuse("エラー");
   std::copy(bytes + info.dataOffset, bytes + info.dataOffset + info.dataSize, data.get());
 
   Channel loaded;

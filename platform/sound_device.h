@@ -25,8 +25,9 @@ class SoundDevice {
   int Init();
   void Release();
   uint16_t LoadWav(const char* path);
-  // Loads a WAV file already in memory; LoadWav's checks and messages.
-  uint16_t LoadWavFromMemory(const uint8_t* bytes, size_t size);
+  // Loads a WAV file already in memory; LoadWav's checks and messages. With
+  // `path` each message about the file also names it on standard error.
+  uint16_t LoadWavFromMemory(const uint8_t* bytes, size_t size, const char* path = nullptr);
   // loop == 1 loops; any other value plays once.
   void Play(uint16_t channel, int loop);
   void Stop(uint16_t channel);

@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/stage_animation.h"
 #include "platform/crandom.h"
+#include "platform/file_system.h"
 #include "platform/graphics_device.h"
 #include "platform/message_box.h"
 #include "platform/replay_stream.h"
@@ -184,6 +185,13 @@ bool LoadingScene::SetUpBattle() {
   return true;
 }
 
+void LoadingScene::RefuseReplay(const std::string& path) {
+  // The refusal's message box names no file; this line does.
+  WarnAboutFile(path, std::string("refused (") + kReplayRefusedText + ")");
+  gameSystem->replay.Close();
+  gameSystem->replayMode = 0;
+}
+
 bool LoadingScene::SetUpReplay() {
   GameSystem& g = *gameSystem;
   const std::string path =
@@ -194,15 +202,13 @@ bool LoadingScene::SetUpReplay() {
     // Checked before anything is created: a damaged file must not name a
     // class, stage or palette that does not exist.
     if (ReadReplayHeader(g.replay, &h) != ReplayHeaderError::None) {
-      g.replay.Close();
-      g.replayMode = 0;
+      RefuseReplay(path);
       return false;
     }
     CharacterBase* a = CreateFighterById(fighterSlots[0], fighterSlots[1], 0, h.ids[0]);
     CharacterBase* b = CreateFighterById(fighterSlots[1], fighterSlots[0], 1, h.ids[1]);
     if (!a || !b) {
-      g.replay.Close();
-      g.replayMode = 0;
+      RefuseReplay(path);
       return false;
     }
     g.replayVersion = h.version;

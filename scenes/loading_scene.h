@@ -60,6 +60,8 @@ class LoadingScene : public Scene {
 
  private:
   bool SetUpReplay();
+  // Names the replay file on standard error and ends the playback.
+  void RefuseReplay(const std::string& path);
   // False when no fighter could be made for the chosen id.
   bool ChooseOpponent();
   void LoadStage();

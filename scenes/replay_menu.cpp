@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_system.h"
+#include "platform/file_system.h"
 #include "platform/graphics_device.h"
 #include "scenes/character_select_scene.h"
 #include "scenes/loading_scene.h"
@@ -46,6 +47,14 @@ void CharacterSelectScene::ScanReplaySlots() {
         slotIds[p][e][0] = static_cast<int8_t>(replay.ReadWord() & 0xFF);
         slotIds[p][e][1] = static_cast<int8_t>(replay.ReadWord() & 0xFF);
         slotPresent[p][e] = 1;
+      } else if (!replay.IsOpen() && !PathIsAbsent(path)) {
+        // Something stands there that cannot be read (a folder, a FIFO, no
+        // permission, a looping link): it may be a replay, so the slot is
+        // taken and recording over it asks first. Its ids are unknown (-1
+        // has no label).
+        slotIds[p][e][0] = slotIds[p][e][1] = -1;
+        slotPresent[p][e] = 1;
+        WarnAboutFile(path, "cannot be read; its slot shows as taken");
       } else {
         slotPresent[p][e] = 0;
       }

@@ -281,13 +281,15 @@ void ResultScene::UpdateRecords() {
   if (g.gameMode == static_cast<int8_t>(GameMode::Versus)) {
     // Loaded one after the other, so the same character on both sides counts both.
     const DirName winnerDir(winner);
-    winner.record.Load(winnerDir.text);
-    ++winner.record.versusWins;
-    winner.record.Save(winnerDir.text);
+    if (winner.record.Load(winnerDir.text)) {
+      CharacterRecord::CountOne(winner.record.versusWins);
+      winner.record.Save(winnerDir.text);
+    }
     const DirName loserDir(loser);
-    loser.record.Load(loserDir.text);
-    ++loser.record.versusLosses;
-    loser.record.Save(loserDir.text);
+    if (loser.record.Load(loserDir.text)) {
+      CharacterRecord::CountOne(loser.record.versusLosses);
+      loser.record.Save(loserDir.text);
+    }
   }
 
   if (g.gameMode == static_cast<int8_t>(GameMode::ScoreAttack)) {
@@ -304,7 +306,8 @@ void ResultScene::UpdateRecords() {
                                           static_cast<uint32_t>(bonus));
     }
     const DirName dir(h);
-    h.record.Load(dir.text);
+    // A record that cannot be read is not saved over.
+    const bool readable = h.record.Load(dir.text);
     const uint32_t bestHigh = static_cast<uint32_t>(h.record.bestScoreHigh);
     const uint32_t bestLow = static_cast<uint32_t>(h.record.bestScoreLow);
     if (bestHigh < h.scoreHigh) {
@@ -313,7 +316,7 @@ void ResultScene::UpdateRecords() {
     } else if (bestHigh == h.scoreHigh && bestLow < h.score) {
       h.record.bestScoreLow = static_cast<int32_t>(h.score);
     }
-    h.record.Save(dir.text);
+    if (readable) h.record.Save(dir.text);
   }
 
   if (g.damageLevel == 2) {
@@ -323,7 +326,7 @@ void ResultScene::UpdateRecords() {
       // fighters must not write a player's best combo.
       if (g.cpuSide[side] != 0 || f.cpuControlled != 0) continue;
       const DirName dir(f);
-      f.record.Load(dir.text);
+      if (!f.record.Load(dir.text)) continue;
       if (static_cast<uint32_t>(f.record.bestMaxCombo) < f.maxCombo) {
         f.record.bestMaxCombo = static_cast<int32_t>(f.maxCombo);
       }

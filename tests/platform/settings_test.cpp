@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -37,6 +39,30 @@ TEST(Settings, MissingOrShortFileReadsZeroAndIsNeverCreated) {
   fs::create_directories(kSettingsFile);  // a folder of that name is no settings file
   EXPECT_EQ(ReadSettingByte(0), 0);
   EXPECT_EQ(WriteSettingByte(0, 1), 0);
+}
+
+// What standard error shows for three changes with `setUp` in the place of
+// key.ini, after a change that was kept.
+std::string StderrOfThreeChanges(void (*setUp)()) {
+  PutBytes(kSettingsFile, Counting(153));
+  EXPECT_EQ(WriteSettingByte(33, 1), 1);
+  fs::remove(kSettingsFile);
+  setUp();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(WriteSettingByte(33 + i, 1), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  fs::remove(kSettingsFile);
+  return said;
+}
+
+// A key.ini that cannot be written drops its changes, and says so once; a
+// missing one drops them silently (there are no settings to keep).
+TEST(Settings, ChangesThatCannotBeWrittenAreNamedOnce) {
+  ScopedTempDir dir;
+  const std::string once = "key.ini: warning: cannot be written; settings changes are not kept\n";
+  EXPECT_EQ(StderrOfThreeChanges([] { fs::create_directory(kSettingsFile); }), once);
+  EXPECT_EQ(StderrOfThreeChanges([] { ASSERT_EQ(mkfifo(kSettingsFile, 0644), 0); }), once);
+  EXPECT_EQ(StderrOfThreeChanges([] {}), "");
 }
 
 TEST(Settings, ReadsByIndexModulo256) {

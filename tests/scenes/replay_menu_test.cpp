@@ -1,6 +1,7 @@
 // The replay menu through the real scene loop: the slot scan, record and
 // play, the overwrite question, and damaged slot files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -218,6 +219,64 @@ TEST_F(ReplayMenuTest, DamagedSlotsNeitherCrashNorPlay) {
     Run(1);  // back in the menu, scanned anew
     EXPECT_EQ(s.replayMenuShown, 1);
     EXPECT_EQ(s.replayMenuState, ReplayMenuState::Browse);
+  }
+}
+
+// A slot whose file is there but cannot be read may hold a replay: it shows
+// as taken (without labels), recording over it asks first, playing it is
+// refused with the loading scene's message. The scan leaves it as it is.
+TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
+  const std::string slot = SlotFile(0, 0);
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, fs::file_type::directory},
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       fs::file_type::fifo},
+      {"looping link",
+       [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
+       fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(slot);
+    c.make(slot);
+    testing::internal::CaptureStderr();
+    Start(GameMode::Replay);
+    Run(1);
+    CharacterSelectScene& s = Select();
+    EXPECT_EQ(s.slotPresent[0][0], 1);
+    EXPECT_FALSE(HasReplayLabel(s.slotIds[0][0][0]));
+    EXPECT_FALSE(HasReplayLabel(s.slotIds[0][0][1]));
+    EXPECT_EQ(s.slotPresent[0][1], 0);
+    EXPECT_EQ(fs::symlink_status(slot).type(), c.type);
+
+    ClearMessageLog();
+    OpenSubMenu();
+    program_->input.ScriptKey(kP1.a, true);
+    Run(1);
+    program_->input.ScriptKey(kP1.a, false);
+    Run(1);  // the loading scene refuses it
+    EXPECT_EQ(Current(), static_cast<uint8_t>(SceneId::CharacterSelect));
+    EXPECT_EQ(MessageLog().size(), 1u);
+    Run(1);
+    // Both the slot and the refusal name the file.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read"), std::string::npos) << said;
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused"), std::string::npos) << said;
+    ASSERT_EQ(s.replayMenuState, ReplayMenuState::Browse);
+
+    OpenSubMenu();
+    Press({kP1.down});
+    Press({kP1.a});
+    EXPECT_EQ(s.replayMenuState, ReplayMenuState::OverwriteConfirm);
+    EXPECT_EQ(s.replayMenuShown, 1);
+    EXPECT_EQ(Game().replayMode, 0);
+    EXPECT_EQ(fs::symlink_status(slot).type(), c.type);
+    program_.reset();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -299,6 +300,21 @@ TEST_F(ResultTest, VersusCountsWinAndLossEvenForTheSameCharacter) {
     EXPECT_EQ(Current(), SceneId::CharacterSelect);
     EXPECT_EQ(Game().bgmChannel, NoChannel);
   }
+}
+
+// Wins and losses at the largest int32 stay there instead of wrapping.
+TEST_F(ResultTest, VersusCountsStopAtTheirLargestValue) {
+  Prepare(GameMode::Versus, 0, kPelm, kPelm, 1);
+  const std::string dir = Dir(*Slot(0));
+  CharacterRecord full;
+  full.versusWins = INT32_MAX;
+  full.versusLosses = INT32_MAX - 1;
+  full.Save(dir.c_str());
+  Game().winnerSide = 1;
+  Run(1);
+  const CharacterRecord after = RecordOf(dir);
+  EXPECT_EQ(after.versusWins, INT32_MAX);
+  EXPECT_EQ(after.versusLosses, INT32_MAX);
 }
 
 // The best score compares the high word first, then the low word, unsigned.

@@ -1,10 +1,12 @@
 // vdr-headless run as a separate program, as a user or a script runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,8 +76,11 @@ class HeadlessToolTest : public ::testing::Test {
   static std::string At(const std::string& name) { return (dir_->Path() / name).string(); }
   static std::string Data() { return At("data"); }
 
-  static ToolRun Tool(const std::vector<std::string>& args) {
-    std::string command = Quote(ToolPath().string());
+  // `wrapper`: a command line the tool runs under (as is, not quoted).
+  static ToolRun Tool(const std::vector<std::string>& args, const std::string& wrapper = {}) {
+    std::string command = wrapper;
+    if (!command.empty()) command += ' ';
+    command += Quote(ToolPath().string());
     // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on
     // "text" + string.
     for (const std::string& a : args) {
@@ -414,6 +419,188 @@ TEST_F(HeadlessToolTest, DamagedComputerLevelStillDecidesTheMatch) {
                           "--frames", "60000"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(LastLine(r.out).find(" winner=none"), std::string::npos) << r.out;
+}
+
+// Root reads files whatever their mode; with the override capabilities
+// dropped a mode of 000 stops it too. Empty when not needed, "-" when it
+// cannot be had here.
+std::string WithoutReadOverride(const std::string& unreadable) {
+  if (geteuid() != 0) return {};
+  const std::string drop =
+      "setpriv --inh-caps=-dac_override,-dac_read_search "
+      "--bounding-set=-dac_override,-dac_read_search";
+  const std::string probe = drop + " sh -c 'test ! -r " + Quote(unreadable) + "' 2>/dev/null";
+  return std::system(probe.c_str()) == 0 ? drop : "-";
+}
+
+enum class StandIn { Unreadable, Folder, Fifo, LoopingLink };
+
+// Puts `kind` in the place of the file at `path`, for as long as the object
+// lives; then the file's bytes come back.
+class StandInFor {
+ public:
+  StandInFor(const fs::path& path, StandIn kind) : path_(path) {
+    EXPECT_TRUE(ReadWholeFile(path.string(), bytes_)) << path;
+    switch (kind) {
+      case StandIn::Unreadable:
+        fs::permissions(path, fs::perms::none);
+        break;
+      case StandIn::Folder:
+        fs::remove(path);
+        fs::create_directory(path);
+        break;
+      case StandIn::Fifo:
+        fs::remove(path);
+        EXPECT_EQ(mkfifo(path.c_str(), 0644), 0);
+        break;
+      case StandIn::LoopingLink:
+        fs::remove(path);
+        fs::create_symlink(path.filename(), path);
+        break;
+    }
+  }
+  ~StandInFor() {
+    fs::remove(path_);
+    EXPECT_TRUE(WriteFileAtomic(path_.string(), bytes_.data(), bytes_.size()));
+  }
+  StandInFor(const StandInFor&) = delete;
+  StandInFor& operator=(const StandInFor&) = delete;
+
+ private:
+  fs::path path_;
+  std::vector<uint8_t> bytes_;
+};
+
+struct StandInCase {
+  StandIn kind;
+  const char* name;
+};
+constexpr StandInCase kStandIns[] = {{StandIn::Unreadable, "mode 000"},
+                                     {StandIn::Folder, "a folder"},
+                                     {StandIn::Fifo, "a FIFO"},
+                                     {StandIn::LoopingLink, "a looping link"}};
+
+// A record file that is there but cannot be read is not taken as empty and
+// written over: it stays as it was, and it is named on standard error.
+TEST_F(HeadlessToolTest, RecordThatCannotBeReadIsLeftAsItIs) {
+  const fs::path data = At("unreadable-record");
+  fs::remove_all(data);
+  fs::copy(Data(), data, fs::copy_options::recursive);
+  const fs::path record = data / "system" / "pelm" / "pelm.rec";
+  const std::vector<uint8_t> held = {3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0};
+  ASSERT_TRUE(WriteFileAtomic(record.string(), held.data(), held.size()));
+  for (const StandInCase& c : kStandIns) {
+    SCOPED_TRACE(c.name);
+    std::string wrapper;
+    fs::file_status before;
+    {
+      StandInFor standIn(record, c.kind);
+      if (c.kind == StandIn::Unreadable) wrapper = WithoutReadOverride(record.string());
+      if (wrapper == "-") {
+        std::printf("skipped %s: the read override of root cannot be dropped here\n", c.name);
+        continue;
+      }
+      before = fs::symlink_status(record);
+      const ToolRun r = Tool({data.string(), "--battle", "1", "2", "3", "--cpu", "none",
+                              "--frames", "300"},
+                             wrapper);
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_NE(r.err.find("system/pelm/pelm.rec: warning: cannot be read"), std::string::npos)
+          << r.err;
+      EXPECT_EQ(fs::symlink_status(record).type(), before.type());
+      EXPECT_EQ(fs::symlink_status(record).permissions(), before.permissions());
+    }
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(ReadWholeFile(record.string(), after));
+    EXPECT_EQ(after, held);
+  }
+  // Readable again, the record counts the play on top of what it held.
+  const ToolRun r = Tool({data.string(), "--battle", "1", "2", "3", "--cpu", "none", "--frames",
+                          "300"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(ReadWholeFile(record.string(), after));
+  ASSERT_EQ(after.size(), 36u);
+  EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 12),
+            (std::vector<uint8_t>{4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+// A play count at the largest int32 stays there instead of wrapping to the
+// most negative one.
+TEST_F(HeadlessToolTest, PlayCountStopsAtItsLargestValue) {
+  const fs::path data = At("full-record");
+  fs::remove_all(data);
+  fs::copy(Data(), data, fs::copy_options::recursive);
+  const fs::path record = data / "system" / "pelm" / "pelm.rec";
+  const std::vector<uint8_t> full = {0xFF, 0xFF, 0xFF, 0x7F, 0xFE, 0xFF, 0xFF, 0x7F};
+  ASSERT_TRUE(WriteFileAtomic(record.string(), full.data(), full.size()));
+  const ToolRun r = Tool({data.string(), "--battle", "1", "2", "3", "--cpu", "none", "--frames",
+                          "300"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(ReadWholeFile(record.string(), after));
+  ASSERT_EQ(after.size(), 36u);
+  EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 8), full);
+}
+
+// A file the game cannot use changes what a battle shows; it is named on
+// standard error, beside the message box where there is one. The intact
+// data names nothing.
+TEST_F(HeadlessToolTest, FilesTheGameCannotUseAreNamed) {
+  const fs::path data = At("unusable-files");
+  fs::remove_all(data);
+  fs::copy(Data(), data, fs::copy_options::recursive);
+  struct Case {
+    const char* file;   // under the data folder
+    long keep;          // bytes kept; -1 removes the file, -2 makes it "garbage"
+    const char* stage;  // of the battle pelm against tulk
+    std::vector<const char*> said;
+  };
+  const Case cases[] = {
+      {"", 0, "1", {}},
+      {"system/effect/effect.pat", -1, "0",
+       {"system/effect/effect.pat: warning: cannot be read (missing or unreadable)"}},
+      {"system/effect/effect.pat", 5000, "0",
+       {"system/effect/effect.pat: warning: cut short: 2 of its "}},
+      {"system/bg/bg01/bg01.pat", 600, "1", {"system/bg/bg01/bg01.pat: warning: cut short: "}},
+      {"system/bg/bg01/003.dat", -1, "1",
+       {"system/bg/bg01/003.dat: warning: cannot be read (missing or unreadable)"}},
+      {"system/bg/bg02.dat", -1, "2",
+       {"system/bg/bg02.dat: warning: cannot be read (missing or unreadable)"}},
+      {"pelm/pelm.dat", -1, "0",
+       {"pelm/pelm.dat: warning: cannot be read (missing or unreadable)"}},
+      {"pelm/pelm.dat", 3000, "0",
+       {": 1\n", "pelm/pelm.dat: warning: picture 1 of 587 cannot be decoded"}},
+      {"pelm/wave/00.wav", -2, "0",
+       {"DS: WAVEファイルではありません\n",
+        "pelm/wave/00.wav: warning: not loaded (DS: WAVEファイルではありません)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+    const fs::path file = data / c.file;
+    std::vector<uint8_t> original;
+    if (*c.file != '\0') {
+      ASSERT_TRUE(ReadWholeFile(file.string(), original));
+      std::vector<uint8_t> changed(original.begin(),
+                                   original.begin() + std::max<long>(c.keep, 0));
+      if (c.keep == -2) changed = {'n', 'o', 'p', 'e'};
+      fs::remove(file);
+      if (c.keep != -1) {
+        ASSERT_TRUE(WriteFileAtomic(file.string(), changed.data(), changed.size()));
+      }
+    }
+    const ToolRun r = Tool({data.string(), "--battle", "1", "2", c.stage, "--cpu", "both",
+                            "--frames", "60"});
+    EXPECT_EQ(r.status, 0);
+    if (c.said.empty()) {
+      EXPECT_EQ(r.err, "");
+    }
+    for (const char* line : c.said) EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+    if (*c.file != '\0') {
+      ASSERT_TRUE(WriteFileAtomic(file.string(), original.data(), original.size()));
+    }
+  }
 }
 
 TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
