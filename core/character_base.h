@@ -305,7 +305,8 @@ class CharacterBase {
   uint8_t winQuoteOpponents[20] = {};
   int32_t cpuRoll = 0;
   int32_t cpuPlan = 0;
-  // Ticks the current plan has stood unchanged, and the plan they count.
+  // Ticks the current plan has stood unchanged while the fighter showed no
+  // picture, and the plan they count.
   int32_t cpuPlanTicks = 0;
   int32_t cpuPlanCounted = 0;
   CharacterRecord record;

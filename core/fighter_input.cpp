@@ -11,11 +11,13 @@ constexpr uint8_t kReplayPlaying = 1;
 constexpr uint8_t kReplayRecording = 2;
 constexpr int16_t kJustGuardWindow = 60;
 constexpr uint8_t kDashBufferTicks = 15;
-// A computer plan asks for its move again and again until the fighter is
-// hit or guards. On data that cannot show that move (an empty crouching jab
-// from an empty crouch, where nothing can hit the fighter either) it would
-// ask for good and the round could never end, so a plan unchanged this long
-// (about ten seconds) is given up.
+// A computer plan asks for its move until it is carried out or the fighter
+// is hit or guards, which on data that shows its moves may take thousands
+// of ticks (a plan made in flight and carried out only from a jump). On data
+// that cannot show the move (an empty crouching jab from an empty crouch,
+// where nothing can hit the fighter either) it would ask for good and the
+// round could never end. So a plan is given up only once it has stood this
+// long (about ten seconds) with the fighter in frames without a picture.
 constexpr int32_t kMaxPlanTicks = 1800;
 
 }  // namespace
@@ -29,7 +31,7 @@ void CharacterBase::ReadInput() {
       inputY = game->dummyStance == 1 ? -1 : game->dummyStance == 2 ? 1 : 0;
       return;
     }
-    if (cpuPlan == 0 || cpuPlan != cpuPlanCounted) {
+    if (cpuPlan == 0 || cpuPlan != cpuPlanCounted || CurrentSpriteFrame().sprite >= 0) {
       cpuPlanTicks = 0;
     } else if (++cpuPlanTicks >= kMaxPlanTicks) {
       cpuPlan = 0;

@@ -124,6 +124,8 @@ void HashFighterInto(const CharacterBase& f, StateHash& h, bool withLevel) {
   h.Add(f.hudClock);
   h.Add(f.cpuRoll);
   h.Add(f.cpuPlan);
+  h.Add(f.cpuPlanTicks);
+  h.Add(f.cpuPlanCounted);
   f.HashClassState(h);
 }
 

@@ -113,6 +113,8 @@ TEST_F(CharacterStateTest, StateHashCoversLogicAndSkipsDrawing) {
          f.SpawnObject(&r);
        }},
       {"class state", [](TestFighter& f) { f.randomSum = 1; }},
+      {"plan count", [](TestFighter& f) { f.cpuPlanTicks = 1; }},
+      {"plan counted", [](TestFighter& f) { f.cpuPlanCounted = 1; }},
   };
   for (const Change& c : changes) {
     Battle fresh;

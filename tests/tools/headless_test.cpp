@@ -349,6 +349,37 @@ TEST_F(HeadlessToolTest, ComputerPlanForAMoveThatShowsNothingIsGivenUp) {
   EXPECT_EQ(LastLine(r.out).find("winner=none"), std::string::npos) << LastLine(r.out);
 }
 
+// Woldane's plan to hold up and air-dash out of a jump is made in flight or
+// standing and carried out only from a jump, so on the sample data it stands
+// for thousands of ticks while woldane fights. Here it ends in the air dash
+// of tick 17,518; the fight then goes on to the lines below, the plans' own.
+TEST_F(HeadlessToolTest, ComputerPlanOnSampleDataIsKeptUntilItIsCarriedOut) {
+  const ToolRun r = Tool({Data(), "--battle", "24", "8", "3", "--cpu", "both", "--seed", "7",
+                          "--frames", "6000", "--trace", At("kept.txt")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct Line {
+    const char* tick;
+    const char* fight;
+  };
+  static constexpr Line kExpected[] = {
+      {"17517", "5\t3\t274\t-41\t1.000\t-2.785\t4599\t1966\t293.600\t0\t0\t2"
+                "\t9\t1\t555\t-60\t-1.000\t6.340\t858\t208\t821.900\t0\t0\t0"},
+      {"17518", "165\t0\t276\t-41\t2.000\t0.000\t4599\t1966\t293.900\t0\t0\t2"
+                "\t9\t1\t556\t-53\t-1.000\t6.385\t858\t208\t822.000\t0\t0\t0"},
+      {"18000", "204\t4\t582\t0\t0.000\t0.000\t4599\t2152\t438.500\t2\t0\t3"
+                "\t150\t2\t619\t0\t-0.360\t0.000\t494\t253\t876.500\t0\t0\t0"},
+  };
+  std::istringstream trace(ReadText(At("kept.txt")));
+  size_t found = 0;
+  for (std::string line; std::getline(trace, line) && found < std::size(kExpected);) {
+    const Line& want = kExpected[found];
+    if (line.rfind(std::string(want.tick) + "\t", 0) != 0) continue;
+    EXPECT_EQ(line.substr(line.find('\t') + 1), want.fight) << "tick " << want.tick;
+    ++found;
+  }
+  EXPECT_EQ(found, std::size(kExpected)) << LastLine(r.out);
+}
+
 // A played recording whose match was decided reports the winner that the
 // recording reported.
 TEST_F(HeadlessToolTest, PlayedDecidedMatchReportsItsWinner) {
