@@ -276,17 +276,19 @@ std::string PatternFileWarning(const char* path, const PatternFileNotes& notes) 
                       (notes.badIndices == 1 ? " entry" : " entries") + " numbered outside 0-" +
                       std::to_string(kMoveTableSize - 1) + " skipped");
     }
-  } else if (!notes.opened) {
-    parts.push_back("cannot be read (missing or unreadable); its animations show nothing");
-  } else if (notes.declared <= 0) {
-    parts.push_back(notes.declared == 0 ? "holds no entries; its animations show nothing"
-                                        : "garbled (an entry count of " +
-                                              std::to_string(notes.declared) +
-                                              "); its animations show nothing");
-  } else if (notes.read < notes.declared) {
-    parts.push_back("cut short: " + std::to_string(notes.read) + " of its " +
-                    std::to_string(notes.declared) +
-                    " entries read; the animations of the rest show nothing");
+  } else if (notes.animationFile) {
+    if (!notes.opened) {
+      parts.push_back("cannot be read (missing or unreadable); its animations show nothing");
+    } else if (notes.declared <= 0) {
+      parts.push_back(notes.declared == 0 ? "holds no entries; its animations show nothing"
+                                          : "garbled (an entry count of " +
+                                                std::to_string(notes.declared) +
+                                                "); its animations show nothing");
+    } else if (notes.read < notes.declared) {
+      parts.push_back("cut short: " + std::to_string(notes.read) + " of its " +
+                      std::to_string(notes.declared) +
+                      " entries read; the animations of the rest show nothing");
+    }
   }
   const char* what = notes.classFile ? "entries" : "entries (by place in the file)";
   if (!notes.negative.empty()) {
@@ -347,7 +349,10 @@ int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* 
 SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,
                                         PatternFileNotes* notes) {
   *count = 0;
-  if (notes != nullptr) *notes = PatternFileNotes{};
+  if (notes != nullptr) {
+    *notes = PatternFileNotes{};
+    notes->animationFile = true;
+  }
   BinaryFile file;
   int32_t entries = OpenAndCount(file, path, notes);
   // Every entry takes at least its header: no allocation beyond what the file can hold.

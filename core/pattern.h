@@ -168,6 +168,7 @@ struct PatternFileNotes {
   std::vector<Held> blank;      // missing or empty entries: blank frames put in
   std::vector<int> lengthened;  // entries whose frames were lengthened to their need
   bool classFile = false;       // the file's entries carry a class's moves
+  bool animationFile = false;   // an effect or stage file, read by LoadAnimationPatternFile
 };
 
 // Reads a fighter pattern file into tables of kMoveTableSize entries each.
