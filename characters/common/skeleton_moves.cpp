@@ -702,10 +702,10 @@ void CommonFighterT<S>::LeaveHeldPose() {
 template <typename S>
 void CommonFighterT<S>::HeldPoseMove(MoveTick& t) {
   // The holder places the fighter and later changes its move; a holder that
-  // was hit or knocked out first lets go.
+  // was hit, knocked out or is held itself first lets go.
   const CharacterBase* holder = Opponent();
   if (holder->life <= 0 ||
-      (holder->moveNumber >= M::FirstHitReaction && holder->moveNumber <= M::Down)) {
+      (holder->moveNumber >= M::FirstHitReaction && holder->moveNumber <= M::LastHeld)) {
     LeaveHeldPose();
     return;
   }
