@@ -10,6 +10,7 @@
 // itself; every number it leaves returns false and gets the skeleton's case.
 // A class that differs in one step of a skeleton move writes that move's
 // case and calls the protected steps below for the rest.
+#include <cstddef>
 #include <cstdint>
 
 #include "characters/common/frame_steps.h"

@@ -166,10 +166,14 @@ template <typename S>
 bool CommonFighterT<S>::SkeletonRuns(int m) const {
   // The numbers of SkeletonMove's cases.
   static constexpr MoveSpan kCases[] = {
-      {M::WalkForward, M::Fall},       {M::Land, M::AirJumpBack},
-      {M::ResultDropIn, M::ResultDropIn}, {M::StandHitLight, M::SlideHitCrouch},
-      {M::AirHitEffect, M::DebrisHitDown}, {M::GetUp, M::LastHeld},
-      {M::StandGuardLight, M::AirRecoverBack}, {M::Dash, M::AirBoostCancel},
+      {M::WalkForward, M::Fall},
+      {M::Land, M::AirJumpBack},
+      {M::ResultDropIn, M::ResultDropIn},
+      {M::StandHitLight, M::SlideHitCrouch},
+      {M::AirHitEffect, M::DebrisHitDown},
+      {M::GetUp, M::LastHeld},
+      {M::StandGuardLight, M::AirRecoverBack},
+      {M::Dash, M::AirBoostCancel},
       {M::DashStop, M::DashStop},
   };
   if (m == M::DashStop && Skeleton().dashStopPlain) return false;
