@@ -96,6 +96,13 @@ class CharacterBase {
     (void)fileWord;
     (void)needed;
   }
+  // Whether code of this class plays move `move` (a hit reaction named by
+  // pattern data is started only when it does). Without an override: every
+  // number.
+  virtual bool RunsMove(int move) const {
+    (void)move;
+    return true;
+  }
 
   CharacterBase* Opponent() const { return *opponentSlot; }
 

@@ -120,13 +120,22 @@ void Guard(const Attack& a, CharacterBase& d) {
   Spark(a, kGuardSpark, byObject ? owner.facing < 0 : d.facing == -1, kGuardSound);
 }
 
+// A reaction the hit data names: taken as 0 (the default reaction) when no
+// code of the defender's class plays it, as a fighter sent there would loop
+// in place for good.
+int16_t NamedReaction(int16_t named, const CharacterBase& d) {
+  return named >= 1 && d.RunsMove(named) ? named : 0;
+}
+
 uint16_t ReactionMove(const Attack& a, const CharacterBase& d) {
   const FrameRecord& fa = *a.frame;
   const uint16_t def = a.def();
   if (d.y < 0) {
-    return fa.airHitMove >= 1 ? static_cast<uint16_t>(fa.airHitMove) : MoveNumber::AirHit;
+    const int16_t air = NamedReaction(fa.airHitMove, d);
+    return air >= 1 ? static_cast<uint16_t>(air) : MoveNumber::AirHit;
   }
-  if (fa.groundHitMove >= 1) return static_cast<uint16_t>(fa.groundHitMove);
+  const int16_t ground = NamedReaction(fa.groundHitMove, d);
+  if (ground >= 1) return static_cast<uint16_t>(ground);
   if ((def & FrameFlags::Standing) && (def & FrameFlags::Crouching)) return MoveNumber::AirHit;
   if (def & FrameFlags::Standing) {
     const int alt = (a.atk() & AttackFlags::ReactionAlt) ? 3 : 0;
@@ -215,9 +224,10 @@ void Hit(const Attack& a, CharacterBase& d) {
   // Spark; an owner hit's spark is the caller's.
   if (!ownerHit) Spark(a, fa.hitEffect, owner.facing < 0, fa.hitSound);
 
-  // Knock-out: the frame's air reaction as stored, 0 included.
+  // Knock-out: the frame's air reaction as stored, 0 included (0 as well
+  // for one the defender's class cannot play).
   if (d.life <= 0 && d.koDelayTimer == 0) {
-    d.moveNumber = static_cast<uint16_t>(fa.airHitMove);
+    d.moveNumber = static_cast<uint16_t>(NamedReaction(fa.airHitMove, d));
     d.ResetMoveState();
     d.FaceOpponent();
   }

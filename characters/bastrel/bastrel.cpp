@@ -133,6 +133,16 @@ void BastrelCharacter::DrawHudExtra() {
   piece(static_cast<uint16_t>(kDigitSequence + stock), 19, 314, false);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for,
+// and the skeleton's numbers it plays as plain poses.
+ClassMoveCode BastrelCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {179, 179}, {200, 209}, {214, 214}, {220, 221}, {250, 252}, {257, 257}, {259, 262},
+      {264, 266}, {268, 278}, {300, 306}};
+  static constexpr uint16_t kPlain[] = {178};
+  return OwnMoves(kOwn, kPlain);
+}
+
 bool BastrelCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::GetUp:
@@ -155,7 +165,7 @@ bool BastrelCharacter::ClassMove(MoveTick& t) {
       return true;
     case M::DashStop:
       // bastrel's dashes never stop on the ground: 178 is a plain pose.
-      DefaultMove(t);
+      NoCaseMove(t);
       return true;
     case B::AirDashLanding:
       AirDashLandingMove(t);
@@ -165,7 +175,7 @@ bool BastrelCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

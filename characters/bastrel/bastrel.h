@@ -93,6 +93,7 @@ class BastrelCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   // 0.6 + 0.02 per stock, read every tick.
   double WalkSpeed(int index) const override;

@@ -10,11 +10,37 @@
 // itself; every number it leaves returns false and gets the skeleton's case.
 // A class that differs in one step of a skeleton move writes that move's
 // case and calls the protected steps below for the rest.
+#include <cstddef>
 #include <cstdint>
 
 #include "characters/common/frame_steps.h"
 #include "characters/common/skeleton_params.h"
 #include "core/character_base.h"
+
+// Move numbers first..last.
+struct MoveSpan {
+  uint16_t first;
+  uint16_t last;
+};
+
+// What a class's own dispatch runs: the numbers its cases play (own), and
+// the skeleton's numbers it plays as plain poses (the default handling)
+// instead of the skeleton's case.
+struct ClassMoveCode {
+  const MoveSpan* own = nullptr;
+  int ownCount = 0;
+  const uint16_t* plain = nullptr;
+  int plainCount = 0;
+};
+
+template <size_t N>
+constexpr ClassMoveCode OwnMoves(const MoveSpan (&own)[N]) {
+  return {own, static_cast<int>(N), nullptr, 0};
+}
+template <size_t N, size_t K>
+constexpr ClassMoveCode OwnMoves(const MoveSpan (&own)[N], const uint16_t (&plain)[K]) {
+  return {own, static_cast<int>(N), plain, static_cast<int>(K)};
+}
 
 template <typename Scratch12>
 class CommonFighterT : public CharacterBase {
@@ -37,6 +63,11 @@ class CommonFighterT : public CharacterBase {
   // Every class gives its own: return a new fighter of its class made with
   // the arguments it was made with (a recording restart depends on it).
   std::unique_ptr<CharacterBase> CreateFresh() const override = 0;
+  // A case of the skeleton or of the class plays `move`: the skeleton's own
+  // cases (0..199 but the numbers it leaves to the default handling), as the
+  // class's OwnMoveCode changes them. Past the table and every number that
+  // only loops its animation in place: false.
+  bool RunsMove(int move) const override;
 
   // --- hooks ---
   // The class's own case for `moveNumber`; false hands the tick to the
@@ -45,6 +76,9 @@ class CommonFighterT : public CharacterBase {
     (void)t;
     return false;
   }
+  // The numbers ClassMove plays with cases of its own, and the skeleton's it
+  // plays as plain poses: kept with ClassMove, whose dispatch they describe.
+  virtual ClassMoveCode OwnMoveCode() const { return {}; }
   // The class's behaviour of the object in `slot`; false hands it to the
   // shared objects 496..499 (other numbers then do nothing).
   virtual bool ClassObject(int slot, MoveTick& t) {
@@ -113,6 +147,13 @@ class CommonFighterT : public CharacterBase {
   void SkeletonMove(MoveTick& t);
   // vx = vy = 0 (and dashMomentum / drawMode when the class says so), step with loop.
   void DefaultMove(MoveTick& t);
+  // The default handling of a number no case plays (marks the tick).
+  void NoCaseMove(MoveTick& t) {
+    t.noCase = true;
+    DefaultMove(t);
+  }
+  // The skeleton's own cases (SkeletonMove), under the current params.
+  bool SkeletonRuns(int move) const;
   // Runs the shared behaviour of objects 496..499; false for other numbers.
   bool SharedObject(int slot, MoveTick& t);
   // From an object's behaviour: the later slots wait for the next tick.

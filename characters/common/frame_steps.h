@@ -14,6 +14,7 @@ struct MoveTick {
   uint16_t duration = 1;  // D, compared as unsigned 16-bit
   uint16_t frameCount = 1;  // N
   SpawnRecord spawn;  // one record per call, prepared by InitSpawnRecord
+  bool noCase = false;  // set when the number had no case and took the default
 };
 
 namespace frame_steps {

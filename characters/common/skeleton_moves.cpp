@@ -159,7 +159,41 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
     default:
       break;
   }
-  DefaultMove(t);
+  NoCaseMove(t);
+}
+
+template <typename S>
+bool CommonFighterT<S>::SkeletonRuns(int m) const {
+  // The numbers of SkeletonMove's cases.
+  static constexpr MoveSpan kCases[] = {
+      {M::WalkForward, M::Fall},
+      {M::Land, M::AirJumpBack},
+      {M::ResultDropIn, M::ResultDropIn},
+      {M::StandHitLight, M::SlideHitCrouch},
+      {M::AirHitEffect, M::DebrisHitDown},
+      {M::GetUp, M::LastHeld},
+      {M::StandGuardLight, M::AirRecoverBack},
+      {M::Dash, M::AirBoostCancel},
+      {M::DashStop, M::DashStop},
+  };
+  if (m == M::DashStop && Skeleton().dashStopPlain) return false;
+  for (const MoveSpan& c : kCases) {
+    if (m >= c.first && m <= c.last) return true;
+  }
+  return false;
+}
+
+template <typename S>
+bool CommonFighterT<S>::RunsMove(int m) const {
+  if (m < 0 || m > M::Last) return false;
+  const ClassMoveCode code = OwnMoveCode();
+  for (int i = 0; i < code.ownCount; ++i) {
+    if (m >= code.own[i].first && m <= code.own[i].last) return true;
+  }
+  for (int i = 0; i < code.plainCount; ++i) {
+    if (m == code.plain[i]) return false;
+  }
+  return SkeletonRuns(m);
 }
 
 // --- free movement ---
@@ -672,10 +706,10 @@ void CommonFighterT<S>::LeaveHeldPose() {
 template <typename S>
 void CommonFighterT<S>::HeldPoseMove(MoveTick& t) {
   // The holder places the fighter and later changes its move; a holder that
-  // was hit or knocked out first lets go.
+  // was hit, knocked out or is held itself first lets go.
   const CharacterBase* holder = Opponent();
   if (holder->life <= 0 ||
-      (holder->moveNumber >= M::FirstHitReaction && holder->moveNumber <= M::Down)) {
+      (holder->moveNumber >= M::FirstHitReaction && holder->moveNumber <= M::LastHeld)) {
     LeaveHeldPose();
     return;
   }
@@ -895,6 +929,8 @@ void CommonFighterT<S>::DashStopMove(MoveTick& t) {
   template int16_t CommonFighterT<S>::AddMeter(int16_t, int);                       \
   template void CommonFighterT<S>::DefaultMove(MoveTick&);                          \
   template void CommonFighterT<S>::SkeletonMove(MoveTick&);                         \
+  template bool CommonFighterT<S>::SkeletonRuns(int) const;                         \
+  template bool CommonFighterT<S>::RunsMove(int) const;                             \
   template void CommonFighterT<S>::WalkMove(MoveTick&, int);                        \
   template void CommonFighterT<S>::CrouchMove(MoveTick&);                           \
   template void CommonFighterT<S>::JumpMove(MoveTick&, int);                        \

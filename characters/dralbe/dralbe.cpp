@@ -78,6 +78,14 @@ void DralbeCharacter::DrawHudExtra() {
   DrawGaugePiece(46, powerGauge, kGaugeScale);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode DralbeCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 209}, {220, 221}, {230, 235}, {250, 256}, {258, 270}, {300, 300}, {303, 309},
+      {312, 317}};
+  return OwnMoves(kOwn);
+}
+
 bool DralbeCharacter::ClassMove(MoveTick& t) {
   if (moveNumber == M::BackDash) {
     HopDashMove(t, kBackDash);
@@ -85,7 +93,7 @@ bool DralbeCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

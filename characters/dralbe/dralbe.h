@@ -103,6 +103,7 @@ class DralbeCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // The power gauge's full scale.

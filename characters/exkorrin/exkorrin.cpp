@@ -59,6 +59,14 @@ void ExkorrinCharacter::DrawHudExtra() {
   DrawGaugePiece(46, gauge, 3000);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode ExkorrinCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 210}, {220, 221}, {230, 235}, {250, 261}, {263, 264}, {270, 270}, {299, 305},
+      {307, 310}};
+  return OwnMoves(kOwn);
+}
+
 bool ExkorrinCharacter::ClassMove(MoveTick& t) {
   if (moveNumber == M::BackDash) {
     HopDashMove(t, korrin::BackHop());
@@ -66,7 +74,7 @@ bool ExkorrinCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (korrin::NormalMove(*this, t, true) || SpecialMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

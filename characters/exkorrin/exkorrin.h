@@ -72,6 +72,7 @@ class ExkorrinCharacter : public CommonFighter {
   void HashClassState(StateHash& hash) const override;
   std::unique_ptr<CharacterBase> CreateFresh() const override;
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // One pattern set for the whole match: the calls change nothing.

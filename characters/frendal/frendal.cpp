@@ -115,6 +115,12 @@ void FrendalCharacter::RecognizeCommand() { gorvane::RecognizeCommand(*this); }
 
 void FrendalCharacter::CpuThink() { gorvane::CpuThink(*this); }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode FrendalCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {{200, 208}, {250, 252}};
+  return OwnMoves(kOwn);
+}
+
 bool FrendalCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::Dash:

@@ -22,6 +22,12 @@ void GorvaneCharacter::RecognizeCommand() { gorvane::RecognizeCommand(*this); }
 
 void GorvaneCharacter::CpuThink() { gorvane::CpuThink(*this); }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode GorvaneCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {{200, 209}, {220, 221}, {230, 235}, {250, 259}, {300, 313}};
+  return OwnMoves(kOwn);
+}
+
 bool GorvaneCharacter::ClassMove(MoveTick& t) {
   if (moveNumber < M::FirstAttack) return false;
   // Numbers without a case get the skeleton's default handling.

@@ -80,6 +80,7 @@ class GorvaneCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   void NormalRowHook(MoveTick& t, RowStage stage) override;
 

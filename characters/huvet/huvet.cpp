@@ -77,9 +77,15 @@ void HuvetCharacter::DrawHudExtra() {
   }
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode HuvetCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {{200, 209}, {220, 221}, {230, 235}, {250, 250}, {254, 262}};
+  return OwnMoves(kOwn);
+}
+
 bool HuvetCharacter::ClassMove(MoveTick& t) {
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }

@@ -133,6 +133,14 @@ void KeshCharacter::ReactionFrameRule() {
   }
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode KeshCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 211}, {213, 221}, {223, 225}, {230, 241}, {250, 256}, {258, 270}, {303, 324},
+      {330, 331}};
+  return OwnMoves(kOwn);
+}
+
 bool KeshCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::BackDash:

@@ -124,6 +124,7 @@ class KeshCharacter : public CommonFighterD {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   void NormalRowHook(MoveTick& t, RowStage stage) override;
   // Set 0 jumps at -3.0 with 0.045, set 1 floats at -2.0 with 0.02.

@@ -178,6 +178,13 @@ void KorrinCharacter::DrawHudExtra() {
   DrawGaugePiece(46, powerUpTicks, kPowerUpTicks);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode KorrinCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 209}, {220, 221}, {230, 234}, {250, 264}, {299, 302}, {306, 310}};
+  return OwnMoves(kOwn);
+}
+
 bool KorrinCharacter::ClassMove(MoveTick& t) {
   if (moveNumber == M::BackDash) {
     HopDashMove(t, korrin::BackHop());
@@ -185,6 +192,6 @@ bool KorrinCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }

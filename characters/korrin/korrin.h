@@ -100,6 +100,7 @@ class KorrinCharacter : public CommonFighter {
   }
   // Each call runs the machine of the set current at that moment.
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   // The machine of the set current when the walk began, for the whole walk.
   bool ClassObject(int slot, MoveTick& t) override;
   void ObjectWalkStarts() override { objectsAlt_ = altTablesActive != 0; }

@@ -114,6 +114,15 @@ void LisquetCharacter::StartMoveFromInput() {
   sel::Select(*this, kSelection);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for,
+// and the skeleton's numbers it plays as plain poses.
+ClassMoveCode LisquetCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {10, 10}, {17, 20}, {200, 209}, {250, 250}, {253, 253}, {256, 256}, {259, 259}, {263, 265}};
+  static constexpr uint16_t kPlain[] = {165, 166, 178};
+  return OwnMoves(kOwn, kPlain);
+}
+
 bool LisquetCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::Fall:
@@ -132,13 +141,13 @@ bool LisquetCharacter::ClassMove(MoveTick& t) {
     case M::AirBackDash:
     case M::DashStop:
       // Never started for this class: plain poses.
-      DefaultMove(t);
+      NoCaseMove(t);
       return true;
     default:
       break;
   }
   if (AirMove(t)) return true;
   if (moveNumber < M::FirstAttack) return false;
-  if (!AttackMove(t)) DefaultMove(t);
+  if (!AttackMove(t)) NoCaseMove(t);
   return true;
 }

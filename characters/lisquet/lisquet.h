@@ -51,6 +51,7 @@ class LisquetCharacter : public RosterFighter {
   void HashClassState(StateHash& hash) const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // The held stick starts the next air action (an air jump up to two a

@@ -75,6 +75,13 @@ void PelmCharacter::PreUpdate() {}
 
 void PelmCharacter::RecognizeCommand() { scan::RunScans(*this, pelm::kScans, pelm::kScanCount); }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode PelmCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 214}, {220, 221}, {250, 251}, {256, 263}, {300, 308}, {315, 318}};
+  return OwnMoves(kOwn);
+}
+
 bool PelmCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::AirJumpUp:
@@ -97,7 +104,7 @@ bool PelmCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

@@ -76,6 +76,7 @@ class PelmCharacter : public CommonFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // Launch speed of the next object 420, tenths of a pixel per tick.

@@ -182,6 +182,13 @@ bool PembrallCharacter::GuardHook(MoveTick& t) {
   return false;
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode PembrallCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 209}, {220, 221}, {250, 256}, {258, 267}, {299, 302}, {306, 316}};
+  return OwnMoves(kOwn);
+}
+
 bool PembrallCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::Dash:

@@ -79,6 +79,7 @@ class PembrallCharacter : public CommonFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   bool GuardHook(MoveTick& t) override;
 

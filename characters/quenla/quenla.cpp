@@ -142,6 +142,13 @@ void QuenlaCharacter::RecognizeCommand() {
   scan::RunScans(*this, quenla::kScans, quenla::kScanCount);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode QuenlaCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {10, 10}, {200, 209}, {220, 221}, {230, 233}, {250, 254}, {259, 261}, {265, 275}, {300, 313}};
+  return OwnMoves(kOwn);
+}
+
 bool QuenlaCharacter::ClassMove(MoveTick& t) {
   if (holdArmed != 0 && !InHold(moveNumber)) {
     // Hit out of a hold (or its data ran out) before the final slam.
@@ -165,7 +172,7 @@ bool QuenlaCharacter::ClassMove(MoveTick& t) {
   if (NormalMove(t) || SpecialMove(t) || WallJumpFamily(t) || SuperMove(t) || GrabSuperMove(t)) {
     return true;
   }
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

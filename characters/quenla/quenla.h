@@ -88,6 +88,7 @@ class QuenlaCharacter : public CommonFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // 1 while a hold has given the opponent the knock-out delay of its slams

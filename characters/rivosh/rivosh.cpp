@@ -81,6 +81,13 @@ std::unique_ptr<CharacterBase> RivoshCharacter::CreateFresh() const {
                                            soundDevice, playerIndex);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode RivoshCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 209}, {211, 211}, {220, 221}, {230, 235}, {250, 273}, {300, 309}};
+  return OwnMoves(kOwn);
+}
+
 bool RivoshCharacter::ClassMove(MoveTick& t) {
   if (moveNumber == M::BackDash) {
     HopDashMove(t, kBackDash);
@@ -88,6 +95,6 @@ bool RivoshCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }

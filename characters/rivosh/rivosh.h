@@ -88,6 +88,7 @@ class RivoshCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // The large objects: 0 none in play, 1 one in play, 2 a figure super has

@@ -108,6 +108,12 @@ void SeldrinCharacter::RemoveObject(int16_t slot) {
   RosterFighter::RemoveObject(slot);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode SeldrinCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {{200, 210}, {220, 221}, {230, 235}, {250, 261}, {300, 310}};
+  return OwnMoves(kOwn);
+}
+
 bool SeldrinCharacter::ClassMove(MoveTick& t) {
   // The air dashes climb on a negative gravity. A move that leaves them any
   // other way than their end (an air attack, an air just guard) would keep
@@ -121,7 +127,7 @@ bool SeldrinCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

@@ -83,6 +83,7 @@ class SeldrinCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
 
   // 1 from a bouncer's spawn until it is gone: 259..261 wait for it.

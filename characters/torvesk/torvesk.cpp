@@ -206,6 +206,14 @@ void TorveskCharacter::HoldEnd(const MoveTick& t, int landingFrame) {
 
 // --- the move state machine ---
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode TorveskCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 209}, {215, 216}, {220, 221}, {230, 235}, {250, 252}, {255, 257}, {260, 262},
+      {267, 274}, {300, 312}};
+  return OwnMoves(kOwn);
+}
+
 bool TorveskCharacter::ClassMove(MoveTick& t) {
   // Spawns of this tick take the fighter's facing unless they say otherwise.
   t.spawn.facing = facing;
@@ -215,6 +223,6 @@ bool TorveskCharacter::ClassMove(MoveTick& t) {
   }
   if (moveNumber < M::FirstAttack) return false;
   if (NormalMove(t) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }

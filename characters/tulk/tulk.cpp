@@ -166,6 +166,15 @@ void TulkCharacter::EnhancedCost() {
 
 // --- the move state machine ---
 
+// The numbers ClassMove's cases play that the skeleton has no case for,
+// and the skeleton's numbers it plays as plain poses.
+ClassMoveCode TulkCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {200, 215}, {220, 221}, {232, 232}, {250, 250}, {252, 260}, {303, 309}, {315, 317}};
+  static constexpr uint16_t kPlain[] = {178};
+  return OwnMoves(kOwn, kPlain);
+}
+
 bool TulkCharacter::ClassMove(MoveTick& t) {
   switch (moveNumber) {
     case M::Dash:
@@ -176,7 +185,7 @@ bool TulkCharacter::ClassMove(MoveTick& t) {
       return true;
     case M::DashStop:
       // The hops never pass through it.
-      DefaultMove(t);
+      NoCaseMove(t);
       return true;
     default:
       break;

@@ -95,6 +95,7 @@ class TulkCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   void NormalRowHook(MoveTick& t, RowStage stage) override;
 

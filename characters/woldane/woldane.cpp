@@ -96,6 +96,14 @@ void WoldaneCharacter::SummonEffect(MoveTick& t, int32_t mirror) {
 
 // --- the move state machine ---
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode WoldaneCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {179, 181}, {200, 210}, {220, 221}, {230, 232}, {250, 259}, {261, 265}, {300, 308},
+      {314, 316}};
+  return OwnMoves(kOwn);
+}
+
 bool WoldaneCharacter::ClassMove(MoveTick& t) {
   const uint16_t m = moveNumber;
   if (DrawsPlain(m)) drawMode = DrawMode::Plain;
@@ -123,7 +131,7 @@ bool WoldaneCharacter::ClassMove(MoveTick& t) {
   }
   if (m < M::FirstAttack) return false;
   if (woldane::NormalMove(*this, t, kNormalRules) || SpecialMove(t) || SuperMove(t)) return true;
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }
 

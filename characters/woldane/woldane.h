@@ -118,6 +118,7 @@ class WoldaneCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   bool InFlight() const override { return flightTimer > 0; }
   void EndFlight() override { flightTimer = 0; }

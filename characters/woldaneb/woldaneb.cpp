@@ -88,6 +88,14 @@ woldane::SceneLink WoldaneBCharacter::Scene() {
 
 // --- the move state machine ---
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode WoldaneBCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {
+      {20, 20}, {179, 181}, {200, 210}, {220, 221}, {230, 232}, {250, 259}, {261, 264}, {300, 308},
+      {314, 315}};
+  return OwnMoves(kOwn);
+}
+
 bool WoldaneBCharacter::ClassMove(MoveTick& t) {
   const uint16_t m = moveNumber;
   if (DrawsPlain(m)) drawMode = DrawMode::Plain;
@@ -125,6 +133,6 @@ bool WoldaneBCharacter::ClassMove(MoveTick& t) {
       woldane::SceneMove(*this, t, scene)) {
     return true;
   }
-  DefaultMove(t);
+  NoCaseMove(t);
   return true;
 }

@@ -95,6 +95,7 @@ class WoldaneBCharacter : public RosterFighter {
   std::unique_ptr<CharacterBase> CreateFresh() const override;
 
   bool ClassMove(MoveTick& t) override;
+  ClassMoveCode OwnMoveCode() const override;
   bool ClassObject(int slot, MoveTick& t) override;
   bool InFlight() const override { return flightActive > 0; }
   void EndFlight() override { flightActive = 0; }

@@ -188,6 +188,12 @@ void YelbaneCharacter::StartMoveFromInput() {
   OrderPartner(*this);
 }
 
+// The numbers ClassMove's cases play that the skeleton has no case for.
+ClassMoveCode YelbaneCharacter::OwnMoveCode() const {
+  static constexpr MoveSpan kOwn[] = {{200, 209}, {220, 221}, {230, 235}, {250, 261}, {300, 302}};
+  return OwnMoves(kOwn);
+}
+
 bool YelbaneCharacter::ClassMove(MoveTick& t) {
   if (moveNumber == M::BackDash) {
     HopDashMove(t, kBackDash);

@@ -634,6 +634,70 @@ TEST_F(HeadlessToolTest, FilesTheGameCannotUseAreNamed) {
   }
 }
 
+// Hit data naming a move the struck class cannot play (600, past the
+// table) or a held pose (107) that both fighters get on one tick: computer
+// matches where, on such data, a fighter was left in that move for good. No
+// one stays in one move (but standing and walking) for long, nor are both
+// held at once, and a knock-out decides the match.
+TEST_F(HeadlessToolTest, HitDataNamingAMoveNobodyPlaysLeavesNobodyStuck) {
+  struct Case {
+    std::vector<const char*> dirs;  // the classes whose hits name the move
+    int16_t move;
+    std::vector<std::string> battle;
+  };
+  const Case cases[] = {
+      {{"kesh"}, 600, {"11", "1", "0", "--level", "1", "--seed", "1"}},
+      {{"pelm", "EXkorrin"}, 107, {"1", "12", "0", "--level", "4", "--seed", "13014"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    const fs::path data = At("hit-" + std::to_string(c.move));
+    fs::remove_all(data);
+    fs::copy(Data(), data, fs::copy_options::recursive);
+    for (const char* dir : c.dirs) {
+      std::vector<sample_data::PatternEntryData> entries = sample_data::CharacterPattern(dir);
+      for (sample_data::PatternEntryData& e : entries) {
+        for (sample_data::PatternFrame& f : e.frames) f.groundHitMove = c.move;
+      }
+      const sample_data::Bytes pat = sample_data::PatternFile(entries);
+      const std::string path = (data / dir / (std::string(dir) + ".pat")).string();
+      ASSERT_TRUE(WriteFileAtomic(path, pat.data(), pat.size()));
+    }
+    std::vector<std::string> args = {data.string(), "--battle"};
+    args.insert(args.end(), c.battle.begin(), c.battle.end());
+    for (const char* a : {"--cpu", "both", "--frames", "20000", "--trace"}) args.push_back(a);
+    args.push_back(At("stuck.txt"));
+    const ToolRun r = Tool(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream trace(ReadText(At("stuck.txt")));
+    std::string line;
+    std::getline(trace, line);
+    int run[2] = {}, longest[2] = {}, bothHeld = 0, longestHeld = 0;
+    std::string last[2];
+    while (std::getline(trace, line)) {
+      std::istringstream fields(line);
+      std::vector<std::string> f;
+      for (std::string v; std::getline(fields, v, '\t');) f.push_back(v);
+      ASSERT_EQ(f.size(), 25u) << line;
+      int held = 0;
+      for (int p = 0; p < 2; ++p) {
+        const std::string& move = f[1 + 12 * p];
+        const int m = std::stoi(move);
+        run[p] = move == last[p] ? run[p] + 1 : 1;
+        last[p] = move;
+        if (m > 2) longest[p] = std::max(longest[p], run[p]);
+        held += m >= 100 && m <= 149 ? 1 : 0;
+      }
+      bothHeld = held == 2 ? bothHeld + 1 : 0;
+      longestHeld = std::max(longestHeld, bothHeld);
+    }
+    EXPECT_LT(longest[0], 3000);
+    EXPECT_LT(longest[1], 3000);
+    EXPECT_LT(longestHeld, 300);
+    EXPECT_EQ(LastLine(r.out).find(" winner=none"), std::string::npos) << LastLine(r.out);
+  }
+}
+
 TEST_F(HeadlessToolTest, GameFormRefusesBadArguments) {
   std::ofstream(At("keys_bad.txt")) << "10\n\n24 100\n";
   std::ofstream(At("pads_bad.txt")) << "00 00\n10\n";

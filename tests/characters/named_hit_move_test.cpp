@@ -1,0 +1,158 @@
+// Hit data that names a reaction the defender's class cannot play (past the
+// table, an object's number, a number the skeleton only loops in place) or a
+// held pose that nobody holds: the defender takes the default reaction and
+// is free again soon; two fighters that catch each other in held poses on
+// one tick both let go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "characters/roster.h"
+#include "tests/characters/class_fixture.h"
+#include "tests/characters/cpu_match.h"
+#include "tests/characters/fighter_states.h"
+#include "tests/characters/stuck_checker.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using class_fixture::ClassBattle;
+using fighter_states::Held;
+using fighter_states::IdOf;
+namespace M = MoveNumber;
+
+// A fresh copy of the sample data whose classes in `dirs` name `move` as the
+// ground and the air reaction of every frame.
+bool WriteNamingData(const std::string& folder, std::initializer_list<const char*> dirs,
+                     int16_t move) {
+  std::string error;
+  if (!battle_harness::BattleHarness::WriteData(folder, &error)) {
+    ADD_FAILURE() << error;
+    return false;
+  }
+  for (const char* dir : dirs) {
+    if (!class_fixture::WriteEditedPattern(folder, dir, [&](sample_data::PatternEntryData& e) {
+          for (sample_data::PatternFrame& f : e.frames) f.groundHitMove = f.airHitMove = move;
+        })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct Named {
+  const char* what;
+  int16_t move;
+  bool trade;  // both fighters strike on the same frame
+  bool played;  // the defender's class plays the move
+};
+
+constexpr Named kNamed[] = {
+    {"past the table", 600, false, false},
+    {"an object's number", 420, false, false},
+    {"a number the skeleton only loops", 92, false, false},
+    {"a held pose nobody holds", M::Grabbed, false, true},
+    {"a held pose, both struck on one tick", M::Grabbed, true, true},
+};
+
+// Two pelms close together; player 1 jabs (player 2 too in a trade).
+TEST(NamedHitMove, TheDefenderIsFreeAgainSoon) {
+  constexpr int kFreeWithinTicks = 300;
+  for (const Named& n : kNamed) {
+    SCOPED_TRACE(n.what);
+    ScopedTempDir data(false);
+    ASSERT_TRUE(WriteNamingData(data.Path().string(), {"pelm"}, n.move));
+    battle_harness::BattleSetup setup;
+    setup.characterId[0] = setup.characterId[1] = IdOf(RosterClass::Pelm);
+    ClassBattle b(setup, data.Path().string());
+    ASSERT_TRUE(b.Ok());
+    b.RunToFight();
+    b.Place(40);
+    CharacterBase& p1 = *b.fighter[0];
+    CharacterBase& p2 = *b.fighter[1];
+
+    uint32_t tick = 0, hitAt = 0, freeAt = 0;
+    bool inNamed = false, bothHeld = false;
+    b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
+      ++tick;
+      if (hitAt == 0 && p2.life < kFullLife) hitAt = tick;
+      inNamed = inNamed || p2.moveNumber == static_cast<uint16_t>(n.move);
+      bothHeld = bothHeld || (Held(p1.moveNumber) && Held(p2.moveNumber));
+      if (hitAt != 0 && freeAt == 0 && p1.moveNumber < M::FirstHitReaction &&
+          p2.moveNumber < M::FirstHitReaction) {
+        freeAt = tick;
+      }
+    });
+    int frames = 0;
+    b.h->Run(400, [&](battle_harness::BattleHarness& h, uint64_t) {
+      const uint8_t jab = frames++ < 2 ? button::A : 0;
+      h.HoldButtons(0, jab);
+      h.HoldButtons(1, n.trade ? jab : 0);
+    });
+    b.h->OnEveryTick({});
+
+    ASSERT_NE(hitAt, 0u) << "the jab never hit";
+    EXPECT_EQ(inNamed, n.played) << n.move;
+    if (n.trade) {
+      EXPECT_TRUE(bothHeld) << "the jabs did not trade";
+      EXPECT_LT(p1.life, kFullLife);
+    }
+    if (freeAt == 0) {
+      ADD_FAILURE() << "still in " << p1.moveNumber << " and " << p2.moveNumber;
+      continue;
+    }
+    EXPECT_LE(freeAt - hitAt, static_cast<uint32_t>(kFreeWithinTicks));
+  }
+}
+
+// Computer matches on data whose hits all name one such move: nobody is left
+// unable to act, hits land and the match is decided.
+TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
+  struct Match {
+    const char* dirs[2];
+    int16_t move;
+    uint32_t seed;
+    float level;
+  };
+  const Match matches[] = {
+      {{"kesh", "pelm"}, 600, 1, 1},
+      {{"dralbe", "rivosh"}, 92, 12021, 1},
+      {{"pelm", "EXkorrin"}, M::Grabbed, 13014, 4},
+  };
+  constexpr uint64_t kTicks = 40000;
+  for (const Match& m : matches) {
+    const std::string row = std::string(m.dirs[0]) + " against " + m.dirs[1] + " naming " +
+                            std::to_string(m.move);
+    SCOPED_TRACE(row);
+    ScopedTempDir data(false);
+    ASSERT_TRUE(WriteNamingData(data.Path().string(), {m.dirs[0], m.dirs[1]}, m.move));
+    uint8_t ids[2] = {};
+    for (int s = 0; s < 2; ++s) {
+      for (int c = 0; c < kRosterClassCount; ++c) {
+        if (std::string(RosterOf(static_cast<RosterClass>(c)).dir) == m.dirs[s]) {
+          ids[s] = IdOf(static_cast<RosterClass>(c));
+        }
+      }
+    }
+    ClassBattle b(cpu_match::LookingAtNothing(cpu_match::ComputerSetup(ids[0], ids[1], m.seed)),
+                  data.Path().string(), m.level);
+    ASSERT_TRUE(b.Ok());
+    stuck_checker::StuckChecker checker(row);
+    checker.Begin("match");
+    int32_t lowest[2] = {kFullLife, kFullLife};
+    b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
+      checker.Tick(b.fighter);
+      for (int s = 0; s < 2; ++s) lowest[s] = std::min(lowest[s], b.fighter[s]->life);
+    });
+    bool decided = false;
+    while (!decided && checker.Ticks() < kTicks) decided = b.h->Run(1) != 1;
+    b.h->OnEveryTick({});
+    // Hits knock out on this data: the match comes to its end.
+    EXPECT_TRUE(decided) << "undecided after " << checker.Ticks() << " ticks";
+    EXPECT_LT(std::min(lowest[0], lowest[1]), kFullLife) << "no hit landed";
+    for (const std::string& f : checker.Faults()) ADD_FAILURE() << f;
+  }
+}
+
+}  // namespace
