@@ -203,20 +203,27 @@ TEST_F(PatternTest, AnimationVariantKeepsFileOrderAndDisplayedFrames) {
   EXPECT_EQ(none, 0);
 }
 
-// The file's duration is a 16-bit value: a negative one (a wrapped count)
-// reads as 0, one past what the frame timers hold is capped; both readers,
-// each named in the file's warning.
-TEST_F(PatternTest, DurationsOutOfRangeAreReadAsZeroOrCapped) {
+// The file's duration is its 16-bit value taken unsigned: every value is a
+// hold of that length, none a wrapped count. A fighter's frame is three
+// ticks per unit, held at 65,535 where that overflows; effects and stage
+// layers keep the value. Nothing about it is worth a warning.
+TEST_F(PatternTest, DurationsAreTheUnsigned16BitValue) {
   struct Case {
     int32_t file;
     int fighterTicks;
-    int effectFrames;
+    int animationFrames;
   };
   const Case cases[] = {
-      {0, 0, 0},         {1, 3, 1},         {10922, 32766, 10922},
-      {10923, 32767, 10923}, {32767, 32767, 32767}, {-1, 0, 0},
-      {-32768, 0, 0},    {0xFFFF, 0, 0},    {0x18000, 0, 0},  // the low 16 bits: negative
-      {0x10005, 15, 5},  // the low 16 bits: 5
+      {0, 0, 0},
+      {1, 3, 1},
+      {21845, 65535, 21845},  // the longest fighter frame that does not overflow
+      {21846, 65535, 21846},  // overflows: held at the longest
+      {32767, 65535, 32767},
+      {32768, 65535, 32768},
+      {40000, 65535, 40000},
+      {65535, 65535, 65535},
+      {-1, 65535, 65535},      // the same 16 bits as 65535
+      {0x10005, 15, 5},        // the low 16 bits: 5
   };
   std::vector<PatternEntryData> entries;
   for (const Case& c : cases) {
@@ -230,23 +237,18 @@ TEST_F(PatternTest, DurationsOutOfRangeAreReadAsZeroOrCapped) {
   ASSERT_EQ(LoadPatternFile("d.pat", t.sequences.get(), t.patterns.get(), &notes),
             static_cast<int>(entries.size()));
   int32_t count = 0;
-  PatternFileNotes effectNotes;
-  std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile("d.pat", &count, &effectNotes));
+  PatternFileNotes animationNotes;
+  std::unique_ptr<SequenceEntry[]> animation(
+      LoadAnimationPatternFile("d.pat", &count, &animationNotes));
   ASSERT_EQ(count, static_cast<int32_t>(entries.size()));
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(t.sequences[i].frames[0].duration, cases[i].fighterTicks) << cases[i].file;
-    EXPECT_EQ(effects[i].frames[0].duration, cases[i].effectFrames) << cases[i].file;
+    EXPECT_EQ(FrameDurationOf(t.sequences.get(), static_cast<int>(i), 0), cases[i].fighterTicks)
+        << cases[i].file;
+    EXPECT_EQ(animation[i].frames[0].duration, cases[i].animationFrames) << cases[i].file;
   }
-  EXPECT_EQ(notes.negative, (std::vector<int>{5, 6, 7, 8}));
-  EXPECT_EQ(notes.capped, (std::vector<int>{3, 4}));
-  EXPECT_EQ(PatternFileWarning("tulk\\tulk.pat", notes),
-            "tulk/tulk.pat: warning: negative durations read as 0 (one update) in entries 5, 6, "
-            "7, 8; durations over 32767 ticks cut to it in entries 3, 4");
-  EXPECT_EQ(effectNotes.negative, (std::vector<int>{5, 6, 7, 8}));
-  EXPECT_TRUE(effectNotes.capped.empty());
-  EXPECT_EQ(PatternFileWarning("system\\effect\\effect.pat", effectNotes),
-            "system/effect/effect.pat: warning: negative durations read as 0 (one update) in "
-            "entries (by place in the file) 5, 6, 7, 8");
+  EXPECT_EQ(PatternFileWarning("tulk\\tulk.pat", notes), "");
+  EXPECT_EQ(PatternFileWarning("system\\effect\\effect.pat", animationNotes), "");
 }
 
 // A class's pattern file that cannot serve its moves is named, once, with
