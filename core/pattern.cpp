@@ -70,7 +70,8 @@ struct EntryHeader {
   int32_t index;
   int32_t level;
   int32_t cancelLevel;
-  int frames;  // the frame count as a byte
+  int32_t countWord;  // the frame count as written
+  int frames;         // the frame count as a byte
 };
 
 // Reads the file's entry count, or 0 when there is none to read.
@@ -91,12 +92,48 @@ bool ReadEntryHeader(BinaryFile& file, EntryHeader* header) {
   header->index = Int32At(bytes);
   header->level = Int32At(bytes + 4);
   header->cancelLevel = Int32At(bytes + 8);
-  header->frames = static_cast<uint8_t>(Int32At(bytes + 12));
+  header->countWord = Int32At(bytes + 12);
+  header->frames = static_cast<uint8_t>(header->countWord);
   return file.Remaining() >= static_cast<int64_t>(header->frames) * kPatternFrameSize;
 }
 
 bool ReadFrame(BinaryFile& file, uint8_t (&bytes)[kPatternFrameSize]) {
   return file.Read(bytes, kPatternFrameSize) == kPatternFrameSize;
+}
+
+constexpr int32_t kReadWhole = -1;
+
+// Where a fighter file read out of step would first show it: the place in
+// the file (0 = first entry) of the first header no entry of such a file
+// has, when the entries the file declares do not all fit in it; kReadWhole
+// when they fit or no header shows it. A count written one off makes the
+// reader take the next entries out of frame bytes, whose boxes and sizes
+// read as empty entries of numbers already given, counts past a byte and
+// frames past the end of the file. A file that fits is read whole, so
+// entries in any order, repeated or numbered outside the table read as they
+// always did.
+int32_t FirstHeaderOutOfStep(const char* path) {
+  BinaryFile file;
+  const int32_t count = OpenAndCount(file, path, nullptr);
+  bool given[kMoveTableSize] = {};
+  int32_t first = kReadWhole;
+  uint8_t bytes[kPatternFrameSize];
+  for (int32_t i = 0; i < count; ++i) {
+    if (file.Remaining() < kEntryHeaderSize) return first;  // the entries do not fit
+    EntryHeader header;
+    const bool fits = ReadEntryHeader(file, &header);
+    if (first == kReadWhole) {
+      const bool inTable = header.index >= 0 && header.index < kMoveTableSize;
+      if (!inTable || given[header.index] || header.countWord < 0 || header.countWord > 255) {
+        first = i;
+      } else {
+        given[header.index] = true;
+      }
+    }
+    if (!fits) return first;
+    for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
+  }
+  return kReadWhole;
 }
 
 }  // namespace
@@ -120,14 +157,30 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
   if (notes != nullptr) *notes = PatternFileNotes{};
   if (sequences == nullptr || patterns == nullptr) return 0;
   if (notes != nullptr) notes->classFile = true;
+  const int32_t stopAt = FirstHeaderOutOfStep(path);
   BinaryFile file;
   const int32_t count = OpenAndCount(file, path, notes);
   int stored = 0;
+  int last = -1;  // the slot of the entry read last
   uint8_t bytes[kPatternFrameSize];
   for (int32_t i = 0; i < count; ++i) {
+    if (i == stopAt) {
+      // Its frame count ran into the bytes read as the next header: its
+      // frames are not all its own.
+      if (last >= 0) {
+        sequences[last].AllocFrames(0);
+        patterns[last].AllocFrames(0);
+        patterns[last].level = 0;
+        patterns[last].cancelLevel = 0;
+        --stored;
+        if (notes != nullptr) --notes->read;
+      }
+      break;
+    }
     EntryHeader header;
     if (!ReadEntryHeader(file, &header)) break;
     if (notes != nullptr) ++notes->read;
+    last = -1;
     if (header.index < 0 || header.index >= kMoveTableSize) {
       for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
       if (notes != nullptr) ++notes->badIndices;
@@ -144,6 +197,7 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
       ParseSprite(bytes, &s.frames[j], true);
       ParseRecord(bytes, &p.frames[j]);
     }
+    last = header.index;
     ++stored;
   }
   return stored;

@@ -179,6 +179,14 @@ struct PatternFileNotes {
 // end of the file. A duration is the file's 16-bit value taken unsigned,
 // times kTicksPerDurationUnit, held at kMaxFrameTicks where that overflows.
 //
+// A file whose entries do not all fit in it may have a frame count written
+// wrong, so that the entries after it would be read out of frame bytes:
+// in such a file reading stops at the first header no entry of a fighter
+// file has (a number outside the table or one an earlier entry gave, a
+// frame count word outside 0-255), and the entry read before it, whose
+// frames ran into it, is dropped too. A file whose entries all fit reads
+// whole, whatever their order.
+//
 // Returns the number of entries stored (0 when the file cannot be opened);
 // `notes`, when given, gets what was wrong.
 int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns,

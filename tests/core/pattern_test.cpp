@@ -288,6 +288,71 @@ TEST_F(PatternTest, AClassFileThatIsMissingEmptyGarbledOrCutIsNamed) {
   }
 }
 
+// A class file with one entry's frame count written one off, as a tool that
+// miscounts writes it: the entries after it would be read out of frame bytes
+// (the stand's picture sizes as a frame count, the boxes as empty entries
+// for moves already read). The entries before it load as they are; the
+// miscounted one, whose frames ran into the next entry, and the rest are
+// missing, so the table blanks them as it does any missing entry; the file
+// is named cut short.
+TEST_F(PatternTest, AnEntryCountWrittenOneOffEndsTheReadingThere) {
+  const Bytes clean = sample_data::PatternFile(sample_data::CharacterPattern("pelm"));
+  Write("clean.pat", clean);
+  Tables whole;
+  ASSERT_EQ(whole.Load("clean.pat"), kMoveTableSize);
+  struct Case {
+    int entry;  // the miscounted entry (its place in the file is its number)
+    int off;    // what its count is written off by
+    int kept;   // its first frames kept (0: dropped)
+  };
+  const Case cases[] = {
+      {200, 1, 0}, {200, -1, 0}, {0, 1, 0}, {450, -3, 0},
+      // The stand's last frame reads as an entry for a move not yet read,
+      // whose frames run into the next: that one is dropped.
+      {0, -1, 3},
+  };
+  EntryNeeds needs;
+  needs.frames[480] = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "entry " << c.entry << " off by " << c.off);
+    Bytes bytes = clean;
+    size_t at = 4;
+    for (int i = 0; i < c.entry; ++i) at += 16 + whole.sequences[i].frameCount * 240u;
+    const int count = whole.sequences[c.entry].frameCount + c.off;
+    for (int b = 0; b < 4; ++b) bytes[at + 12 + b] = static_cast<uint8_t>(count >> (8 * b));
+    Write("off.pat", bytes);
+    Tables t;
+    PatternFileNotes notes;
+    const int stored = c.entry + (c.kept > 0 ? 1 : 0);
+    EXPECT_EQ(LoadPatternFile("off.pat", t.sequences.get(), t.patterns.get(), &notes), stored);
+    for (int m = 0; m < kMoveTableSize; ++m) {
+      const int frames = m < c.entry ? whole.sequences[m].frameCount : m == c.entry ? c.kept : 0;
+      ASSERT_EQ(t.sequences[m].frameCount, frames) << "entry " << m;
+      ASSERT_EQ(t.patterns[m].frameCount, frames) << "entry " << m;
+      EXPECT_EQ(t.patterns[m].level, frames > 0 ? whole.patterns[m].level : 0) << "entry " << m;
+      for (int j = 0; j < frames; ++j) {
+        const SpriteFrame& s = t.sequences[m].frames[j];
+        const SpriteFrame& w = whole.sequences[m].frames[j];
+        const FrameRecord& r = t.patterns[m].frames[j];
+        const FrameRecord& wr = whole.patterns[m].frames[j];
+        ASSERT_EQ(s.duration, w.duration) << "entry " << m << " frame " << j;
+        ASSERT_EQ(s.sprite, w.sprite) << "entry " << m << " frame " << j;
+        ASSERT_EQ(r.damage, wr.damage) << "entry " << m << " frame " << j;
+        ASSERT_EQ(r.groundHitMove, wr.groundHitMove) << "entry " << m << " frame " << j;
+        ASSERT_EQ(r.attackBoxes[0].right, wr.attackBoxes[0].right) << "entry " << m;
+      }
+    }
+    HoldLastFrames(needs, t.sequences.get(), t.patterns.get(), &notes);
+    ASSERT_EQ(t.sequences[480].frameCount, 2);
+    EXPECT_EQ(t.sequences[480].frames[1].sprite, -1);
+    EXPECT_TRUE(t.patterns[480].frames[1].attackBoxes[0].IsEmpty());
+    const std::string said = PatternFileWarning("pelm\\pelm.pat", notes);
+    EXPECT_NE(said.find("cut short: " + std::to_string(stored) + " of its 505 entries read"),
+              std::string::npos)
+        << said;
+  }
+}
+
 // Tables read again (korrin's second file, every match) hold what the file
 // holds now, and its warning names what it lacks every time.
 TEST_F(PatternTest, AReadIntoTablesReadBeforeKeepsNothingFromThem) {
