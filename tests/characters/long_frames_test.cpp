@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "characters/quenla/quenla.h"
 #include "tests/characters/class_fixture.h"
 #include "tests/characters/pelm_fixture.h"
+#include "tests/characters/skeleton_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -41,6 +43,34 @@ TEST(LongFrames, AnIdleFighterHoldsAStandFrameOf65535) {
   b.h->Run(1500);
   EXPECT_GT(standing, 2 * 4000);
   EXPECT_EQ(otherFrames, 0);
+}
+
+// An object's timer is a signed 16-bit count compared unsigned: quenla's
+// decoration, which steps its own frames, leaves a frame of 40,000 ticks
+// after 40,000 updates and ends after its last.
+TEST(LongFrames, AnObjectsFrameOf40000TicksEndsOnTime) {
+  skeleton_fixture::Arena a;
+  QuenlaCharacter& q = a.Replace<QuenlaCharacter>();
+  SequenceEntry& s = q.sequenceTable[QuenlaObject::Decoration];
+  s.AllocFrames(2);
+  s.frames[0].duration = 40000;
+  s.frames[1].duration = 3;
+  SpawnRecord r;
+  q.InitSpawnRecord(&r);
+  r.moveNumber = QuenlaObject::Decoration;
+  r.id = 1;
+  q.SpawnObject(&r);
+  int slot = -1;
+  for (int i = 0; i < kObjectSlots; ++i) slot = q.objectActive[i] ? i : slot;
+  ASSERT_GE(slot, 0);
+  int left = 0, ended = 0;
+  for (int update = 1; update <= 40010 && ended == 0; ++update) {
+    q.UpdateObjects();
+    if (left == 0 && q.objects[slot].frame != 0) left = update;
+    if (!q.objectActive[slot]) ended = update;
+  }
+  EXPECT_EQ(left, 40000);
+  EXPECT_EQ(ended, 40003);
 }
 
 }  // namespace
