@@ -1,5 +1,6 @@
 #include "core/pattern.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,26 +24,12 @@ HitBox BoxAt(const uint8_t* p) {
   return HitBox{Int32At(p), Int32At(p + 4), Int32At(p + 8), Int32At(p + 12)};
 }
 
-// Notes an entry once per list.
-void NoteEntry(std::vector<int>* list, int entry) {
-  if (list->empty() || list->back() != entry) list->push_back(entry);
-}
-
-// The file's duration is a 16-bit value: a negative one (a wrapped count)
-// would make the frame last some 65,000 ticks; it reads as 0 (one update).
-void ParseSprite(const uint8_t* p, SpriteFrame* s, bool ticks, int entry,
-                 PatternFileNotes* notes) {
-  int duration = static_cast<int16_t>(Int32At(p));
-  if (duration < 0) {
-    if (notes != nullptr) NoteEntry(&notes->negative, entry);
-    duration = 0;
-  }
-  if (ticks) duration *= kTicksPerDurationUnit;
-  if (duration > kMaxFrameTicks) {
-    if (notes != nullptr) NoteEntry(&notes->capped, entry);
-    duration = kMaxFrameTicks;
-  }
-  s->duration = static_cast<int16_t>(duration);
+// The file's duration is taken as an unsigned 16-bit value: every value is
+// a hold of that length (the timers compare unsigned), none a wrapped count.
+void ParseSprite(const uint8_t* p, SpriteFrame* s, bool ticks) {
+  int duration = static_cast<uint16_t>(Int32At(p));
+  if (ticks) duration = std::min(duration * kTicksPerDurationUnit, kMaxFrameTicks);
+  s->duration = static_cast<uint16_t>(duration);
   s->sprite = static_cast<int16_t>(Int32At(p + 4));
   s->width = static_cast<int16_t>(Int32At(p + 8));
   s->height = static_cast<int16_t>(Int32At(p + 12));
@@ -83,7 +70,8 @@ struct EntryHeader {
   int32_t index;
   int32_t level;
   int32_t cancelLevel;
-  int frames;  // the frame count as a byte
+  int32_t countWord;  // the frame count as written
+  int frames;         // the frame count as a byte
 };
 
 // Reads the file's entry count, or 0 when there is none to read.
@@ -104,12 +92,48 @@ bool ReadEntryHeader(BinaryFile& file, EntryHeader* header) {
   header->index = Int32At(bytes);
   header->level = Int32At(bytes + 4);
   header->cancelLevel = Int32At(bytes + 8);
-  header->frames = static_cast<uint8_t>(Int32At(bytes + 12));
+  header->countWord = Int32At(bytes + 12);
+  header->frames = static_cast<uint8_t>(header->countWord);
   return file.Remaining() >= static_cast<int64_t>(header->frames) * kPatternFrameSize;
 }
 
 bool ReadFrame(BinaryFile& file, uint8_t (&bytes)[kPatternFrameSize]) {
   return file.Read(bytes, kPatternFrameSize) == kPatternFrameSize;
+}
+
+constexpr int32_t kReadWhole = -1;
+
+// Where a fighter file read out of step would first show it: the place in
+// the file (0 = first entry) of the first header no entry of such a file
+// has, when the entries the file declares do not all fit in it; kReadWhole
+// when they fit or no header shows it. A count written one off makes the
+// reader take the next entries out of frame bytes, whose boxes and sizes
+// read as empty entries of numbers already given, counts past a byte and
+// frames past the end of the file. A file that fits is read whole, so
+// entries in any order, repeated or numbered outside the table read as they
+// always did.
+int32_t FirstHeaderOutOfStep(const char* path) {
+  BinaryFile file;
+  const int32_t count = OpenAndCount(file, path, nullptr);
+  bool given[kMoveTableSize] = {};
+  int32_t first = kReadWhole;
+  uint8_t bytes[kPatternFrameSize];
+  for (int32_t i = 0; i < count; ++i) {
+    if (file.Remaining() < kEntryHeaderSize) return first;  // the entries do not fit
+    EntryHeader header;
+    const bool fits = ReadEntryHeader(file, &header);
+    if (first == kReadWhole) {
+      const bool inTable = header.index >= 0 && header.index < kMoveTableSize;
+      if (!inTable || given[header.index] || header.countWord < 0 || header.countWord > 255) {
+        first = i;
+      } else {
+        given[header.index] = true;
+      }
+    }
+    if (!fits) return first;
+    for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
+  }
+  return kReadWhole;
 }
 
 }  // namespace
@@ -133,14 +157,30 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
   if (notes != nullptr) *notes = PatternFileNotes{};
   if (sequences == nullptr || patterns == nullptr) return 0;
   if (notes != nullptr) notes->classFile = true;
+  const int32_t stopAt = FirstHeaderOutOfStep(path);
   BinaryFile file;
   const int32_t count = OpenAndCount(file, path, notes);
   int stored = 0;
+  int last = -1;  // the slot of the entry read last
   uint8_t bytes[kPatternFrameSize];
   for (int32_t i = 0; i < count; ++i) {
+    if (i == stopAt) {
+      // Its frame count ran into the bytes read as the next header: its
+      // frames are not all its own.
+      if (last >= 0) {
+        sequences[last].AllocFrames(0);
+        patterns[last].AllocFrames(0);
+        patterns[last].level = 0;
+        patterns[last].cancelLevel = 0;
+        --stored;
+        if (notes != nullptr) --notes->read;
+      }
+      break;
+    }
     EntryHeader header;
     if (!ReadEntryHeader(file, &header)) break;
     if (notes != nullptr) ++notes->read;
+    last = -1;
     if (header.index < 0 || header.index >= kMoveTableSize) {
       for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
       if (notes != nullptr) ++notes->badIndices;
@@ -154,9 +194,10 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
     p.AllocFrames(header.frames);
     for (int j = 0; j < header.frames; ++j) {
       if (!ReadFrame(file, bytes)) break;
-      ParseSprite(bytes, &s.frames[j], true, header.index, notes);
+      ParseSprite(bytes, &s.frames[j], true);
       ParseRecord(bytes, &p.frames[j]);
     }
+    last = header.index;
     ++stored;
   }
   return stored;
@@ -180,7 +221,7 @@ void GrowEntry(SequenceEntry& s, PatternEntry& p, int n, int ticks, uint16_t bla
     } else {
       s.frames[j] = SpriteFrame{};
       s.frames[j].sprite = -1;
-      s.frames[j].duration = static_cast<int16_t>(ticks);
+      s.frames[j].duration = static_cast<uint16_t>(ticks);
     }
   }
   delete[] sprites;
@@ -216,10 +257,10 @@ int HoldLastFrames(const EntryNeeds& needs, SequenceEntry* sequences, PatternEnt
     bool longer = false;
     for (int j = 0; j < s.frameCount; ++j) {
       if (s.frames[j].duration >= ticks) continue;
-      s.frames[j].duration = static_cast<int16_t>(ticks);
+      s.frames[j].duration = static_cast<uint16_t>(ticks);
       longer = true;
     }
-    if (longer && notes != nullptr) notes->lengthened.push_back(i);
+    if (longer && notes != nullptr) notes->lengthened.push_back({i, ticks});
     if (touched || longer) ++changed;
   }
   return changed;
@@ -230,10 +271,12 @@ namespace {
 // At most this many entries of one list are named; the rest are counted.
 constexpr size_t kNamedEntries = 24;
 
-std::string EntryList(const std::vector<int>& entries) {
+std::string HeldList(const std::vector<PatternFileNotes::Held>& entries) {
   std::string out;
   for (size_t k = 0; k < entries.size() && k < kNamedEntries; ++k) {
-    out += (k == 0 ? "" : ", ") + std::to_string(entries[k]);
+    const PatternFileNotes::Held& h = entries[k];
+    out += (k == 0 ? "" : ", ") + std::to_string(h.entry) + " (" + std::to_string(h.had) +
+           " of " + std::to_string(h.needed) + ")";
   }
   if (entries.size() > kNamedEntries) {
     out += " and " + std::to_string(entries.size() - kNamedEntries) + " more";
@@ -241,12 +284,16 @@ std::string EntryList(const std::vector<int>& entries) {
   return out;
 }
 
-std::string HeldList(const std::vector<PatternFileNotes::Held>& entries) {
+// A need in the file's units (a fighter's unit is kTicksPerDurationUnit
+// ticks); one the file cannot hold in whole units is given in ticks.
+std::string LengthenedList(const std::vector<PatternFileNotes::Lengthened>& entries) {
   std::string out;
   for (size_t k = 0; k < entries.size() && k < kNamedEntries; ++k) {
-    const PatternFileNotes::Held& h = entries[k];
-    out += (k == 0 ? "" : ", ") + std::to_string(h.entry) + " (" + std::to_string(h.had) +
-           " of " + std::to_string(h.needed) + ")";
+    const int ticks = entries[k].ticks;
+    const std::string length = ticks % kTicksPerDurationUnit == 0
+                                   ? std::to_string(ticks / kTicksPerDurationUnit)
+                                   : std::to_string(ticks) + " ticks";
+    out += (k == 0 ? "" : ", ") + std::to_string(entries[k].entry) + " (to " + length + ")";
   }
   if (entries.size() > kNamedEntries) {
     out += " and " + std::to_string(entries.size() - kNamedEntries) + " more";
@@ -290,15 +337,6 @@ std::string PatternFileWarning(const char* path, const PatternFileNotes& notes) 
                       " entries read; the animations of the rest show nothing");
     }
   }
-  const char* what = notes.classFile ? "entries" : "entries (by place in the file)";
-  if (!notes.negative.empty()) {
-    parts.push_back(std::string("negative durations read as 0 (one update) in ") + what + " " +
-                    EntryList(notes.negative));
-  }
-  if (!notes.capped.empty()) {
-    parts.push_back("durations over " + std::to_string(kMaxFrameTicks) + " ticks cut to it in " +
-                    what + " " + EntryList(notes.capped));
-  }
   if (!notes.held.empty()) {
     parts.push_back("entries shorter than their moves need show their last frame for the "
                     "frames they lack: " + HeldList(notes.held));
@@ -308,8 +346,8 @@ std::string PatternFileWarning(const char* path, const PatternFileNotes& notes) 
                     "frames their moves need: " + HeldList(notes.blank));
   }
   if (!notes.lengthened.empty()) {
-    parts.push_back("frames shorter than their moves need are lengthened to it in entries " +
-                    EntryList(notes.lengthened));
+    parts.push_back("frames shorter than their moves need are lengthened to their need (in the "
+                    "file's units) in entries " + LengthenedList(notes.lengthened));
   }
   if (parts.empty()) return {};
   std::string line = path != nullptr ? path : "?";
@@ -369,7 +407,7 @@ SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,
     s.AllocFrames(header.frames);
     for (int j = 0; j < header.frames; ++j) {
       if (!ReadFrame(file, bytes)) break;
-      ParseSprite(bytes, &s.frames[j], false, read, notes);
+      ParseSprite(bytes, &s.frames[j], false);
     }
   }
   if (notes != nullptr) notes->read = read;

@@ -14,7 +14,9 @@ constexpr int kMoveTableSize = 505;
 constexpr int kPatternFrameSize = 240;  // bytes of one frame in the file
 
 struct SpriteFrame {
-  int16_t duration = 0;  // fighters: logic ticks (file value x3); effects: frames
+  // Fighters: logic ticks (file value x3); effects and stage layers:
+  // displayed frames. The timers compare with it as unsigned 16-bit values.
+  uint16_t duration = 0;
   int16_t sprite = 0;
   int16_t anchorX = 0;
   int16_t anchorY = 0;
@@ -133,10 +135,9 @@ constexpr uint8_t Additive = 2;
 constexpr uint8_t Distort = 3;
 }  // namespace DrawMode
 
-// The longest frame the frame timers count to without wrapping (objects',
-// effects' and stage layers' timers are 16-bit signed): a longer duration
-// read from a file is capped to it.
-constexpr int kMaxFrameTicks = INT16_MAX;
+// The longest frame: the frame timers count to 65,535. A fighter's file
+// value over 21,845 overflows its tripling and is held at it.
+constexpr int kMaxFrameTicks = UINT16_MAX;
 // Fighters show each unit of a file's duration for three logic ticks.
 constexpr int kTicksPerDurationUnit = 3;
 
@@ -145,7 +146,7 @@ constexpr int kTicksPerDurationUnit = 3;
 // nothing needed).
 struct EntryNeeds {
   uint8_t frames[kMoveTableSize] = {};
-  int16_t ticks[kMoveTableSize] = {};
+  uint16_t ticks[kMoveTableSize] = {};
   // Frame flags of the blank frames a missing or empty entry gets.
   uint16_t blankFlags[kMoveTableSize] = {};
 };
@@ -158,15 +159,17 @@ struct PatternFileNotes {
     int had;     // frames in the file
     int needed;  // frames after the hold
   };
+  struct Lengthened {
+    int entry;
+    int ticks;  // what its frames last at least now
+  };
   bool opened = false;          // false: missing or unreadable
   int32_t declared = 0;         // the entry count the file states
   int32_t read = 0;             // entries read whole
   int32_t badIndices = 0;       // entries skipped: their number is outside the table
-  std::vector<int> negative;    // entries with a negative duration, read as 0
-  std::vector<int> capped;      // entries with a duration capped to kMaxFrameTicks
   std::vector<Held> held;       // short entries: their last frame repeated
   std::vector<Held> blank;      // missing or empty entries: blank frames put in
-  std::vector<int> lengthened;  // entries whose frames were lengthened to their need
+  std::vector<Lengthened> lengthened;  // entries whose frames were lengthened to their need
   bool classFile = false;       // the file's entries carry a class's moves
   bool animationFile = false;   // an effect or stage file, read by LoadAnimationPatternFile
 };
@@ -174,10 +177,19 @@ struct PatternFileNotes {
 // Reads a fighter pattern file into tables of kMoveTableSize entries each.
 // Entries go to the slot their index names; an entry for a slot that already
 // has frames replaces them. Bad indices are skipped, reading stops at the
-// end of the file. A negative duration (the file's 16-bit value) reads as 0;
-// one longer than kMaxFrameTicks ticks is capped. Returns the number of
-// entries stored (0 when the file cannot be opened); `notes`, when given,
-// gets what was wrong.
+// end of the file. A duration is the file's 16-bit value taken unsigned,
+// times kTicksPerDurationUnit, held at kMaxFrameTicks where that overflows.
+//
+// A file whose entries do not all fit in it may have a frame count written
+// wrong, so that the entries after it would be read out of frame bytes:
+// in such a file reading stops at the first header no entry of a fighter
+// file has (a number outside the table or one an earlier entry gave, a
+// frame count word outside 0-255), and the entry read before it, whose
+// frames ran into it, is dropped too. A file whose entries all fit reads
+// whole, whatever their order.
+//
+// Returns the number of entries stored (0 when the file cannot be opened);
+// `notes`, when given, gets what was wrong.
 int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* patterns,
                     PatternFileNotes* notes = nullptr);
 
@@ -204,7 +216,7 @@ int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* 
                       PatternEntry* patterns);
 
 // Animation-only reading for effects and stage layers: entries in file order,
-// durations as read (a negative one as 0, capped to kMaxFrameTicks). Returns
+// durations as read (the 16-bit value taken unsigned). Returns
 // a new[] array (null when there is nothing to read) and its length in
 // *count; `notes`, when given, gets what was wrong (entries by file order).
 SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EntryNeeds needs;
   for (int move = 0; move < kMoveTableSize; ++move) {
     needs.frames[move] = static_cast<uint8_t>(move % 7 == 0 ? move % 40 : 0);
-    needs.ticks[move] = static_cast<int16_t>(move % 5 == 0 ? move * 60 : 0);
+    needs.ticks[move] = static_cast<uint16_t>(move % 5 == 0 ? move * 60 : 0);
   }
   HoldLastFrames(needs, sequences.get(), patterns.get(), &notes);
   int sum = static_cast<int>(PatternFileWarning(path.c_str(), notes).size());

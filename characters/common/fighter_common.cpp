@@ -90,9 +90,9 @@ void CommonFighterT<S>::NeededFrames(const char* fileWord, EntryNeeds& needed) c
     const int frames = std::clamp(row.frames, 0, 255);
     const int ticks = std::clamp(row.duration * kTicksPerDurationUnit, 0, kMaxFrameTicks);
     uint8_t& f = needed.frames[row.move];
-    int16_t& d = needed.ticks[row.move];
+    uint16_t& d = needed.ticks[row.move];
     if (frames > f) f = static_cast<uint8_t>(frames);
-    if (ticks > d) d = static_cast<int16_t>(ticks);
+    if (ticks > d) d = static_cast<uint16_t>(ticks);
   }
   // A fighter starts its moves and guards from the frames of its free poses:
   // blank ones put in for a missing entry must let it, or it could never

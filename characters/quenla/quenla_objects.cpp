@@ -24,7 +24,7 @@ bool QuenlaCharacter::ClassObject(int slot, MoveTick& t) {
       return true;
     case QO::Decoration: {
       // The frame advance without clearing attackResult.
-      if (++o.frameTimer < static_cast<int>(t.duration)) return true;
+      if (static_cast<uint16_t>(++o.frameTimer) < t.duration) return true;
       o.frameTimer = 0;
       ++o.frame;
       if (o.frame >= static_cast<int>(t.frameCount)) RemoveObject(static_cast<int16_t>(slot));

@@ -405,7 +405,8 @@ void AbductorObject(CommonFighter& f, int slot, MoveTick& t) {
     o.vx = f.objectVarA[slot] * 0.01;
     o.vy = f.objectVarB[slot] * 0.01;
   }
-  if (o.frame == 4 && o.frameTimer == fs::DurationMinus(t, 12) && f.game != nullptr) {
+  if (o.frame == 4 && static_cast<uint16_t>(o.frameTimer) == fs::DurationMinus(t, 12) &&
+      f.game != nullptr) {
     f.game->FlashWhite(9, 3, 12);
   }
   if (o.frame != 2) o.vy -= 0.01;
@@ -559,8 +560,9 @@ void CaptureDropObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene
   // finishes the scene at its end; a miss fades at frame 6 and goes at 7.
   ++o.frameTimer;
   if (o.frame == 17 || o.frame == 20 || o.frame == 23) {
-    if (o.frameTimer == fs::DurationMinus(t, 15)) o.drawMode = DrawMode::Average;
-    if (o.frameTimer == t.duration) {
+    const uint16_t timer = static_cast<uint16_t>(o.frameTimer);
+    if (timer == fs::DurationMinus(t, 15)) o.drawMode = DrawMode::Average;
+    if (timer == t.duration) {
       f.RemoveObject(static_cast<int16_t>(slot));
       scene.state = CaptureState::Finished;
     }

@@ -76,7 +76,8 @@ TEST(HoldLastFrames, EntriesAreHeldToTheirNeedsAndNamedOnce) {
             "pelm/pelm.pat: warning: entries shorter than their moves need show their last frame "
             "for the frames they lack: 5 (2 of 4); entries missing or empty get blank frames (no "
             "picture, no boxes) for the frames their moves need: 7 (0 of 4), 10 (0 of 2); frames "
-            "shorter than their moves need are lengthened to it in entries 9");
+            "shorter than their moves need are lengthened to their need (in the file's units) in "
+            "entries 9 (to 4)");
 
   const SequenceEntry& s = t.sequences[5];
   const PatternEntry& p = t.patterns[5];

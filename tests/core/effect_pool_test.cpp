@@ -8,9 +8,11 @@
 #include "core/game_system.h"
 #include "core/pattern.h"
 #include "core/spawn_record.h"
+#include "platform/file_system.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sample_data/sample_data.h"
 
 namespace {
 
@@ -146,6 +148,35 @@ TEST_F(EffectPoolTest, PlainEffectPlaysItsFramesOnceAndEnds) {
   }
   EXPECT_EQ(frames, 6);  // durations are displayed frames, as read
   EXPECT_EQ(game->effectOldest, game->effectNext);
+}
+
+// The effect file's durations are displayed frames, its 16-bit values taken
+// unsigned: frames of 32,768, 40,000 and 65,535 hold that long.
+TEST_F(EffectPoolTest, LongFramesOfTheEffectFileHoldForTheirDuration) {
+  const int kTypesHeld[] = {1, 3, 4};  // plain effects
+  const int kLong[] = {32768, 40000, 65535};
+  std::vector<sample_data::PatternEntryData> entries(5);
+  for (int type = 0; type < 5; ++type) {
+    entries[type].index = type;
+    sample_data::PatternFrame f;
+    f.duration = 1;
+    for (int k = 0; k < 3; ++k) f.duration = type == kTypesHeld[k] ? kLong[k] : f.duration;
+    entries[type].frames = {f, f};
+  }
+  const sample_data::Bytes file = sample_data::PatternFile(entries);
+  ASSERT_TRUE(MakeDirectories("system/effect"));
+  ASSERT_TRUE(WriteFileAtomic("system/effect/effect.pat", file.data(), file.size()));
+  game->LoadEffectPatterns();
+  ASSERT_EQ(game->effectSequenceCount, 5);
+  for (int type : kTypesHeld) Spawn(type);  // slots 0, 1, 2
+  int left[3] = {0, 0, 0};
+  for (int update = 1; update <= 65536; ++update) {
+    game->UpdateEffects();
+    for (int slot = 0; slot < 3; ++slot) {
+      if (left[slot] == 0 && game->effects[slot].frame != 0) left[slot] = update;
+    }
+  }
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(left[slot], kLong[slot]) << kLong[slot];
 }
 
 TEST_F(EffectPoolTest, BurstsSpawnParticlesOnlyWithEffectDetail) {

@@ -203,20 +203,27 @@ TEST_F(PatternTest, AnimationVariantKeepsFileOrderAndDisplayedFrames) {
   EXPECT_EQ(none, 0);
 }
 
-// The file's duration is a 16-bit value: a negative one (a wrapped count)
-// reads as 0, one past what the frame timers hold is capped; both readers,
-// each named in the file's warning.
-TEST_F(PatternTest, DurationsOutOfRangeAreReadAsZeroOrCapped) {
+// The file's duration is its 16-bit value taken unsigned: every value is a
+// hold of that length, none a wrapped count. A fighter's frame is three
+// ticks per unit, held at 65,535 where that overflows; effects and stage
+// layers keep the value. Nothing about it is worth a warning.
+TEST_F(PatternTest, DurationsAreTheUnsigned16BitValue) {
   struct Case {
     int32_t file;
     int fighterTicks;
-    int effectFrames;
+    int animationFrames;
   };
   const Case cases[] = {
-      {0, 0, 0},         {1, 3, 1},         {10922, 32766, 10922},
-      {10923, 32767, 10923}, {32767, 32767, 32767}, {-1, 0, 0},
-      {-32768, 0, 0},    {0xFFFF, 0, 0},    {0x18000, 0, 0},  // the low 16 bits: negative
-      {0x10005, 15, 5},  // the low 16 bits: 5
+      {0, 0, 0},
+      {1, 3, 1},
+      {21845, 65535, 21845},  // the longest fighter frame that does not overflow
+      {21846, 65535, 21846},  // overflows: held at the longest
+      {32767, 65535, 32767},
+      {32768, 65535, 32768},
+      {40000, 65535, 40000},
+      {65535, 65535, 65535},
+      {-1, 65535, 65535},      // the same 16 bits as 65535
+      {0x10005, 15, 5},        // the low 16 bits: 5
   };
   std::vector<PatternEntryData> entries;
   for (const Case& c : cases) {
@@ -230,23 +237,18 @@ TEST_F(PatternTest, DurationsOutOfRangeAreReadAsZeroOrCapped) {
   ASSERT_EQ(LoadPatternFile("d.pat", t.sequences.get(), t.patterns.get(), &notes),
             static_cast<int>(entries.size()));
   int32_t count = 0;
-  PatternFileNotes effectNotes;
-  std::unique_ptr<SequenceEntry[]> effects(LoadAnimationPatternFile("d.pat", &count, &effectNotes));
+  PatternFileNotes animationNotes;
+  std::unique_ptr<SequenceEntry[]> animation(
+      LoadAnimationPatternFile("d.pat", &count, &animationNotes));
   ASSERT_EQ(count, static_cast<int32_t>(entries.size()));
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(t.sequences[i].frames[0].duration, cases[i].fighterTicks) << cases[i].file;
-    EXPECT_EQ(effects[i].frames[0].duration, cases[i].effectFrames) << cases[i].file;
+    EXPECT_EQ(FrameDurationOf(t.sequences.get(), static_cast<int>(i), 0), cases[i].fighterTicks)
+        << cases[i].file;
+    EXPECT_EQ(animation[i].frames[0].duration, cases[i].animationFrames) << cases[i].file;
   }
-  EXPECT_EQ(notes.negative, (std::vector<int>{5, 6, 7, 8}));
-  EXPECT_EQ(notes.capped, (std::vector<int>{3, 4}));
-  EXPECT_EQ(PatternFileWarning("tulk\\tulk.pat", notes),
-            "tulk/tulk.pat: warning: negative durations read as 0 (one update) in entries 5, 6, "
-            "7, 8; durations over 32767 ticks cut to it in entries 3, 4");
-  EXPECT_EQ(effectNotes.negative, (std::vector<int>{5, 6, 7, 8}));
-  EXPECT_TRUE(effectNotes.capped.empty());
-  EXPECT_EQ(PatternFileWarning("system\\effect\\effect.pat", effectNotes),
-            "system/effect/effect.pat: warning: negative durations read as 0 (one update) in "
-            "entries (by place in the file) 5, 6, 7, 8");
+  EXPECT_EQ(PatternFileWarning("tulk\\tulk.pat", notes), "");
+  EXPECT_EQ(PatternFileWarning("system\\effect\\effect.pat", animationNotes), "");
 }
 
 // A class's pattern file that cannot serve its moves is named, once, with
@@ -283,6 +285,71 @@ TEST_F(PatternTest, AClassFileThatIsMissingEmptyGarbledOrCutIsNamed) {
     LoadPatternFile("c.pat", t.sequences.get(), t.patterns.get(), &notes);
     const std::string said = PatternFileWarning("kesh\\c.pat", notes);
     EXPECT_EQ(said, *c.said ? std::string("kesh/c.pat: warning: ") + c.said : "") << c.name;
+  }
+}
+
+// A class file with one entry's frame count written one off, as a tool that
+// miscounts writes it: the entries after it would be read out of frame bytes
+// (the stand's picture sizes as a frame count, the boxes as empty entries
+// for moves already read). The entries before it load as they are; the
+// miscounted one, whose frames ran into the next entry, and the rest are
+// missing, so the table blanks them as it does any missing entry; the file
+// is named cut short.
+TEST_F(PatternTest, AnEntryCountWrittenOneOffEndsTheReadingThere) {
+  const Bytes clean = sample_data::PatternFile(sample_data::CharacterPattern("pelm"));
+  Write("clean.pat", clean);
+  Tables whole;
+  ASSERT_EQ(whole.Load("clean.pat"), kMoveTableSize);
+  struct Case {
+    int entry;  // the miscounted entry (its place in the file is its number)
+    int off;    // what its count is written off by
+    int kept;   // its first frames kept (0: dropped)
+  };
+  const Case cases[] = {
+      {200, 1, 0}, {200, -1, 0}, {0, 1, 0}, {450, -3, 0},
+      // The stand's last frame reads as an entry for a move not yet read,
+      // whose frames run into the next: that one is dropped.
+      {0, -1, 3},
+  };
+  EntryNeeds needs;
+  needs.frames[480] = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "entry " << c.entry << " off by " << c.off);
+    Bytes bytes = clean;
+    size_t at = 4;
+    for (int i = 0; i < c.entry; ++i) at += 16 + whole.sequences[i].frameCount * 240u;
+    const int count = whole.sequences[c.entry].frameCount + c.off;
+    for (int b = 0; b < 4; ++b) bytes[at + 12 + b] = static_cast<uint8_t>(count >> (8 * b));
+    Write("off.pat", bytes);
+    Tables t;
+    PatternFileNotes notes;
+    const int stored = c.entry + (c.kept > 0 ? 1 : 0);
+    EXPECT_EQ(LoadPatternFile("off.pat", t.sequences.get(), t.patterns.get(), &notes), stored);
+    for (int m = 0; m < kMoveTableSize; ++m) {
+      const int frames = m < c.entry ? whole.sequences[m].frameCount : m == c.entry ? c.kept : 0;
+      ASSERT_EQ(t.sequences[m].frameCount, frames) << "entry " << m;
+      ASSERT_EQ(t.patterns[m].frameCount, frames) << "entry " << m;
+      EXPECT_EQ(t.patterns[m].level, frames > 0 ? whole.patterns[m].level : 0) << "entry " << m;
+      for (int j = 0; j < frames; ++j) {
+        const SpriteFrame& s = t.sequences[m].frames[j];
+        const SpriteFrame& w = whole.sequences[m].frames[j];
+        const FrameRecord& r = t.patterns[m].frames[j];
+        const FrameRecord& wr = whole.patterns[m].frames[j];
+        ASSERT_EQ(s.duration, w.duration) << "entry " << m << " frame " << j;
+        ASSERT_EQ(s.sprite, w.sprite) << "entry " << m << " frame " << j;
+        ASSERT_EQ(r.damage, wr.damage) << "entry " << m << " frame " << j;
+        ASSERT_EQ(r.groundHitMove, wr.groundHitMove) << "entry " << m << " frame " << j;
+        ASSERT_EQ(r.attackBoxes[0].right, wr.attackBoxes[0].right) << "entry " << m;
+      }
+    }
+    HoldLastFrames(needs, t.sequences.get(), t.patterns.get(), &notes);
+    ASSERT_EQ(t.sequences[480].frameCount, 2);
+    EXPECT_EQ(t.sequences[480].frames[1].sprite, -1);
+    EXPECT_TRUE(t.patterns[480].frames[1].attackBoxes[0].IsEmpty());
+    const std::string said = PatternFileWarning("pelm\\pelm.pat", notes);
+    EXPECT_NE(said.find("cut short: " + std::to_string(stored) + " of its 505 entries read"),
+              std::string::npos)
+        << said;
   }
 }
 

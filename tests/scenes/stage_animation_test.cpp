@@ -122,6 +122,29 @@ TEST_F(StageAnimationTest, FrameAnimationFollowsTheDurations) {
   EXPECT_EQ(single, std::vector<int>(7, 0));
 }
 
+// The stage file's durations are displayed frames, its 16-bit values taken
+// unsigned: frames of 40,000 and 65,535 hold that long.
+TEST_F(StageAnimationTest, LongFramesHoldForTheirDuration) {
+  WritePicture(1, 0, Tile(8, 8, 10));
+  PatternEntryData a, b;
+  a.frames = {LayerFrame(0, 8, 8, 0, 0, 40000), LayerFrame(0, 8, 8, 0, 0, 1)};
+  b.index = 1;
+  b.frames = {LayerFrame(0, 8, 8, 0, 0, 65535), LayerFrame(0, 8, 8, 0, 0, 1)};
+  WritePattern(1, {a, b});
+
+  Stage1Animation stage(&graphics);
+  ASSERT_EQ(stage.sequenceCount, 2);
+  int left[2] = {0, 0};
+  for (int n = 1; n <= 65536; ++n) {
+    stage.Animate();
+    for (int l = 0; l < 2; ++l) {
+      if (left[l] == 0 && stage.layers[l].frame != 0) left[l] = n;
+    }
+  }
+  EXPECT_EQ(left[0], 40000);
+  EXPECT_EQ(left[1], 65535);
+}
+
 // The start values of the layers and which pass draws them.
 TEST_F(StageAnimationTest, LayersStartAtTheTopAndDrawOnlyInTheirPass) {
   // Anchor (-100, -300): the picture's corner lands at stage (100, -150),
