@@ -3,7 +3,8 @@
 // their rising form and their landing, the charges' dash and slide, what the
 // enhanced moves cost in and out of the empowered mode, the calls, the
 // summon, the forward normals' pictures and cost, and which normals forget
-// a connect on which advance.
+// a connect on which advance; and, in computer matches on the sample data,
+// an air strike loaded with one short frame held at what its code needs.
 #include "tests/characters/tulk_fixture.h"
 
 namespace {
