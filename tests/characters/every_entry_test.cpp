@@ -15,13 +15,23 @@
 // (every input at the first tick after the hit's stop, and at the first
 // cancellable one), the reactions and guards the hit decision starts (the
 // reaction numbers every class's attacks name, and the defaults), and every
-// move and object those run until the fighter is free. Entries nothing
-// starts or runs are listed, not tried, and so are the attacks that never
-// connect.
+// move and object those run until the fighter is free; and what starts in
+// a move that loops (woldane's hover, a run), by input and by the stick it
+// reads. Entries nothing starts or runs are listed, not tried (a table
+// holds the list each file is expected to give), and so are the attacks
+// that never connect.
+//
+// A case passes when its move started, the fighter came free and its entry
+// was shown: the fighter or one of its objects in it at the end of a tick
+// (an entry too short to outlast a tick counts when the start entered it;
+// one that another move or an object enters is listed). Every case starts
+// from the same battle state, which each reset checks, so a case run alone
+// (VDR_EVERY_ENTRY_CASES) comes to what it came to in its shard.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -32,6 +42,7 @@
 #include <vector>
 
 #include "characters/common/move_select.h"
+#include "characters/exkorrin/exkorrin.h"
 #include "characters/korrin/korrin.h"
 #include "characters/roster.h"
 #include "core/command_code.h"
@@ -73,6 +84,9 @@ constexpr double kLowAirY = -30;
 constexpr int16_t kOpenLevel = 9;
 // Ticks an attack may take to connect on the idle opponent.
 constexpr int kConnectTicks = 200;
+// Ticks a start holds the stick on the pad (a walk, a flight): long enough
+// to run through the frames of the move the stick keeps.
+constexpr int kHoldTicks = 120;
 // Modes past the first that a class's moves may leave it in, tried at most.
 constexpr int kMaxModes = 6;
 
@@ -144,6 +158,31 @@ Tables TablesOf(CharacterBase& f, const File& file) {
 // Whether the fighter runs the tables of `file` now.
 bool Running(const CharacterBase& f, const Tables& t) { return f.patternTable == t.patterns; }
 
+// Moves whose code ends a frame of this many ticks, or fewer, in the update
+// it starts: tulk's air strikes run their frames three ticks short.
+struct FleetingFrames {
+  const char* word;
+  int entry;
+  int ticks;
+};
+constexpr FleetingFrames kFleetingFrames[] = {{"tulk", 250, 3}, {"tulk", 252, 3}};
+
+int FleetingTicks(const char* word, int entry) {
+  for (const FleetingFrames& f : kFleetingFrames) {
+    if (f.entry == entry && std::strcmp(f.word, word) == 0) return f.ticks;
+  }
+  return 0;
+}
+
+// The fighter or one of its live objects in `entry`.
+bool Shows(const CharacterBase& f, int entry) {
+  if (f.moveNumber == entry) return true;
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (f.objectActive[i] && f.objects[i].moveNumber == entry) return true;
+  }
+  return false;
+}
+
 struct SavedEntry {
   std::vector<SpriteFrame> sprites;
   std::vector<FrameRecord> records;
@@ -200,26 +239,37 @@ struct Input {
   uint8_t buttons = 0;
 };
 
-// An attack started from a stand or a jump (mode 0) and played till its
-// hit connected and input is read again (`cancellable`: and its frame is
-// cancellable): the context of a cancel. By that point, not by a tick
-// count: replays after different cases were seen to land the hit a tick
-// apart (the reset between cases does not put back all a battle keeps).
+// A move started from a stand or a jump (mode 0) and played to a point
+// where input is read again, the context of what starts from there: an
+// attack till its hit connected (`cancellable`: and its frame is
+// cancellable), the context of a cancel; or a move that loops (woldane's
+// hover, a run) till it does, the context of what starts in it. The point
+// is found by what happens, not by a tick count, so that it stands
+// whatever the edited entry does to the ticks before it.
 struct Prelude {
+  enum Point : uint8_t { Connect, Loop } point = Connect;
   Place place = Place::Ground;
   Input input;
   uint16_t move = 0;
   uint16_t ticks = 0;  // as found; 0: no prelude
   bool cancellable = false;
   bool low = false;  // an air attack started at kLowAirY, not at the jump's top
+  bool loopsInAir = false;  // a loop's point falls in the air
 };
 
-// The prelude's point: the hit connected (not countered), and neither the
-// hit's stop nor a freeze keeps the input handling from running.
+// The prelude's point of a connect: the hit connected (not countered), and
+// neither the hit's stop nor a freeze keeps the input handling from running.
 bool AtPoint(const CharacterBase& f, bool cancellable) {
   if (f.attackResult < AttackResult::Guarded || !selection::Connected(f)) return false;
   if (f.hitstop != 0 || f.Opponent()->opponentFreeze != 0) return false;
   return !cancellable || selection::Cancellable(f);
+}
+
+// The prelude's point of a loop: in the move (airborne, or one not idle:
+// a run), whose frame went back since the last tick.
+bool LoopedAt(const CharacterBase& f, uint16_t move, uint16_t frameBefore) {
+  return f.moveNumber == move && (f.y < 0 || !fighter_states::IdlePose(move)) &&
+         f.frame < frameBefore && f.hitstop == 0;
 }
 
 // A start: the input handling's (a place and an input, maybe after a
@@ -237,29 +287,60 @@ struct Start {
   // It leaves the class in a mode whose objects stay (korrin's item lies
   // until picked up): free once standing.
   bool keepsObjects = false;
+  // The stick held on the pad (button:: bits) for kHoldTicks from the
+  // start: the poses the stick keeps (a walk, the crouch) and the moves a
+  // move's own step starts by the stick (woldane's flights from its hover).
+  // `holdOnly`: the hold is the whole start, at the prelude's point.
+  uint8_t hold = 0;
+  bool holdOnly = false;
 };
 
+uint8_t StickMask(int8_t x, int8_t y) {
+  return static_cast<uint8_t>((x > 0 ? button::Right : 0) | (x < 0 ? button::Left : 0) |
+                              (y > 0 ? button::Down : 0) | (y < 0 ? button::Up : 0));
+}
+
+// Where a start finds the fighter, for trying each move once per place: on
+// the ground (a run's loop too), or in the air (woldane's hover starts the
+// air moves a jump does).
+int Where(const Start& s) {
+  const bool ground = s.prelude.point == Prelude::Loop ? !s.prelude.loopsInAir
+                                                       : s.place == Place::Ground;
+  return ground ? 0 : 1;
+}
+
 std::string StartName(const Start& s) {
-  char text[200];
-  if (s.kind == Start::ByInput) {
+  char text[240];
+  if (s.kind != Start::ByInput) {
+    std::snprintf(text, sizeof text, "%u %s %s%s", s.move, s.kind == Start::ByHit ? "hit" : "guard",
+                  s.place == Place::Ground ? "on the ground" : "in the air",
+                  (s.hit.attackFlags & AttackFlags::KnockdownVariant) ? ", landing's other pose"
+                                                                       : "");
+    return text;
+  }
+  if (s.holdOnly) {
+    std::snprintf(text, sizeof text, "%u from %s (mode %d, the pad %x held %d ticks)", s.move,
+                  PlaceName(s.place), s.mode, s.hold, kHoldTicks);
+  } else {
     std::snprintf(text, sizeof text, "%u from %s (mode %d, command %d stick %d,%d buttons %x)",
                   s.move, PlaceName(s.place), s.mode, s.input.command, s.input.stickX,
                   s.input.stickY, s.input.buttons);
-    if (s.prelude.ticks > 0) {
-      const size_t n = std::strlen(text);
-      std::snprintf(text + n, sizeof text - n,
-                    " %d ticks into %u%s (command %d stick %d,%d buttons %x), levels open",
-                    s.prelude.ticks, s.prelude.move, s.prelude.low ? " from low" : "",
-                    s.prelude.input.command, s.prelude.input.stickX, s.prelude.input.stickY,
-                    s.prelude.input.buttons);
-    }
-    if (s.gap != kGap) {
-      const size_t n = std::strlen(text);
-      std::snprintf(text + n, sizeof text - n, " %g px apart", s.gap);
-    }
-  } else {
-    std::snprintf(text, sizeof text, "%u %s %s", s.move, s.kind == Start::ByHit ? "hit" : "guard",
-                  s.place == Place::Ground ? "on the ground" : "in the air");
+  }
+  if (s.prelude.ticks > 0) {
+    const size_t n = std::strlen(text);
+    std::snprintf(text + n, sizeof text - n,
+                  " %d ticks into %u%s (command %d stick %d,%d buttons %x), %s", s.prelude.ticks,
+                  s.prelude.move, s.prelude.low ? " from low" : "", s.prelude.input.command,
+                  s.prelude.input.stickX, s.prelude.input.stickY, s.prelude.input.buttons,
+                  s.prelude.point == Prelude::Loop ? "at its loop" : "levels open");
+  }
+  if (s.gap != kGap) {
+    const size_t n = std::strlen(text);
+    std::snprintf(text + n, sizeof text - n, " %g px apart", s.gap);
+  }
+  if (s.hold != 0 && !s.holdOnly) {
+    const size_t n = std::strlen(text);
+    std::snprintf(text + n, sizeof text - n, ", the pad %x held %d ticks", s.hold, kHoldTicks);
   }
   return text;
 }
@@ -352,15 +433,46 @@ class EntryBattle {
     Put(tables_, entry, saved_[entry], saved_[entry].sprites.size(), Durations::Sample);
   }
 
-  // Both fighters as at a round's start, `kGap` apart, in the fight.
+  // Both fighters as at a round's start, `kGap` apart, in the fight, with
+  // nothing of the last case left: the game's speed and camera, and every
+  // field of the battle's state hash, which is compared with the first
+  // reset's (Leaky()).
   void Reset() {
-    for (CharacterBase* f : b_->fighter) f->ResetForMatch();
+    b_->h->ReleaseAll();
+    holdLeft_ = 0;
+    for (CharacterBase* f : b_->fighter) {
+      f->ResetForMatch();
+      ClearWhatAMatchKeeps(*f);
+    }
     GameSystem& g = b_->h->Game();
     g.ResetForBattle();
     g.roundAnnounce = 0;
+    g.winnerSide = 0;
+    g.requestedTicksPerFrame = 0;
+    BattleScene& scene = b_->h->Scene();
+    scene.ticksPerFrame = 3;
+    scene.ResetCamera();
     b_->Place(kGap);
     for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = levels_[i];
     SeedCRand(1);  // any draw of the dice alike in every replay
+    const uint64_t state = ResetState();
+    if (resetState_ == 0) resetState_ = state;
+    leaky_ = leaky_ || state != resetState_;
+  }
+  // A reset found the battle otherwise than the first one did.
+  bool Leaky() const { return leaky_; }
+
+  // An entry as it is now too short to outlast the tick it is entered in:
+  // empty, or every frame of no duration (shown one update each, and a
+  // move's own step may pass several in one), or no longer than its move's
+  // code lets a frame end in one update.
+  bool Fleeting(int entry) const {
+    const SequenceEntry& s = tables_.sequences[entry];
+    const int within = FleetingTicks(file_.Word(), entry);
+    for (int j = 0; j < s.frameCount; ++j) {
+      if (s.frames[j].duration > within) return false;
+    }
+    return true;
   }
 
   void Pose(Place place, const AirPose& air, double gap = kGap) {
@@ -396,6 +508,19 @@ class EntryBattle {
     SetInput({});
   }
 
+  // The pad's buttons (button:: bits) held for the next kHoldTicks ticks.
+  void Hold(uint8_t mask) {
+    b_->h->HoldButtons(0, mask);
+    holdLeft_ = kHoldTicks;
+  }
+  // The first move other than `besides` the fighter was in while the pad
+  // was held (0: none).
+  uint16_t HeldInto() const { return heldInto_; }
+  void WatchHold(uint16_t besides) {
+    holdBesides_ = besides;
+    heldInto_ = 0;
+  }
+
   void SetInput(const Input& in) {
     CharacterBase& f = Me();
     f.command = in.command;
@@ -409,9 +534,16 @@ class EntryBattle {
     CharacterBase& f = Me();
     if (s.kind == Start::ByInput) {
       auto give = [&] {
+        if (s.holdOnly) {
+          Hold(s.hold);
+          Armed();
+          return true;
+        }
         SetInput(s.input);
         f.UpdateState();
         SetInput({});
+        if (s.hold != 0) Hold(s.hold);
+        Armed();
         return f.moveNumber == s.move;
       };
       if (s.prelude.ticks == 0) {
@@ -433,13 +565,14 @@ class EntryBattle {
       f.knockdownVariant = (s.hit.attackFlags & AttackFlags::KnockdownVariant) ? 1 : 0;
     }
     f.hitstop = s.hit.defenderHitstop;
+    Armed();
     return true;
   }
 
-  // Starts the prelude's attack and calls `each` after each of its ticks
+  // Starts the prelude's move and calls `each` after each of its ticks
   // (1, 2, ...) while it runs, till `each` returns false; false when the
-  // attack did not start. Ticks, not frames: a frame runs as many ticks as
-  // the game's speed asks, and that speed is left by the last case.
+  // move did not start. Ticks, not frames: a frame runs as many ticks as
+  // the game's speed asks, and a move may change that speed.
   bool PlayAttack(const Prelude& p, const AirPose& air, double gap,
                   const std::function<bool(int)>& each) {
     CharacterBase& f = Me();
@@ -447,7 +580,9 @@ class EntryBattle {
     // the boost cancel (a normal's cancel level is above them): raised to
     // the top for the cancel's context, so that the rows' other tests
     // decide. Reset puts them back.
-    for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = kOpenLevel;
+    if (p.point == Prelude::Connect) {
+      for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = kOpenLevel;
+    }
     AirPose from = air;
     if (p.low) from.y = kLowAirY;
     Pose(p.place, from, gap);
@@ -469,8 +604,12 @@ class EntryBattle {
   bool RunPrelude(const Prelude& p, const AirPose& air, double gap,
                   const std::function<void()>& at) {
     bool reached = false;
+    uint16_t frameBefore = 0;
     if (!PlayAttack(p, air, gap, [&](int) {
-          if (!AtPoint(Me(), p.cancellable)) return true;
+          const bool point = p.point == Prelude::Loop ? LoopedAt(Me(), p.move, frameBefore)
+                                                   : AtPoint(Me(), p.cancellable);
+          frameBefore = Me().frame;
+          if (!point) return true;
           reached = true;
           at();
           return false;
@@ -488,6 +627,16 @@ class EntryBattle {
     uint16_t move = 0, frame = 0, opponentMove = 0;
     double y = 0;
     std::vector<int> objects;  // spawned and still live
+    // The watched entry was shown: the fighter or one of its objects in it
+    // at the end of a tick.
+    bool shown = false;
+    // The tick its start's move first looped (0: never), and whether in
+    // the air.
+    int loopTick = 0;
+    bool loopsInAir = false;
+    // What the case came to: the battle's state at its end, its ticks and
+    // its verdicts, alike whatever ran before it.
+    uint64_t result = 0;
   };
 
   // Plays on until the fighter is free, at most kFreeTicks ticks (its
@@ -495,8 +644,11 @@ class EntryBattle {
   // (when given) gets each entry of the file's tables run meanwhile, the
   // fighter's moves and its objects'.
   // `waitObjects` false: free once standing, objects left live.
-  Outcome PlayOn(std::set<int>* seen = nullptr, bool waitObjects = true) {
+  // `loopMove`: the move whose loop it notes (0: none).
+  Outcome PlayOn(std::set<int>* seen, bool waitObjects, uint16_t loopMove) {
     seen_ = seen;
+    loopMove_ = loopMove;
+    loopFrame_ = 0;
     waitObjects_ = waitObjects;
     watching_ = true;
     ticks_ = airborne_ = 0;
@@ -511,6 +663,7 @@ class EntryBattle {
       }
     }
     watching_ = false;
+    outcome_.shown = shown_;
     if (!outcome_.free && outcome_.fault == nullptr) outcome_.fault = "not free again";
     CharacterBase& f = Me();
     outcome_.move = f.moveNumber;
@@ -524,6 +677,12 @@ class EntryBattle {
     std::sort(outcome_.objects.begin(), outcome_.objects.end());
     outcome_.objects.erase(std::unique(outcome_.objects.begin(), outcome_.objects.end()),
                            outcome_.objects.end());
+    StateHash h;
+    h.Add(HashBattleState(&f, &Other(), &b_->h->Game()));
+    h.Add(outcome_.ticks);
+    h.Add(outcome_.free);
+    h.Add(outcome_.shown);
+    outcome_.result = h.Value();
     return outcome_;
   }
 
@@ -531,15 +690,60 @@ class EntryBattle {
   // nothing the drawing writes (drawing takes most of a frame's time).
   bool RunFrame() { return b_->h->Run(1, kUndrawn) == 1; }
 
-  // Runs a start and plays it out; false when it did not start.
+  // Runs a start and plays it out; false when it did not start. `watch`:
+  // the entry the case changed.
   bool Run(const Start& s, const AirPose& air, Outcome* out, std::set<int>* seen = nullptr,
-           bool waitObjects = true) {
-    if (!Begin(s, air)) return false;
-    *out = PlayOn(seen, waitObjects && !s.keepsObjects);
-    return true;
+           bool waitObjects = true, int watch = -1) {
+    watch_ = watch;
+    shown_ = false;
+    const bool begun = Begin(s, air);
+    if (begun) {
+      const bool own = s.kind == Start::ByInput && s.prelude.ticks == 0;
+      *out = PlayOn(seen, waitObjects && !s.keepsObjects, own ? s.move : 0);
+    }
+    watch_ = -1;
+    armed_ = false;
+    return begun;
   }
 
  private:
+  // What a match leaves that ResetForMatch does not put back.
+  static void ClearWhatAMatchKeeps(CharacterBase& f) {
+    if (auto* ex = dynamic_cast<ExkorrinCharacter*>(&f)) ex->trailX = ex->trailY = 0;
+    f.hitVx = f.hitVy = 0;
+    f.cornerPushback = 0;
+    f.recoveryDelay = 0;
+    f.noAirRecovery = f.knockdownVariant = 0;
+    f.throwProtection = 0;
+    f.hitsRemaining = 0;
+    f.comboDamage = 0;
+    f.inputX = f.inputY = 0;
+    std::fill(std::begin(f.buttonPressed), std::end(f.buttonPressed), 0);
+    std::fill(std::begin(f.buttonHeld), std::end(f.buttonHeld), 0);
+    f.cpuWalkRightTimer = f.cpuWalkLeftTimer = 0;
+    f.bufferedDashTimer = 0;
+    std::fill(std::begin(f.objectId), std::end(f.objectId), 0);
+    f.score = f.scoreHigh = 0;
+    f.scoreChain = 0;
+    f.chainDecayStep = 0;
+    f.chainDecayTimer = 0;
+    f.cpuRoll = f.cpuPlan = 0;
+  }
+
+  // The battle's state hash and what the scene keeps of the game's speed
+  // and camera.
+  uint64_t ResetState() {
+    const BattleScene& scene = b_->h->Scene();
+    StateHash h;
+    h.Add(HashBattleState(&Me(), &Other(), &b_->h->Game()));
+    h.Add(scene.ticksPerFrame);
+    h.Add(scene.cameraX);
+    h.Add(scene.cameraY);
+    h.Add(scene.cameraBias);
+    h.Add(scene.verticalFactor);
+    return h.Value();
+  }
+
   void Record() {
     if (seen_ == nullptr) return;
     CharacterBase& f = Me();
@@ -550,7 +754,23 @@ class EntryBattle {
     }
   }
 
+  // From the start on (a prelude's point may fall within a frame): the
+  // watched entry at a tick's end, or a fleeting one entered by the start
+  // itself.
+  void Armed() {
+    armed_ = watch_ >= 0;
+    if (armed_ && Fleeting(watch_) && Running(Me(), tables_) && Shows(Me(), watch_)) {
+      shown_ = true;
+    }
+  }
+
   void Tick() {
+    if (armed_ && Running(Me(), tables_) && Shows(Me(), watch_)) shown_ = true;
+    if (holdLeft_ > 0) {
+      CharacterBase& f = Me();
+      if (heldInto_ == 0 && f.moveNumber != holdBesides_) heldInto_ = f.moveNumber;
+      if (--holdLeft_ == 0) b_->h->HoldButtons(0, 0);
+    }
     if (hook_ && !hookDone_ && !hook_(++hookTicks_)) hookDone_ = true;
     if (!watching_) return;
     CharacterBase& f = Me();
@@ -559,6 +779,24 @@ class EntryBattle {
     o.life = kFullLife;
     ++ticks_;
     Record();
+    if (loopMove_ != 0 && outcome_.loopTick == 0 && LoopedAt(f, loopMove_, loopFrame_)) {
+      outcome_.loopTick = ticks_;
+      outcome_.loopsInAir = f.y < 0;
+    }
+    loopFrame_ = f.moveNumber == loopMove_ ? f.frame : 0;
+    const GameSystem& g = b_->h->Game();
+    if (g.roundOver != 0 || g.roundNumber != 1) {
+      outcome_.fault = "the round ended";
+      watching_ = false;
+      return;
+    }
+    bool objects = false;
+    for (int i = 0; i < kObjectSlots && !objects; ++i) objects = f.objectActive[i] && !before_[i];
+    if (outcome_.free) {
+      // Free with objects left live: played on while they may show the entry.
+      if (shown_ || !objects || ticks_ > kObjectTicks) watching_ = false;
+      return;
+    }
     airborne_ = f.y < 0 ? airborne_ + 1 : 0;
     if (airborne_ > kAirborneTicks) {
       outcome_.fault = "airborne for good";
@@ -571,13 +809,12 @@ class EntryBattle {
       return;
     }
     const bool standing = f.y == 0 && (IdlePose(f.moveNumber) || f.moveNumber == M::Land);
-    bool objects = false;
-    for (int i = 0; i < kObjectSlots && !objects; ++i) objects = f.objectActive[i] && !before_[i];
     outcome_.standing = standing && !Held(o.moveNumber) && f.hitstop == 0;
     stood_ = stood_ || outcome_.standing;
-    if (outcome_.standing && (!objects || !waitObjects_)) {
+    // Not before the pad is let go: a walk held runs through its frames.
+    if (outcome_.standing && (!objects || !waitObjects_) && holdLeft_ == 0) {
       outcome_.free = true;
-      watching_ = false;
+      if (!objects || watch_ < 0 || shown_) watching_ = false;
     }
   }
 
@@ -593,6 +830,13 @@ class EntryBattle {
   std::vector<SavedEntry> saved_;
   std::vector<int16_t> levels_;
   std::set<int>* seen_ = nullptr;
+  int watch_ = -1;
+  bool armed_ = false, shown_ = false;
+  int holdLeft_ = 0;
+  uint16_t holdBesides_ = 0, heldInto_ = 0;
+  uint16_t loopMove_ = 0, loopFrame_ = 0;
+  uint64_t resetState_ = 0;
+  bool leaky_ = false;
   std::function<bool(int)> hook_;
   bool hookDone_ = true;
   int hookTicks_ = 0;
@@ -616,7 +860,10 @@ struct Discovery {
   std::vector<std::vector<Start>> modes;  // modes[k]: the start that leaves mode k (k > 0)
   std::vector<Start> preludes;            // preludes[k - 1] for mode k
   std::map<int, std::vector<Start>> startsOf;  // entry -> the starts that run it
+  // Mode 0's starts whose move loops, with the prelude that plays to it.
+  std::vector<std::pair<Start, Prelude>> loopers;
   std::vector<std::string> notApplicable;
+  std::vector<int> notTried;  // entries no start runs
 };
 
 // Brings the battle into mode `mode` (0: as at the round's start).
@@ -698,6 +945,9 @@ void Probe(EntryBattle& b, const AirPose& air, int mode, Place place,
     s.input = in;
     s.move = m;
     s.gap = gap;
+    if (fighter_states::GroundPose(m) && in.buttons == 0) {
+      s.hold = StickMask(in.stickX, in.stickY);
+    }
     found->emplace(m, s);
   });
   b.Reset();
@@ -762,7 +1012,7 @@ ConnectTicks FindConnect(EntryBattle& b, const AirPose& air, const Start& attack
   for (const auto& [gap, low] : {std::pair{kGap, false}, std::pair{kNearGap, false},
                                  std::pair{kGap, true}, std::pair{kNearGap, true}}) {
     if (low && attack.place != Place::Jump) break;
-    Prelude p{attack.place, attack.input, attack.move, 0};
+    Prelude p{Prelude::Connect, attack.place, attack.input, attack.move, 0};
     p.low = low;
     ConnectTicks c;
     c.gap = gap;
@@ -781,15 +1031,11 @@ ConnectTicks FindConnect(EntryBattle& b, const AirPose& air, const Start& attack
   return {};
 }
 
-// Every input at a prelude point of the attack: the moves it starts, but the
-// attack itself.
-void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, const ConnectTicks& c,
-                bool cancellable, std::map<uint16_t, Start>* found) {
+// Every input at the prelude's point: the moves it starts, but the prelude's
+// own.
+void ProbeAt(EntryBattle& b, const AirPose& air, const Prelude& p, double gap,
+             std::map<uint16_t, Start>* found) {
   CharacterBase& f = b.Me();
-  const double gap = c.gap;
-  const int ticks = cancellable ? c.cancellable : c.first;
-  const Prelude p{attack.place, attack.input, attack.move, static_cast<uint16_t>(ticks),
-                  cancellable, c.low};
   b.Reset();
   b.RunPrelude(p, air, gap, [&] {
     const Mark mark(f);
@@ -799,10 +1045,10 @@ void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, const C
       f.UpdateState();
       b.SetInput({});
       const uint16_t m = f.moveNumber;
-      if (m == attack.move || found->count(m) != 0) return;
+      if (m == p.move || found->count(m) != 0) return;
       Start s;
       s.kind = Start::ByInput;
-      s.place = attack.place;
+      s.place = p.place;
       s.input = in;
       s.move = m;
       s.gap = gap;
@@ -812,6 +1058,40 @@ void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, const C
     mark.Put(f);
   });
   b.Reset();
+  if (p.point != Prelude::Loop) return;
+  // What the move's own step starts by the stick.
+  for (int8_t sy : {0, 1, -1}) {
+    for (int8_t sx : {0, 1, -1}) {
+      const uint8_t mask = StickMask(sx, sy);
+      if (mask == 0) continue;
+      b.WatchHold(p.move);
+      if (b.RunPrelude(p, air, gap, [&] { b.Hold(mask); })) {
+        for (int i = 0; i < kHoldTicks && b.HeldInto() == 0 && b.RunFrame(); ++i) {
+        }
+      }
+      const uint16_t m = b.HeldInto();
+      b.Reset();
+      if (m == 0 || found->count(m) != 0) continue;
+      Start s;
+      s.kind = Start::ByInput;
+      s.place = p.place;
+      s.move = m;
+      s.gap = gap;
+      s.prelude = p;
+      s.hold = mask;
+      s.holdOnly = true;
+      found->emplace(m, s);
+    }
+  }
+}
+
+// Every input at a prelude point of the attack.
+void ProbeAfter(EntryBattle& b, const AirPose& air, const Start& attack, const ConnectTicks& c,
+                bool cancellable, std::map<uint16_t, Start>* found) {
+  const int ticks = cancellable ? c.cancellable : c.first;
+  const Prelude p{Prelude::Connect, attack.place, attack.input, attack.move,
+                  static_cast<uint16_t>(ticks), cancellable, c.low};
+  ProbeAt(b, air, p, c.gap, found);
 }
 
 std::string Ranges(const std::vector<int>& v) {
@@ -846,6 +1126,11 @@ void PlayStarts(EntryBattle& b, const File& file, const std::vector<Start>& fres
         static_cast<int>(d->preludes.size()) < kMaxModes) {
       d->preludes.push_back(played);
     }
+    if (mode == 0 && o.loopTick > 0 && s.kind == Start::ByInput && s.prelude.ticks == 0) {
+      Prelude p{Prelude::Loop, s.place, s.input, s.move, static_cast<uint16_t>(o.loopTick)};
+      p.loopsInAir = o.loopsInAir;
+      d->loopers.emplace_back(s, p);
+    }
     if (!o.free && !played.keepsObjects) {
       d->notApplicable.push_back(std::string(file.Word()) + " start " + StartName(s) +
                                  ": not free again on the sample data (" + o.fault + ", move " +
@@ -867,7 +1152,7 @@ Discovery Discover(EntryBattle& b, const File& file) {
   std::set<std::pair<int, int>> rootKeys;  // (move, place) once over all modes
   auto keep = [&](const std::map<uint16_t, Start>& found, std::vector<Start>* fresh) {
     for (const auto& [m, s] : found) {
-      const int where = s.place == Place::Ground ? 0 : 1;
+      const int where = Where(s);
       if (rootKeys.insert({m, where}).second) fresh->push_back(s);
     }
   };
@@ -904,6 +1189,17 @@ Discovery Discover(EntryBattle& b, const File& file) {
           fresh.push_back(s);
         }
       }
+      {
+        // The knock-down whose landing takes the other pose (some classes'
+        // moves set it on their opponent).
+        Start s;
+        s.kind = Start::ByHit;
+        s.place = Place::AirReaction;
+        s.move = M::AirHit;
+        s.hit = hits.air.at(M::AirHit);
+        s.hit.attackFlags |= AttackFlags::KnockdownVariant;
+        fresh.push_back(s);
+      }
       for (bool air : {false, true}) {
         for (uint16_t m : air ? std::vector<uint16_t>(std::begin(kAirGuards), std::end(kAirGuards))
                               : std::vector<uint16_t>(std::begin(kGroundGuards),
@@ -938,6 +1234,15 @@ Discovery Discover(EntryBattle& b, const File& file) {
     }
   }
   PlayStarts(b, file, cancels, 0, firstHash, false, &modeHashes, &d);
+  // In the moves that loop and read the fighter's input (woldane's hover,
+  // the runs): what starts there.
+  std::vector<Start> inLoops;
+  for (const auto& [looper, p] : d.loopers) {
+    std::map<uint16_t, Start> found;
+    ProbeAt(b, d.air, p, looper.gap, &found);
+    keep(found, &inLoops);
+  }
+  PlayStarts(b, file, inLoops, 0, firstHash, false, &modeHashes, &d);
   std::sort(missed.begin(), missed.end());
   missed.erase(std::unique(missed.begin(), missed.end()), missed.end());
   if (!missed.empty()) {
@@ -949,12 +1254,11 @@ Discovery Discover(EntryBattle& b, const File& file) {
                             ": commands 3-5 not given: no command recognizer or computer plan "
                             "writes them, so the game never starts the high jumps 10-12 by them");
   b.Reset();
-  std::vector<int> none;
   for (int e = 0; e < kMoveTableSize; ++e) {
-    if (d.startsOf.count(e) == 0 && !b.Saved()[e].sprites.empty()) none.push_back(e);
+    if (d.startsOf.count(e) == 0 && !b.Saved()[e].sprites.empty()) d.notTried.push_back(e);
   }
   d.notApplicable.push_back(std::string(file.Word()) +
-                            ": entries no start runs (not tried): " + Ranges(none));
+                            ": entries no start runs (not tried): " + Ranges(d.notTried));
   return d;
 }
 
@@ -968,7 +1272,7 @@ std::vector<Case> CasesOf(const Discovery& d, const EntryBattle& b, Durations du
     std::set<int> places;
     for (const Start& s : starts) {
       if (s.move != entry) continue;
-      const int where = s.place == Place::Ground ? 0 : 1;
+      const int where = Where(s);
       if (places.insert(where).second) chosen.push_back(s);
     }
     if (chosen.empty()) chosen.push_back(starts.front());
@@ -1003,6 +1307,113 @@ class EveryEntry : public ::testing::TestWithParam<Shard> {
 // Fewest cases a shard enumerates (half of the smallest file's, durations 0).
 constexpr size_t kMinCases = 40;
 
+// The entries of each file that no start runs, so not tried: an entry that
+// falls out of reach fails here, and so does one that comes into reach.
+// Common to the files: the high jumps 10-12 (their commands 3-5 are written
+// by nothing), entries the skeleton starts nowhere (17-49, 78-80, 85,
+// 87-95, 159-162, 500-504), the held poses 100-149 (the opponent's throws
+// and holds run them), and of each class the numbers its code starts
+// nowhere; korrin's second file runs only while its set is on.
+struct NotTried {
+  const char* word;
+  const char* entries;
+};
+constexpr NotTried kNotTried[] = {
+    {"korrin",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,210-219,222-229,235-249,"
+     "251-252,262,265-299,303-306,311-404,408,410,412-494,500-504"},
+    {"korrin2",
+     "2,4-6,8-255,259-302,306-307,311-399,405-412,415-418,429-504"},
+    {"pelm",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-199,215-219,222-249,252-255,264-299,"
+     "309-314,319-399,403-404,411-413,422-495,500-504"},
+    {"tulk",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,171-199,216-219,222-231,233-249,251,261-302,"
+     "310-314,318-400,402,405-408,421-422,428-495,500-504"},
+    {"seldrin",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,211-219,222-229,236-249,"
+     "262-299,310-399,425-495,500-504"},
+    {"rivosh",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,210,212-219,222-229,236-249,"
+     "262-268,274-299,310-404,410-411,421-495,500-504"},
+    {"quenla",
+     "11-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,210-219,222-249,255-258,"
+     "262-265,269-271,276-299,311-400,406-495,500-504"},
+    {"torvesk",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,210-215,217-219,222-249,"
+     "253-254,258-259,263-266,273-299,313-399,405,409-410,415-416,449-495,500-504"},
+    {"gorvane",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-199,210-219,222-249,259-299,312,314-399,"
+     "402,420,424,427-495,500-504"},
+    {"dralbe",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,171-177,179-199,210-219,222-249,257,271-299,"
+     "301-302,310-311,318-399,403,405-406,411-416,424-426,440-495,500-504"},
+    {"pembrall",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-199,210-219,222-249,257-258,268-299,"
+     "303-305,310,312,314,317-399,402,418,421-495,500-504"},
+    {"bastrel",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-178,180-199,210-219,222-249,253-256,258,"
+     "263,267,269-299,307-399,404,418-495,500-504"},
+    {"kesh",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,212,222,226-229,236-249,"
+     "256-257,271-302,316-329,331-403,407-408,412,420-421,423,427-443,447,450-494,500-504"},
+    {"EXkorrin",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,211-219,222-229,236-249,251,"
+     "254-255,262,265-269,271-299,306,311-403,408,410,412-418,429-495,500-504"},
+    {"woldaneB",
+     "10-12,17-19,21-49,78-80,85,87-95,100-149,159-162,172-177,182-199,211-219,222-229,233-249,"
+     "260,265-299,309-313,316-399,403,407,420,427,429-433,435-436,452-453,459,461-495,500-504"},
+    {"lisquet",
+     "11-12,17-49,78-80,85,87-95,100-149,159-162,165-166,172-199,210-249,251-252,254-255,"
+     "257-258,260-262,266-399,405-495,500-504"},
+    {"huvet",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,171-177,179-199,210-219,222-249,251-253,"
+     "263-399,406-495,500-504"},
+    {"yelbane",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,179-199,210-219,222-249,262-299,"
+     "303-399,403,416-495,500-504"},
+    {"frendal",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-199,209-249,253-399,404-495,500-504"},
+    // Its flight is 179-181 and its capture scenes 306-308: no code of it
+    // starts 182-199 or 309-313.
+    {"woldane",
+     "10-12,17-49,78-80,85,87-95,100-149,159-162,172-177,182-199,211-219,222-229,233-249,260,"
+     "266-299,309-313,317-399,403,407,427,429-433,435-436,453,461-495,500-504"},
+};
+
+std::string ExpectedNotTried(const char* word) {
+  for (const NotTried& n : kNotTried) {
+    if (std::strcmp(n.word, word) == 0) return n.entries;
+  }
+  return "(no row)";
+}
+
+// VDR_EVERY_ENTRY_CASES picks cases of a shard by their number (as a
+// failure names them, a comma list; "*" every case) to run alone after the
+// search for the starts, and prints each one's line with its result: a
+// failing case run alone comes to the result it came to in its shard.
+struct Picked {
+  bool some = false, print = false;
+  std::set<size_t> cases;
+};
+
+Picked PickedCases() {
+  Picked p;
+  const char* env = std::getenv("VDR_EVERY_ENTRY_CASES");
+  if (env == nullptr || *env == 0) return p;
+  p.print = true;
+  if (std::strcmp(env, "*") == 0) return p;
+  p.some = true;
+  for (const char* c = env; *c != 0;) {
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(c, &end, 10);
+    if (end == c) break;
+    p.cases.insert(n);
+    c = *end == ',' ? end + 1 : end;
+  }
+  return p;
+}
+
 TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
   const Shard& shard = GetParam();
   EntryBattle b(shard.file, data_->Path().string());
@@ -1014,6 +1425,8 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
   if (shard.file.cls != RosterClass::EXkorrin && !shard.file.second) {
     EXPECT_GT(d.startsOf.count(M::BoostCancel), 0u) << shard.file.Word();
   }
+  EXPECT_EQ(Ranges(d.notTried), ExpectedNotTried(shard.file.Word()))
+      << shard.file.Word() << ": the entries no start runs";
   const double found = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (shard.durations == Durations::Sample && shard.half == 0) {
     for (const std::string& n : d.notApplicable) std::printf("%s\n", n.c_str());
@@ -1021,29 +1434,82 @@ TEST_P(EveryEntry, EachMoveEndsOnEveryShapeOfItsEntry) {
   std::vector<Case> cases;
   const std::vector<Case> all = CasesOf(d, b, shard.durations);
   for (size_t i = shard.half; i < all.size(); i += kHalves) cases.push_back(all[i]);
-  size_t ran = 0, failed = 0;
-  for (const Case& c : cases) {
+  ASSERT_GE(cases.size(), kMinCases) << ShardName(shard);
+
+  // A case's verdict: null when the move started, the fighter came free
+  // and the entry showed.
+  auto run = [&](const Case& c, EntryBattle::Outcome* o, bool* fleeting) -> const char* {
     b.Edit(c.entry, c.frames, shard.durations);
-    EntryBattle::Outcome o;
     const bool entered = EnterMode(b, d, c.start.mode);
-    const bool started = entered && b.Run(c.start, d.air, &o);
+    const bool started = entered && b.Run(c.start, d.air, o, nullptr, true, c.entry);
+    *fleeting = b.Fleeting(c.entry);
     b.Restore(c.entry);
-    ++ran;
-    if (started && o.free) continue;
+    if (!entered) return "its mode was not entered";
+    if (!started) return "did not start";
+    if (!o->free) return o->fault;
+    if (!o->shown) return "its entry never showed";
+    return nullptr;
+  };
+  auto line = [&](size_t i, const EntryBattle::Outcome& o, const char* verdict) {
+    const Case& c = cases[i];
+    char result[20];
+    std::snprintf(result, sizeof result, "%016llx", static_cast<unsigned long long>(o.result));
+    return ShardName(shard) + " case " + std::to_string(i) + ": entry " +
+           std::to_string(c.entry) + " on " + std::to_string(c.frames) + " of " +
+           std::to_string(b.Saved()[c.entry].sprites.size()) + " frames, start " +
+           StartName(c.start) + ": " + (verdict ? verdict : "ends free, shown") + " (move " +
+           std::to_string(o.move) + " frame " + std::to_string(o.frame) + " y " +
+           std::to_string(o.y) + ", opponent in " + std::to_string(o.opponentMove) +
+           ", objects live " + Ranges(o.objects) + ", " + std::to_string(o.ticks) +
+           " ticks, result " + result + ")";
+  };
+
+  const Picked picked = PickedCases();
+  std::vector<uint64_t> results(cases.size(), 0);
+  size_t failed = 0, shown = 0;
+  // Fleeting entries that a move's own code, an object or the pad enters
+  // and leaves within one tick: nothing shows them, their cases check the
+  // rest.
+  std::set<int> unseenFleeting;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    if (picked.some && picked.cases.count(i) == 0) continue;
+    EntryBattle::Outcome o;
+    bool fleeting = false;
+    const char* verdict = run(cases[i], &o, &fleeting);
+    results[i] = o.result;
+    if (o.shown) ++shown;
+    if (picked.print) std::printf("%s\n", line(i, o, verdict).c_str());
+    if (verdict == nullptr) continue;
+    // (A start by the pad alone enters its move within a tick too.)
+    const bool byOwnStart = cases[i].start.move == cases[i].entry && !cases[i].start.holdOnly;
+    if (!o.shown && o.free && fleeting && !byOwnStart) {
+      unseenFleeting.insert(cases[i].entry);
+      continue;
+    }
     ++failed;
-    ADD_FAILURE() << shard.file.Word() << " entry " << c.entry << " on " << c.frames << " of "
-                  << b.Saved()[c.entry].sprites.size() << " frames, "
-                  << DurationsName(shard.durations) << ", start " << StartName(c.start) << ": "
-                  << (!entered ? "its mode was not entered" : !started ? "did not start" : o.fault)
-                  << " (move " << o.move << " frame " << o.frame << " y " << o.y
-                  << ", opponent in " << o.opponentMove << ", objects live " << Ranges(o.objects)
-                  << ", " << o.ticks << " ticks)";
+    ADD_FAILURE() << line(i, o, verdict);
   }
-  std::printf("%s: %zu cases, %zu failed (%.1f s finding the starts)\n", ShardName(shard).c_str(),
-              ran, failed, found);
-  RecordProperty("cases", std::to_string(ran));
-  EXPECT_EQ(ran, cases.size());
-  EXPECT_GE(cases.size(), kMinCases);
+  if (!unseenFleeting.empty()) {
+    std::printf("%s: not applicable, entries too short to outlast the tick a move or an object "
+                "enters them in (nothing shows them; their cases check that the fighter comes "
+                "free): %s\n",
+                ShardName(shard).c_str(),
+                Ranges(std::vector<int>(unseenFleeting.begin(), unseenFleeting.end())).c_str());
+  }
+  // Run again after all the others, in the other order, a case comes to
+  // what it came to before.
+  if (!picked.some) {
+    for (size_t i : {cases.size() - 1, cases.size() / 2, size_t{0}}) {
+      EntryBattle::Outcome o;
+      bool fleeting = false;
+      const char* verdict = run(cases[i], &o, &fleeting);
+      EXPECT_EQ(o.result, results[i]) << "run again: " << line(i, o, verdict);
+    }
+  }
+  EXPECT_FALSE(b.Leaky()) << ShardName(shard) << ": a reset left the battle otherwise";
+  std::printf("%s: %zu cases, %zu showed their entry, %zu failed (%.1f s finding the starts)\n",
+              ShardName(shard).c_str(), cases.size(), shown, failed, found);
+  RecordProperty("cases", std::to_string(cases.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryEntry, ::testing::ValuesIn(AllShards()),

@@ -3,7 +3,8 @@
 // their rising form and their landing, the charges' dash and slide, what the
 // enhanced moves cost in and out of the empowered mode, the calls, the
 // summon, the forward normals' pictures and cost, and which normals forget
-// a connect on which advance.
+// a connect on which advance; and, in computer matches on the sample data,
+// an air strike loaded with one short frame held at what its code needs.
 #include "tests/characters/tulk_fixture.h"
 
 namespace {
@@ -123,6 +124,47 @@ TEST(TulkAirStrike, LandsInto253WithoutAReset) {
     a.TicksIn(T::StrikeLanding);
     EXPECT_EQ(t.moveNumber, stick == 1 ? M::Crouch : M::StandUp);
   }
+}
+
+// Loaded with one frame of no duration, the air strike would end in the
+// tick it starts, before the frame that gives the fall its gravity; the
+// computer starts it again tick after tick and tulk, its gravity cleared,
+// rises off the stage. The loader holds the move at three frames of two
+// units, so a computer match on such data keeps tulk near the stage.
+TEST_F(TulkTest, OneShortAirStrikeFrameDoesNotCarryTheComputerOff) {
+  // Some 600 px is the highest tulk reaches in these matches; the strikes'
+  // rise passes 4,000.
+  constexpr int kOffStage = 2000;
+  int climbed = 0;  // the highest point over every match, in pixels
+  for (uint32_t seed = 1; seed <= 8 && climbed < kOffStage; ++seed) {
+    BattleSetup setup = TulkPair(1);  // against pelm
+    setup.cpu[0] = setup.cpu[1] = true;
+    setup.drawEveryFrame = false;
+    setup.hashTicks = false;
+    setup.seed = seed;
+    TulkBattle b(Folder(), setup);
+    ASSERT_TRUE(b.Ok());
+    TulkCharacter& t = *b.me;
+    SequenceEntry& s = t.sequenceTable[T::AirStrike];
+    const SpriteFrame first = s.frames[0];
+    s.AllocFrames(1);
+    s.frames[0] = first;
+    s.frames[0].duration = 0;
+    PatternEntry& p = t.patternTable[T::AirStrike];
+    const FrameRecord record = p.frames[0];
+    p.AllocFrames(1);
+    p.frames[0] = record;
+    EntryNeeds needs;
+    t.NeededFrames("tulk", needs);
+    HoldLastFrames(needs, t.sequenceTable, t.patternTable);
+    b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
+      climbed = std::max(climbed, static_cast<int>(-t.y));
+    });
+    for (int frame = 0; frame < 4000 && climbed < kOffStage && b.h->Run(1) == 1; ++frame) {
+    }
+    b.h->OnEveryTick({});
+  }
+  EXPECT_LT(climbed, kOffStage) << "tulk rose " << climbed << " px";
 }
 
 // The enhanced moves pay 1000 of the summon gauge in the empowered mode
