@@ -37,6 +37,7 @@ void CharacterBase::ResetMoveState() {
   cornerPushback = 0;
   attackResult = AttackResult::None;
   wasJustGuarded = 0;
+  heldPoseFromHit = 0;
   afterimage.Stop();
 }
 
@@ -50,6 +51,7 @@ void CharacterBase::ResetForMatch() {
   moveNumber = 0;
   frame = 0;
   frameTimer = 0;
+  heldPoseFromHit = 0;
   flashTicks = 0;
   superFlashTicks = 0;
   life = comboStartLife = comboBaseLife = shownLife = kFullLife;

@@ -242,6 +242,9 @@ class CharacterBase {
   int32_t noAirRecovery = 0;
   int32_t knockdownVariant = 0;
   int8_t throwProtection = 0;
+  // 1 while the fighter is in a held pose (100..149) that a hit's data named,
+  // not one a holder's code placed it in; every move start clears it.
+  uint8_t heldPoseFromHit = 0;
   float recoveryLock = 0;
   int16_t armourTimer = 0;
   int16_t noGuardTimer = 0;

@@ -70,6 +70,9 @@ void HashFighterInto(const CharacterBase& f, StateHash& h, bool withLevel) {
   h.Add(f.noAirRecovery);
   h.Add(f.knockdownVariant);
   h.Add(f.throwProtection);
+  // Only while set, so a match without such a pose keeps the hashes recorded
+  // for it.
+  if (f.heldPoseFromHit != 0) h.Add(f.heldPoseFromHit);
   h.Add(f.recoveryLock);
   h.Add(f.armourTimer);
   h.Add(f.noGuardTimer);

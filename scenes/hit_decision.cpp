@@ -127,15 +127,16 @@ int16_t NamedReaction(int16_t named, const CharacterBase& d) {
   return named >= 1 && d.RunsMove(named) ? named : 0;
 }
 
-uint16_t ReactionMove(const Attack& a, const CharacterBase& d) {
+bool IsHeldPose(uint16_t m) { return m >= MoveNumber::FirstHeld && m <= MoveNumber::LastHeld; }
+
+// `named`: the hit data named the move.
+uint16_t ReactionMove(const Attack& a, const CharacterBase& d, bool& named) {
   const FrameRecord& fa = *a.frame;
   const uint16_t def = a.def();
-  if (d.y < 0) {
-    const int16_t air = NamedReaction(fa.airHitMove, d);
-    return air >= 1 ? static_cast<uint16_t>(air) : MoveNumber::AirHit;
-  }
-  const int16_t ground = NamedReaction(fa.groundHitMove, d);
-  if (ground >= 1) return static_cast<uint16_t>(ground);
+  const int16_t reaction = NamedReaction(d.y < 0 ? fa.airHitMove : fa.groundHitMove, d);
+  named = reaction >= 1;
+  if (named) return static_cast<uint16_t>(reaction);
+  if (d.y < 0) return MoveNumber::AirHit;
   if ((def & FrameFlags::Standing) && (def & FrameFlags::Crouching)) return MoveNumber::AirHit;
   if (def & FrameFlags::Standing) {
     const int alt = (a.atk() & AttackFlags::ReactionAlt) ? 3 : 0;
@@ -158,9 +159,11 @@ void Hit(const Attack& a, CharacterBase& d) {
   const bool absorbed = ((def & FrameFlags::Armour) || d.armourTimer != 0) &&
                         !(atk & (AttackFlags::PiercesArmour | AttackFlags::Throw));
   if (!absorbed) {
-    d.moveNumber = ReactionMove(a, d);
+    bool named = false;
+    d.moveNumber = ReactionMove(a, d, named);
     if (!ownerHit) a.result() = AttackResult::Hit;
     d.ResetMoveState();
+    d.heldPoseFromHit = named && IsHeldPose(d.moveNumber) ? 1 : 0;
     d.FaceOpponent();
   } else {
     owner.comboCount = 0;
@@ -229,6 +232,7 @@ void Hit(const Attack& a, CharacterBase& d) {
   if (d.life <= 0 && d.koDelayTimer == 0) {
     d.moveNumber = static_cast<uint16_t>(NamedReaction(fa.airHitMove, d));
     d.ResetMoveState();
+    d.heldPoseFromHit = IsHeldPose(d.moveNumber) ? 1 : 0;
     d.FaceOpponent();
   }
 

@@ -706,10 +706,16 @@ void CommonFighterT<S>::LeaveHeldPose() {
 template <typename S>
 void CommonFighterT<S>::HeldPoseMove(MoveTick& t) {
   // The holder places the fighter and later changes its move; a holder that
-  // was hit, knocked out or is held itself first lets go.
+  // was hit or knocked out first lets go. A pose that a hit's data named has
+  // no code behind it to let go, only the hitter, which cannot while it is
+  // held itself: two fighters caught so on one tick would wait on each
+  // other for good. A pose that code placed waits for that code, though the
+  // holder be held: a scene or an object of the holder's lets it go.
   const CharacterBase* holder = Opponent();
-  if (holder->life <= 0 ||
-      (holder->moveNumber >= M::FirstHitReaction && holder->moveNumber <= M::LastHeld)) {
+  const uint16_t h = holder->moveNumber;
+  const bool holderHit = h >= M::FirstHitReaction && h <= M::Down;
+  const bool holderHeld = h >= M::FirstHeld && h <= M::LastHeld;
+  if (holder->life <= 0 || holderHit || (holderHeld && heldPoseFromHit != 0)) {
     LeaveHeldPose();
     return;
   }

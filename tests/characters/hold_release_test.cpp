@@ -1,6 +1,7 @@
 // A held fighter whose holder was hit or knocked out before letting go
-// leaves the pose instead of floating in it; a hold left early gives back
-// the knock-out delay it set.
+// leaves the pose instead of floating in it, and so does one that a hit's
+// data put in a held pose once its hitter is held itself; a hold left early
+// gives back the knock-out delay it set.
 #include <gtest/gtest.h>
 
 #include "tests/characters/pelm_fixture.h"
@@ -17,13 +18,18 @@ TEST(HeldPose, LeftWhenTheHolderIsHitOrOut) {
     uint16_t holderMove;
     int32_t holderLife;
     double y;
+    bool fromHit;  // the pose was named by a hit's data
     uint16_t expected;
   };
   const Case cases[] = {
-      {"holder holding", 221, kFullLife, -40, M::Grabbed},
-      {"holder hit, held in the air", M::StandHitMedium, kFullLife, -40, M::Fall},
-      {"holder knocked down, held on the ground", M::Down, kFullLife, 0, M::Stand},
-      {"holder out of life", 221, 0, -40, M::Fall},
+      {"holder holding", 221, kFullLife, -40, false, M::Grabbed},
+      {"holder hit, held in the air", M::StandHitMedium, kFullLife, -40, false, M::Fall},
+      {"holder knocked down, held on the ground", M::Down, kFullLife, 0, false, M::Stand},
+      {"holder out of life", 221, 0, -40, false, M::Fall},
+      // Code placed the pose: that code (a scene, an object) lets it go.
+      {"holder held itself", 121, kFullLife, -40, false, M::Grabbed},
+      {"hitter holding", 221, kFullLife, -40, true, M::Grabbed},
+      {"hitter held itself", M::Grabbed, kFullLife, 0, true, M::Stand},
   };
   for (const Case& c : cases) {
     Arena a;
@@ -33,6 +39,7 @@ TEST(HeldPose, LeftWhenTheHolderIsHitOrOut) {
     a.other().moveNumber = c.holderMove;
     a.other().life = c.holderLife;
     a.me().moveNumber = M::Grabbed;
+    a.me().heldPoseFromHit = c.fromHit ? 1 : 0;
     a.me().y = c.y;
     a.me().vy = 0;
     a.me().ay = 0;  // the throw stopped all motion

@@ -380,6 +380,41 @@ TEST_F(HeadlessToolTest, ComputerPlanOnSampleDataIsKeptUntilItIsCarriedOut) {
   EXPECT_EQ(found, std::size(kExpected)) << LastLine(r.out);
 }
 
+// WoldaneB's capture scene holds woldane in pose 122, and woldane's trap
+// catches woldaneB in pose 121 before the scene lets go: both are in held
+// poses at once, each placed by the other's code. WoldaneB stays caught
+// until the trap drops it from above, and woldane lets go only then.
+TEST_F(HeadlessToolTest, TwoFightersHeldByEachOthersCodeWaitForThatCode) {
+  const ToolRun r = Tool({Data(), "--battle", "18", "24", "4", "--cpu", "both", "--level", "2",
+                          "--seed", "12", "--frames", "3500", "--trace", At("held.txt")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct Line {
+    const char* tick;
+    const char* fight;
+  };
+  static constexpr Line kExpected[] = {
+      {"10307", "121\t0\t230\t0\t0.000\t0.000\t8219\t62\t373.100\t0\t1\t2"
+                "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t44\t2"},
+      {"10341", "121\t3\t230\t0\t0.000\t0.000\t8219\t62\t373.100\t0\t0\t1"
+                "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t10\t2"},
+      {"10342", "59\t0\t420\t-480\t0.000\t0.000\t8219\t62\t373.100\t0\t0\t1"
+                "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t9\t1"},
+      {"10352", "59\t1\t400\t-498\t-2.000\t-1.680\t8219\t92\t373.100\t0\t0\t1"
+                "\t9\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.500\t0\t0\t1"},
+      {"10500", "158\t1\t190\t-573\t-1.000\t1.525\t8219\t92\t398.900\t0\t0\t0"
+                "\t2\t4\t391\t0\t-0.800\t0.000\t9481\t890\t639.300\t0\t0\t1"},
+  };
+  std::istringstream trace(ReadText(At("held.txt")));
+  size_t found = 0;
+  for (std::string line; std::getline(trace, line) && found < std::size(kExpected);) {
+    const Line& want = kExpected[found];
+    if (line.rfind(std::string(want.tick) + "\t", 0) != 0) continue;
+    EXPECT_EQ(line.substr(line.find('\t') + 1), want.fight) << "tick " << want.tick;
+    ++found;
+  }
+  EXPECT_EQ(found, std::size(kExpected)) << LastLine(r.out);
+}
+
 // A played recording whose match was decided reports the winner that the
 // recording reported.
 TEST_F(HeadlessToolTest, PlayedDecidedMatchReportsItsWinner) {
