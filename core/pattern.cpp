@@ -301,41 +301,37 @@ std::string LengthenedList(const std::vector<PatternFileNotes::Lengthened>& entr
   return out;
 }
 
+// What is wrong with the file as a whole; `shown` names what its entries
+// carry (a class's moves, or animations).
+void FileFaults(const PatternFileNotes& notes, const std::string& shown,
+                std::vector<std::string>& parts) {
+  if (!notes.opened) {
+    parts.push_back("cannot be read (missing or unreadable); its " + shown + " show nothing");
+  } else if (notes.declared <= 0 && notes.read == 0) {
+    parts.push_back(notes.declared == 0 ? "holds no entries; its " + shown + " show nothing"
+                                        : "garbled (an entry count of " +
+                                              std::to_string(notes.declared) + "); its " +
+                                              shown + " show nothing");
+  } else if (notes.read < notes.declared) {
+    parts.push_back("cut short: " + std::to_string(notes.read) + " of its " +
+                    std::to_string(notes.declared) + " entries read; the " + shown +
+                    " of the rest show nothing");
+  }
+}
+
 }  // namespace
 
 std::string PatternFileWarning(const char* path, const PatternFileNotes& notes) {
   std::vector<std::string> parts;
   if (notes.classFile) {
-    if (!notes.opened) {
-      parts.push_back("cannot be read (missing or unreadable); its moves show nothing");
-    } else if (notes.declared <= 0 && notes.read == 0) {
-      parts.push_back(notes.declared == 0 ? "holds no entries; its moves show nothing"
-                                          : "garbled (an entry count of " +
-                                                std::to_string(notes.declared) +
-                                                "); its moves show nothing");
-    } else if (notes.read < notes.declared) {
-      parts.push_back("cut short: " + std::to_string(notes.read) + " of its " +
-                      std::to_string(notes.declared) +
-                      " entries read; the moves of the rest show nothing");
-    }
+    FileFaults(notes, "moves", parts);
     if (notes.badIndices > 0) {
       parts.push_back("garbled: " + std::to_string(notes.badIndices) +
                       (notes.badIndices == 1 ? " entry" : " entries") + " numbered outside 0-" +
                       std::to_string(kMoveTableSize - 1) + " skipped");
     }
   } else if (notes.animationFile) {
-    if (!notes.opened) {
-      parts.push_back("cannot be read (missing or unreadable); its animations show nothing");
-    } else if (notes.declared <= 0) {
-      parts.push_back(notes.declared == 0 ? "holds no entries; its animations show nothing"
-                                          : "garbled (an entry count of " +
-                                                std::to_string(notes.declared) +
-                                                "); its animations show nothing");
-    } else if (notes.read < notes.declared) {
-      parts.push_back("cut short: " + std::to_string(notes.read) + " of its " +
-                      std::to_string(notes.declared) +
-                      " entries read; the animations of the rest show nothing");
-    }
+    FileFaults(notes, "animations", parts);
   }
   if (!notes.held.empty()) {
     parts.push_back("entries shorter than their moves need show their last frame for the "

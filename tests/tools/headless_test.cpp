@@ -349,6 +349,27 @@ TEST_F(HeadlessToolTest, ComputerPlanForAMoveThatShowsNothingIsGivenUp) {
   EXPECT_EQ(LastLine(r.out).find("winner=none"), std::string::npos) << LastLine(r.out);
 }
 
+// A trace line's fight columns (all but the tick) at a tick.
+struct TraceLine {
+  const char* tick;
+  const char* fight;
+};
+
+// Every line of `expected`, in order of their ticks, stands in the trace.
+template <size_t N>
+void ExpectTraceLines(const std::string& text, const TraceLine (&expected)[N],
+                      const std::string& out) {
+  std::istringstream trace(text);
+  size_t found = 0;
+  for (std::string line; std::getline(trace, line) && found < N;) {
+    const TraceLine& want = expected[found];
+    if (line.rfind(std::string(want.tick) + "\t", 0) != 0) continue;
+    EXPECT_EQ(line.substr(line.find('\t') + 1), want.fight) << "tick " << want.tick;
+    ++found;
+  }
+  EXPECT_EQ(found, N) << LastLine(out);
+}
+
 // Woldane's plan to hold up and air-dash out of a jump is made in flight or
 // standing and carried out only from a jump, so on the sample data it stands
 // for thousands of ticks while woldane fights. Here it ends in the air dash
@@ -357,11 +378,7 @@ TEST_F(HeadlessToolTest, ComputerPlanOnSampleDataIsKeptUntilItIsCarriedOut) {
   const ToolRun r = Tool({Data(), "--battle", "24", "8", "3", "--cpu", "both", "--seed", "7",
                           "--frames", "6000", "--trace", At("kept.txt")});
   ASSERT_EQ(r.status, 0) << r.err;
-  struct Line {
-    const char* tick;
-    const char* fight;
-  };
-  static constexpr Line kExpected[] = {
+  static constexpr TraceLine kExpected[] = {
       {"17517", "5\t3\t274\t-41\t1.000\t-2.785\t4599\t1966\t293.600\t0\t0\t2"
                 "\t9\t1\t555\t-60\t-1.000\t6.340\t858\t208\t821.900\t0\t0\t0"},
       {"17518", "165\t0\t276\t-41\t2.000\t0.000\t4599\t1966\t293.900\t0\t0\t2"
@@ -369,15 +386,7 @@ TEST_F(HeadlessToolTest, ComputerPlanOnSampleDataIsKeptUntilItIsCarriedOut) {
       {"18000", "204\t4\t582\t0\t0.000\t0.000\t4599\t2152\t438.500\t2\t0\t3"
                 "\t150\t2\t619\t0\t-0.360\t0.000\t494\t253\t876.500\t0\t0\t0"},
   };
-  std::istringstream trace(ReadText(At("kept.txt")));
-  size_t found = 0;
-  for (std::string line; std::getline(trace, line) && found < std::size(kExpected);) {
-    const Line& want = kExpected[found];
-    if (line.rfind(std::string(want.tick) + "\t", 0) != 0) continue;
-    EXPECT_EQ(line.substr(line.find('\t') + 1), want.fight) << "tick " << want.tick;
-    ++found;
-  }
-  EXPECT_EQ(found, std::size(kExpected)) << LastLine(r.out);
+  ExpectTraceLines(ReadText(At("kept.txt")), kExpected, r.out);
 }
 
 // WoldaneB's capture scene holds woldane in pose 122, and woldane's trap
@@ -388,11 +397,7 @@ TEST_F(HeadlessToolTest, TwoFightersHeldByEachOthersCodeWaitForThatCode) {
   const ToolRun r = Tool({Data(), "--battle", "18", "24", "4", "--cpu", "both", "--level", "2",
                           "--seed", "12", "--frames", "3500", "--trace", At("held.txt")});
   ASSERT_EQ(r.status, 0) << r.err;
-  struct Line {
-    const char* tick;
-    const char* fight;
-  };
-  static constexpr Line kExpected[] = {
+  static constexpr TraceLine kExpected[] = {
       {"10307", "121\t0\t230\t0\t0.000\t0.000\t8219\t62\t373.100\t0\t1\t2"
                 "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t44\t2"},
       {"10341", "121\t3\t230\t0\t0.000\t0.000\t8219\t62\t373.100\t0\t0\t1"
@@ -404,15 +409,7 @@ TEST_F(HeadlessToolTest, TwoFightersHeldByEachOthersCodeWaitForThatCode) {
       {"10500", "158\t1\t190\t-573\t-1.000\t1.525\t8219\t92\t398.900\t0\t0\t0"
                 "\t2\t4\t391\t0\t-0.800\t0.000\t9481\t890\t639.300\t0\t0\t1"},
   };
-  std::istringstream trace(ReadText(At("held.txt")));
-  size_t found = 0;
-  for (std::string line; std::getline(trace, line) && found < std::size(kExpected);) {
-    const Line& want = kExpected[found];
-    if (line.rfind(std::string(want.tick) + "\t", 0) != 0) continue;
-    EXPECT_EQ(line.substr(line.find('\t') + 1), want.fight) << "tick " << want.tick;
-    ++found;
-  }
-  EXPECT_EQ(found, std::size(kExpected)) << LastLine(r.out);
+  ExpectTraceLines(ReadText(At("held.txt")), kExpected, r.out);
 }
 
 // A played recording whose match was decided reports the winner that the
