@@ -295,6 +295,17 @@ struct Start {
   bool holdOnly = false;
 };
 
+// A start by input at a prelude's point, `gap` from the opponent.
+Start PreludeStart(const Prelude& p, uint16_t move, double gap) {
+  Start s;
+  s.kind = Start::ByInput;
+  s.place = p.place;
+  s.move = move;
+  s.gap = gap;
+  s.prelude = p;
+  return s;
+}
+
 uint8_t StickMask(int8_t x, int8_t y) {
   return static_cast<uint8_t>((x > 0 ? button::Right : 0) | (x < 0 ? button::Left : 0) |
                               (y > 0 ? button::Down : 0) | (y < 0 ? button::Up : 0));
@@ -1046,13 +1057,8 @@ void ProbeAt(EntryBattle& b, const AirPose& air, const Prelude& p, double gap,
       b.SetInput({});
       const uint16_t m = f.moveNumber;
       if (m == p.move || found->count(m) != 0) return;
-      Start s;
-      s.kind = Start::ByInput;
-      s.place = p.place;
+      Start s = PreludeStart(p, m, gap);
       s.input = in;
-      s.move = m;
-      s.gap = gap;
-      s.prelude = p;
       found->emplace(m, s);
     });
     mark.Put(f);
@@ -1072,12 +1078,7 @@ void ProbeAt(EntryBattle& b, const AirPose& air, const Prelude& p, double gap,
       const uint16_t m = b.HeldInto();
       b.Reset();
       if (m == 0 || found->count(m) != 0) continue;
-      Start s;
-      s.kind = Start::ByInput;
-      s.place = p.place;
-      s.move = m;
-      s.gap = gap;
-      s.prelude = p;
+      Start s = PreludeStart(p, m, gap);
       s.hold = mask;
       s.holdOnly = true;
       found->emplace(m, s);
