@@ -280,6 +280,27 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
   }
 }
 
+// A replay folder that cannot be entered makes every slot unreadable alike:
+// all show as taken, and the folder is named in one line, not one a slot.
+TEST_F(ReplayMenuTest, FolderThatCannotBeReadIsNamedOnce) {
+  fs::remove_all(dir_ / "replay");
+  fs::create_directory_symlink("replay", dir_ / "replay");
+  testing::internal::CaptureStderr();
+  Start(GameMode::Replay);
+  Run(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "replay: warning: cannot be read; every replay slot shows as taken, without labels, "
+            "and none can be played or recorded\n");
+  CharacterSelectScene& s = Select();
+  for (int p = 0; p < 9; ++p) {
+    for (int e = 0; e < 9; ++e) {
+      EXPECT_EQ(s.slotPresent[p][e], 1) << p << "-" << e;
+      EXPECT_FALSE(HasReplayLabel(s.slotIds[p][e][0]));
+    }
+  }
+}
+
 // The menu with two present slots, one of them opened for the overwrite
 // question.
 TEST_F(ReplayMenuTest, MenuMatchesGolden) {
