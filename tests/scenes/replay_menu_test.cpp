@@ -266,7 +266,10 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     // Both the slot and the refusal name the file.
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read"), std::string::npos) << said;
-    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused"), std::string::npos) << said;
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused (リプレイファイルの読み込みに失敗しました。); "
+                        "the game goes back to the replay menu\n"),
+              std::string::npos)
+        << said;
     ASSERT_EQ(s.replayMenuState, ReplayMenuState::Browse);
 
     OpenSubMenu();
