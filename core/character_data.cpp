@@ -68,7 +68,7 @@ void CharacterBase::LoadSprites() {
   std::vector<uint8_t> image;
   const std::string path = dir + "\\" + dir + ".dat";
   if (graphicsDevice != nullptr && !ReadWholeFile(path, image)) {
-    WarnAboutFile(path, kUnreadablePictures);
+    WarnAboutFileOnce(path, kUnreadablePictures);
   } else if (graphicsDevice != nullptr) {
     const int side = playerIndex == 1 ? 1 : 0;
     DecodePictureFile(*graphicsDevice, image.data(), image.size(), count, kCharacterRunMarker,
@@ -86,13 +86,19 @@ void CharacterBase::LoadColours() {
   const int first = 95 + kOwnColours * side;
   // A palette number from outside the six variants falls back to the first.
   const int variant = paletteNumber < kPaletteVariants ? paletteNumber : 0;
+  const std::string dat = dir + "\\" + dir + ".dat";
   if (game->useEditedPalette[side]) {
     const std::string pal = dir + "\\" + dir + std::to_string(variant + 1) + ".pal";
     if (graphicsDevice->LoadPaletteFromDat(game->palette, pal.c_str(), 0, first, kOwnColours)) {
       return;
     }
+    // None saved for this colour is the usual case; one that is there but
+    // cannot be read is named.
+    if (!PathIsAbsent(pal)) {
+      WarnAboutFileOnce(pal, "cannot be read; the fighter takes that colour's default colours "
+                             "instead");
+    }
   }
-  const std::string dat = dir + "\\" + dir + ".dat";
   graphicsDevice->LoadPaletteFromDat(game->palette, dat.c_str(), kOwnColours * variant, first,
                                      kOwnColours);
 }

@@ -176,7 +176,7 @@ int GameSystem::LoadPicture(SurfacePtr* out, const char* path, int32_t rleMarker
   if (!graphics || !path) return 0;
   std::vector<uint8_t> image;
   if (!ReadWholeFile(path, image)) {
-    WarnAboutFile(path, kUnreadablePictures);
+    WarnAboutFileOnce(path, kUnreadablePictures);
     return 0;
   }
   const size_t offset = FirstRecordOffset(image.data(), image.size());
@@ -186,7 +186,7 @@ int GameSystem::LoadPicture(SurfacePtr* out, const char* path, int32_t rleMarker
                                                static_cast<uint8_t>(rleMarker),
                                                static_cast<uint8_t>(colourBase));
   if (used > 0 && *out) return 1;
-  WarnAboutFile(path, kUndecodablePicture);
+  WarnAboutFileOnce(path, kUndecodablePicture);
   return 0;
 }
 
@@ -208,7 +208,7 @@ void GameSystem::LoadEffectGraphics() {
   // A missing file fails at picture 0 like an unreadable one: one message.
   std::vector<uint8_t> image;
   const bool read = ReadWholeFile(kEffectPicturePath, image);
-  if (!read) WarnAboutFile(kEffectPicturePath, kUnreadablePictures);
+  if (!read) WarnAboutFileOnce(kEffectPicturePath, kUnreadablePictures);
   DecodePictureFile(*graphics, image.data(), image.size(), kEffectPictures, 81, 175, false,
                     pictures, read ? kEffectPicturePath : nullptr);
 

@@ -50,7 +50,7 @@ void StageAnimation::LoadPictures() {
     image.clear();
     const std::string path = folder + PictureNumber(i) + ".dat";
     if (!ReadWholeFile(path, image)) {
-      WarnAboutFile(path, kUnreadablePictures);
+      WarnAboutFileOnce(path, kUnreadablePictures);
       continue;
     }
     const size_t offset = FirstRecordOffset(image.data(), image.size());
@@ -59,7 +59,7 @@ void StageAnimation::LoadPictures() {
                          ? 0
                          : graphics->DecodeImage(&pictures[i], image.data() + offset,
                                                  image.size() - offset, 0, 1);
-    if (used <= 0) WarnAboutFile(path, kUndecodablePicture);
+    if (used <= 0) WarnAboutFileOnce(path, kUndecodablePicture);
   }
   keyColour = graphics != nullptr && lastPicture >= 0 ? graphics->GetKeyColour(pictures[0].get())
                                                        : 0;

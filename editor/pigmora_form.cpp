@@ -18,8 +18,8 @@ const char* const kMsgPictureSize =
     "あります。";
 const char* const kMsgPaletteRead = "パレットファイルの読み込みに失敗しました。";
 const char* const kMsgNoPalette =
-    "パレットファイルが読み出せません。\nこのツールは、VDR.exeと同じフォルダ内から起動させてくださ"
-    "い。";
+    "パレットファイルが読み出せません。\nこのツールは、vdrと同じフォルダ内から起動させてください"
+    "。";
 const char* const kMsgNoSystemPalette = "システムパレットファイルが開けません";
 const char* const kMsgFixed = "固定パレットです。この色は変更することができません";
 const char* const kMsgBackground = "システム色です。この色は変更しないでください";
@@ -600,18 +600,19 @@ void TmainForm::ChangeChrNo() {
   }
   StopAnimation();
   currentChar_ = chrNameItem_;
-  if (!LoadPalette(currentChar_, PaletteNumber()) ||
-      !LoadPictureFile(CharPictureFile[currentChar_])) {
+  // The box names no file; standard error does, as the editor ends.
+  const std::string picture = CharPictureFile[currentChar_];
+  const auto end = [&](const char* what) {
+    WarnAboutFile(ResolvePath(picture), std::string(what) + "; the editor ends");
     endRequested_ = true;
-    return;
-  }
+  };
+  // Without a saved palette the colours come from the picture file.
+  if (!LoadPalette(currentChar_, PaletteNumber())) return end("its colours cannot be read");
+  if (!LoadPictureFile(picture)) return end("cannot be read");
   backgroundIndex_ = PictureByteAt(int64_t{PoseStillOffset[currentChar_][0]} + 4);
   ClearPictureView();
   currentOffset_ = StillOffset();
-  if (!DrawPicture(currentOffset_, false)) {
-    endRequested_ = true;
-    return;
-  }
+  if (!DrawPicture(currentOffset_, false)) return end("its still picture cannot be drawn");
   selectedIndex_ = 0;
   DrawPaletteGrid();
 }

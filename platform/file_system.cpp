@@ -99,11 +99,39 @@ bool PathIsAbsent(const std::string& path) {
   return errno == ENOENT || errno == ENOTDIR;
 }
 
+bool FolderOfPathIsUnreachable(const std::string& path) {
+  // lstat needs no right on the file itself: a failure other than "not
+  // there" comes from the folders above it.
+  struct stat st;
+  if (lstat(ResolvePath(path).c_str(), &st) == 0) return false;
+  return errno != ENOENT && errno != ENOTDIR;
+}
+
+namespace {
+std::vector<std::string>& SaidFileWarnings() {
+  static std::vector<std::string> said;
+  return said;
+}
+}  // namespace
+
 void WarnAboutFile(const std::string& path, const std::string& what) {
   std::string shown = path;
   std::replace(shown.begin(), shown.end(), '\\', '/');
   std::fprintf(stderr, "%s: warning: %s\n", shown.c_str(), what.c_str());
 }
+
+void WarnAboutFileOnce(const std::string& path, const std::string& what) {
+  std::string key = path;
+  std::replace(key.begin(), key.end(), '\\', '/');
+  key += '\n';
+  key += what;
+  std::vector<std::string>& said = SaidFileWarnings();
+  if (std::find(said.begin(), said.end(), key) != said.end()) return;
+  said.push_back(key);
+  WarnAboutFile(path, what);
+}
+
+void ForgetFileWarnings() { SaidFileWarnings().clear(); }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
   out.clear();

@@ -22,6 +22,15 @@ bool PathIsAbsent(const std::string& path);
 // Names a file the program could not use on standard error:
 // "<path written with '/'>: warning: <what>".
 void WarnAboutFile(const std::string& path, const std::string& what);
+// The same for what stays true of a file however often it is used (missing,
+// unreadable, not writable): said once a run for each path and text, so a
+// file both fighters or every match use is named once.
+void WarnAboutFileOnce(const std::string& path, const std::string& what);
+// A new run: every file may be named again.
+void ForgetFileWarnings();
+// True when `path` cannot be reached because of a folder on the way to it (no
+// search permission, a looping link): every file in that folder fails alike.
+bool FolderOfPathIsUnreachable(const std::string& path);
 // Reads the whole regular file; false when it cannot be opened or read.
 // `maxBytes` guards against absurd files.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,

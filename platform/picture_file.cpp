@@ -29,8 +29,9 @@ int DecodePictureFile(GraphicsDevice& device, const uint8_t* image, size_t size,
       // picture, so one message and the rest of the file is left alone.
       ShowMessageBox(std::to_string(i).c_str(), "");
       if (path != nullptr) {
-        WarnAboutFile(path, "picture " + std::to_string(i) + " of " + std::to_string(count) +
-                                " cannot be decoded; it and the later ones are not shown");
+        WarnAboutFileOnce(path, "picture " + std::to_string(i) + " of " +
+                                    std::to_string(count) +
+                                    " cannot be decoded; it and the later ones are not shown");
       }
       return i;
     }

@@ -105,7 +105,8 @@ void ReplayStream::FailRead() {
   readFailed_ = true;
   ShowMessageBox(kReadFailedText, kReadFailedCaption);
   if (!readPath_.empty()) {
-    WarnAboutFile(readPath_, std::string("not played to its end (") + kReadFailedText + ")");
+    WarnAboutFile(readPath_, std::string("not played to its end (") + kReadFailedText +
+                                 "); the playback ends here");
   }
 }
 
@@ -115,7 +116,8 @@ void ReplayStream::FailWrite() {
   writeFailed = true;
   ShowMessageBox(kWriteFailedText, kWriteFailedCaption);
   if (!targetPath_.empty()) {
-    WarnAboutFile(targetPath_, std::string("not recorded (") + kWriteFailedText + ")");
+    WarnAboutFile(targetPath_, std::string("not recorded (") + kWriteFailedText +
+                                   "); the slot stays as it was");
   }
 }
 

@@ -63,7 +63,7 @@ bool droppingSaid = false;
 int DropSettingsChange() {
   if (!droppingSaid) {
     droppingSaid = true;
-    WarnAboutFile(kSettingsFile, "cannot be written; settings changes are not kept");
+    WarnAboutFile(kSettingsFile, "cannot be written; settings changes are kept for this run only");
   }
   return 0;
 }
@@ -92,6 +92,29 @@ int WriteSettingByte(int index, uint8_t value) {
                                                                     : DropSettingsChange();
 }
 
+void ReportUnusableSettings() {
+  off_t size = 0;
+  const int fd = OpenSettings(size);
+  if (fd >= 0) {
+    close(fd);
+    return;
+  }
+  if (PathIsAbsent(kSettingsFile)) return;  // no settings to keep: nothing to say
+  // Named here, its changes later go without another line.
+  droppingSaid = true;
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(kSettingsFile, bytes, size_t{1} << 20)) {
+    // Read-only: its settings bytes count as missing, key set 0 still loads.
+    WarnAboutFile(kSettingsFile,
+                  "cannot be written; the game runs on the default settings with the file's "
+                  "first key set, and settings changes are kept for this run only");
+  } else {
+    WarnAboutFile(kSettingsFile,
+                  "cannot be read; the game runs on its built-in keys and default settings, "
+                  "and settings changes are kept for this run only");
+  }
+}
+
 void CharacterRecord::Save(const char* dir) const {
   const int32_t values[9] = {timesPlayed,  versusWins,   versusLosses, bestScoreLow,
                              bestScoreHigh, unusedCounter, bestMaxCombo, bestMaxComboDamage, 0};
@@ -100,7 +123,14 @@ void CharacterRecord::Save(const char* dir) const {
     uint32_t v = static_cast<uint32_t>(values[i]);
     for (int b = 0; b < 4; ++b) bytes[i * 4 + b] = static_cast<uint8_t>(v >> (8 * b));
   }
-  WriteFileAtomic(RecordPath(dir), bytes, sizeof bytes);  // a missing folder is skipped
+  const std::string path = RecordPath(dir);
+  if (WriteFileAtomic(path, bytes, sizeof bytes)) return;
+  // A missing folder is skipped silently; one that stands there but takes no
+  // file loses what was counted, and that is said.
+  const size_t slash = path.find_last_of('\\');
+  if (PathIsAbsent(path.substr(0, slash))) return;
+  WarnAboutFileOnce(path, "cannot be written; the record stays as it was and this run's counts "
+                          "are lost");
 }
 
 bool CharacterRecord::Load(const char* dir) {
@@ -109,7 +139,7 @@ bool CharacterRecord::Load(const char* dir) {
   BinaryFile file(path.c_str(), BinaryFile::kRead);
   if (!file.IsOpen()) {
     if (PathIsAbsent(path)) return true;
-    WarnAboutFile(path, "cannot be read; the record is left as it is");
+    WarnAboutFileOnce(path, "cannot be read; the record is left as it is and counts nothing");
     return false;
   }
   uint8_t bytes[kRecordBytes] = {};

@@ -11,6 +11,9 @@ uint8_t ReadSettingByte(int index);
 // Returns 1 when written; 0 when the file is missing, too short, or `index`
 // lies beyond its end (nothing changes then).
 int WriteSettingByte(int index, uint8_t value);
+// At start-up: names a key.ini that stands there but cannot be used (the
+// game then runs on the defaults) on standard error.
+void ReportUnusableSettings();
 
 struct CharacterRecord {
   int32_t timesPlayed = 0;
@@ -22,6 +25,8 @@ struct CharacterRecord {
   int32_t bestMaxCombo = 0;
   int32_t bestMaxComboDamage = 0;
 
+  // A record that cannot be written where its folder stands is named on
+  // standard error (once a run); a missing folder is skipped silently.
   void Save(const char* dir) const;
   // False when a record file stands there but cannot be read (a folder, a
   // FIFO, no permission, a looping link): the counters are then 0 and the

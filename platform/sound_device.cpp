@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kCaption = "DS";
+constexpr const char* kNoDeviceText = "DirectSoundオブジェクトが生成できません";
 
 int32_t GainFromVolume(int32_t volume) {
   if (volume >= 0) return 32768;
@@ -39,10 +40,17 @@ SoundDevice::~SoundDevice() { Release(); }
 int SoundDevice::Init() {
   if (platform::Headless()) return 0;
   if (audioDevice_ != 0) return 0;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    ShowMessageBox("DirectSoundオブジェクトが生成できません", kCaption);
+  // The box waits for its answer; the line says the same where no one sees
+  // the box, and why.
+  const auto fail = [] {
+    const std::string why = SDL_GetError();
+    ShowMessageBox(kNoDeviceText, kCaption);
+    WarnAboutFile("sound device", std::string("cannot be opened (") + kCaption + ": " +
+                                      kNoDeviceText + (why.empty() ? "" : "; " + why) +
+                                      "); the game runs silent");
     return 1;
-  }
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail();
   audioStarted_ = true;
   SDL_AudioSpec want{};
   want.freq = kOutputRate;
@@ -55,10 +63,11 @@ int SoundDevice::Init() {
   // No changes allowed: SDL converts to whatever the hardware wants.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) {
+    const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted_ = false;
-    ShowMessageBox("DirectSoundオブジェクトが生成できません", kCaption);
-    return 1;
+    SDL_SetError("%s", why.c_str());
+    return fail();
   }
   // Channels may already hold sounds; the callback takes the lock from now on.
   {
@@ -121,7 +130,7 @@ uint16_t SoundDevice::LoadWavFromMemory(const uint8_t* bytes, size_t size, const
   const auto refuse = [path](const char* text) {
     ShowMessageBox(text, kCaption);
     if (path != nullptr) {
-      WarnAboutFile(path, std::string("not loaded (") + kCaption + ": " + text + ")");
+      WarnAboutFileOnce(path, std::string("not loaded (") + kCaption + ": " + text + ")");
     }
     return NoChannel;
   };

@@ -187,7 +187,8 @@ bool LoadingScene::SetUpBattle() {
 
 void LoadingScene::RefuseReplay(const std::string& path) {
   // The refusal's message box names no file; this line does.
-  WarnAboutFile(path, std::string("refused (") + kReplayRefusedText + ")");
+  WarnAboutFile(path, std::string("refused (") + kReplayRefusedText +
+                          "); the game goes back to the replay menu");
   gameSystem->replay.Close();
   gameSystem->replayMode = 0;
 }

@@ -76,6 +76,8 @@ Scene* Program::CreateScene(uint8_t slot) {
 
 bool Program::Start() {
   if (platformStarted_) return true;
+  // Each run names the files it cannot use anew.
+  ForgetFileWarnings();
   if (options_.virtualClock) {
     UseVirtualClock(options_.virtualClockStart);
   } else {
@@ -102,6 +104,7 @@ bool Program::Start() {
   // the loop.
   startFailed_ = platform::CloseRequested();
 
+  ReportUnusableSettings();
   const uint8_t keySet = ReadSettingByte(kKeySetByte);
   if (keySet != 0) {
     input.LoadKeySet(keySet);

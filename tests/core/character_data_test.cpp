@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "tests/core/test_fighter.h"
@@ -78,9 +79,23 @@ TEST_F(CharacterDataTest, FirstPreparationLoadsEverythingLaterOnesOnlyColours) {
   f.PrepareForMatch();
   EXPECT_TRUE(SameColour(battle.game->palette[174], edited[39]));
   EXPECT_TRUE(SameColour(battle.game->palette[94], {}));  // nothing outside the side's range
-  f.paletteNumber = 1;  // testman2.pal is missing
+  f.paletteNumber = 1;  // testman2.pal is missing: silently the second colours
+  ForgetFileWarnings();
+  testing::internal::CaptureStderr();
   f.PrepareForMatch();
   EXPECT_TRUE(SameColour(battle.game->palette[135], colours[40]));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // One that stands there but cannot be read is named, once for all matches.
+  ASSERT_TRUE(MakeDirectories("testman/testman2.pal"));
+  testing::internal::CaptureStderr();
+  for (int match = 0; match < 2; ++match) {
+    battle.game->palette[135] = {};
+    f.PrepareForMatch();
+    EXPECT_TRUE(SameColour(battle.game->palette[135], colours[40]));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "testman/testman2.pal: warning: cannot be read; the fighter takes that colour's "
+            "default colours instead\n");
   f.paletteNumber = 9;
   battle.game->useEditedPalette[1] = 0;
   f.PrepareForMatch();

@@ -221,13 +221,16 @@ TEST(EditorPaletteEdit, CharacterChangeKeepsPoseNumberAndView) {
   EXPECT_EQ(e.form.Entry(5).packed, PaletteFileColour(5).packed);
   EXPECT_TRUE(e.host.messages.empty());
 
-  // A character whose files are missing ends the program.
+  // A character whose files are missing ends the program, naming the file.
+  testing::internal::CaptureStderr();
   e.form.SelectCharacter(11);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "QUENLA/QUENLA.DAT: warning: its colours cannot be read; the editor ends\n");
   EXPECT_TRUE(e.form.EndRequested());
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text,
-            "パレットファイルが読み出せません。\nこのツールは、VDR.exeと同じフォルダ内から起動させてくだ"
-            "さい。");
+            "パレットファイルが読み出せません。\nこのツールは、vdrと同じフォルダ内から起動させてくださ"
+            "い。");
 }
 
 TEST(EditorPaletteEdit, PaletteNumberChangeRereadsOnYes) {

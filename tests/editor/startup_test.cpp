@@ -15,7 +15,7 @@ namespace {
 
 const char* const kNoSystem = "システムパレットファイルが開けません";
 const char* const kNoPalette =
-    "パレットファイルが読み出せません。\nこのツールは、VDR.exeと同じフォルダ内から起動させてください。";
+    "パレットファイルが読み出せません。\nこのツールは、vdrと同じフォルダ内から起動させてください。";
 const char* const kNoPicture = "画像ファイルが見つかりませんでした。";
 const char* const kBadSize =
     "画像サイズの指定が不正です。パレットエディタとＶＤＲ本体のバージョンが食い違っている可能性があり"

@@ -170,10 +170,16 @@ TEST(ReplayStream, WriteFailureShowsOneMessageAndStopsRecording) {
   ScopedTempDir dir;
   ClearMessageLog();
   ReplayStream s;
+  testing::internal::CaptureStderr();
   s.OpenWrite("replay\\data1-1.rep");  // no replay folder
   EXPECT_FALSE(s.IsOpen());
   for (int i = 0; i < 100; ++i) s.WriteWord(i);
   s.Close();
+  // The box names no file; one line does.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "ReplaySave ERROR: リプレイファイルの書き込みに失敗しました。\n"
+            "replay/data1-1.rep: warning: not recorded (リプレイファイルの書き込みに失敗しました。); the "
+            "slot stays as it was\n");
   EXPECT_TRUE(s.writeFailed);
   ASSERT_EQ(MessageLog().size(), 1u);
   EXPECT_EQ(MessageLog()[0].caption, "ReplaySave ERROR");
@@ -200,10 +206,15 @@ TEST(ReplayStream, ReadFailureShowsOneMessageAndEndsPlayback) {
   // The file shrinks under the playback: once the buffered part is used up,
   // the reads come up short while bytesLeft still promises more.
   fs::resize_file("r.rep", 2);
+  testing::internal::CaptureStderr();
   int words = 1;
   while (s.ReadWord() != 0) ++words;
   EXPECT_LT(words, 10000);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(s.ReadWord(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "確認: リプレイファイルの読み込みに失敗しました。\n"
+            "r.rep: warning: not played to its end (リプレイファイルの読み込みに失敗しました。); the "
+            "playback ends here\n");
   EXPECT_EQ(s.atEnd, 1);
   ASSERT_EQ(MessageLog().size(), 1u);
   EXPECT_EQ(MessageLog()[0].caption, "確認");

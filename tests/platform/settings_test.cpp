@@ -59,10 +59,41 @@ std::string StderrOfThreeChanges(void (*setUp)()) {
 // missing one drops them silently (there are no settings to keep).
 TEST(Settings, ChangesThatCannotBeWrittenAreNamedOnce) {
   ScopedTempDir dir;
-  const std::string once = "key.ini: warning: cannot be written; settings changes are not kept\n";
+  const std::string once =
+      "key.ini: warning: cannot be written; settings changes are kept for this run only\n";
   EXPECT_EQ(StderrOfThreeChanges([] { fs::create_directory(kSettingsFile); }), once);
   EXPECT_EQ(StderrOfThreeChanges([] { ASSERT_EQ(mkfifo(kSettingsFile, 0644), 0); }), once);
   EXPECT_EQ(StderrOfThreeChanges([] {}), "");
+}
+
+// At the start a key.ini that stands there but cannot be used is named, and
+// its changes later go without another line; a missing or usable one says
+// nothing.
+TEST(Settings, UnusableFileIsNamedAtTheStart) {
+  ScopedTempDir dir;
+  const std::string unreadable =
+      "key.ini: warning: cannot be read; the game runs on its built-in keys and default settings, "
+      "and settings changes are kept for this run only\n";
+  struct Case {
+    const char* name;
+    void (*make)();
+    std::string said;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, ""},
+      {"usable", [] { PutBytes(kSettingsFile, Counting(153)); }, ""},
+      {"a folder", [] { fs::create_directory(kSettingsFile); }, unreadable},
+      {"a FIFO", [] { ASSERT_EQ(mkfifo(kSettingsFile, 0644), 0); }, unreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    testing::internal::CaptureStderr();
+    ReportUnusableSettings();
+    WriteSettingByte(33, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    fs::remove(kSettingsFile);
+  }
 }
 
 TEST(Settings, ReadsByIndexModulo256) {

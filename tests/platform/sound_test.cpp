@@ -269,4 +269,39 @@ TEST(SoundDeviceWithDriver, OpensMixesAndReleases) {
   platform::Stop();
 }
 
+// No sound device: the box shows with its text, standard error names it too
+// and says the game runs silent; the device then takes sounds and plays
+// nothing.
+TEST(SoundDeviceWithDriver, MissingDeviceShowsTheBoxAndIsNamed) {
+  setenv("SDL_AUDIODRIVER", "vdr-none", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  unsetenv("DISPLAY");  // no real box to wait for
+  unsetenv("WAYLAND_DISPLAY");
+  if (!platform::Start(false)) GTEST_SKIP() << "no SDL video";
+  ClearMessageLog();
+  {
+    SoundDevice sound;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(sound.Init(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sound.HasAudioDevice());
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].caption, "DS");
+    EXPECT_EQ(MessageLog()[0].text, "DirectSoundオブジェクトが生成できません");
+    const std::string line =
+        "sound device: warning: cannot be opened (DS: DirectSoundオブジェクトが生成できません";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_NE(said.find("); the game runs silent\n", said.find(line)), std::string::npos) << said;
+    sample_data::WavSpec spec;
+    spec.data = sample_data::Tone(22050, 1, 200, 440.0);
+    const Bytes file = sample_data::WavFile(spec);
+    const uint16_t ch = sound.LoadWavFromMemory(file.data(), file.size());
+    sound.Play(ch, 1);
+    EXPECT_EQ(MessageLog().size(), 1u);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ClearMessageLog();
+  platform::Stop();
+}
+
 }  // namespace

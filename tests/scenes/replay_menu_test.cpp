@@ -266,7 +266,10 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     // Both the slot and the refusal name the file.
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read"), std::string::npos) << said;
-    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused"), std::string::npos) << said;
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused (リプレイファイルの読み込みに失敗しました。); "
+                        "the game goes back to the replay menu\n"),
+              std::string::npos)
+        << said;
     ASSERT_EQ(s.replayMenuState, ReplayMenuState::Browse);
 
     OpenSubMenu();
@@ -277,6 +280,27 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     EXPECT_EQ(Game().replayMode, 0);
     EXPECT_EQ(fs::symlink_status(slot).type(), c.type);
     program_.reset();
+  }
+}
+
+// A replay folder that cannot be entered makes every slot unreadable alike:
+// all show as taken, and the folder is named in one line, not one a slot.
+TEST_F(ReplayMenuTest, FolderThatCannotBeReadIsNamedOnce) {
+  fs::remove_all(dir_ / "replay");
+  fs::create_directory_symlink("replay", dir_ / "replay");
+  testing::internal::CaptureStderr();
+  Start(GameMode::Replay);
+  Run(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "replay: warning: cannot be read; every replay slot shows as taken, without labels, "
+            "and none can be played or recorded\n");
+  CharacterSelectScene& s = Select();
+  for (int p = 0; p < 9; ++p) {
+    for (int e = 0; e < 9; ++e) {
+      EXPECT_EQ(s.slotPresent[p][e], 1) << p << "-" << e;
+      EXPECT_FALSE(HasReplayLabel(s.slotIds[p][e][0]));
+    }
   }
 }
 

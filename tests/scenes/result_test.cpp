@@ -5,6 +5,7 @@
 #include "scenes/result_scene.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +24,8 @@
 #include "tests/scenes/menu_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr uint8_t kPelm = static_cast<uint8_t>(CharacterId::Pelm);
 constexpr uint8_t kTorvesk = static_cast<uint8_t>(CharacterId::Torvesk);
@@ -315,6 +318,54 @@ TEST_F(ResultTest, VersusCountsStopAtTheirLargestValue) {
   const CharacterRecord after = RecordOf(dir);
   EXPECT_EQ(after.versusWins, INT32_MAX);
   EXPECT_EQ(after.versusLosses, INT32_MAX);
+}
+
+// A record that stands there but cannot be read is left as it is by each
+// of the result's counts (versus wins and losses, the best score, the best
+// combo), and named once, though a mirror match reads it twice.
+TEST_F(ResultTest, RecordThatCannotBeReadIsNotSavedOver) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    uint8_t otherId;
+  };
+  const Case cases[] = {{"versus", GameMode::Versus, kPelm},
+                        {"score attack", GameMode::ScoreAttack, 0},
+                        {"best combo", GameMode::Story, 0}};
+  struct StandIn {
+    const char* name;
+    void (*make)(const std::string& path);
+    fs::file_type type;
+  };
+  const StandIn standIns[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       fs::file_type::fifo},
+      {"looping link", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
+       fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    for (const StandIn& standIn : standIns) {
+      SCOPED_TRACE(std::string(c.name) + ", " + standIn.name);
+      Prepare(c.mode, 0, kPelm, c.otherId, 1);
+      Game().damageLevel = 2;
+      CharacterBase& h = *Slot(0);
+      h.score = 900;
+      h.maxCombo = 9;
+      h.maxComboDamage = 800;
+      const std::string record = "system/pelm/pelm.rec";
+      fs::remove(record);
+      standIn.make(record);
+      Game().winnerSide = 0;
+      testing::internal::CaptureStderr();
+      Run(1);
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(fs::symlink_status(record).type(), standIn.type);
+      EXPECT_EQ(said,
+                "system/pelm/pelm.rec: warning: cannot be read; the record is left as it is and "
+                "counts nothing\n");
+      fs::remove(record);
+    }
+  }
 }
 
 // The best score compares the high word first, then the low word, unsigned.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -484,16 +485,22 @@ TEST_F(HeadlessToolTest, DamagedComputerLevelStillDecidesTheMatch) {
   EXPECT_EQ(LastLine(r.out).find(" winner=none"), std::string::npos) << r.out;
 }
 
-// Root reads files whatever their mode; with the override capabilities
-// dropped a mode of 000 stops it too. Empty when not needed, "-" when it
-// cannot be had here.
-std::string WithoutReadOverride(const std::string& unreadable) {
+// Root reads and writes files whatever their mode; with the override
+// capabilities dropped a mode of 000 (or 555) stops it too. The wrapper that
+// makes `path` fail the test `flag` ("-r", "-w"); empty when not needed, "-"
+// when it cannot be had here.
+std::string WithoutOverride(const std::string& flag, const std::string& path) {
   if (geteuid() != 0) return {};
   const std::string drop =
       "setpriv --inh-caps=-dac_override,-dac_read_search "
       "--bounding-set=-dac_override,-dac_read_search";
-  const std::string probe = drop + " sh -c 'test ! -r " + Quote(unreadable) + "' 2>/dev/null";
+  const std::string probe =
+      drop + " sh -c 'test ! " + flag + " " + Quote(path) + "' 2>/dev/null";
   return std::system(probe.c_str()) == 0 ? drop : "-";
+}
+
+std::string WithoutReadOverride(const std::string& unreadable) {
+  return WithoutOverride("-r", unreadable);
 }
 
 enum class StandIn { Unreadable, Folder, Fifo, LoopingLink };
@@ -587,6 +594,106 @@ TEST_F(HeadlessToolTest, RecordThatCannotBeReadIsLeftAsItIs) {
   ASSERT_EQ(after.size(), 36u);
   EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 12),
             (std::vector<uint8_t>{4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+// How many lines of `err` name `path`.
+int LinesNaming(const std::string& err, const std::string& path) {
+  int n = 0;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) n += line.rfind(path + ": ", 0) == 0;
+  return n;
+}
+
+// A file that stays unusable is named once, however often the run uses it:
+// key.ini at the start, a record both sides of a mirror match count into, a
+// picture file both fighters load.
+TEST_F(HeadlessToolTest, FilesThatStayUnusableAreNamedOnce) {
+  const fs::path data = At("unusable-once");
+  fs::remove_all(data);
+  fs::copy(Data(), data, fs::copy_options::recursive);
+  const fs::path folder = data / "system" / "pelm";
+  const std::vector<uint8_t> held = {3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0};
+  struct Case {
+    const char* name;
+    const char* file;  // under the data folder
+    const char* said;  // the one line naming it, from its start
+    std::function<std::string()> make;  // returns the wrapper, "-" to skip
+    std::function<void()> undo;
+  };
+  const fs::path ini = data / "key.ini";
+  constexpr fs::perms kUsual = fs::perms::owner_read | fs::perms::owner_write |
+                               fs::perms::group_read | fs::perms::others_read;
+  const fs::path picture = data / "pelm" / "pelm.dat";
+  const Case cases[] = {
+      {"key.ini a FIFO", "key.ini",
+       "key.ini: warning: cannot be read; the game runs on its built-in keys and default "
+       "settings, and settings changes are kept for this run only",
+       [&] {
+         fs::rename(ini, data / "key.ini.kept");
+         EXPECT_EQ(mkfifo(ini.c_str(), 0644), 0);
+         return std::string();
+       },
+       [&] {
+         fs::remove(ini);
+         fs::rename(data / "key.ini.kept", ini);
+       }},
+      {"key.ini mode 000", "key.ini",
+       "key.ini: warning: cannot be read; the game runs on its built-in keys",
+       [&] {
+         fs::permissions(ini, fs::perms::none);
+         return WithoutReadOverride(ini.string());
+       },
+       [&] { fs::permissions(ini, kUsual); }},
+      {"key.ini read-only", "key.ini",
+       "key.ini: warning: cannot be written; the game runs on the default settings with the "
+       "file's first key set",
+       [&] {
+         fs::permissions(ini, fs::perms::owner_read);
+         return WithoutOverride("-w", ini.string());
+       },
+       [&] { fs::permissions(ini, kUsual); }},
+      {"record folder mode 555", "system/pelm/pelm.rec",
+       "system/pelm/pelm.rec: warning: cannot be written; the record stays as it was",
+       [&] {
+         EXPECT_TRUE(WriteFileAtomic((folder / "pelm.rec").string(), held.data(), held.size()));
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+         return WithoutOverride("-w", folder.string());
+       },
+       [&] {
+         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+         // Nothing was written over what it held.
+         std::vector<uint8_t> after;
+         EXPECT_TRUE(ReadWholeFile((folder / "pelm.rec").string(), after));
+         EXPECT_EQ(after, held);
+       }},
+      {"picture file missing", "pelm/pelm.dat",
+       "pelm/pelm.dat: warning: cannot be read (missing or unreadable)",
+       [&] {
+         fs::rename(picture, data / "pelm.dat.kept");
+         return std::string();
+       },
+       [&] { fs::rename(data / "pelm.dat.kept", picture); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string wrapper = c.make();
+    if (wrapper == "-") {
+      std::printf("skipped %s: the override of root cannot be dropped here\n", c.name);
+      c.undo();
+      continue;
+    }
+    // pelm against pelm, both human: each side loads the pictures and
+    // counts into the record.
+    const ToolRun r = Tool({data.string(), "--battle", "1", "1", "3", "--cpu", "none", "--frames",
+                            "300"},
+                           wrapper);
+    c.undo();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(LinesNaming(r.err, c.file), 1) << r.err;
+    EXPECT_NE(r.err.find(std::string(c.said)), std::string::npos) << r.err;
+  }
 }
 
 // A play count at the largest int32 stays there instead of wrapping to the
