@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,18 +185,51 @@ constexpr size_t kTemporaryMarkLength = sizeof kTemporaryMark - 1;
 constexpr size_t kTemporaryRandomLength = 6;  // what mkostemp fills in
 }  // namespace
 
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A lock a file system cannot take at all (no lock support) is no sign of
+// another writer: the write goes on without one.
+bool LockUnsupported(int error) { return error != EWOULDBLOCK && error != EINTR; }
+
+}  // namespace
+
 int CreateTemporaryBeside(const std::string& target, std::string* temporary) {
   if (target.empty() || target.back() == '/') return -1;
   const size_t slash = target.find_last_of('/');
   const size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
-  std::string tmp = target.substr(0, baseStart);
-  tmp += '.';
-  tmp.append(target, baseStart);
-  tmp += kTemporaryMark;
-  tmp.append(kTemporaryRandomLength, 'X');
-  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd >= 0 && temporary) *temporary = tmp;
-  return fd;
+  std::string pattern = target.substr(0, baseStart);
+  pattern += '.';
+  pattern.append(target, baseStart);
+  pattern += kTemporaryMark;
+  pattern.append(kTemporaryRandomLength, 'X');
+  // A sweep may take a new temporary in the moment before its writer locks
+  // it; the writer then makes another. Each try has a fresh random name, so
+  // a second loss is as unlikely as the first.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string tmp = pattern;
+    const int fd = mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (LockUnsupported(errno)) {
+        if (temporary) *temporary = tmp;
+        return fd;
+      }
+      close(fd);  // the sweep that holds it removes it
+      continue;
+    }
+    struct stat mine;
+    struct stat there;
+    if (fstat(fd, &mine) == 0 && lstat(tmp.c_str(), &there) == 0 && SameFile(mine, there)) {
+      if (temporary) *temporary = tmp;
+      return fd;
+    }
+    close(fd);  // a sweep removed it before the lock
+  }
+  return -1;
 }
 
 bool IsTemporaryName(const std::string& name) {
@@ -214,55 +248,71 @@ bool IsTemporaryName(const std::string& name) {
 
 namespace {
 
-// `targets` null: every temporary; else only those of the files named.
-int RemoveTemporariesIn(const std::string& folder, int depth,
-                        const std::vector<std::string>* targets) {
-  const std::string dir = ResolvePath(folder);
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return 0;
-  int removed = 0;
-  std::vector<std::string> subfolders;
-  while (dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    const std::string path = Join(dir, name);
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) continue;
-    // Only files: a link or a folder of that name is nobody's temporary.
-    if (S_ISREG(st.st_mode) && IsTemporaryName(name)) {
-      const std::string target =
-          name.substr(1, name.size() - 1 - kTemporaryMarkLength - kTemporaryRandomLength);
-      const bool ours = !targets || std::any_of(targets->begin(), targets->end(),
-                                                [&](const std::string& t) {
-                                                  return SameIgnoringCase(target, t.c_str());
-                                                });
-      if (ours && unlink(path.c_str()) == 0) ++removed;
-    }
-    // Folders reached through a link count (data folders are often linked);
-    // the depth bounds the walk.
-    if (depth > 0 && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) subfolders.push_back(path);
+// Removes the temporary at `path` (`seen`: its lstat) unless a running
+// write holds its lock. Never waits: a held lock, or one that cannot be
+// taken at all, keeps the file.
+bool RemoveUnlessHeld(const std::string& path, const struct stat& seen) {
+  // O_NONBLOCK: a FIFO put there meanwhile cannot hang the open.
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool removed = false;
+  struct stat st;
+  struct stat now;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && SameFile(st, seen) &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &now) == 0 && SameFile(st, now)) {
+    removed = unlink(path.c_str()) == 0;
   }
-  closedir(d);
-  for (const std::string& sub : subfolders) {
-    removed += RemoveTemporariesIn(sub, depth - 1, targets);
-  }
+  close(fd);
   return removed;
 }
 
 }  // namespace
 
-int RemoveStaleTemporaries(const std::string& folder, int depth) {
-  return RemoveTemporariesIn(folder, depth, nullptr);
-}
-
 int RemoveStaleTemporariesOf(const std::string& folder, const std::vector<std::string>& targets) {
-  return RemoveTemporariesIn(folder, 0, &targets);
+  const std::string dir = ResolvePath(folder);
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (!IsTemporaryName(name)) continue;
+    const std::string target =
+        name.substr(1, name.size() - 1 - kTemporaryMarkLength - kTemporaryRandomLength);
+    const bool ours = std::any_of(targets.begin(), targets.end(), [&](const std::string& t) {
+      return SameIgnoringCase(target, t.c_str());
+    });
+    if (!ours) continue;
+    const std::string path = Join(dir, name);
+    struct stat st;
+    // Only files: a link or a folder of that name is nobody's temporary.
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (RemoveUnlessHeld(path, st)) ++removed;
+  }
+  closedir(d);
+  return removed;
 }
 
+std::vector<std::string> SubfolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  const std::string dir = ResolvePath(folder);
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    // Folders reached through a link count: data folders are often linked.
+    if (stat(Join(dir, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 bool SyncReplacement(int fd, const std::string& target) {
   // mkstemp makes the file 0600; keep the permissions of the file it replaces,
-  // or give a new one the usual ones.
+  // or give a new one the usual ones, but always let its owner read and
+  // write it: a file that came out unreadable would be lost to the game.
   struct stat st;
   mode_t mode;
   if (stat(target.c_str(), &st) == 0) {
@@ -272,7 +322,7 @@ bool SyncReplacement(int fd, const std::string& target) {
     umask(mask);
     mode = 0666 & ~mask;
   }
-  return fchmod(fd, mode) == 0 && fsync(fd) == 0;
+  return fchmod(fd, mode | S_IRUSR | S_IWUSR) == 0 && fsync(fd) == 0;
 }
 
 bool PutReplacementInPlace(const std::string& tmp, const std::string& target) {
@@ -305,13 +355,13 @@ bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) 
     if (n <= 0) ok = false;
     else done += static_cast<size_t>(n);
   }
+  // Put in place before the close: until then the lock keeps the sweep of
+  // another start off the temporary.
   ok = ok && SyncReplacement(fd, target);
-  if (close(fd) != 0) ok = false;
-  if (!ok) {
-    unlink(tmp.c_str());
-    return false;
-  }
-  return PutReplacementInPlace(tmp, target);
+  if (!ok) unlink(tmp.c_str());
+  ok = ok && PutReplacementInPlace(tmp, target);
+  close(fd);  // the data is already durable: nothing left to fail
+  return ok;
 }
 
 bool MakeDirectories(const std::string& path) {

@@ -36,7 +36,8 @@ bool FolderOfPathIsUnreachable(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
                    size_t maxBytes = size_t{256} << 20);
 // Writes `size` bytes to a temporary file beside `path`, flushes it and
-// renames it over `path` (keeping an existing file's real name and mode).
+// renames it over `path` (keeping an existing file's real name and mode, with
+// read and write for its owner added).
 // On failure the temporary is removed and the old file stays as it was.
 bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size);
 
@@ -47,23 +48,26 @@ bool MakeDirectories(const std::string& path);
 // Every replacing write goes through a temporary file beside its target named
 // "." + the target's name + ".tmp" + six random characters. Creates one for
 // the (resolved) `target` and returns its descriptor (mode 0600), or -1;
-// `*temporary` gets its path.
+// `*temporary` gets its path. The descriptor holds a lock on the file for as
+// long as it is open, which tells a sweep that the write is still running.
 int CreateTemporaryBeside(const std::string& target, std::string* temporary);
 // True for a file name of that form.
 bool IsTemporaryName(const std::string& name);
-// Removes the regular files of `folder` (and of its subfolders `depth`
-// levels down) that carry a temporary's name: what a write killed before its
-// rename leaves behind. Returns how many went.
-int RemoveStaleTemporaries(const std::string& folder, int depth = 0);
-// The same in `folder` alone, for the temporaries of the files named in
-// `targets` only (matched ignoring case, as ResolvePath matches names): for a
-// folder that also holds files of other programs.
+// Removes the temporaries in `folder` of the files named in `targets`
+// (matched ignoring case, as ResolvePath matches names): what a write killed
+// before its rename leaves behind. A temporary whose write is still running
+// in some process (its lock is held) stays, and so does anything that is not
+// a regular file. Never waits. Returns how many went.
 int RemoveStaleTemporariesOf(const std::string& folder, const std::vector<std::string>& targets);
+// The names of the folders in `folder` (links to folders too), in byte order.
+std::vector<std::string> SubfolderNames(const std::string& folder);
 // The last steps of a replacing write, for writers that produce their data
-// over time (WriteFileAtomic uses them too). Before the temporary's
-// descriptor is closed: gives it the mode of the file it replaces (or the
-// usual one) and makes its data durable.
+// over time (WriteFileAtomic uses them too), both while the temporary's
+// descriptor is still open, so that its lock covers the file until it has
+// its real name. First: gives it the mode of the file it replaces (or the
+// usual one), always with its owner's read and write, and makes its data
+// durable.
 bool SyncReplacement(int fd, const std::string& target);
-// After it is closed: renames the temporary over the target; on failure the
-// temporary is removed and the target stays as it was.
+// Then: renames the temporary over the target; on failure the temporary is
+// removed and the target stays as it was. The descriptor is closed after.
 bool PutReplacementInPlace(const std::string& temporary, const std::string& target);

@@ -79,12 +79,16 @@ void ReplayStream::Close() {
   }
   // The words are buffered: a failure can first show up here.
   bool ok = !writeFailed && std::fflush(handle_) == 0 && !std::ferror(handle_);
+  // Put in place while still open: the open temporary's lock keeps another
+  // start's sweep off it. Its data is durable by then, so the close cannot
+  // lose any.
   ok = ok && SyncReplacement(fileno(handle_), targetPath_);
-  ok = std::fclose(handle_) == 0 && ok;
+  if (!ok) unlink(tmpPath_.c_str());
+  ok = ok && PutReplacementInPlace(tmpPath_, targetPath_);
+  std::fclose(handle_);
   handle_ = nullptr;
   writing_ = false;
-  if (!ok) unlink(tmpPath_.c_str());
-  if (!ok || !PutReplacementInPlace(tmpPath_, targetPath_)) FailWrite();
+  if (!ok) FailWrite();
 }
 
 void ReplayStream::Discard() {

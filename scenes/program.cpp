@@ -1,7 +1,9 @@
 #include "scenes/program.h"
 
 #include <ctime>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/character_base.h"
 #include "core/game_system.h"
@@ -15,6 +17,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/config_scene.h"
 #include "scenes/pending_scene.h"
+#include "scenes/replay_menu.h"
 #include "scenes/result_scene.h"
 #include "scenes/scene.h"
 #include "scenes/staff_roll_scene.h"
@@ -25,12 +28,23 @@ constexpr int kDisplayModeByte = 32;
 constexpr int kKeySetByte = 152;
 
 // A save killed between writing its temporary file and the rename leaves the
-// temporary behind; the folders the game writes into are swept at start-up:
-// key.ini beside the game, the replay slots, system\<dir>\<dir>.rec.
+// temporary behind; the game's own saves are swept at start-up: key.ini beside
+// the game, the replay slots, system\<dir>\<dir>.rec. Another program may
+// write other files there, and a temporary another running game or tool is
+// still writing holds its lock, so the sweep keeps both.
 void RemoveStaleSaves() {
-  RemoveStaleTemporaries(".");
-  RemoveStaleTemporaries("replay");
-  RemoveStaleTemporaries("system", 1);
+  RemoveStaleTemporariesOf(".", {kSettingsFile});
+  std::vector<std::string> slots;
+  for (int page = 0; page < kReplayPages; ++page) {
+    for (int entry = 0; entry < kReplayEntries; ++entry) {
+      const std::string path = ReplaySlotPath(page, entry);
+      slots.push_back(path.substr(path.find_last_of('\\') + 1));
+    }
+  }
+  RemoveStaleTemporariesOf("replay", slots);
+  for (const std::string& dir : SubfolderNames("system")) {
+    RemoveStaleTemporariesOf("system/" + dir, {dir + ".rec"});
+  }
 }
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
+#include "platform/file_system.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace pigmora_test {
@@ -177,7 +179,7 @@ TEST(EditorStartup, ProgramExitsWithFailureStatus) {
 }
 
 // What a palette save killed before its rename left behind goes at the next
-// start; files of other names, and links, stay.
+// start; files of other names, links, and a save still being made stay.
 TEST(EditorStartup, RemovesLeftoversOfKilledSaves) {
   TempFolder folder;
   Everything();
@@ -193,6 +195,10 @@ TEST(EditorStartup, RemovesLeftoversOfKilledSaves) {
   for (const std::string& f : kept) WriteBytes(f, {2});
   WriteBytes("outside.pal", {3});
   std::filesystem::create_symlink("../outside.pal", "PELM/.PELM2.pal.tmpL1nk00");
+  // A save another editor is making right now.
+  std::string saving;
+  const int fd = CreateTemporaryBeside("PELM/PELM3.pal", &saving);
+  ASSERT_GE(fd, 0);
 
   FakeHost host;
   pigmora::TmainForm form(&host);
@@ -201,6 +207,8 @@ TEST(EditorStartup, RemovesLeftoversOfKilledSaves) {
   for (const std::string& f : kept) EXPECT_EQ(ReadBytes(f), Bytes{2}) << f;
   EXPECT_TRUE(std::filesystem::is_symlink("PELM/.PELM2.pal.tmpL1nk00"));
   EXPECT_EQ(ReadBytes("outside.pal"), Bytes{3});
+  EXPECT_TRUE(std::filesystem::exists(saving));
+  close(fd);
 }
 
 TEST(EditorStartup, DefaultPaletteAndFirstView) {

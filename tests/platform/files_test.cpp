@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -74,6 +75,38 @@ TEST(WriteFileAtomic, ReplacesKeepingRealNameAndLeavesNoTemporary) {
   EXPECT_TRUE(FileExists("Replay/fresh.bin"));
 }
 
+// The replacement keeps what the old file allowed, but never less than
+// its owner's read and write: a game that saved over an unreadable file
+// must be able to read what it saved.
+TEST(WriteFileAtomic, ReplacementCanBeReadAndWrittenByItsOwner) {
+  ScopedTempDir dir;
+  struct Case {
+    int oldMode;  // -1: no old file
+    mode_t mask;
+    mode_t expected;
+  } cases[] = {
+      {0000, 022, 0600}, {0400, 022, 0600}, {0640, 022, 0640}, {0204, 022, 0604},
+      {0755, 077, 0755}, {-1, 022, 0644},   {-1, 0277, 0600},  {-1, 0777, 0600},
+  };
+  const uint8_t bytes[] = {4, 5, 6};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "old " << std::oct << c.oldMode << " umask " << c.mask);
+    fs::remove("slot.rep");
+    if (c.oldMode >= 0) {
+      PutBytes("slot.rep", {9});
+      ASSERT_EQ(chmod("slot.rep", static_cast<mode_t>(c.oldMode)), 0);
+    }
+    const mode_t before = umask(c.mask);
+    const bool written = WriteFileAtomic("slot.rep", bytes, sizeof bytes);
+    umask(before);
+    ASSERT_TRUE(written);
+    struct stat st;
+    ASSERT_EQ(stat("slot.rep", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.expected);
+    EXPECT_EQ(GetBytes("slot.rep"), (std::vector<uint8_t>{4, 5, 6}));
+  }
+}
+
 TEST(WriteFileAtomic, FailureLeavesOldFileWhole) {
   ScopedTempDir dir;
   const uint8_t bytes[] = {7, 7, 7};
@@ -133,27 +166,57 @@ TEST(Temporaries, ReplacingWritesNameTheirTemporaryOneWay) {
   for (const Case& c : cases) EXPECT_EQ(IsTemporaryName(c.name), c.temporary) << c.name;
 }
 
-TEST(Temporaries, StaleOnesGoAndNothingElse) {
+TEST(Temporaries, StaleOnesOfTheNamedFilesGoAndNothingElse) {
   ScopedTempDir dir;
   fs::create_directories("System/Pelm/deeper");
-  const std::vector<std::string> stale = {".key.ini.tmpA1b2C3", "System/Pelm/.pelm.rec.tmpQ9q9Q9"};
+  const std::vector<std::string> stale = {".key.ini.tmpA1b2C3", ".KEY.INI.tmpzzzzzz",
+                                          "System/Pelm/.pelm.rec.tmpQ9q9Q9"};
   const std::vector<std::string> kept = {
-      "key.ini", ".key.ini.tmp", "key.ini.tmpA1b2C3", "System/Pelm/pelm.rec",
-      "System/Pelm/deeper/.pelm.rec.tmpQ9q9Q9"};  // below the depth asked for
+      "key.ini", ".key.ini.tmp", "key.ini.tmpA1b2C3", ".notes.txt.tmpA1b2C3",
+      "System/Pelm/pelm.rec", "System/Pelm/.pelm.dat.tmpQ9q9Q9",
+      "System/Pelm/deeper/.pelm.rec.tmpQ9q9Q9"};  // not in the folder asked for
   for (const std::string& f : stale) PutBytes(f, {1});
   for (const std::string& f : kept) PutBytes(f, {2});
   // Neither a folder nor a link of a temporary's name is removed, nor what the
   // link points at.
-  fs::create_directories(".folder.tmpABCDEF");
-  fs::create_symlink("key.ini", ".link.tmpABCDEF");
+  fs::create_directories(".key.ini.tmpF0lder");
+  fs::create_symlink("key.ini", ".key.ini.tmpL1nk00");
 
-  EXPECT_EQ(RemoveStaleTemporaries("."), 1);
-  EXPECT_EQ(RemoveStaleTemporaries("system", 1), 1);
-  EXPECT_EQ(RemoveStaleTemporaries("missing", 1), 0);
+  EXPECT_EQ(RemoveStaleTemporariesOf(".", {"key.ini"}), 2);
+  EXPECT_EQ(SubfolderNames("system"), std::vector<std::string>{"Pelm"});
+  EXPECT_EQ(RemoveStaleTemporariesOf("system/pelm", {"pelm.rec"}), 1);
+  EXPECT_EQ(RemoveStaleTemporariesOf("missing", {"pelm.rec"}), 0);
   for (const std::string& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
   for (const std::string& f : kept) EXPECT_EQ(GetBytes(f), std::vector<uint8_t>{2}) << f;
-  EXPECT_TRUE(fs::is_directory(".folder.tmpABCDEF"));
-  EXPECT_TRUE(fs::is_symlink(".link.tmpABCDEF"));
+  EXPECT_TRUE(fs::is_directory(".key.ini.tmpF0lder"));
+  EXPECT_TRUE(fs::is_symlink(".key.ini.tmpL1nk00"));
+}
+
+// A temporary whose write is still going on stays through a sweep, whether
+// the sweep runs in the writing process or in another one; once its writer
+// lets go it is stale like any other.
+TEST(Temporaries, OneStillBeingWrittenStays) {
+  ScopedTempDir dir;
+  std::string writing;
+  const int fd = CreateTemporaryBeside("key.ini", &writing);
+  ASSERT_GE(fd, 0);
+  PutBytes(".key.ini.tmpA1b2C3", {1});  // left by a killed write
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(RemoveStaleTemporariesOf(".", {"key.ini"}));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);  // the killed write's only
+  EXPECT_TRUE(fs::exists(writing));
+  EXPECT_FALSE(fs::exists(".key.ini.tmpA1b2C3"));
+
+  EXPECT_EQ(RemoveStaleTemporariesOf(".", {"key.ini"}), 0);
+  EXPECT_TRUE(fs::exists(writing));
+  close(fd);
+  EXPECT_EQ(RemoveStaleTemporariesOf(".", {"key.ini"}), 1);
+  EXPECT_FALSE(fs::exists(writing));
 }
 
 TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -134,6 +135,25 @@ TEST(ReplayStream, RecordingReplacesTheSlotOnlyWhenItEnds) {
   EXPECT_EQ(GetBytes("Replay/Data1-1.rep"), (std::vector<uint8_t>{3, 0}));
   EXPECT_TRUE(TempFiles("Replay").empty());
   EXPECT_TRUE(MessageLog().empty());
+}
+
+// A recording over a slot its owner could not read (mode 000, answered yes
+// to the overwrite question) can be played: the new replay gets the owner's
+// read and write.
+TEST(ReplayStream, RecordingOverAnUnreadableSlotCanBePlayed) {
+  ScopedTempDir dir;
+  fs::create_directories("replay");
+  PutBytes("replay/data1-1.rep", {1, 0});
+  ASSERT_EQ(chmod("replay/data1-1.rep", 0), 0);
+  ReplayStream s;
+  s.OpenWrite("replay\\data1-1.rep");
+  s.WriteWord(5);
+  s.Close();
+  EXPECT_FALSE(s.writeFailed);
+  struct stat st;
+  ASSERT_EQ(stat("replay/data1-1.rep", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(GetBytes("replay/data1-1.rep"), (std::vector<uint8_t>{5, 0}));
 }
 
 // A recording that cannot be written whole (here: a file size limit, as a
