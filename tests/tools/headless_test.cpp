@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "tests/support/build_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
@@ -23,14 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Tests land in build*/tests, programs in build*/bin.
-fs::path ToolPath() {
-  char self[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return {};
-  self[n] = '\0';
-  return fs::path(self).parent_path().parent_path() / "bin" / "vdr-headless";
-}
+fs::path ToolPath() { return BuildProgram("vdr-headless"); }
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -70,7 +63,8 @@ class HeadlessToolTest : public ::testing::Test {
     dir_ = nullptr;
   }
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(ToolPath())) << "build the vdr-headless target first: " << ToolPath();
+    const std::string notReady = ProgramNotReady(ToolPath());
+    ASSERT_EQ(notReady, "");
   }
 
   static std::string At(const std::string& name) { return (dir_->Path() / name).string(); }
