@@ -129,8 +129,9 @@ TEST(TulkAirStrike, LandsInto253WithoutAReset) {
 // Loaded with one frame of no duration, the air strike would end in the
 // tick it starts, before the frame that gives the fall its gravity; the
 // computer starts it again tick after tick and tulk, its gravity cleared,
-// rises off the stage. The loader holds the move at three frames of two
-// units, so a computer match on such data keeps tulk near the stage.
+// rises off the stage. The loader holds the move at three frames, and each
+// runs at least a tick, so a computer match on such data keeps tulk near the
+// stage.
 TEST_F(TulkTest, OneShortAirStrikeFrameDoesNotCarryTheComputerOff) {
   // Some 600 px is the highest tulk reaches in these matches; the strikes'
   // rise passes 4,000.
