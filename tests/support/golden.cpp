@@ -119,6 +119,7 @@ std::string GoldenPath(const std::string& name) {
 ::testing::AssertionResult MatchesGoldenTraceLines(const std::string& name,
                                                    const std::string& trace,
                                                    std::initializer_list<uint32_t> ticks) {
+  if (ticks.size() == 0) return ::testing::AssertionFailure() << "no ticks asked for";
   // The column line, then the line of each tick, in order.
   std::vector<std::string> lines;
   {
