@@ -263,10 +263,12 @@ constexpr Need kGorvane[] = {
 // tulk
 constexpr Need kTulk[] = {
     // The air strike: frame 1 gives the fall its gravity, the landing waits
-    // for frame 2; its frames run 3 ticks short of their duration, so frames
-    // of 3 ticks or less would end it on the tick it starts (and the computer
-    // starts it again, tick after tick, while tulk rises).
-    {250, 3, 2},
+    // for frame 2. It needs no length: nothing waits inside a frame, and a
+    // frame of 3 ticks or less lasts one tick (its frames run 3 ticks short),
+    // so three frames of any length reach frame 1. Cut to one frame it would
+    // end before frame 1, and the computer, starting it again tick after
+    // tick, would carry tulk off the stage.
+    {250, 3},
     {163, 6},  // the hop loops frames 3-4 in the air, touches down into 5
     {164, 8},  // the back hop touches down into frame 7
     {221, 5},  // the carry drops the opponent at frame 4

@@ -6,6 +6,8 @@
 // Renew the recordings (only when a class's behaviour is meant to change on
 // the sample data, or when the state hash itself changes) with
 //   VDR_UPDATE_HASHES=1 build/tests/characters_class_match_hashes_test
+// (the switch also renews the trace lines that tools_headless_test pins in
+// tests/golden/*.trace).
 #include <cstdint>
 #include <ostream>
 #include <string>

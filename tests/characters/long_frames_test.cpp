@@ -18,7 +18,9 @@ using pelm_fixture::BattleSetup;
 using pelm_fixture::PelmBattle;
 
 // Two idle pelms whose stand frames all say 65,535 (a word a signed reading
-// takes for -1): both stay in frame 0 of the stand for the whole battle.
+// takes for -1): each holds frame 0 of the stand for exactly 65,535 ticks,
+// then shows frame 1. A hold at 32,767, the tripled word wrapped round
+// (65,533) and a signed reading all end the frame elsewhere.
 TEST(LongFrames, AnIdleFighterHoldsAStandFrameOf65535) {
   ScopedTempDir data(false);
   std::string error;
@@ -29,20 +31,33 @@ TEST(LongFrames, AnIdleFighterHoldsAStandFrameOf65535) {
                                               }));
   BattleSetup setup;
   setup.drawEveryFrame = false;
+  setup.drawOneIn = 1000;
   setup.hashTicks = false;
   PelmBattle b(setup, data.Path().string());
   ASSERT_TRUE(b.Ok());
-  int standing = 0, otherFrames = 0;
-  b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
-    for (const PelmCharacter* p : b.pelm) {
-      if (p->moveNumber != MoveNumber::Stand) continue;
-      ++standing;
-      otherFrames += p->frame != 0;
+  // Per side: the first tick that ended in frame 1 of the stand, and ticks
+  // before it that ended in another move or frame than frame 0 of the stand.
+  uint32_t frame1At[2] = {0, 0};
+  int other[2] = {0, 0};
+  b.h->OnEveryTick([&](BattleHarness&, uint32_t tick) {
+    for (int side = 0; side < 2; ++side) {
+      const PelmCharacter* p = b.pelm[side];
+      if (frame1At[side] != 0) continue;
+      if (p->moveNumber == MoveNumber::Stand && p->frame == 1) {
+        frame1At[side] = tick;
+      } else if (p->moveNumber != MoveNumber::Stand || p->frame != 0) {
+        ++other[side];
+      }
     }
   });
-  b.h->Run(1500);
-  EXPECT_GT(standing, 2 * 4000);
-  EXPECT_EQ(otherFrames, 0);
+  // 22,000 frames of 3 ticks: past the end of frame 0, well before that of 1.
+  ASSERT_EQ(b.h->Run(22000), 22000u);
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side);
+    // The battle starts in the stand: its 65,535th update is tick 65,535.
+    EXPECT_EQ(frame1At[side], 65535u);
+    EXPECT_EQ(other[side], 0);
+  }
 }
 
 // An object's timer is a signed 16-bit count compared unsigned: quenla's

@@ -126,11 +126,30 @@ TEST(TulkAirStrike, LandsInto253WithoutAReset) {
   }
 }
 
+// Loaded with one frame, the air strike is held at three, so one that comes
+// down in it still lands into 253 from frame 2.
+TEST(TulkAirStrike, CutToOneFrameStillLandsInto253) {
+  TulkArena a;
+  TulkCharacter& t = a.t();
+  a.Frames(T::AirStrike, 1, 30);
+  t.patternTable[T::AirStrike].AllocFrames(1);
+  EntryNeeds needs;
+  t.NeededFrames("tulk", needs);
+  HoldLastFrames(needs, t.sequenceTable, t.patternTable);
+  t.y = -40;
+  t.vy = 1;
+  a.Start(T::AirStrike);
+  a.TicksIn(T::AirStrike, 500);
+  EXPECT_EQ(t.moveNumber, T::StrikeLanding);
+  EXPECT_EQ(t.y, 0);
+}
+
 // Loaded with one frame of no duration, the air strike would end in the
 // tick it starts, before the frame that gives the fall its gravity; the
 // computer starts it again tick after tick and tulk, its gravity cleared,
-// rises off the stage. The loader holds the move at three frames of two
-// units, so a computer match on such data keeps tulk near the stage.
+// rises off the stage. The loader holds the move at three frames, and each
+// runs at least a tick, so a computer match on such data keeps tulk near the
+// stage.
 TEST_F(TulkTest, OneShortAirStrikeFrameDoesNotCarryTheComputerOff) {
   // Some 600 px is the highest tulk reaches in these matches; the strikes'
   // rise passes 4,000.

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/build_program.h"
 #include "tests/support/sample_folder.h"
 #include "tests/support/temp_dir.h"
 
@@ -23,14 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Tests land in build*/tests, programs in build*/bin.
-fs::path GamePath() {
-  char self[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return {};
-  self[n] = '\0';
-  return fs::path(self).parent_path().parent_path() / "bin" / "vdr";
-}
+fs::path GamePath() { return BuildProgram("vdr"); }
 
 struct Env {
   const char* name;
@@ -75,7 +68,8 @@ int WaitForGame(pid_t pid, std::chrono::seconds limit) {
 class ExitStatusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(GamePath())) << "build the vdr target first: " << GamePath();
+    const std::string notReady = ProgramNotReady(GamePath());
+    ASSERT_EQ(notReady, "");
     std::string error;
     ASSERT_TRUE(test_data::WriteSampleData(Data().string(), &error)) << error;
   }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/png_writer.h"
@@ -109,6 +111,54 @@ std::string GoldenPath(const std::string& name) {
   }
   if (golden.size() != hashes.size()) {
     return ::testing::AssertionFailure() << name << ": " << hashes.size() << " ticks, recorded "
+                                         << golden.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult MatchesGoldenTraceLines(const std::string& name,
+                                                   const std::string& trace,
+                                                   std::initializer_list<uint32_t> ticks) {
+  if (ticks.size() == 0) return ::testing::AssertionFailure() << "no ticks asked for";
+  // The column line, then the line of each tick, in order.
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(trace);
+    std::string line;
+    if (!std::getline(in, line) || line.rfind("tick\t", 0) != 0) {
+      return ::testing::AssertionFailure() << "the trace has no column line";
+    }
+    lines.push_back(line);
+    for (uint32_t tick : ticks) {
+      const std::string start = std::to_string(tick) + "\t";
+      while (std::getline(in, line) && line.rfind(start, 0) != 0) {
+      }
+      if (!in) return ::testing::AssertionFailure() << "the trace has no line for tick " << tick;
+      lines.push_back(line);
+    }
+  }
+  const std::string path = std::string(VDR_GOLDEN_DIR) + "/" + name + ".trace";
+  if (Updating("VDR_UPDATE_HASHES")) {
+    std::ofstream out(path, std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+    out.close();
+    if (!out) return ::testing::AssertionFailure() << "cannot write " << path;
+    return ::testing::AssertionSuccess() << "wrote " << path;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    return ::testing::AssertionFailure()
+           << "missing " << path << " (run with VDR_UPDATE_HASHES=1 to create it)";
+  }
+  std::vector<std::string> golden;
+  for (std::string line; std::getline(in, line);) golden.push_back(line);
+  for (size_t i = 0; i < std::min(golden.size(), lines.size()); ++i) {
+    if (golden[i] == lines[i]) continue;
+    return ::testing::AssertionFailure() << name << ": the trace gives\n  " << lines[i]
+                                         << "\nrecorded\n  " << golden[i];
+  }
+  if (golden.size() != lines.size()) {
+    return ::testing::AssertionFailure() << name << ": " << lines.size() << " lines, recorded "
                                          << golden.size();
   }
   return ::testing::AssertionSuccess();

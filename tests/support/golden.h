@@ -6,9 +6,15 @@
 // hexadecimal hash a line); with VDR_UPDATE_HASHES=1 the file is written
 // instead. The variable is its own so that renewing pictures never renews
 // the recorded matches by accident.
+//
+// Lines of a trace (vdr-headless --trace) at chosen ticks are compared with
+// tests/golden/NAME.trace (the trace's column line, then those lines as the
+// trace gave them); they pin a recorded match as the hashes do, so
+// VDR_UPDATE_HASHES=1 writes that file instead as well.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,3 +39,9 @@
 // `hashes` against tests/golden/NAME.hashes, tick by tick.
 ::testing::AssertionResult MatchesGoldenHashes(const std::string& name,
                                                const std::vector<uint64_t>& hashes);
+
+// The column line and the lines of `ticks` (ascending) of the trace `trace`
+// against tests/golden/NAME.trace.
+::testing::AssertionResult MatchesGoldenTraceLines(const std::string& name,
+                                                   const std::string& trace,
+                                                   std::initializer_list<uint32_t> ticks);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "tests/support/build_program.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
@@ -24,14 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Tests land in build*/tests, programs in build*/bin.
-fs::path ToolPath() {
-  char self[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return {};
-  self[n] = '\0';
-  return fs::path(self).parent_path().parent_path() / "bin" / "vdr-headless";
-}
+fs::path ToolPath() { return BuildProgram("vdr-headless"); }
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -71,7 +65,8 @@ class HeadlessToolTest : public ::testing::Test {
     dir_ = nullptr;
   }
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(ToolPath())) << "build the vdr-headless target first: " << ToolPath();
+    const std::string notReady = ProgramNotReady(ToolPath());
+    ASSERT_EQ(notReady, "");
   }
 
   static std::string At(const std::string& name) { return (dir_->Path() / name).string(); }
@@ -350,67 +345,33 @@ TEST_F(HeadlessToolTest, ComputerPlanForAMoveThatShowsNothingIsGivenUp) {
   EXPECT_EQ(LastLine(r.out).find("winner=none"), std::string::npos) << LastLine(r.out);
 }
 
-// A trace line's fight columns (all but the tick) at a tick.
-struct TraceLine {
-  const char* tick;
-  const char* fight;
-};
-
-// Every line of `expected`, in order of their ticks, stands in the trace.
-template <size_t N>
-void ExpectTraceLines(const std::string& text, const TraceLine (&expected)[N],
-                      const std::string& out) {
-  std::istringstream trace(text);
-  size_t found = 0;
-  for (std::string line; std::getline(trace, line) && found < N;) {
-    const TraceLine& want = expected[found];
-    if (line.rfind(std::string(want.tick) + "\t", 0) != 0) continue;
-    EXPECT_EQ(line.substr(line.find('\t') + 1), want.fight) << "tick " << want.tick;
-    ++found;
-  }
-  EXPECT_EQ(found, N) << LastLine(out);
-}
-
 // Woldane's plan to hold up and air-dash out of a jump is made in flight or
 // standing and carried out only from a jump, so on the sample data it stands
 // for thousands of ticks while woldane fights. Here it ends in the air dash
-// of tick 17,518; the fight then goes on to the lines below, the plans' own.
+// of tick 17,518, and the fight goes on as the plans' own to tick 18,000.
+// The lines of those ticks stand in tests/golden/computer_plan_kept.trace,
+// renewed with the hash recordings (VDR_UPDATE_HASHES=1).
 TEST_F(HeadlessToolTest, ComputerPlanOnSampleDataIsKeptUntilItIsCarriedOut) {
   const ToolRun r = Tool({Data(), "--battle", "24", "8", "3", "--cpu", "both", "--seed", "7",
                           "--frames", "6000", "--trace", At("kept.txt")});
   ASSERT_EQ(r.status, 0) << r.err;
-  static constexpr TraceLine kExpected[] = {
-      {"17517", "5\t3\t274\t-41\t1.000\t-2.785\t4599\t1966\t293.600\t0\t0\t2"
-                "\t9\t1\t555\t-60\t-1.000\t6.340\t858\t208\t821.900\t0\t0\t0"},
-      {"17518", "165\t0\t276\t-41\t2.000\t0.000\t4599\t1966\t293.900\t0\t0\t2"
-                "\t9\t1\t556\t-53\t-1.000\t6.385\t858\t208\t822.000\t0\t0\t0"},
-      {"18000", "204\t4\t582\t0\t0.000\t0.000\t4599\t2152\t438.500\t2\t0\t3"
-                "\t150\t2\t619\t0\t-0.360\t0.000\t494\t253\t876.500\t0\t0\t0"},
-  };
-  ExpectTraceLines(ReadText(At("kept.txt")), kExpected, r.out);
+  EXPECT_TRUE(MatchesGoldenTraceLines("computer_plan_kept", ReadText(At("kept.txt")),
+                                      {17517, 17518, 18000}))
+      << LastLine(r.out);
 }
 
 // WoldaneB's capture scene holds woldane in pose 122, and woldane's trap
 // catches woldaneB in pose 121 before the scene lets go: both are in held
 // poses at once, each placed by the other's code. WoldaneB stays caught
-// until the trap drops it from above, and woldane lets go only then.
+// until the trap drops it from above, and woldane lets go only then (the
+// lines in tests/golden/held_by_each_other.trace).
 TEST_F(HeadlessToolTest, TwoFightersHeldByEachOthersCodeWaitForThatCode) {
   const ToolRun r = Tool({Data(), "--battle", "18", "24", "4", "--cpu", "both", "--level", "2",
                           "--seed", "12", "--frames", "3500", "--trace", At("held.txt")});
   ASSERT_EQ(r.status, 0) << r.err;
-  static constexpr TraceLine kExpected[] = {
-      {"10307", "121\t0\t230\t0\t0.000\t0.000\t8219\t62\t373.100\t0\t1\t2"
-                "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t44\t2"},
-      {"10341", "121\t3\t230\t0\t0.000\t0.000\t8219\t62\t373.100\t0\t0\t1"
-                "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t10\t2"},
-      {"10342", "59\t0\t420\t-480\t0.000\t0.000\t8219\t62\t373.100\t0\t0\t1"
-                "\t122\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.400\t0\t9\t1"},
-      {"10352", "59\t1\t400\t-498\t-2.000\t-1.680\t8219\t92\t373.100\t0\t0\t1"
-                "\t9\t0\t420\t-17\t0.000\t0.000\t9481\t890\t624.500\t0\t0\t1"},
-      {"10500", "158\t1\t190\t-573\t-1.000\t1.525\t8219\t92\t398.900\t0\t0\t0"
-                "\t2\t4\t391\t0\t-0.800\t0.000\t9481\t890\t639.300\t0\t0\t1"},
-  };
-  ExpectTraceLines(ReadText(At("held.txt")), kExpected, r.out);
+  EXPECT_TRUE(MatchesGoldenTraceLines("held_by_each_other", ReadText(At("held.txt")),
+                                      {10307, 10341, 10342, 10352, 10500}))
+      << LastLine(r.out);
 }
 
 // A played recording whose match was decided reports the winner that the
