@@ -405,9 +405,10 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
         ay = 0.072;
         break;
     }
-  } else if (ay <= 0) {
+  } else if (y < 0 && vy <= 0 && ay <= 0) {
     // Entered past its launch (code that set the move but not its start)
-    // with no gravity: it would float where it was hit.
+    // above the ground with nothing to bring it down: it would float where
+    // it was hit.
     ay = row.launch == Launch::Heavy ? 0.072 : 0.032;
   }
   if (p.airReactionPinsFrames) {

@@ -114,19 +114,32 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
     int16_t move;
     uint32_t seed;
     float level;
+    bool bothName = true;  // else only player 2's hits name the move
+    uint64_t ticks = 40000;
   };
   const Match matches[] = {
       {{"kesh", "pelm"}, 600, 1, 1},
       {{"dralbe", "rivosh"}, 92, 12021, 1},
       {{"pelm", "EXkorrin"}, M::Grabbed, 13014, 4},
+      // korrin without its item runs another machine: 252 has no case there.
+      {{"korrin", "pelm"}, 252, 6, 1, false},
+      // A capture scene, which only its own catch drives.
+      {{"woldane", "pelm"}, 306, 1, 4, false},
+      // A blow-away launched upward.
+      {{"pelm", "pelm"}, M::BlownAway, 2, 4},
+      // A held pose named while its hitter flies.
+      {{"woldaneB", "woldane"}, 115, 5115, 4},
+      // A walk as the air reaction.
+      {{"lisquet", "huvet"}, M::WalkForward, 1014, 3, true, 80000},
   };
-  constexpr uint64_t kTicks = 40000;
   for (const Match& m : matches) {
     const std::string row = std::string(m.dirs[0]) + " against " + m.dirs[1] + " naming " +
                             std::to_string(m.move);
     SCOPED_TRACE(row);
     ScopedTempDir data(false);
-    ASSERT_TRUE(WriteNamingData(data.Path().string(), {m.dirs[0], m.dirs[1]}, m.move));
+    ASSERT_TRUE(m.bothName
+                    ? WriteNamingData(data.Path().string(), {m.dirs[0], m.dirs[1]}, m.move)
+                    : WriteNamingData(data.Path().string(), {m.dirs[1]}, m.move));
     uint8_t ids[2] = {};
     for (int s = 0; s < 2; ++s) {
       for (int c = 0; c < kRosterClassCount; ++c) {
@@ -146,7 +159,7 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
       for (int s = 0; s < 2; ++s) lowest[s] = std::min(lowest[s], b.fighter[s]->life);
     });
     bool decided = false;
-    while (!decided && checker.Ticks() < kTicks) decided = b.h->Run(1) != 1;
+    while (!decided && checker.Ticks() < m.ticks) decided = b.h->Run(1) != 1;
     b.h->OnEveryTick({});
     // Hits knock out on this data: the match comes to its end.
     EXPECT_TRUE(decided) << "undecided after " << checker.Ticks() << " ticks";
