@@ -1,8 +1,9 @@
 // Every number hit data can name, as the ground and as the air reaction,
-// struck on every class through the hit decision: the defender either plays
-// the named move out or takes the default reaction, and both fighters are
-// free again, judged by the stuck sweep's checker. One shard per class and
-// place; one battle per shard, put back between cases.
+// struck on every class in every mode of it through the hit decision: the
+// defender either plays the named move out or takes the default reaction,
+// and both fighters are free again, judged by the stuck sweep's checker.
+// One shard per class, mode and place; one battle per shard, put back
+// between cases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "scenes/battle_scene.h"
 #include "scenes/hit_decision.h"
 #include "tests/characters/class_fixture.h"
+#include "tests/characters/class_modes.h"
 #include "tests/characters/fighter_states.h"
 #include "tests/characters/stuck_checker.h"
 
@@ -37,11 +39,15 @@ constexpr double kAirHeight = -90;
 
 struct Shard {
   RosterClass cls;
+  int mode;  // index into class_modes::ModesOf
   bool air;
 };
 
 std::string ShardName(const Shard& s) {
-  return std::string(RosterOf(s.cls).dir) + (s.air ? "_air" : "_ground");
+  std::string mode = class_modes::ModesOf(s.cls)[static_cast<size_t>(s.mode)].name;
+  std::replace(mode.begin(), mode.end(), ' ', '_');
+  return std::string(RosterOf(s.cls).dir) + (mode.empty() ? "" : "_" + mode) +
+         (s.air ? "_air" : "_ground");
 }
 
 void PrintTo(const Shard& s, std::ostream* os) { *os << ShardName(s); }
@@ -74,10 +80,12 @@ class HitBattle {
   // One case: the defender (player 2) struck by a frame naming `named`,
   // then both left alone. Returns the faults ("" when both came free);
   // `played`: the defender was in the named move at a tick's end.
-  std::string Run(int16_t named, bool air, bool& played, int& ran) {
+  std::string Run(int16_t named, bool air, const class_modes::Mode& mode, bool& played,
+                  int& ran) {
     Reset();
     CharacterBase& attacker = *b_->fighter[0];
     CharacterBase& defender = *b_->fighter[1];
+    mode.enter(defender);
     if (air) {
       defender.moveNumber = M::Fall;
       defender.ResetMoveState();
@@ -163,6 +171,7 @@ class HitMoveSweep : public ::testing::TestWithParam<Shard> {};
 
 TEST_P(HitMoveSweep, EveryNamedMoveEndsOrTakesTheDefault) {
   const Shard& s = GetParam();
+  const class_modes::Mode mode = class_modes::ModesOf(s.cls)[static_cast<size_t>(s.mode)];
   HitBattle b(s.cls);
   ASSERT_TRUE(b.Ok());
   const std::vector<int16_t> values = Values();
@@ -170,7 +179,7 @@ TEST_P(HitMoveSweep, EveryNamedMoveEndsOrTakesTheDefault) {
   int failed = 0, played = 0, ticks = 0;
   for (int16_t v : values) {
     bool inNamed = false;
-    const std::string faults = b.Run(v, s.air, inNamed, ticks);
+    const std::string faults = b.Run(v, s.air, mode, inNamed, ticks);
     played += inNamed ? 1 : 0;
     if (faults.empty()) continue;
     ++failed;
@@ -188,7 +197,10 @@ TEST_P(HitMoveSweep, EveryNamedMoveEndsOrTakesTheDefault) {
 std::vector<Shard> AllShards() {
   std::vector<Shard> v;
   for (int c = 0; c < kRosterClassCount; ++c) {
-    for (bool air : {false, true}) v.push_back({static_cast<RosterClass>(c), air});
+    const auto cls = static_cast<RosterClass>(c);
+    for (size_t m = 0; m < class_modes::ModesOf(cls).size(); ++m) {
+      for (bool air : {false, true}) v.push_back({cls, static_cast<int>(m), air});
+    }
   }
   return v;
 }

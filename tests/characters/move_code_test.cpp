@@ -6,25 +6,21 @@
 // the default handling.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "characters/common/fighter_common.h"
-#include "characters/exkorrin/exkorrin.h"
-#include "characters/kesh/kesh.h"
-#include "characters/korrin/korrin.h"
 #include "characters/roster.h"
-#include "characters/tulk/tulk.h"
-#include "characters/woldane/woldane.h"
-#include "characters/woldaneb/woldaneb.h"
 #include "tests/characters/class_fixture.h"
+#include "tests/characters/class_modes.h"
 #include "tests/characters/fighter_states.h"
 
 namespace {
 
 using class_fixture::ClassBattle;
 using class_fixture::DataVariant;
+using class_modes::Mode;
+using class_modes::ModesOf;
 using fighter_states::IdOf;
 namespace M = MoveNumber;
 
@@ -46,73 +42,6 @@ bool DispatchRuns(F& f, int m, double y) {
   return !t.noCase;
 }
 
-// A state in which a class's dispatch may run other numbers, put in place
-// before every number (a move's tick may leave it: a pick-up takes the item
-// back).
-struct Mode {
-  const char* name;
-  std::function<void(CharacterBase&)> enter;
-};
-
-// Every mode of the class: the sets korrin switches between, kesh's move
-// sets, EXkorrin without its item, the flights and tulk's empowered state.
-std::vector<Mode> ModesOf(RosterClass cls) {
-  std::vector<Mode> modes;
-  switch (cls) {
-    case RosterClass::Korrin:
-      modes.push_back({"first set", [](CharacterBase& f) {
-                         auto& k = dynamic_cast<KorrinCharacter&>(f);
-                         k.itemDropped = 0;
-                         k.UsePatternSet(0);
-                       }});
-      modes.push_back({"second set", [](CharacterBase& f) {
-                         auto& k = dynamic_cast<KorrinCharacter&>(f);
-                         k.itemDropped = 1;
-                         k.UsePatternSet(1);
-                       }});
-      break;
-    case RosterClass::Kesh:
-      for (int set : {0, 1}) {
-        modes.push_back({set == 0 ? "move set 0" : "move set 1", [set](CharacterBase& f) {
-                           dynamic_cast<KeshCharacter&>(f).moveSet = set;
-                         }});
-      }
-      break;
-    case RosterClass::EXkorrin:
-      for (int dropped : {0, 1}) {
-        modes.push_back({dropped == 0 ? "item held" : "item away", [dropped](CharacterBase& f) {
-                           dynamic_cast<ExkorrinCharacter&>(f).itemDropped = dropped;
-                         }});
-      }
-      break;
-    case RosterClass::Woldane:
-      for (int timer : {0, 600}) {
-        modes.push_back({timer == 0 ? "on foot" : "in flight", [timer](CharacterBase& f) {
-                           dynamic_cast<WoldaneCharacter&>(f).flightTimer = timer;
-                         }});
-      }
-      break;
-    case RosterClass::WoldaneB:
-      for (int active : {0, 1}) {
-        modes.push_back({active == 0 ? "on foot" : "in flight", [active](CharacterBase& f) {
-                           dynamic_cast<WoldaneBCharacter&>(f).flightActive = active;
-                         }});
-      }
-      break;
-    case RosterClass::Tulk:
-      for (int state : {0, 3}) {
-        modes.push_back({state == 0 ? "plain" : "empowered", [state](CharacterBase& f) {
-                           dynamic_cast<TulkCharacter&>(f).summonState = state;
-                         }});
-      }
-      break;
-    default:
-      modes.push_back({"its one mode", [](CharacterBase&) {}});
-      break;
-  }
-  return modes;
-}
-
 template <typename F>
 std::string Mismatches(F& f, CharacterBase& opponent, const Mode& mode) {
   std::string out;
@@ -129,7 +58,7 @@ std::string Mismatches(F& f, CharacterBase& opponent, const Mode& mode) {
       }
     }
   }
-  return out.empty() ? out : std::string(mode.name) + ":" + out + "\n";
+  return out.empty() ? out : std::string(mode.name) + ":" + out + "\n";  // "": the one mode
 }
 
 class MoveCode : public ::testing::TestWithParam<RosterClass> {};

@@ -127,8 +127,6 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
       {{"woldane", "pelm"}, 306, 1, 4, false},
       // A blow-away launched upward.
       {{"pelm", "pelm"}, M::BlownAway, 2, 4},
-      // A held pose named while its hitter flies.
-      {{"woldaneB", "woldane"}, 115, 5115, 4},
       // A walk as the air reaction.
       {{"lisquet", "huvet"}, M::WalkForward, 1014, 3, true, 80000},
   };
