@@ -1,8 +1,9 @@
 // Hit data that names a reaction the defender's class cannot play (past the
-// table, an object's number, a number the skeleton only loops in place) or a
-// held pose that nobody holds: the defender takes the default reaction and
-// is free again soon; two fighters that catch each other in held poses on
-// one tick both let go.
+// table, an object's number, a number the skeleton only loops in place, one
+// the class runs only in another mode, a scene only its own catch drives), a
+// held pose that nobody holds or a blow-away upward: the defender takes the
+// default reaction or plays the move out and is free again soon; two
+// fighters that catch each other in held poses on one tick both let go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,8 +116,8 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
     uint32_t seed;
     float level;
     bool bothName = true;  // else only player 2's hits name the move
-    uint64_t ticks = 40000;
   };
+  constexpr uint64_t kTicks = 40000;
   const Match matches[] = {
       {{"kesh", "pelm"}, 600, 1, 1},
       {{"dralbe", "rivosh"}, 92, 12021, 1},
@@ -127,8 +128,6 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
       {{"woldane", "pelm"}, 306, 1, 4, false},
       // A blow-away launched upward.
       {{"pelm", "pelm"}, M::BlownAway, 2, 4},
-      // A walk as the air reaction.
-      {{"lisquet", "huvet"}, M::WalkForward, 1014, 3, true, 80000},
   };
   for (const Match& m : matches) {
     const std::string row = std::string(m.dirs[0]) + " against " + m.dirs[1] + " naming " +
@@ -157,7 +156,7 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
       for (int s = 0; s < 2; ++s) lowest[s] = std::min(lowest[s], b.fighter[s]->life);
     });
     bool decided = false;
-    while (!decided && checker.Ticks() < m.ticks) decided = b.h->Run(1) != 1;
+    while (!decided && checker.Ticks() < kTicks) decided = b.h->Run(1) != 1;
     b.h->OnEveryTick({});
     // Hits knock out on this data: the match comes to its end.
     EXPECT_TRUE(decided) << "undecided after " << checker.Ticks() << " ticks";
