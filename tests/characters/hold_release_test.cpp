@@ -120,7 +120,7 @@ TEST_F(PelmThrowCut, TheThrownFighterFallsAndGetsUp) {
   PelmCharacter& p = *b.pelm[0];
   PelmCharacter& o = *b.pelm[1];
   b.Play(0, {button::Left | button::C});
-  for (int i = 0; i < 120 && !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld &&
+  for (int i = 0; i < 120 && !(M::IsHeldPose(o.moveNumber) &&
                                o.y < 0);
        ++i) {
     b.h->Run(1);
@@ -132,7 +132,7 @@ TEST_F(PelmThrowCut, TheThrownFighterFallsAndGetsUp) {
   bool heldAgain = false;
   bool stood = false;
   b.h->OnEveryTick([&](pelm_fixture::BattleHarness&, uint32_t) {
-    heldAgain = heldAgain || (o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+    heldAgain = heldAgain || M::IsHeldPose(o.moveNumber);
     stood = stood || (o.moveNumber <= M::Crouch && o.y == 0);
   });
   b.h->Run(200);

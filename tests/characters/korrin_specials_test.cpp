@@ -103,7 +103,7 @@ TEST_F(KorrinMoveTest, HoldsCutShortByTheirDataLetGo) {
       ++ticks;
     }
     EXPECT_EQ(ticks, 12) << hold;
-    EXPECT_TRUE(opp().moveNumber < M::FirstHeld || opp().moveNumber > M::LastHeld)
+    EXPECT_FALSE(M::IsHeldPose(opp().moveNumber))
         << hold << " left the opponent in " << opp().moveNumber;
     k().y = 0;
   }
