@@ -103,6 +103,13 @@ class CharacterBase {
     (void)move;
     return true;
   }
+  // Whether a hit reaction named by pattern data may start `move` (`air`:
+  // on a fighter above the ground): one the class runs that needs no more
+  // than the hit's start to play out there.
+  virtual bool StartsFromHit(int move, bool air) const {
+    (void)air;
+    return RunsMove(move);
+  }
 
   CharacterBase* Opponent() const { return *opponentSlot; }
 

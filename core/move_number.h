@@ -109,4 +109,7 @@ constexpr uint16_t DebrisPiece = 497;
 constexpr uint16_t DebrisPiece2 = 498;
 constexpr uint16_t AttachedEffect = 499;
 constexpr uint16_t Last = 504;  // highest table index
+
+// A held pose: placed by the opponent's throw or grab code, or named by a hit.
+constexpr bool IsHeldPose(int m) { return m >= FirstHeld && m <= LastHeld; }
 }  // namespace MoveNumber

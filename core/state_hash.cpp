@@ -70,8 +70,9 @@ void HashFighterInto(const CharacterBase& f, StateHash& h, bool withLevel) {
   h.Add(f.noAirRecovery);
   h.Add(f.knockdownVariant);
   h.Add(f.throwProtection);
-  // Only while set, so a match without such a pose keeps the hashes recorded
-  // for it.
+  // Whether a held pose came from a hit's data or from a holder's code: it
+  // decides whether the pose plays out and lets go on its own or waits for
+  // its holder. 0 in every other state, where it adds nothing.
   if (f.heldPoseFromHit != 0) h.Add(f.heldPoseFromHit);
   h.Add(f.recoveryLock);
   h.Add(f.armourTimer);

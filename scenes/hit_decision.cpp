@@ -121,13 +121,13 @@ void Guard(const Attack& a, CharacterBase& d) {
 }
 
 // A reaction the hit data names: taken as 0 (the default reaction) when no
-// code of the defender's class plays it, as a fighter sent there would loop
-// in place for good.
+// code of the defender's class plays it in the mode the defender is in, as a
+// fighter sent there would loop in place for good, when only the move's own
+// start can drive it (a hold without its catch waits for good), and in the
+// air when it stands on the ground.
 int16_t NamedReaction(int16_t named, const CharacterBase& d) {
-  return named >= 1 && d.RunsMove(named) ? named : 0;
+  return named >= 1 && d.StartsFromHit(named, d.y < 0) ? named : 0;
 }
-
-bool IsHeldPose(uint16_t m) { return m >= MoveNumber::FirstHeld && m <= MoveNumber::LastHeld; }
 
 // `named`: the hit data named the move.
 uint16_t ReactionMove(const Attack& a, const CharacterBase& d, bool& named) {
@@ -163,7 +163,7 @@ void Hit(const Attack& a, CharacterBase& d) {
     d.moveNumber = ReactionMove(a, d, named);
     if (!ownerHit) a.result() = AttackResult::Hit;
     d.ResetMoveState();
-    d.heldPoseFromHit = named && IsHeldPose(d.moveNumber) ? 1 : 0;
+    d.heldPoseFromHit = named && MoveNumber::IsHeldPose(d.moveNumber) ? 1 : 0;
     d.FaceOpponent();
   } else {
     owner.comboCount = 0;
@@ -232,7 +232,7 @@ void Hit(const Attack& a, CharacterBase& d) {
   if (d.life <= 0 && d.koDelayTimer == 0) {
     d.moveNumber = static_cast<uint16_t>(NamedReaction(fa.airHitMove, d));
     d.ResetMoveState();
-    d.heldPoseFromHit = IsHeldPose(d.moveNumber) ? 1 : 0;
+    d.heldPoseFromHit = MoveNumber::IsHeldPose(d.moveNumber) ? 1 : 0;
     d.FaceOpponent();
   }
 

@@ -140,7 +140,9 @@ ClassMoveCode BastrelCharacter::OwnMoveCode() const {
       {179, 179}, {200, 209}, {214, 214}, {220, 221}, {250, 252}, {257, 257}, {259, 262},
       {264, 266}, {268, 278}, {300, 306}};
   static constexpr uint16_t kPlain[] = {178};
-  return OwnMoves(kOwn, kPlain);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}};
+  return OwnMoves(kOwn, kPlain).Driven(kDriven);
 }
 
 bool BastrelCharacter::ClassMove(MoveTick& t) {

@@ -100,6 +100,13 @@ void CommonFighterT<S>::HopDashMove(MoveTick& t, const HopDash& h) {
     StartAfterimage(h.afterimage);
   }
   if (h.clearsMomentum) dashMomentum = 0;
+  if (FirstTick(*this) && fs::Airborne(*this) && !fs::Landing(*this)) {
+    // A hop takes off from the ground: started above it, it could never
+    // take off nor touch down, and falls instead.
+    StartMove(M::Fall);
+    if (ay <= 0) ay = kFallGravity;
+    return;
+  }
   if (FirstTick(*this)) {
     if (h.start == HopDash::Start::Stop) {
       StopMotion();

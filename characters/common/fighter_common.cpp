@@ -39,7 +39,8 @@ void CommonFighterT<S>::UpdateMove() {
 
 template <typename S>
 bool CommonFighterT<S>::IsGroundPose(uint16_t m) {
-  return m == M::Stand || m == M::Crouch || m == M::StandUp || m == M::Land;
+  return m == M::Stand || m == M::WalkForward || m == M::WalkBack || m == M::Crouch ||
+         m == M::StandUp || m == M::CrouchDown || m == M::Land;
 }
 
 template <typename S>
@@ -292,7 +293,7 @@ template <typename S>
 void CommonFighterT<S>::ReleaseHold() {
   CharacterBase* o = Opponent();
   o->koDelayTimer = 0;
-  if (o->moveNumber < M::FirstHeld || o->moveNumber > M::LastHeld) return;
+  if (!M::IsHeldPose(o->moveNumber)) return;
   o->moveNumber = o->y < 0 ? M::Fall : M::Stand;
   o->ResetMoveState();
   o->vx = o->vy = 0;
@@ -302,7 +303,7 @@ void CommonFighterT<S>::ReleaseHold() {
 template <typename S>
 void CommonFighterT<S>::EndHoldLeftBehind() {
   CharacterBase* o = Opponent();
-  if (o->moveNumber < M::FirstHeld || o->moveNumber > M::LastHeld) {
+  if (!M::IsHeldPose(o->moveNumber)) {
     holdObjectSlot = holdObjectMove = 0;
     return;
   }

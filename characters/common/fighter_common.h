@@ -23,23 +23,52 @@ struct MoveSpan {
   uint16_t last;
 };
 
-// What a class's own dispatch runs: the numbers its cases play (own), and
-// the skeleton's numbers it plays as plain poses (the default handling)
-// instead of the skeleton's case.
+// What a class's own dispatch runs in its current mode: the numbers its
+// cases play (own), and the skeleton's numbers it plays as plain poses (the
+// default handling) instead of the skeleton's case. Of its own, those no hit
+// can start: the ones that only their own start can drive (driven: a catch's
+// hold, a capture scene, a super's scripted part, whose code goes on from
+// what that start set up), and in the air the ones that stand on the ground
+// (grounded: started in mid-air they would hang there).
 struct ClassMoveCode {
   const MoveSpan* own = nullptr;
   int ownCount = 0;
   const uint16_t* plain = nullptr;
   int plainCount = 0;
+  const MoveSpan* driven = nullptr;
+  int drivenCount = 0;
+  const MoveSpan* grounded = nullptr;
+  int groundedCount = 0;
+
+  template <size_t N>
+  constexpr ClassMoveCode Driven(const MoveSpan (&d)[N]) const {
+    ClassMoveCode c = *this;
+    c.driven = d;
+    c.drivenCount = static_cast<int>(N);
+    return c;
+  }
+  template <size_t N>
+  constexpr ClassMoveCode Grounded(const MoveSpan (&g)[N]) const {
+    ClassMoveCode c = *this;
+    c.grounded = g;
+    c.groundedCount = static_cast<int>(N);
+    return c;
+  }
 };
 
 template <size_t N>
 constexpr ClassMoveCode OwnMoves(const MoveSpan (&own)[N]) {
-  return {own, static_cast<int>(N), nullptr, 0};
+  ClassMoveCode c;
+  c.own = own;
+  c.ownCount = static_cast<int>(N);
+  return c;
 }
 template <size_t N, size_t K>
 constexpr ClassMoveCode OwnMoves(const MoveSpan (&own)[N], const uint16_t (&plain)[K]) {
-  return {own, static_cast<int>(N), plain, static_cast<int>(K)};
+  ClassMoveCode c = OwnMoves(own);
+  c.plain = plain;
+  c.plainCount = static_cast<int>(K);
+  return c;
 }
 
 template <typename Scratch12>
@@ -63,11 +92,14 @@ class CommonFighterT : public CharacterBase {
   // Every class gives its own: return a new fighter of its class made with
   // the arguments it was made with (a recording restart depends on it).
   std::unique_ptr<CharacterBase> CreateFresh() const override = 0;
-  // A case of the skeleton or of the class plays `move`: the skeleton's own
-  // cases (0..199 but the numbers it leaves to the default handling), as the
-  // class's OwnMoveCode changes them. Past the table and every number that
-  // only loops its animation in place: false.
+  // A case of the skeleton or of the class plays `move` in the class's
+  // current mode: the skeleton's own cases (0..199 but the numbers it leaves
+  // to the default handling), as the class's OwnMoveCode changes them. Past
+  // the table and every number that only loops its animation in place: false.
   bool RunsMove(int move) const override;
+  // RunsMove, but for the class's moves that only their own start drives
+  // and, in the air, those that stand on the ground.
+  bool StartsFromHit(int move, bool air) const override;
 
   // --- hooks ---
   // The class's own case for `moveNumber`; false hands the tick to the
@@ -77,7 +109,8 @@ class CommonFighterT : public CharacterBase {
     return false;
   }
   // The numbers ClassMove plays with cases of its own, and the skeleton's it
-  // plays as plain poses: kept with ClassMove, whose dispatch they describe.
+  // plays as plain poses, in the mode the class is in now: kept with
+  // ClassMove, whose dispatch they describe.
   virtual ClassMoveCode OwnMoveCode() const { return {}; }
   // The class's behaviour of the object in `slot`; false hands it to the
   // shared objects 496..499 (other numbers then do nothing).
@@ -216,7 +249,7 @@ class CommonFighterT : public CharacterBase {
   // --- the air rules every move ends under ---
   // (The gravity a fall gets when nothing brings it down: kFallGravity,
   // skeleton_params.h.)
-  // Stand, Crouch, StandUp and Land.
+  // Stand, the walks, Crouch, StandUp, CrouchDown and Land.
   static bool IsGroundPose(uint16_t m);
   // A ground pose entered above the ground (and not reaching it this tick)
   // becomes Fall with its velocities, and gravity when it has none.

@@ -11,8 +11,6 @@ namespace {
 // 1 when a draw of the battle's object generator exceeds 16000.
 int Coin(CharacterBase& f) { return f.ObjectRandom() > 16000 ? 1 : 0; }
 
-bool IsHeld(uint16_t m) { return m >= M::FirstHeld && m <= M::LastHeld; }
-
 struct PieceSpot {
   int16_t move;
   int dx;  // times the owner's facing
@@ -46,9 +44,9 @@ void CommonFighterT<S>::UpdateObjects() {
     t.duration = static_cast<uint16_t>(FrameDurationOf(table, o.moveNumber, o.frame));
     t.frameCount = static_cast<uint16_t>(FrameCountOf(table, o.moveNumber));
     InitSpawnRecord(&t.spawn);
-    const bool heldBefore = IsHeld(Opponent()->moveNumber);
+    const bool heldBefore = M::IsHeldPose(Opponent()->moveNumber);
     if (!ClassObject(i, t)) SharedObject(i, t);
-    if (!heldBefore && IsHeld(Opponent()->moveNumber) && objectActive[i]) {
+    if (!heldBefore && M::IsHeldPose(Opponent()->moveNumber) && objectActive[i]) {
       holdObjectSlot = i + 1;
       holdObjectMove = objects[i].moveNumber;
     }

@@ -93,7 +93,7 @@ void CommonFighterT<S>::SkeletonMove(MoveTick& t) {
   }
   if (m >= M::StandHitLight && m <= M::CrouchHitHeavy) return GroundReaction(t);
   if ((m >= M::AirHit && m <= M::WallAirHitDirect) || m == M::HeavyAirHit) return AirReaction(t);
-  if (m >= M::FirstHeld && m <= M::LastHeld) return HeldPoseMove(t);
+  if (M::IsHeldPose(m)) return HeldPoseMove(t);
   switch (m) {
     case M::BlownAwayWall:
     case M::BlownAway:
@@ -194,6 +194,20 @@ bool CommonFighterT<S>::RunsMove(int m) const {
     if (m == code.plain[i]) return false;
   }
   return SkeletonRuns(m);
+}
+
+template <typename S>
+bool CommonFighterT<S>::StartsFromHit(int m, bool air) const {
+  if (!RunsMove(m)) return false;
+  const ClassMoveCode code = OwnMoveCode();
+  const auto within = [m](const MoveSpan* spans, int count) {
+    for (int i = 0; i < count; ++i) {
+      if (m >= spans[i].first && m <= spans[i].last) return true;
+    }
+    return false;
+  };
+  return !within(code.driven, code.drivenCount) &&
+         !(air && within(code.grounded, code.groundedCount));
 }
 
 // --- free movement ---
@@ -391,6 +405,11 @@ void CommonFighterT<S>::AirReaction(MoveTick& t) {
         ay = 0.072;
         break;
     }
+  } else if (y < 0 && vy <= 0 && ay <= 0) {
+    // Entered past its launch (code that set the move but not its start)
+    // above the ground with nothing to bring it down: it would float where
+    // it was hit.
+    ay = row.launch == Launch::Heavy ? 0.072 : 0.032;
   }
   if (p.airReactionPinsFrames) {
     // Frame 1 while rising, frame 2 from the top of the arc.
@@ -424,7 +443,16 @@ void CommonFighterT<S>::BlownAwayMove(MoveTick& t) {
   BoostDrain(1.5);
   superMeter = AddMeter(superMeter, 3);
   vx = hitVx;
-  vy = hitVy;
+  if (hitVy > 0) {
+    vy = hitVy;
+  } else if (moveVar0 == 0) {
+    // A level or rising flight held at its speed would never come down: it
+    // leaves at the hit's speed and falls from there.
+    vy = hitVy;
+    moveVar0 = 1;
+  } else {
+    vy += kFallGravity;
+  }
   // The pose of a mostly vertical flight is frame 1, of a horizontal one 0.
   if (byDirection && vy * vy > vx * vx && frame == 0) frame = 1;
   ++frameTimer;
@@ -706,17 +734,28 @@ void CommonFighterT<S>::LeaveHeldPose() {
 template <typename S>
 void CommonFighterT<S>::HeldPoseMove(MoveTick& t) {
   // The holder places the fighter and later changes its move; a holder that
-  // was hit or knocked out first lets go. A pose that a hit's data named has
-  // no code behind it to let go, only the hitter, which cannot while it is
-  // held itself: two fighters caught so on one tick would wait on each
-  // other for good. A pose that code placed waits for that code, though the
-  // holder be held: a scene or an object of the holder's lets it go.
+  // was hit or knocked out first lets go. A pose that code placed waits for
+  // that code, though the holder be held: a scene or an object of the
+  // holder's lets it go.
   const CharacterBase* holder = Opponent();
   const uint16_t h = holder->moveNumber;
   const bool holderHit = h >= M::FirstHitReaction && h <= M::Down;
-  const bool holderHeld = h >= M::FirstHeld && h <= M::LastHeld;
-  if (holder->life <= 0 || holderHit || (holderHeld && heldPoseFromHit != 0)) {
+  if (holder->life <= 0 || holderHit) {
     LeaveHeldPose();
+    return;
+  }
+  if (heldPoseFromHit != 0) {
+    // Nobody holds a pose that a hit's data named, whatever the hitter does
+    // next: it plays once where it stands and lets go; in the air there is
+    // nothing to hold it up, and it falls.
+    if (y < 0) {
+      LeaveHeldPose();
+      return;
+    }
+    ClearMomentum(MC::Default);
+    vx = 0;
+    vy = 0;
+    if (fs::Step(*this, t) == Stepped::End) LeaveHeldPose();
     return;
   }
   if ((Skeleton().frozenHeldPoses >> (moveNumber - M::FirstHeld)) & 1u) return;
@@ -937,6 +976,7 @@ void CommonFighterT<S>::DashStopMove(MoveTick& t) {
   template void CommonFighterT<S>::SkeletonMove(MoveTick&);                         \
   template bool CommonFighterT<S>::SkeletonRuns(int) const;                         \
   template bool CommonFighterT<S>::RunsMove(int) const;                             \
+  template bool CommonFighterT<S>::StartsFromHit(int, bool) const;                  \
   template void CommonFighterT<S>::WalkMove(MoveTick&, int);                        \
   template void CommonFighterT<S>::CrouchMove(MoveTick&);                           \
   template void CommonFighterT<S>::JumpMove(MoveTick&, int);                        \

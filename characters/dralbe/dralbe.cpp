@@ -83,7 +83,9 @@ ClassMoveCode DralbeCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 209}, {220, 221}, {230, 235}, {250, 256}, {258, 270}, {300, 300}, {303, 309},
       {312, 317}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool DralbeCharacter::ClassMove(MoveTick& t) {

@@ -64,7 +64,9 @@ ClassMoveCode ExkorrinCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 210}, {220, 221}, {230, 235}, {250, 261}, {263, 264}, {270, 270}, {299, 305},
       {307, 310}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {251, 251}, {254, 257}, {300, 302}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool ExkorrinCharacter::ClassMove(MoveTick& t) {

@@ -25,7 +25,11 @@ void GorvaneCharacter::CpuThink() { gorvane::CpuThink(*this); }
 // The numbers ClassMove's cases play that the skeleton has no case for.
 ClassMoveCode GorvaneCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {{200, 209}, {220, 221}, {230, 235}, {250, 259}, {300, 313}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {309, 311}};
+  // Ground moves that would hang started in the air.
+  static constexpr MoveSpan kGrounded[] = {{303, 305}};
+  return OwnMoves(kOwn).Driven(kDriven).Grounded(kGrounded);
 }
 
 bool GorvaneCharacter::ClassMove(MoveTick& t) {

@@ -80,7 +80,9 @@ void HuvetCharacter::DrawHudExtra() {
 // The numbers ClassMove's cases play that the skeleton has no case for.
 ClassMoveCode HuvetCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {{200, 209}, {220, 221}, {230, 235}, {250, 250}, {254, 262}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool HuvetCharacter::ClassMove(MoveTick& t) {

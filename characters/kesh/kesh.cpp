@@ -138,7 +138,9 @@ ClassMoveCode KeshCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 211}, {213, 221}, {223, 225}, {230, 241}, {250, 256}, {258, 270}, {303, 324},
       {330, 331}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {316, 324}, {331, 331}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool KeshCharacter::ClassMove(MoveTick& t) {

@@ -178,11 +178,19 @@ void KorrinCharacter::DrawHudExtra() {
   DrawGaugePiece(46, powerUpTicks, kPowerUpTicks);
 }
 
-// The numbers ClassMove's cases play that the skeleton has no case for.
+// The numbers ClassMove's cases play that the skeleton has no case for, in
+// the set current now: the second set has its own machine.
 ClassMoveCode KorrinCharacter::OwnMoveCode() const {
-  static constexpr MoveSpan kOwn[] = {
+  static constexpr MoveSpan kFirstSet[] = {
       {200, 209}, {220, 221}, {230, 234}, {250, 264}, {299, 302}, {306, 310}};
-  return OwnMoves(kOwn);
+  static constexpr MoveSpan kSecondSet[] = {
+      {200, 209}, {220, 221}, {230, 235}, {250, 251}, {256, 258}, {303, 305}, {308, 310}};
+  // The throw's, the grab's and its follow-up's holds, which only a catch
+  // drives.
+  static constexpr MoveSpan kFirstDriven[] = {{221, 221}, {251, 251}, {262, 262}};
+  static constexpr MoveSpan kSecondDriven[] = {{221, 221}, {251, 251}};
+  return altTablesActive ? OwnMoves(kSecondSet).Driven(kSecondDriven)
+                         : OwnMoves(kFirstSet).Driven(kFirstDriven);
 }
 
 bool KorrinCharacter::ClassMove(MoveTick& t) {

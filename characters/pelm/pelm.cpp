@@ -79,7 +79,9 @@ void PelmCharacter::RecognizeCommand() { scan::RunScans(*this, pelm::kScans, pel
 ClassMoveCode PelmCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 214}, {220, 221}, {250, 251}, {256, 263}, {300, 308}, {315, 318}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool PelmCharacter::ClassMove(MoveTick& t) {

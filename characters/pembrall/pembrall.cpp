@@ -186,7 +186,11 @@ bool PembrallCharacter::GuardHook(MoveTick& t) {
 ClassMoveCode PembrallCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 209}, {220, 221}, {250, 256}, {258, 267}, {299, 302}, {306, 316}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {310, 310}, {312, 312}, {314, 314}};
+  // Ground moves that would hang started in the air.
+  static constexpr MoveSpan kGrounded[] = {{306, 308}};
+  return OwnMoves(kOwn).Driven(kDriven).Grounded(kGrounded);
 }
 
 bool PembrallCharacter::ClassMove(MoveTick& t) {

@@ -146,7 +146,9 @@ void QuenlaCharacter::RecognizeCommand() {
 ClassMoveCode QuenlaCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {10, 10}, {200, 209}, {220, 221}, {230, 233}, {250, 254}, {259, 261}, {265, 275}, {300, 313}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {306, 306}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool QuenlaCharacter::ClassMove(MoveTick& t) {

@@ -85,7 +85,9 @@ std::unique_ptr<CharacterBase> RivoshCharacter::CreateFresh() const {
 ClassMoveCode RivoshCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 209}, {211, 211}, {220, 221}, {230, 235}, {250, 273}, {300, 309}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool RivoshCharacter::ClassMove(MoveTick& t) {

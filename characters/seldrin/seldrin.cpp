@@ -111,7 +111,9 @@ void SeldrinCharacter::RemoveObject(int16_t slot) {
 // The numbers ClassMove's cases play that the skeleton has no case for.
 ClassMoveCode SeldrinCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {{200, 210}, {220, 221}, {230, 235}, {250, 261}, {300, 310}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {310, 310}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool SeldrinCharacter::ClassMove(MoveTick& t) {

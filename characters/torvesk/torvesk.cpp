@@ -211,7 +211,9 @@ ClassMoveCode TorveskCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 209}, {215, 216}, {220, 221}, {230, 235}, {250, 252}, {255, 257}, {260, 262},
       {267, 274}, {300, 312}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {303, 305}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool TorveskCharacter::ClassMove(MoveTick& t) {

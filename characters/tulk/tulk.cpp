@@ -172,7 +172,9 @@ ClassMoveCode TulkCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {200, 215}, {220, 221}, {232, 232}, {250, 250}, {252, 260}, {303, 309}, {315, 317}};
   static constexpr uint16_t kPlain[] = {178};
-  return OwnMoves(kOwn, kPlain);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {306, 308}};
+  return OwnMoves(kOwn, kPlain).Driven(kDriven);
 }
 
 bool TulkCharacter::ClassMove(MoveTick& t) {

@@ -93,7 +93,11 @@ ClassMoveCode WoldaneBCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {
       {20, 20}, {179, 181}, {200, 210}, {220, 221}, {230, 232}, {250, 259}, {261, 264}, {300, 308},
       {314, 315}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}, {306, 308}};
+  // Ground moves that would hang started in the air.
+  static constexpr MoveSpan kGrounded[] = {{303, 305}};
+  return OwnMoves(kOwn).Driven(kDriven).Grounded(kGrounded);
 }
 
 bool WoldaneBCharacter::ClassMove(MoveTick& t) {

@@ -191,7 +191,9 @@ void YelbaneCharacter::StartMoveFromInput() {
 // The numbers ClassMove's cases play that the skeleton has no case for.
 ClassMoveCode YelbaneCharacter::OwnMoveCode() const {
   static constexpr MoveSpan kOwn[] = {{200, 209}, {220, 221}, {230, 235}, {250, 261}, {300, 302}};
-  return OwnMoves(kOwn);
+  // Holds, scenes and scripted parts that only their own start drives.
+  static constexpr MoveSpan kDriven[] = {{221, 221}};
+  return OwnMoves(kOwn).Driven(kDriven);
 }
 
 bool YelbaneCharacter::ClassMove(MoveTick& t) {

@@ -24,7 +24,7 @@ inline bool GroundPose(uint16_t m) {
          m == M::StandUp || m == M::CrouchDown || m == M::Land;
 }
 
-inline bool Held(uint16_t m) { return m >= MoveNumber::FirstHeld && m <= MoveNumber::LastHeld; }
+inline bool Held(uint16_t m) { return MoveNumber::IsHeldPose(m); }
 
 // Poses a fighter may keep for as long as the player likes.
 inline bool IdlePose(uint16_t m) {

@@ -1,7 +1,8 @@
 // A held fighter whose holder was hit or knocked out before letting go
-// leaves the pose instead of floating in it, and so does one that a hit's
-// data put in a held pose once its hitter is held itself; a hold left early
-// gives back the knock-out delay it set.
+// leaves the pose instead of floating in it; one that a hit's data put in a
+// held pose plays it once and lets go, whatever its hitter does, unless a
+// holder's code takes it over; a hold left early gives back the knock-out
+// delay it set.
 #include <gtest/gtest.h>
 
 #include "tests/characters/pelm_fixture.h"
@@ -28,8 +29,9 @@ TEST(HeldPose, LeftWhenTheHolderIsHitOrOut) {
       {"holder out of life", 221, 0, -40, false, M::Fall},
       // Code placed the pose: that code (a scene, an object) lets it go.
       {"holder held itself", 121, kFullLife, -40, false, M::Grabbed},
-      {"hitter holding", 221, kFullLife, -40, true, M::Grabbed},
-      {"hitter held itself", M::Grabbed, kFullLife, 0, true, M::Stand},
+      // Nothing holds a pose a hit's data named up in the air.
+      {"hitter in a class move, in the air", 221, kFullLife, -40, true, M::Fall},
+      {"hitter held itself, in the air", M::Grabbed, kFullLife, -40, true, M::Fall},
   };
   for (const Case& c : cases) {
     Arena a;
@@ -49,6 +51,37 @@ TEST(HeldPose, LeftWhenTheHolderIsHitOrOut) {
       EXPECT_DOUBLE_EQ(a.me().ay, 0.035) << c.name;  // it comes down
       for (int i = 0; i < 200 && a.me().moveNumber == M::Fall; ++i) a.Tick();
       EXPECT_EQ(a.me().moveNumber, M::Land) << c.name;
+    }
+  }
+}
+
+// On the ground a pose named by a hit plays its frames once and lets go,
+// though the hitter stays in a move that could hold. Once a holder's code
+// takes the fighter over (its catch starts the pose anew), the pose waits
+// for that code past its frames.
+TEST(HeldPose, ANamedPosePlaysOnceUnlessAHolderTakesItOver) {
+  for (bool caught : {false, true}) {
+    SCOPED_TRACE(caught ? "caught by a holder's code" : "named only");
+    Arena a;
+    a.me().params.frozenHeldPoses = 1ull << (M::Grabbed - M::FirstHeld);
+    a.Frames(M::Grabbed, 2, 5);
+    a.other().moveNumber = 221;
+    a.me().moveNumber = M::Grabbed;
+    a.me().ResetMoveState();
+    a.me().heldPoseFromHit = 1;
+    if (caught) {
+      // What a catch does: the held fighter's move starts again, in the pose.
+      a.me().ResetMoveState();
+      a.me().moveNumber = M::Grabbed;
+    }
+    int ticks = 0;
+    for (; ticks < 60 && a.me().moveNumber == M::Grabbed; ++ticks) a.Tick();
+    if (caught) {
+      EXPECT_EQ(a.me().moveNumber, M::Grabbed);
+      EXPECT_EQ(a.me().frame, 0) << "the holder alone moves a frozen pose";
+    } else {
+      EXPECT_EQ(a.me().moveNumber, M::Stand);
+      EXPECT_EQ(ticks, 10) << "two frames of 5 ticks";
     }
   }
 }
@@ -87,7 +120,7 @@ TEST_F(PelmThrowCut, TheThrownFighterFallsAndGetsUp) {
   PelmCharacter& p = *b.pelm[0];
   PelmCharacter& o = *b.pelm[1];
   b.Play(0, {button::Left | button::C});
-  for (int i = 0; i < 120 && !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld &&
+  for (int i = 0; i < 120 && !(M::IsHeldPose(o.moveNumber) &&
                                o.y < 0);
        ++i) {
     b.h->Run(1);
@@ -99,7 +132,7 @@ TEST_F(PelmThrowCut, TheThrownFighterFallsAndGetsUp) {
   bool heldAgain = false;
   bool stood = false;
   b.h->OnEveryTick([&](pelm_fixture::BattleHarness&, uint32_t) {
-    heldAgain = heldAgain || (o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+    heldAgain = heldAgain || M::IsHeldPose(o.moveNumber);
     stood = stood || (o.moveNumber <= M::Crouch && o.y == 0);
   });
   b.h->Run(200);

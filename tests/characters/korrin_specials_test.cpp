@@ -103,7 +103,7 @@ TEST_F(KorrinMoveTest, HoldsCutShortByTheirDataLetGo) {
       ++ticks;
     }
     EXPECT_EQ(ticks, 12) << hold;
-    EXPECT_TRUE(opp().moveNumber < M::FirstHeld || opp().moveNumber > M::LastHeld)
+    EXPECT_FALSE(M::IsHeldPose(opp().moveNumber))
         << hold << " left the opponent in " << opp().moveNumber;
     k().y = 0;
   }
@@ -163,9 +163,11 @@ TEST_F(KorrinTest, GrabHoldAndSlamFromInput) {
   b.h->OnEveryTick([&](BattleHarness&, uint32_t) {
     if (chain.empty() || chain.back() != k.moveNumber) chain.push_back(k.moveNumber);
     if (k.moveNumber == K::Slam && k.frame < 2) {
-      // Low in the air, where the slam connects.
+      // Held still low in the air, where the slam connects (its reaction
+      // would bring it down).
       o.y = -40;
       o.vy = o.ay = 0;
+      o.hitstop = 1;
       lifeBefore = o.life;
       scale = k.ProrationFactor() * (o.DefenderLifeFactor() * k.AttackerDamageFactor());
     } else if (k.moveNumber == K::Slam && k.hitstop > 0 && loss < 0) {

@@ -1,8 +1,9 @@
 // Which move numbers each class can run (RunsMove, what a hit reaction named
 // by pattern data is checked against), held against the classes' dispatch
 // itself: every number from 0 to past the table is started on a fighter of
-// each class, on the ground and in the air, and one tick of its move code
-// shows whether a case played it or it took the default handling.
+// each class, in every mode the class has, on the ground and in the air,
+// and one tick of its move code shows whether a case played it or it took
+// the default handling.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +12,15 @@
 #include "characters/common/fighter_common.h"
 #include "characters/roster.h"
 #include "tests/characters/class_fixture.h"
+#include "tests/characters/class_modes.h"
 #include "tests/characters/fighter_states.h"
 
 namespace {
 
 using class_fixture::ClassBattle;
 using class_fixture::DataVariant;
+using class_modes::Mode;
+using class_modes::ModesOf;
 using fighter_states::IdOf;
 namespace M = MoveNumber;
 
@@ -39,20 +43,22 @@ bool DispatchRuns(F& f, int m, double y) {
 }
 
 template <typename F>
-std::string Mismatches(F& f, CharacterBase& opponent) {
+std::string Mismatches(F& f, CharacterBase& opponent, const Mode& mode) {
   std::string out;
   for (int m = 0; m <= M::Last + 1; ++m) {
     for (double y : {0.0, -60.0}) {
       opponent.moveNumber = M::Stand;
       opponent.y = 0;
+      mode.enter(f);
+      const bool said = f.RunsMove(m);
       const bool runs = DispatchRuns(f, m, y);
-      if (runs != f.RunsMove(m)) {
+      if (runs != said) {
         out += " " + std::to_string(m) + (y < 0 ? " (air)" : "") +
                (runs ? " has a case" : " has none");
       }
     }
   }
-  return out;
+  return out.empty() ? out : std::string(mode.name) + ":" + out + "\n";  // "": the one mode
 }
 
 class MoveCode : public ::testing::TestWithParam<RosterClass> {};
@@ -67,12 +73,14 @@ TEST_P(MoveCode, RunsMoveAgreesWithTheDispatch) {
   b.RunToFight();
   CharacterBase& f = *b.fighter[0];
   std::string mismatches;
-  if (auto* c = dynamic_cast<CommonFighter*>(&f)) {
-    mismatches = Mismatches(*c, *b.fighter[1]);
-  } else if (auto* d = dynamic_cast<CommonFighterD*>(&f)) {
-    mismatches = Mismatches(*d, *b.fighter[1]);
-  } else {
-    FAIL() << "not a class of the shared layer";
+  for (const Mode& mode : ModesOf(GetParam())) {
+    if (auto* c = dynamic_cast<CommonFighter*>(&f)) {
+      mismatches += Mismatches(*c, *b.fighter[1], mode);
+    } else if (auto* d = dynamic_cast<CommonFighterD*>(&f)) {
+      mismatches += Mismatches(*d, *b.fighter[1], mode);
+    } else {
+      FAIL() << "not a class of the shared layer";
+    }
   }
   EXPECT_EQ(mismatches, "") << RosterOf(GetParam()).dir;
   // Past the table, objects' numbers and a number the skeleton only loops.

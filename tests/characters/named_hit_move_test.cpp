@@ -1,8 +1,9 @@
 // Hit data that names a reaction the defender's class cannot play (past the
-// table, an object's number, a number the skeleton only loops in place) or a
-// held pose that nobody holds: the defender takes the default reaction and
-// is free again soon; two fighters that catch each other in held poses on
-// one tick both let go.
+// table, an object's number, a number the skeleton only loops in place, one
+// the class runs only in another mode, a scene only its own catch drives), a
+// held pose that nobody holds or a blow-away upward: the defender takes the
+// default reaction or plays the move out and is free again soon; two
+// fighters that catch each other in held poses on one tick both let go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,19 +115,28 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
     int16_t move;
     uint32_t seed;
     float level;
+    bool bothName = true;  // else only player 2's hits name the move
   };
+  constexpr uint64_t kTicks = 40000;
   const Match matches[] = {
       {{"kesh", "pelm"}, 600, 1, 1},
       {{"dralbe", "rivosh"}, 92, 12021, 1},
       {{"pelm", "EXkorrin"}, M::Grabbed, 13014, 4},
+      // korrin without its item runs another machine: 252 has no case there.
+      {{"korrin", "pelm"}, 252, 6, 1, false},
+      // A capture scene, which only its own catch drives.
+      {{"woldane", "pelm"}, 306, 1, 4, false},
+      // A blow-away launched upward.
+      {{"pelm", "pelm"}, M::BlownAway, 2, 4},
   };
-  constexpr uint64_t kTicks = 40000;
   for (const Match& m : matches) {
     const std::string row = std::string(m.dirs[0]) + " against " + m.dirs[1] + " naming " +
                             std::to_string(m.move);
     SCOPED_TRACE(row);
     ScopedTempDir data(false);
-    ASSERT_TRUE(WriteNamingData(data.Path().string(), {m.dirs[0], m.dirs[1]}, m.move));
+    ASSERT_TRUE(m.bothName
+                    ? WriteNamingData(data.Path().string(), {m.dirs[0], m.dirs[1]}, m.move)
+                    : WriteNamingData(data.Path().string(), {m.dirs[1]}, m.move));
     uint8_t ids[2] = {};
     for (int s = 0; s < 2; ++s) {
       for (int c = 0; c < kRosterClassCount; ++c) {

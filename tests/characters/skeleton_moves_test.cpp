@@ -148,6 +148,50 @@ TEST(SkeletonReactions, LaunchBounds) {
   }
 }
 
+// Reactions in the air come down whatever started them: a blow-away whose
+// speed is level or rising leaves at it and falls, and an air reaction that
+// code set past its launch (another move's frame, no gravity) gets its
+// gravity. A blow-away sent down keeps its speed to the ground.
+TEST(SkeletonReactions, ReactionsInTheAirComeDown) {
+  struct Row {
+    const char* name;
+    uint16_t move;
+    double hitVy;
+    uint16_t frame;  // where the move is entered; 0: at its start
+    bool steady;  // keeps its speed to the ground
+  };
+  const Row rows[] = {
+      {"rising blow-away", M::BlownAway, -2.5, 0, false},
+      {"level blow-away", M::BlownAway, 0, 0, false},
+      {"blow-away sent down", M::BlownAway, 1.5, 0, true},
+      {"air hit past its launch", M::AirHit, -2, 2, false},
+      {"heavy air hit past its launch", M::HeavyAirHit, -2, 2, false},
+  };
+  for (const Row& r : rows) {
+    Arena a;
+    a.Frames(r.move, 3, 10);
+    a.me().x = 320;
+    a.me().y = -60;
+    a.me().vy = a.me().ay = 0;
+    a.me().hitVx = 0;
+    a.me().hitVy = r.hitVy;
+    a.Start(r.move);
+    a.me().frame = r.frame;
+    a.me().frameTimer = r.frame == 0 ? 0 : 3;
+    bool steady = true;
+    int ticks = 0;
+    for (; ticks < 2000 && a.me().moveNumber == r.move; ++ticks) {
+      a.Tick();
+      steady = steady && a.me().vy == r.hitVy;
+    }
+    EXPECT_EQ(a.me().moveNumber, M::KnockdownLand) << r.name << " after " << ticks << " ticks";
+    EXPECT_EQ(a.me().y, 0) << r.name;
+    if (r.move == M::BlownAway) {
+      EXPECT_EQ(steady, r.steady) << r.name;
+    }
+  }
+}
+
 TEST(SkeletonReactions, GroundRecoilAndEdge) {
   Arena a;
   a.Frames(M::StandHitLight, 1, 40);

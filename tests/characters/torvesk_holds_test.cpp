@@ -145,7 +145,7 @@ TEST_F(TorveskHolds, HoldLeftBeforeItsLastBlowReleasesTheOpponent) {
     b.h->Run(2);
     EXPECT_EQ(t.holdOpen, 0);
     EXPECT_EQ(o.koDelayTimer, 0);
-    EXPECT_TRUE(o.moveNumber < M::FirstHeld || o.moveNumber > M::LastHeld) << o.moveNumber;
+    EXPECT_FALSE(M::IsHeldPose(o.moveNumber)) << o.moveNumber;
   }
 }
 

@@ -130,7 +130,7 @@ TEST_F(WoldaneObjects, ACarrierGroupShortOfFramesLetsTheOpponentGo) {
           },
           [](const CharacterBase& w, const CharacterBase& o) {
             return w.moveNumber != WM::ThrowLaunch && o.y == 0 &&
-                   !(o.moveNumber >= M::FirstHeld && o.moveNumber <= M::LastHeld);
+                   !M::IsHeldPose(o.moveNumber);
           });
       EXPECT_TRUE(r.spawned) << int{id} << " on " << frames << " frames";
       EXPECT_TRUE(r.ended) << int{id} << " on " << frames << " frames: opponent in "

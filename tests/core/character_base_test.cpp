@@ -115,6 +115,7 @@ TEST_F(CharacterStateTest, StateHashCoversLogicAndSkipsDrawing) {
       {"class state", [](TestFighter& f) { f.randomSum = 1; }},
       {"plan count", [](TestFighter& f) { f.cpuPlanTicks = 1; }},
       {"plan counted", [](TestFighter& f) { f.cpuPlanCounted = 1; }},
+      {"held pose named by a hit", [](TestFighter& f) { f.heldPoseFromHit = 1; }},
   };
   for (const Change& c : changes) {
     Battle fresh;
