@@ -109,6 +109,19 @@ enum class WalkEnd : uint8_t {
   Wrong,  // (a trial walk) stopped at a header that is not plain
 };
 
+// What a walk through a file's entries found. `headers` keeps the headers up
+// to the first that is not plain, that one and a cut one included: at most
+// the table's size and one, as plain headers never repeat a number.
+struct Walk {
+  WalkEnd end = WalkEnd::Exact;
+  int32_t entries = 0;       // whole entries read
+  int32_t notPlain = 0;      // headers that are not plain
+  int32_t firstNotPlain = -1;  // the place of the first
+  std::vector<EntryHeader> headers;
+};
+
+constexpr int kNoFix = -1;
+
 // A walk through a file's entries from `at`, entry `place` of the file on,
 // each header's frame count as written but entry `fixed` with `fixedFrames`.
 // A header is plain when it is what the format's writer writes: a number in
@@ -116,18 +129,7 @@ enum class WalkEnd : uint8_t {
 // count word of 0-255 and level words that fit their 16 bits. A header read
 // out of frame bytes is most often not: it gives a number given already (a
 // picture's duration or a box's corner), or past what a byte holds.
-// `keep` headers are kept (all up to the first one that is not plain:
-// at most the table's size, as plain ones never repeat a number).
-struct Walk {
-  WalkEnd end = WalkEnd::Exact;
-  int32_t entries = 0;       // whole entries read
-  int32_t notPlain = 0;      // headers that are not plain
-  int32_t firstNotPlain = -1;  // the place of the first
-  std::vector<EntryHeader> headers;  // the places up to the first not plain, a cut one included
-};
-
-constexpr int kNoFix = -1;
-
+// A trial (`stopAtWrong`) ends at the first header that is not plain.
 Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at, int32_t place,
                  std::bitset<kMoveTableSize> given, int32_t fixed, int fixedFrames,
                  bool stopAtWrong) {

@@ -190,9 +190,9 @@ struct PatternFileNotes {
 //
 // A file with one entry's frame count written a few off, whose following
 // entries would be read out of frame bytes, is read with that entry's count
-// set to the frames its header is followed by, when that count and no other
-// reads every following header in step to the end of the file (see
-// FindLayout in pattern.cpp); `notes` names it. Any other file, its entries
+// set to the frames that follow its header, when so every later header reads
+// in step to the end of the file (FindLayout in pattern.cpp); `notes` names
+// it. Any other file, its entries
 // in any order, repeated or numbered outside the table, is read as it stands.
 //
 // Returns the number of entries stored (0 when the file cannot be opened);
