@@ -1,10 +1,12 @@
 #include "core/pattern.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "platform/binary_file.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -66,74 +68,241 @@ void ParseRecord(const uint8_t* p, FrameRecord* r) {
   r->attackBoxes[3] = BoxAt(p + 224);
 }
 
-struct EntryHeader {
-  int32_t index;
-  int32_t level;
-  int32_t cancelLevel;
-  int32_t countWord;  // the frame count as written
-  int frames;         // the frame count as a byte
+// A pattern file's bytes, read once: loading walks them in memory.
+struct FileBytes {
+  bool opened = false;
+  std::vector<uint8_t> bytes;
 };
 
-// Reads the file's entry count, or 0 when there is none to read.
-int32_t OpenAndCount(BinaryFile& file, const char* path, PatternFileNotes* notes) {
-  if (!file.Open(path, BinaryFile::kRead)) return 0;
-  if (notes != nullptr) notes->opened = true;
-  if (file.Remaining() < 4) return 0;
-  const int32_t count = file.ReadInt32();
+FileBytes ReadPatternBytes(const char* path) {
+  FileBytes file;
+  file.opened = path != nullptr && ReadWholeFile(path, file.bytes);
+  if (!file.opened) file.bytes.clear();
+  return file;
+}
+
+// The file's entry count, or 0 when there is none to read.
+int32_t DeclaredCount(const FileBytes& file, PatternFileNotes* notes) {
+  if (notes != nullptr) notes->opened = file.opened;
+  if (file.bytes.size() < 4) return 0;
+  const int32_t count = Int32At(file.bytes.data());
   if (notes != nullptr) notes->declared = count;
   return count > 0 ? count : 0;
 }
 
-// False at the end of the file, or when the entry's frames are not all there.
-bool ReadEntryHeader(BinaryFile& file, EntryHeader* header) {
-  if (file.Remaining() < kEntryHeaderSize) return false;
-  uint8_t bytes[kEntryHeaderSize];
-  if (file.Read(bytes, kEntryHeaderSize) != kEntryHeaderSize) return false;
-  header->index = Int32At(bytes);
-  header->level = Int32At(bytes + 4);
-  header->cancelLevel = Int32At(bytes + 8);
-  header->countWord = Int32At(bytes + 12);
-  header->frames = static_cast<uint8_t>(header->countWord);
-  return file.Remaining() >= static_cast<int64_t>(header->frames) * kPatternFrameSize;
+struct EntryHeader {
+  size_t at = 0;  // where the header starts
+  int32_t index = 0;
+  int32_t level = 0;
+  int32_t cancelLevel = 0;
+  int32_t countWord = 0;  // the frame count as written
+  int frames = 0;         // the frame count read: the word as a byte, or a correction
+  bool plain = false;     // what the format's writer writes (see WalkEntries)
+};
+
+// How a walk through the entries ended.
+enum class WalkEnd : uint8_t {
+  Exact,  // every declared entry read, and the file ends with the last one
+  AtEnd,  // the file ends between entries before the declared count
+  Cut,    // a header, or the frames it gives, run past the end
+  Tail,   // every declared entry read, and bytes follow the last one
+  Wrong,  // (a trial walk) stopped at a header that is not plain
+};
+
+// What a walk through a file's entries found. `headers` keeps the headers up
+// to the first that is not plain, that one and a cut one included: at most
+// the table's size and one, as plain headers never repeat a number.
+struct Walk {
+  WalkEnd end = WalkEnd::Exact;
+  int32_t entries = 0;       // whole entries read
+  int32_t notPlain = 0;      // headers that are not plain
+  int32_t firstNotPlain = -1;  // the place of the first
+  std::vector<EntryHeader> headers;
+};
+
+constexpr int kNoFix = -1;
+
+// A walk through a file's entries from `at`, entry `place` of the file on,
+// each header's frame count as written but entry `fixed` with `fixedFrames`.
+// A header is plain when it is what the format's writer writes: a number in
+// the table not given before (`given` holds the ones before `at`), a frame
+// count word of 0-255 and level words that fit their 16 bits. A header read
+// out of frame bytes is most often not: it gives a number given already (a
+// picture's duration or a box's corner), or past what a byte holds.
+// A trial (`stopAtWrong`) ends at the first header that is not plain.
+Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at, int32_t place,
+                 std::bitset<kMoveTableSize> given, int32_t fixed, int fixedFrames,
+                 bool stopAtWrong) {
+  Walk walk;
+  walk.entries = place;
+  const size_t size = bytes.size();
+  for (int32_t i = place; i < declared; ++i) {
+    if (size - at < kEntryHeaderSize) {
+      walk.end = at == size ? WalkEnd::AtEnd : WalkEnd::Cut;
+      return walk;
+    }
+    EntryHeader h;
+    const uint8_t* p = bytes.data() + at;
+    h.at = at;
+    h.index = Int32At(p);
+    h.level = Int32At(p + 4);
+    h.cancelLevel = Int32At(p + 8);
+    h.countWord = Int32At(p + 12);
+    h.frames = i == fixed ? fixedFrames : static_cast<uint8_t>(h.countWord);
+    const bool inTable = h.index >= 0 && h.index < kMoveTableSize;
+    h.plain = inTable && !given[static_cast<size_t>(h.index)] && h.countWord >= 0 &&
+              h.countWord <= UINT8_MAX && h.level >= INT16_MIN && h.level <= INT16_MAX &&
+              h.cancelLevel >= INT16_MIN && h.cancelLevel <= INT16_MAX;
+    // In a trial, a header of four zero words is not taken for one: it is
+    // what the unused boxes of a frame read as, an empty entry for free.
+    if (stopAtWrong && h.index == 0 && h.level == 0 && h.cancelLevel == 0 && h.countWord == 0) {
+      h.plain = false;
+    }
+    if (inTable) given.set(static_cast<size_t>(h.index));
+    if (!h.plain) {
+      if (walk.notPlain++ == 0) {
+        walk.firstNotPlain = i;
+        walk.headers.push_back(h);
+      }
+      if (stopAtWrong) {
+        walk.end = WalkEnd::Wrong;
+        return walk;
+      }
+    } else if (walk.notPlain == 0) {
+      walk.headers.push_back(h);
+    }
+    const size_t frameBytes = static_cast<size_t>(h.frames) * kPatternFrameSize;
+    if (size - at - kEntryHeaderSize < frameBytes) {
+      walk.end = WalkEnd::Cut;
+      return walk;
+    }
+    at += kEntryHeaderSize + frameBytes;
+    walk.entries = i + 1;
+  }
+  walk.end = at == size ? WalkEnd::Exact : WalkEnd::Tail;
+  return walk;
 }
 
-bool ReadFrame(BinaryFile& file, uint8_t (&bytes)[kPatternFrameSize]) {
-  return file.Read(bytes, kPatternFrameSize) == kPatternFrameSize;
-}
+// How far before the first header out of place the miscounted entry is
+// looked for, and by how many frames its count may be off.
+constexpr int32_t kLookBack = 10;
+constexpr int kMostOff = 3;
 
-constexpr int32_t kReadWhole = -1;
+// Where a file's entries lie: the plain reading, or a reading with one
+// entry's frame count corrected.
+struct EntryLayout {
+  int32_t declared = 0;
+  int32_t fixed = kNoFix;  // the place in the file of the miscounted entry
+  int fixedFrames = 0;     // the frames that follow its header
+  int writtenFrames = 0;   // the count it gives
+  int32_t fixedIndex = 0;  // its entry number
+};
 
-// Where a fighter file read out of step would first show it: the place in
-// the file (0 = first entry) of the first header no entry of such a file
-// has, when the entries the file declares do not all fit in it; kReadWhole
-// when they fit or no header shows it. A count written one off makes the
-// reader take the next entries out of frame bytes, whose boxes and sizes
-// read as empty entries of numbers already given, counts past a byte and
-// frames past the end of the file. A file that fits is read whole, so
-// entries in any order, repeated or numbered outside the table read as they
-// always did.
-int32_t FirstHeaderOutOfStep(const char* path) {
-  BinaryFile file;
-  const int32_t count = OpenAndCount(file, path, nullptr);
-  bool given[kMoveTableSize] = {};
-  int32_t first = kReadWhole;
-  uint8_t bytes[kPatternFrameSize];
-  for (int32_t i = 0; i < count; ++i) {
-    if (file.Remaining() < kEntryHeaderSize) return first;  // the entries do not fit
-    EntryHeader header;
-    const bool fits = ReadEntryHeader(file, &header);
-    if (first == kReadWhole) {
-      const bool inTable = header.index >= 0 && header.index < kMoveTableSize;
-      if (!inTable || given[header.index] || header.countWord < 0 || header.countWord > 255) {
-        first = i;
-      } else {
-        given[header.index] = true;
+// A frame count written a few off makes the reader take the entries after
+// it out of frame bytes. Such a file shows it by what no readable file
+// holds: the reading runs out of step (headers that are not plain, entries
+// past the end, bytes left over, or too few entries for the count), while
+// reading one entry of the few before the first header out of place with
+// its count 1 to kMostOff off reads every header after it plain and ends
+// with the file: with the declared count, or (when the plain reading had a
+// header out of place) with fewer. A file whose entries read in step is
+// read as it stands, whatever their order, repeats or numbers; so is one
+// whose plain reading just ends early, as a cut or overcounted file does.
+EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared) {
+  EntryLayout layout;
+  layout.declared = declared;
+  if (declared <= 0) return layout;
+  const Walk plain = WalkEntries(bytes, declared, 4, 0, {}, kNoFix, 0, false);
+  if (plain.notPlain == 0 && (plain.end == WalkEnd::Exact || plain.end == WalkEnd::AtEnd)) {
+    return layout;
+  }
+  if (plain.headers.empty()) return layout;
+  // The first header out of place; with none, the last one read.
+  const int32_t first = plain.notPlain > 0 ? plain.firstNotPlain
+                                           : static_cast<int32_t>(plain.headers.size()) - 1;
+  const int32_t last = plain.notPlain > 0 ? first - 1 : first;
+  struct Trial {
+    bool exact;
+    int32_t entries;
+    int off;
+    int32_t place;
+    int frames;
+  };
+  bool found = false;
+  Trial best{};
+  auto better = [](const Trial& a, const Trial& b) {
+    if (a.exact != b.exact) return a.exact;
+    if (a.entries != b.entries) return a.entries > b.entries;
+    if (a.off != b.off) return a.off < b.off;
+    return a.place < b.place;
+  };
+  for (int32_t e = std::max<int32_t>(0, first - kLookBack); e <= last; ++e) {
+    std::bitset<kMoveTableSize> given;
+    for (int32_t k = 0; k < e; ++k) {
+      const int32_t index = plain.headers[static_cast<size_t>(k)].index;
+      if (index >= 0 && index < kMoveTableSize) given.set(static_cast<size_t>(index));
+    }
+    const EntryHeader& h = plain.headers[static_cast<size_t>(e)];
+    for (int off = 1; off <= kMostOff; ++off) {
+      for (int sign : {-1, 1}) {
+        const int frames = h.frames + sign * off;
+        if (frames < 0 || frames > UINT8_MAX) continue;
+        // An entry whose frames run past the end with fewer frames read is
+        // a file cut in its last entry: read as it stands.
+        if (plain.end == WalkEnd::Cut && e == first && plain.notPlain == 0 && frames < h.frames) {
+          continue;
+        }
+        const Walk trial = WalkEntries(bytes, declared, h.at, e, given, e, frames, true);
+        const bool exact = trial.end == WalkEnd::Exact;
+        if (!exact && !(trial.end == WalkEnd::AtEnd && plain.notPlain > 0)) continue;
+        const Trial t{exact, trial.entries, off, e, frames};
+        if (!found || better(t, best)) best = t;
+        found = true;
       }
     }
-    if (!fits) return first;
-    for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
   }
-  return kReadWhole;
+  if (found) {
+    const EntryHeader& h = plain.headers[static_cast<size_t>(best.place)];
+    layout.fixed = best.place;
+    layout.fixedFrames = best.frames;
+    layout.writtenFrames = h.frames;
+    layout.fixedIndex = h.index;
+  }
+  return layout;
+}
+
+// Calls visit(header, frameBytes) for each whole entry of `layout` in file
+// order; returns the entries visited.
+template <typename Visit>
+int32_t ForEachEntry(const std::vector<uint8_t>& bytes, const EntryLayout& layout, Visit visit) {
+  size_t at = 4;
+  const size_t size = bytes.size();
+  int32_t i = 0;
+  for (; i < layout.declared; ++i) {
+    if (size < at || size - at < kEntryHeaderSize) break;
+    const uint8_t* p = bytes.data() + at;
+    EntryHeader h;
+    h.at = at;
+    h.index = Int32At(p);
+    h.level = Int32At(p + 4);
+    h.cancelLevel = Int32At(p + 8);
+    h.countWord = Int32At(p + 12);
+    h.frames = i == layout.fixed ? layout.fixedFrames : static_cast<uint8_t>(h.countWord);
+    const size_t frameBytes = static_cast<size_t>(h.frames) * kPatternFrameSize;
+    if (size - at - kEntryHeaderSize < frameBytes) break;
+    visit(h, p + kEntryHeaderSize);
+    at += kEntryHeaderSize + frameBytes;
+  }
+  return i;
+}
+
+void NoteMiscount(const EntryLayout& layout, PatternFileNotes* notes) {
+  if (notes == nullptr || layout.fixed == kNoFix) return;
+  notes->miscounted = true;
+  notes->miscountPlace = layout.fixed;
+  notes->miscountIndex = layout.fixedIndex;
+  notes->miscountWritten = layout.writtenFrames;
+  notes->miscountFound = layout.fixedFrames;
 }
 
 }  // namespace
@@ -157,49 +326,28 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
   if (notes != nullptr) *notes = PatternFileNotes{};
   if (sequences == nullptr || patterns == nullptr) return 0;
   if (notes != nullptr) notes->classFile = true;
-  const int32_t stopAt = FirstHeaderOutOfStep(path);
-  BinaryFile file;
-  const int32_t count = OpenAndCount(file, path, notes);
+  const FileBytes file = ReadPatternBytes(path);
+  const EntryLayout layout = FindLayout(file.bytes, DeclaredCount(file, notes));
+  NoteMiscount(layout, notes);
   int stored = 0;
-  int last = -1;  // the slot of the entry read last
-  uint8_t bytes[kPatternFrameSize];
-  for (int32_t i = 0; i < count; ++i) {
-    if (i == stopAt) {
-      // Its frame count ran into the bytes read as the next header: its
-      // frames are not all its own.
-      if (last >= 0) {
-        sequences[last].AllocFrames(0);
-        patterns[last].AllocFrames(0);
-        patterns[last].level = 0;
-        patterns[last].cancelLevel = 0;
-        --stored;
-        if (notes != nullptr) --notes->read;
-      }
-      break;
-    }
-    EntryHeader header;
-    if (!ReadEntryHeader(file, &header)) break;
-    if (notes != nullptr) ++notes->read;
-    last = -1;
-    if (header.index < 0 || header.index >= kMoveTableSize) {
-      for (int j = 0; j < header.frames; ++j) ReadFrame(file, bytes);
+  const int32_t read = ForEachEntry(file.bytes, layout, [&](const EntryHeader& h, const uint8_t* frames) {
+    if (h.index < 0 || h.index >= kMoveTableSize) {
       if (notes != nullptr) ++notes->badIndices;
-      continue;
+      return;
     }
-    SequenceEntry& s = sequences[header.index];
-    PatternEntry& p = patterns[header.index];
-    p.level = static_cast<int16_t>(header.level);
-    p.cancelLevel = static_cast<int16_t>(header.cancelLevel);
-    s.AllocFrames(header.frames);
-    p.AllocFrames(header.frames);
-    for (int j = 0; j < header.frames; ++j) {
-      if (!ReadFrame(file, bytes)) break;
-      ParseSprite(bytes, &s.frames[j], true);
-      ParseRecord(bytes, &p.frames[j]);
+    SequenceEntry& s = sequences[h.index];
+    PatternEntry& p = patterns[h.index];
+    p.level = static_cast<int16_t>(h.level);
+    p.cancelLevel = static_cast<int16_t>(h.cancelLevel);
+    s.AllocFrames(h.frames);
+    p.AllocFrames(h.frames);
+    for (int j = 0; j < h.frames; ++j) {
+      ParseSprite(frames + j * kPatternFrameSize, &s.frames[j], true);
+      ParseRecord(frames + j * kPatternFrameSize, &p.frames[j]);
     }
-    last = header.index;
     ++stored;
-  }
+  });
+  if (notes != nullptr) notes->read = read;
   return stored;
 }
 
@@ -305,6 +453,16 @@ std::string LengthenedList(const std::vector<PatternFileNotes::Lengthened>& entr
 // carry (a class's moves, or animations).
 void FileFaults(const PatternFileNotes& notes, const std::string& shown,
                 std::vector<std::string>& parts) {
+  if (notes.miscounted) {
+    const std::string which =
+        notes.classFile ? "the entry for move " + std::to_string(notes.miscountIndex) +
+                              " (the file's entry " + std::to_string(notes.miscountPlace) + ")"
+                        : "the file's entry " + std::to_string(notes.miscountPlace);
+    parts.push_back("miscounted: " + which + " gives " + std::to_string(notes.miscountWritten) +
+                    " frames where " + std::to_string(notes.miscountFound) +
+                    " follow it; read with " + std::to_string(notes.miscountFound) +
+                    ", so the entries after it read in step");
+  }
   if (!notes.opened) {
     parts.push_back("cannot be read (missing or unreadable); its " + shown + " show nothing");
   } else if (notes.declared <= 0 && notes.read == 0) {
@@ -387,25 +545,22 @@ SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,
     *notes = PatternFileNotes{};
     notes->animationFile = true;
   }
-  BinaryFile file;
-  int32_t entries = OpenAndCount(file, path, notes);
+  const FileBytes file = ReadPatternBytes(path);
+  int32_t entries = DeclaredCount(file, notes);
+  const EntryLayout layout = FindLayout(file.bytes, entries);
+  NoteMiscount(layout, notes);
   // Every entry takes at least its header: no allocation beyond what the file can hold.
-  const int64_t fit = file.Remaining() / kEntryHeaderSize;
+  const int64_t fit = file.bytes.size() < 4 ? 0 : static_cast<int64_t>(file.bytes.size() - 4) / kEntryHeaderSize;
   if (entries > fit) entries = static_cast<int32_t>(fit);
   if (entries <= 0) return nullptr;
   auto* table = new SequenceEntry[entries];
-  uint8_t bytes[kPatternFrameSize];
-  int32_t read = 0;
-  for (; read < entries; ++read) {
-    EntryHeader header;
-    if (!ReadEntryHeader(file, &header)) break;
-    SequenceEntry& s = table[read];
-    s.AllocFrames(header.frames);
-    for (int j = 0; j < header.frames; ++j) {
-      if (!ReadFrame(file, bytes)) break;
-      ParseSprite(bytes, &s.frames[j], false);
-    }
-  }
+  int32_t place = 0;
+  const int32_t read = ForEachEntry(file.bytes, layout, [&](const EntryHeader& h, const uint8_t* frames) {
+    if (place >= entries) return;  // cannot happen: each entry takes a header
+    SequenceEntry& s = table[place++];
+    s.AllocFrames(h.frames);
+    for (int j = 0; j < h.frames; ++j) ParseSprite(frames + j * kPatternFrameSize, &s.frames[j], false);
+  });
   if (notes != nullptr) notes->read = read;
   // A cut file yields the entries before the cut.
   if (read == 0) {

@@ -170,6 +170,13 @@ struct PatternFileNotes {
   std::vector<Held> held;       // short entries: their last frame repeated
   std::vector<Held> blank;      // missing or empty entries: blank frames put in
   std::vector<Lengthened> lengthened;  // entries whose frames were lengthened to their need
+  // One entry's frame count was written off: the entries after it read in
+  // step only with the frames that follow its header, and were read so.
+  bool miscounted = false;
+  int32_t miscountPlace = 0;    // its place in the file (0 = first)
+  int32_t miscountIndex = 0;    // its entry number
+  int miscountWritten = 0;      // the frame count it gives
+  int miscountFound = 0;        // the frames that follow it
   bool classFile = false;       // the file's entries carry a class's moves
   bool animationFile = false;   // an effect or stage file, read by LoadAnimationPatternFile
 };
@@ -177,16 +184,16 @@ struct PatternFileNotes {
 // Reads a fighter pattern file into tables of kMoveTableSize entries each.
 // Entries go to the slot their index names; an entry for a slot that already
 // has frames replaces them. Bad indices are skipped, reading stops at the
-// end of the file. A duration is the file's 16-bit value taken unsigned,
-// times kTicksPerDurationUnit, held at kMaxFrameTicks where that overflows.
+// end of the file or at an entry whose frames are not all there. A duration
+// is the file's 16-bit value taken unsigned, times kTicksPerDurationUnit,
+// held at kMaxFrameTicks where that overflows. The file is read once, whole.
 //
-// A file whose entries do not all fit in it may have a frame count written
-// wrong, so that the entries after it would be read out of frame bytes:
-// in such a file reading stops at the first header no entry of a fighter
-// file has (a number outside the table or one an earlier entry gave, a
-// frame count word outside 0-255), and the entry read before it, whose
-// frames ran into it, is dropped too. A file whose entries all fit reads
-// whole, whatever their order.
+// A file with one entry's frame count written a few off, whose following
+// entries would be read out of frame bytes, is read with that entry's count
+// set to the frames that follow its header, when so every later header reads
+// in step to the end of the file (FindLayout in pattern.cpp); `notes` names
+// it. Any other file, its entries
+// in any order, repeated or numbered outside the table, is read as it stands.
 //
 // Returns the number of entries stored (0 when the file cannot be opened);
 // `notes`, when given, gets what was wrong.
@@ -216,7 +223,8 @@ int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* 
                       PatternEntry* patterns);
 
 // Animation-only reading for effects and stage layers: entries in file order,
-// durations as read (the 16-bit value taken unsigned). Returns
+// durations as read (the 16-bit value taken unsigned); a miscounted entry is
+// read as LoadPatternFile reads it. Returns
 // a new[] array (null when there is nothing to read) and its length in
 // *count; `notes`, when given, gets what was wrong (entries by file order).
 SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,

@@ -9,6 +9,7 @@
 #include "core/frame_access.h"
 #include "core/pattern.h"
 #include "platform/file_system.h"
+#include "tests/support/reshape_patterns.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_data/sample_data.h"
 
@@ -288,68 +289,223 @@ TEST_F(PatternTest, AClassFileThatIsMissingEmptyGarbledOrCutIsNamed) {
   }
 }
 
-// A class file with one entry's frame count written one off, as a tool that
-// miscounts writes it: the entries after it would be read out of frame bytes
-// (the stand's picture sizes as a frame count, the boxes as empty entries
-// for moves already read). The entries before it load as they are; the
-// miscounted one, whose frames ran into the next entry, and the rest are
-// missing, so the table blanks them as it does any missing entry; the file
-// is named cut short.
-TEST_F(PatternTest, AnEntryCountWrittenOneOffEndsTheReadingThere) {
-  const Bytes clean = sample_data::PatternFile(sample_data::CharacterPattern("pelm"));
-  Write("clean.pat", clean);
-  Tables whole;
-  ASSERT_EQ(whole.Load("clean.pat"), kMoveTableSize);
+// Entry `m` of `got` holds what entry `m` of `want` holds (its first `frames`
+// frames, all of them with -1).
+void ExpectEntryAsIn(const Tables& got, const Tables& want, int m, int frames = -1) {
+  const int n = frames < 0 ? want.sequences[m].frameCount : frames;
+  ASSERT_EQ(got.sequences[m].frameCount, n) << "entry " << m;
+  ASSERT_EQ(got.patterns[m].frameCount, n) << "entry " << m;
+  if (n == 0) return;
+  EXPECT_EQ(got.patterns[m].level, want.patterns[m].level) << "entry " << m;
+  EXPECT_EQ(got.patterns[m].cancelLevel, want.patterns[m].cancelLevel) << "entry " << m;
+  for (int j = 0; j < n; ++j) {
+    const SpriteFrame& s = got.sequences[m].frames[j];
+    const SpriteFrame& w = want.sequences[m].frames[j];
+    const FrameRecord& r = got.patterns[m].frames[j];
+    const FrameRecord& wr = want.patterns[m].frames[j];
+    ASSERT_TRUE(s.duration == w.duration && s.sprite == w.sprite && s.width == w.width &&
+                s.height == w.height && s.anchorX == w.anchorX && s.anchorY == w.anchorY)
+        << "entry " << m << " frame " << j;
+    ASSERT_TRUE(r.damage == wr.damage && r.attackFlags == wr.attackFlags &&
+                r.frameFlags == wr.frameFlags && r.groundHitMove == wr.groundHitMove &&
+                r.airHitMove == wr.airHitMove && r.hitVx == wr.hitVx &&
+                r.attackBoxes[0].right == wr.attackBoxes[0].right &&
+                r.hurtBoxes[0].bottom == wr.hurtBoxes[0].bottom &&
+                r.bodyBox.left == wr.bodyBox.left)
+        << "entry " << m << " frame " << j;
+  }
+}
+
+using test_data::PatternFileEntry;
+
+std::vector<PatternFileEntry> EntriesOf(const Bytes& file) {
+  std::vector<PatternFileEntry> entries;
+  EXPECT_TRUE(test_data::SplitPatternFile(file, &entries));
+  return entries;
+}
+
+Bytes Joined(const std::vector<PatternFileEntry>& entries, int raise = 0) {
+  return test_data::JoinPatternFile(entries, static_cast<int32_t>(entries.size()) + raise);
+}
+
+Bytes CutBy(Bytes bytes, size_t n) {
+  bytes.resize(bytes.size() - n);
+  return bytes;
+}
+
+// `entries` with entry `place`'s frame count written `off` from its frames.
+std::vector<PatternFileEntry> Miscounted(std::vector<PatternFileEntry> entries, int place, int off) {
+  PatternFileEntry& e = entries[static_cast<size_t>(place)];
+  e.countWord = static_cast<int32_t>(e.FrameCount()) + off;
+  return entries;
+}
+
+// Files a modder's tools write, each read against the intact file. One that
+// holds only entries the reader can read (in any order, repeated, numbered
+// outside the table, its count too high, its last entry cut) reads every
+// one of them as they stand: a repeat replaces the earlier entry, an
+// outside number is skipped. One with an entry's frame count written a few
+// off, whether the file still fits or not, reads as the intact file and is
+// named miscounted at that entry.
+TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
+  const Bytes intact = sample_data::PatternFile(sample_data::CharacterPattern("pelm"));
+  Write("intact.pat", intact);
+  Tables want;
+  ASSERT_EQ(want.Load("intact.pat"), kMoveTableSize);
+  const std::vector<PatternFileEntry> entries = EntriesOf(intact);
+  ASSERT_EQ(entries.size(), static_cast<size_t>(kMoveTableSize));
+
+  std::vector<PatternFileEntry> repeatEarly = entries;
+  repeatEarly.insert(repeatEarly.begin(), entries[0]);
+  std::vector<PatternFileEntry> repeatAtEnd = entries;
+  repeatAtEnd.push_back(entries[200]);
+  repeatAtEnd.back().frames.resize(240);  // a later 200 of one frame replaces the first
+  repeatAtEnd.back().countWord = 1;
+  std::vector<PatternFileEntry> outside = entries;
+  outside.insert(outside.begin() + 3, entries[7]);
+  outside[3].index = 505;
+  std::vector<PatternFileEntry> reversed(entries.rbegin(), entries.rend());
+  std::vector<PatternFileEntry> emptyStandFirst = entries;  // four zero words, as boxes read
+  emptyStandFirst.insert(emptyStandFirst.begin(), entries[0]);
+  emptyStandFirst[0].frames.clear();
+  emptyStandFirst[0].countWord = 0;
+  const int lastFrames = static_cast<int>(entries[504].FrameCount());
+
   struct Case {
-    int entry;  // the miscounted entry (its place in the file is its number)
-    int off;    // what its count is written off by
-    int kept;   // its first frames kept (0: dropped)
+    const char* name;
+    Bytes bytes;
+    std::vector<std::pair<int, int>> differ;  // entries read otherwise: {entry, its first frames}
+    std::vector<std::string> said;            // in the warning ("" for none)
   };
+  const std::string miscount = "miscounted: the entry for move ";
   const Case cases[] = {
-      {200, 1, 0}, {200, -1, 0}, {0, 1, 0}, {450, -3, 0},
-      // The stand's last frame reads as an entry for a move not yet read,
-      // whose frames run into the next: that one is dropped.
-      {0, -1, 3},
+      {"intact", intact, {}, {""}},
+      {"a repeat early", Joined(repeatEarly), {}, {""}},
+      {"a repeat early, count raised", Joined(repeatEarly, 2), {}, {"cut short: 506 of its 508"}},
+      {"a repeat early, last entry cut", CutBy(Joined(repeatEarly), 100), {{504, 0}},
+       {"cut short: 505 of its 506"}},
+      {"a repeat at the end", Joined(repeatAtEnd), {{200, 1}}, {""}},
+      {"a repeat at the end, count raised", Joined(repeatAtEnd, 2), {{200, 1}},
+       {"cut short: 506 of its 508"}},
+      {"a repeat at the end, cut", CutBy(Joined(repeatAtEnd), 100), {}, {"cut short: 505 of its 506"}},
+      {"an outside number", Joined(outside), {}, {"1 entry numbered outside 0-504 skipped"}},
+      {"an outside number, count raised", Joined(outside, 2), {},
+       {"cut short: 506 of its 508", "1 entry numbered outside"}},
+      {"an outside number, last entry cut", CutBy(Joined(outside), 100), {{504, 0}},
+       {"cut short: 505 of its 506", "1 entry numbered outside"}},
+      {"the entries in reverse", Joined(reversed), {}, {""}},
+      {"an empty stand first, repeated", Joined(emptyStandFirst, 1), {}, {"cut short: 506 of its 507"}},
+      // A count too high at the last entry is a file cut in it.
+      {"504 one over", Joined(Miscounted(entries, 504, 1)), {{504, 0}}, {"cut short: 504 of its 505"}},
+      {"0 one under", Joined(Miscounted(entries, 0, -1)), {},
+       {miscount + "0 (the file's entry 0) gives " + std::to_string(entries[0].FrameCount() - 1) +
+        " frames where " + std::to_string(entries[0].FrameCount()) + " follow it"}},
+      {"0 one over", Joined(Miscounted(entries, 0, 1)), {}, {miscount + "0 (the file's entry 0)"}},
+      {"1 two over", Joined(Miscounted(entries, 1, 2)), {}, {miscount + "1 "}},
+      {"200 one under", Joined(Miscounted(entries, 200, -1)), {}, {miscount + "200 "}},
+      {"200 one over", Joined(Miscounted(entries, 200, 1)), {}, {miscount + "200 "}},
+      {"400 one under", Joined(Miscounted(entries, 400, -1)), {}, {miscount + "400 "}},
+      {"450 three under", Joined(Miscounted(entries, 450, -3)), {}, {miscount + "450 "}},
+      {"503 one under", Joined(Miscounted(entries, 503, -1)), {}, {miscount + "503 "}},
+      {"503 two over", Joined(Miscounted(entries, 503, 2)), {}, {miscount + "503 "}},
+      {"504 one under", Joined(Miscounted(entries, 504, -1)), {},
+       {miscount + "504 (the file's entry 504) gives " + std::to_string(lastFrames - 1) +
+        " frames where " + std::to_string(lastFrames) + " follow it"}},
+      {"504 two under", Joined(Miscounted(entries, 504, -2)), {}, {miscount + "504 "}},
+      {"200 one under, count raised", Joined(Miscounted(entries, 200, -1), 2), {},
+       {miscount + "200 ", "cut short: 505 of its 507"}},
+      {"10 two over, count raised", Joined(Miscounted(entries, 10, 2), 2), {},
+       {miscount + "10 ", "cut short: 505 of its 507"}},
   };
-  EntryNeeds needs;
-  needs.frames[480] = 2;
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "entry " << c.entry << " off by " << c.off);
-    Bytes bytes = clean;
-    size_t at = 4;
-    for (int i = 0; i < c.entry; ++i) at += 16 + whole.sequences[i].frameCount * 240u;
-    const int count = whole.sequences[c.entry].frameCount + c.off;
-    for (int b = 0; b < 4; ++b) bytes[at + 12 + b] = static_cast<uint8_t>(count >> (8 * b));
-    Write("off.pat", bytes);
+    SCOPED_TRACE(c.name);
+    Write("case.pat", c.bytes);
     Tables t;
     PatternFileNotes notes;
-    const int stored = c.entry + (c.kept > 0 ? 1 : 0);
-    EXPECT_EQ(LoadPatternFile("off.pat", t.sequences.get(), t.patterns.get(), &notes), stored);
+    LoadPatternFile("case.pat", t.sequences.get(), t.patterns.get(), &notes);
     for (int m = 0; m < kMoveTableSize; ++m) {
-      const int frames = m < c.entry ? whole.sequences[m].frameCount : m == c.entry ? c.kept : 0;
-      ASSERT_EQ(t.sequences[m].frameCount, frames) << "entry " << m;
-      ASSERT_EQ(t.patterns[m].frameCount, frames) << "entry " << m;
-      EXPECT_EQ(t.patterns[m].level, frames > 0 ? whole.patterns[m].level : 0) << "entry " << m;
-      for (int j = 0; j < frames; ++j) {
-        const SpriteFrame& s = t.sequences[m].frames[j];
-        const SpriteFrame& w = whole.sequences[m].frames[j];
-        const FrameRecord& r = t.patterns[m].frames[j];
-        const FrameRecord& wr = whole.patterns[m].frames[j];
-        ASSERT_EQ(s.duration, w.duration) << "entry " << m << " frame " << j;
-        ASSERT_EQ(s.sprite, w.sprite) << "entry " << m << " frame " << j;
-        ASSERT_EQ(r.damage, wr.damage) << "entry " << m << " frame " << j;
-        ASSERT_EQ(r.groundHitMove, wr.groundHitMove) << "entry " << m << " frame " << j;
-        ASSERT_EQ(r.attackBoxes[0].right, wr.attackBoxes[0].right) << "entry " << m;
+      int frames = -1;
+      for (const auto& [entry, kept] : c.differ) {
+        if (entry == m) frames = kept;
+      }
+      ExpectEntryAsIn(t, want, m, frames);
+    }
+    const std::string said = PatternFileWarning("pelm\\pelm.pat", notes);
+    for (const std::string& part : c.said) {
+      if (part.empty()) {
+        EXPECT_EQ(said, "");
+      } else {
+        EXPECT_NE(said.find("pelm/pelm.pat: warning: "), std::string::npos) << said;
+        EXPECT_NE(said.find(part), std::string::npos) << said;
       }
     }
-    HoldLastFrames(needs, t.sequences.get(), t.patterns.get(), &notes);
-    ASSERT_EQ(t.sequences[480].frameCount, 2);
-    EXPECT_EQ(t.sequences[480].frames[1].sprite, -1);
-    EXPECT_TRUE(t.patterns[480].frames[1].attackBoxes[0].IsEmpty());
-    const std::string said = PatternFileWarning("pelm\\pelm.pat", notes);
-    EXPECT_NE(said.find("cut short: " + std::to_string(stored) + " of its 505 entries read"),
-              std::string::npos)
-        << said;
+    if (c.said[0].rfind(miscount, 0) != 0) {
+      EXPECT_EQ(said.find("miscounted"), std::string::npos) << said;
+    }
+  }
+}
+
+// The effect and stage files, read in file order, catch a miscount too.
+TEST_F(PatternTest, AnimationFilesReadAMiscountInStep) {
+  struct Case {
+    const char* file;
+    std::vector<sample_data::PatternEntryData> entries;
+    int place;
+    int off;
+  };
+  std::vector<sample_data::PatternEntryData> effects;
+  for (int t = 0; t < 100; ++t) effects.push_back(Entry(t, 2 + t % 7, t));
+  std::vector<sample_data::PatternEntryData> stage = {Entry(0, 29), Entry(1, 5)};
+  const Case cases[] = {
+      {"effect", effects, 10, 1},  {"effect", effects, 0, -1},  {"effect", effects, 98, 2},
+      {"effect", effects, 99, -1}, {"stage", stage, 0, 1},      {"stage", stage, 1, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " entry " << c.place << " off " << c.off);
+    const Bytes intact = sample_data::PatternFile(c.entries);
+    Write("a.pat", Joined(Miscounted(EntriesOf(intact), c.place, c.off)));
+    int32_t count = 0;
+    PatternFileNotes notes;
+    std::unique_ptr<SequenceEntry[]> table(LoadAnimationPatternFile("a.pat", &count, &notes));
+    ASSERT_EQ(count, static_cast<int32_t>(c.entries.size()));
+    for (int32_t i = 0; i < count; ++i) {
+      ASSERT_EQ(table[i].frameCount, c.entries[i].frames.size()) << "entry " << i;
+      for (int j = 0; j < table[i].frameCount; ++j) {
+        ASSERT_EQ(table[i].frames[j].sprite, c.entries[i].frames[j].sprite) << "entry " << i;
+        ASSERT_EQ(table[i].frames[j].duration, c.entries[i].frames[j].duration) << "entry " << i;
+      }
+    }
+    const int frames = static_cast<int>(c.entries[c.place].frames.size());
+    EXPECT_EQ(PatternFileWarning("system\\a.pat", notes),
+              "system/a.pat: warning: miscounted: the file's entry " + std::to_string(c.place) +
+                  " gives " + std::to_string(frames + c.off) + " frames where " +
+                  std::to_string(frames) + " follow it; read with " + std::to_string(frames) +
+                  ", so the entries after it read in step");
+  }
+}
+
+// Reshaped as a modder's tools reshape them, the sample class files still
+// read whole and in step.
+TEST_F(PatternTest, ReshapedClassFilesAreNeverTakenForMiscounted) {
+  using test_data::Reshape;
+  using test_data::ReshapeMode;
+  const Reshape shapes[] = {{ReshapeMode::Cut, 1, 0},      {ReshapeMode::Cut, 0, 0},
+                            {ReshapeMode::RandomCut, 0, 5}, {ReshapeMode::FirstAndLast, 0, 0},
+                            {ReshapeMode::Longer, 0, 0},    {ReshapeMode::EmptySome, 0, 3},
+                            {ReshapeMode::NoTickFrames, 0, 0}};
+  for (const char* dir : {"pelm", "tulk", "woldane", "korrin2"}) {
+    const Bytes intact = sample_data::PatternFile(sample_data::CharacterPattern(dir));
+    for (const Reshape& shape : shapes) {
+      SCOPED_TRACE(::testing::Message() << dir << " shape " << static_cast<int>(shape.mode));
+      Bytes bytes = intact;
+      ASSERT_TRUE(test_data::ReshapePatternBytes(bytes, shape, std::string(dir) + ".pat"));
+      Write("r.pat", bytes);
+      Tables t;
+      PatternFileNotes notes;
+      EXPECT_EQ(LoadPatternFile("r.pat", t.sequences.get(), t.patterns.get(), &notes),
+                kMoveTableSize);
+      EXPECT_EQ(PatternFileWarning("r.pat", notes), "");
+    }
   }
 }
 

@@ -116,6 +116,41 @@ bool ReshapePatternBytes(std::vector<uint8_t>& bytes, const Reshape& shape,
   return true;
 }
 
+bool SplitPatternFile(const std::vector<uint8_t>& bytes, std::vector<PatternFileEntry>* entries) {
+  entries->clear();
+  if (bytes.size() < 4) return false;
+  const int32_t count = ReadInt(bytes.data());
+  size_t off = 4;
+  for (int32_t e = 0; e < count; ++e) {
+    if (bytes.size() - off < kEntryHeader) return false;
+    PatternFileEntry entry;
+    entry.index = ReadInt(bytes.data() + off);
+    entry.countWord = ReadInt(bytes.data() + off + 12);
+    const size_t n = static_cast<uint32_t>(entry.countWord) & 0xFF;
+    if ((bytes.size() - off - kEntryHeader) / kFrameBytes < n) return false;
+    entry.header.assign(bytes.begin() + off, bytes.begin() + off + kEntryHeader);
+    entry.frames.assign(bytes.begin() + off + kEntryHeader,
+                        bytes.begin() + off + kEntryHeader + n * kFrameBytes);
+    entries->push_back(std::move(entry));
+    off += kEntryHeader + n * kFrameBytes;
+  }
+  return true;
+}
+
+std::vector<uint8_t> JoinPatternFile(const std::vector<PatternFileEntry>& entries, int32_t count) {
+  std::vector<uint8_t> out(4);
+  WriteInt(out.data(), count);
+  for (const PatternFileEntry& e : entries) {
+    const size_t at = out.size();
+    out.insert(out.end(), e.header.begin(), e.header.end());
+    out.resize(at + kEntryHeader);
+    WriteInt(out.data() + at, e.index);
+    WriteInt(out.data() + at + 12, e.countWord);
+    out.insert(out.end(), e.frames.begin(), e.frames.end());
+  }
+  return out;
+}
+
 bool ReshapePatternFolder(const std::string& root, const Reshape& shape, std::string* error) {
   namespace fs = std::filesystem;
   std::error_code ec;

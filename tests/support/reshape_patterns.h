@@ -31,6 +31,22 @@ struct Reshape {
 bool ReshapePatternBytes(std::vector<uint8_t>& bytes, const Reshape& shape,
                          const std::string& relativePath);
 
+// One entry of a pattern file as its bytes stand, for tests that reorder,
+// repeat or renumber entries, or write a count a tool got wrong.
+struct PatternFileEntry {
+  int32_t index = 0;
+  int32_t countWord = 0;           // the frame count as written
+  std::vector<uint8_t> header;     // 16 bytes; index and count word are written from the fields
+  std::vector<uint8_t> frames;     // 240 bytes each
+  size_t FrameCount() const { return frames.size() / 240; }
+};
+
+// The entries of a file that can be walked whole by its counts; false for
+// one that cannot.
+bool SplitPatternFile(const std::vector<uint8_t>& bytes, std::vector<PatternFileEntry>* entries);
+// The file of `entries` in order with the entry count `count`.
+std::vector<uint8_t> JoinPatternFile(const std::vector<PatternFileEntry>& entries, int32_t count);
+
 // Reshapes every pattern file under `root`; false (with `*error`) when one
 // could not be read or written back.
 bool ReshapePatternFolder(const std::string& root, const Reshape& shape, std::string* error);

@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "tests/support/build_program.h"
 #include "tests/support/golden.h"
+#include "tests/support/reshape_patterns.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/sample_folder.h"
 #include "tools/sample_data/sample_data.h"
@@ -731,6 +732,66 @@ TEST_F(HeadlessToolTest, FilesTheGameCannotUseAreNamed) {
     if (*c.file != '\0') {
       ASSERT_TRUE(WriteFileAtomic(file.string(), original.data(), original.size()));
     }
+  }
+}
+
+// Pattern files a modder's tools write: a class file with its stand written
+// twice and its count raised, a class file and the effect file with one
+// entry's frame count written one off. Each battle plays tick for tick as
+// on the intact data, and the warning says what was found.
+TEST_F(HeadlessToolTest, RepeatedAndMiscountedPatternFilesPlayAsTheIntactData) {
+  struct Case {
+    const char* file;
+    const char* battle;  // the first id: the class whose file it is
+    int place;           // the entry changed
+    int repeat;          // copies of it added, with the count raised by 2 beyond them
+    int off;             // what its frame count is written off by
+    const char* said;
+  };
+  const Case cases[] = {
+      {"pelm/pelm.pat", "1", 0, 1, 0,
+       "pelm/pelm.pat: warning: cut short: 506 of its 508 entries read"},
+      {"dralbe/dralbe.pat", "8", 400, 0, -1,
+       "dralbe/dralbe.pat: warning: miscounted: the entry for move 400 (the file's entry 400) "
+       "gives 3 frames where 4 follow it"},
+      {"system/effect/effect.pat", "1", 10, 0, 1,
+       "system/effect/effect.pat: warning: miscounted: the file's entry 10 gives 9 frames where "
+       "8 follow it"},
+  };
+  const fs::path data = At("reshaped-patterns");
+  fs::remove_all(data);
+  fs::copy(Data(), data, fs::copy_options::recursive);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = data / c.file;
+    std::vector<uint8_t> original;
+    ASSERT_TRUE(ReadWholeFile(file.string(), original));
+    std::vector<test_data::PatternFileEntry> entries;
+    ASSERT_TRUE(test_data::SplitPatternFile(original, &entries));
+    const test_data::PatternFileEntry chosen = entries[static_cast<size_t>(c.place)];
+    entries[static_cast<size_t>(c.place)].countWord += c.off;
+    entries.insert(entries.begin() + c.place, static_cast<size_t>(c.repeat), chosen);
+    const std::vector<uint8_t> changed = test_data::JoinPatternFile(
+        entries, static_cast<int32_t>(entries.size()) + (c.repeat > 0 ? 2 : 0));
+    ASSERT_TRUE(WriteFileAtomic(file.string(), changed.data(), changed.size()));
+    const std::vector<std::string> battle = {"--battle", c.battle, "2", "0", "--cpu", "both",
+                                             "--frames", "600", "--hashes"};
+    std::vector<std::string> args = {data.string()};
+    args.insert(args.end(), battle.begin(), battle.end());
+    args.push_back(At("reshaped.txt"));
+    const ToolRun r = Tool(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    std::vector<std::string> intactArgs = {Data()};
+    intactArgs.insert(intactArgs.end(), battle.begin(), battle.end());
+    intactArgs.push_back(At("intact.txt"));
+    const ToolRun intact = Tool(intactArgs);
+    ASSERT_EQ(intact.status, 0) << intact.err;
+    const std::string hashes = ReadText(At("intact.txt"));
+    EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 1800);
+    EXPECT_EQ(ReadText(At("reshaped.txt")), hashes);
+    EXPECT_EQ(LastLine(r.out), LastLine(intact.out));
+    ASSERT_TRUE(WriteFileAtomic(file.string(), original.data(), original.size()));
   }
 }
 
