@@ -635,6 +635,10 @@ std::vector<Colour> CharacterPalettes(int index) {
 
 std::string Initials(const std::string& name) { return name.substr(0, std::min<size_t>(5, name.size())); }
 
+// The bust stands right of column 120. Column 0..90 stays clear: the second
+// player's portrait lies over the first player's name plate there. The name
+// box sits where the select screen's name plates cover it (both sides, the
+// first mirrored), so it shows only on the records page and the result screen.
 Picture Portrait(const CharacterInfo& c) {
   Picture p(320, 240, kTransparent);
   p.Fill(120, 176, 180, 64, kOutline);
@@ -650,18 +654,23 @@ Picture Portrait(const CharacterInfo& c) {
   p.Fill(226, 104, 8, 6, kEye);
   p.Fill(190, 104, 8, 6, kEye);
   p.Fill(200, 136, 22, 3, Skin(1));
-  p.Fill(10, 196, 300, 1, Accent(8));
-  CentredText(p, 4, 200, 312, 36, c.name, Accent(9), 4);
+  p.Fill(92, 183, 137, 34, kOutline);
+  p.Fill(94, 185, 133, 30, Main(1));
+  CentredText(p, 94, 185, 133, 30, c.name, Accent(9), 4);
   return p;
 }
 
+// Drawn keyed over the result screen, so all but the caption box is the key
+// (stored 0): the banner strips and the portrait above it stay in sight.
 Picture WinPicture(const CharacterInfo& c, int number) {
   // Shared colours: drawn with colour base 175 and no palette of its own.
   Picture p(320, 240, kBlack);
-  Gradient(p, 0, 0, 320, 240, number % 4, 2, 9);
-  p.Disc(250, 120, 60, Ramp(number % 4, 12));
-  CentredText(p, 10, 40, 300, 50, c.name, kWhite, 4);
-  CentredText(p, 10, 110, 200, 40, "WIN " + Digits(number, 2), Ramp((number + 1) % 4, 15), 3);
+  const int ramp = number % 4;
+  p.Fill(4, 166, 312, 70, Grey(1));
+  Gradient(p, 6, 168, 308, 66, ramp, 5, 2);
+  p.Frame(6, 168, 308, 66, Ramp(ramp, 13));
+  CentredText(p, 10, 170, 300, 34, c.name, kWhite, 4);
+  CentredText(p, 10, 204, 300, 28, "WIN " + Digits(number, 2), Ramp((number + 1) % 4, 15), 2);
   return p;
 }
 
