@@ -160,7 +160,8 @@ void Options(TreeWriter& w) {
                                         "MAX COMBO"};
   static const int kLabelY[] = {52, 72, 94, 115, 136};
   for (int i = 0; i < 5; ++i) s.Text(8, kLabelY[i], kLabels[i], Ramp(2, 14));
-  s.Text(170, 72, "LOSE", Ramp(2, 14));  // the losses end at x 239
+  // Right of the losses (they end at x 239 and grow leftward), clear of any count.
+  s.Text(244, 72, "LOSE", Ramp(2, 14));
   for (int d = 0; d < 10; ++d) s.Text(10 * d + 2, 159, std::to_string(d), kWhite, 1);
   w.File("system/score.dat", RawPictureFile(sheetColours, s));
 }
