@@ -72,7 +72,9 @@ void CharacterSelect(TreeWriter& w) {
 
   Picture rbg(320, 240);
   Stripes(rbg, 1, 64);
-  CentredText(rbg, 0, 200, 320, 30, "REPLAY", Ramp(0, 14), 3);
+  // The character selection of the replay mode runs on this background too:
+  // the same band as the select screen's label.
+  RepeatedLabel(rbg, 146, 64, {"REPLAY", "RECORD"}, Ramp(0, 14), 1);
   w.File("system/replay_bg.dat", RawPictureFile(ThemePalette(48, {300, 30}), rbg));
 
   // Sheet: name plates, carousel strip, panels, headings, labels, stage previews.
