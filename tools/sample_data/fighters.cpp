@@ -141,14 +141,16 @@ Pose MakePose(int id) {
     case kDebris:
       p.shape = Shape::Debris; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 8;
       p.body = B(4, 4, 12, 12); break;
-    // A class's gauge beside the life bar: the bar sits inside the frame,
-    // 2 px from its edges, whichever side it is drawn on.
+    // A class's gauge under the life bar: the bar sits inside the frame,
+    // 2 px from its edges, whichever side it is drawn on. It is drawn from
+    // x 8 (player 2: up to x 312), rows 44-55, so 68 columns end short of
+    // the badge (x 78 on, player 2 up to 239) and the round marks.
     case kGaugeFrame:
-      p.shape = Shape::Gauge; p.width = 104; p.height = 12; p.anchorX = 2; p.anchorY = 2;
-      p.body = B(0, 0, 104, 12); break;
+      p.shape = Shape::Gauge; p.width = 68; p.height = 12; p.anchorX = 2; p.anchorY = 2;
+      p.body = B(0, 0, 68, 12); break;
     case kGaugeBar:
-      p.shape = Shape::Bar; p.width = 100; p.height = 8; p.anchorX = 0; p.anchorY = 0;
-      p.body = B(0, 0, 100, 8); break;
+      p.shape = Shape::Bar; p.width = 64; p.height = 8; p.anchorX = 0; p.anchorY = 0;
+      p.body = B(0, 0, 64, 8); break;
     default:  // ball frames
       // The body box (what clashes) is the whole picture, well past the
       // attack box, so two balls clash before either can hit the other.
