@@ -15,7 +15,6 @@ void WriteOptionsMenu(TreeWriter& w) {
   static const char* const kRows[6] = {"RATE",   "DAMAGE",           "CPU",
                                        "EFFECT", "LOADING PICTURES", "RECORDS"};
   for (int i = 0; i < 6; ++i) m.Text(10, 51 + 21 * i, kRows[i], Ramp(0, 14));
-  // The scene copies 40 columns of OFF's 41.
   struct Mark {
     int x, y, w, h;
     const char* text;
@@ -25,7 +24,7 @@ void WriteOptionsMenu(TreeWriter& w) {
                                 {212, 191, 51, 19, "HIGH"}, {114, 212, 11, 19, "1"},
                                 {143, 212, 15, 19, "2"},   {172, 212, 16, 19, "3"},
                                 {202, 212, 16, 19, "4"},   {91, 233, 41, 19, "ON"},
-                                {146, 233, 40, 19, "OFF"}};
+                                {146, 233, 40, 19, "OFF"}};  // 40 of its 41 columns are copied
   // The scene's rectangles differ in width within a row (CPU "1" has 11
   // columns, the others 15 or 16): every highlight of a row takes the
   // narrowest one's width, centred in its own rectangle.

@@ -175,8 +175,11 @@ void Result(TreeWriter& w) {
   Picture win(320, 96, kBlack);
   for (int half = 0; half < 2; ++half) {
     const int x = 160 * half;
+    // A dark rim, so the letters read over any panel colour.
     for (int dy = -2; dy <= 2; dy += 2) {
-      for (int dx = -2; dx <= 2; dx += 2) CentredText(win, x + dx, 4 + dy, 160, 40, "WINNER", Grey(1), 4);
+      for (int dx = -2; dx <= 2; dx += 2) {
+        CentredText(win, x + dx, 4 + dy, 160, 40, "WINNER", Grey(1), 4);
+      }
     }
     CentredText(win, x, 4, 160, 40, "WINNER", Ramp(0, 14), 4);
   }
