@@ -108,8 +108,8 @@ TEST(TorveskClass, MarkObjectsNearIsStrictAndWalksOnlyTheLiveRing) {
 
 class TorveskGauge : public TorveskTest {};
 
-// The gauge on the sample data: a 104 x 12 frame (anchor 2, 2) and a
-// 100 x 8 bar (anchor 0, 0), whose left w columns show.
+// The gauge on the sample data: a 68 x 12 frame (anchor 2, 2) and a
+// 64 x 8 bar (anchor 0, 0), whose left w columns show.
 TEST_F(TorveskGauge, WidthsOnBothSides) {
   TorveskBattle b(Folder());
   ASSERT_TRUE(b.Ok());
@@ -120,9 +120,9 @@ TEST_F(TorveskGauge, WidthsOnBothSides) {
     bool frame;
   };
   const Case cases[] = {
-      {0, 1200, 10, 109, true}, {0, 600, 10, 59, true},   {0, 11, -1, -1, true},
-      {0, 0, -1, -1, false},    {0, -5, -1, -1, false},   {1, 1200, 210, 309, true},
-      {1, 600, 260, 309, true}, {1, 12, 309, 309, true},
+      {0, 1200, 10, 73, true},  {0, 600, 10, 41, true},   {0, 18, -1, -1, true},
+      {0, 0, -1, -1, false},    {0, -5, -1, -1, false},   {1, 1200, 246, 309, true},
+      {1, 600, 278, 309, true}, {1, 19, 309, 309, true},
   };
   Surface* back = b.h->Prog().graphics.BackBuffer();
   ASSERT_NE(back, nullptr);
@@ -131,31 +131,31 @@ TEST_F(TorveskGauge, WidthsOnBothSides) {
     b.h->Prog().graphics.FillRect(MakeRect(0, 0, 320, 240), 0);
     t.freezeGauge = c.gauge;
     t.DrawHudExtra();
-    const int frameLeft = c.side == 0 ? 8 : 310 + 2 - 104;
+    const int frameLeft = c.side == 0 ? 8 : 310 + 2 - 68;
     EXPECT_EQ(back->Row(44)[frameLeft + 50] != 0, c.frame) << c.side << " " << c.gauge;
     for (int x = 0; x < 320; ++x) {
       const bool bar = c.barLeft >= 0 && x >= c.barLeft && x <= c.barRight;
       const bool frameEdge = c.frame && (x == frameLeft || x == frameLeft + 1 ||
-                                         x == frameLeft + 102 || x == frameLeft + 103);
+                                         x == frameLeft + 66 || x == frameLeft + 67);
       EXPECT_EQ(back->Row(50)[x] != 0, bar || frameEdge) << c.side << " " << c.gauge << " " << x;
     }
   }
   // Both sides show the bar picture's left columns: at 600 player 2's bar
-  // ends (column 309) in the picture's column 49, not in its last one.
+  // ends (column 309) in the picture's column 31, not in its last one.
   for (int side = 0; side < 2; ++side) {
     TorveskCharacter& t = *static_cast<TorveskCharacter*>(b.fighter[side]);
-    const int fullLeft = side == 0 ? 10 : 210;
+    const int fullLeft = side == 0 ? 10 : 246;
     b.h->Prog().graphics.FillRect(MakeRect(0, 0, 320, 240), 0);
     t.freezeGauge = 1200;
     t.DrawHudExtra();
-    uint8_t full[100];
-    for (int i = 0; i < 100; ++i) full[i] = back->Row(50)[fullLeft + i];
-    ASSERT_NE(full[0], full[99]);
+    uint8_t full[64];
+    for (int i = 0; i < 64; ++i) full[i] = back->Row(50)[fullLeft + i];
+    ASSERT_NE(full[0], full[63]);
     b.h->Prog().graphics.FillRect(MakeRect(0, 0, 320, 240), 0);
     t.freezeGauge = 600;
     t.DrawHudExtra();
-    const int left = side == 0 ? 10 : 260;
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(back->Row(50)[left + i], full[i]) << side << " " << i;
+    const int left = side == 0 ? 10 : 278;
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(back->Row(50)[left + i], full[i]) << side << " " << i;
   }
 }
 

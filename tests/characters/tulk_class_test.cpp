@@ -53,7 +53,7 @@ TEST(TulkClass, MatchResetOfEveryClassField) {
 
 // What DrawHudExtra leaves on a black screen: whether the frame shows and
 // the columns of the bar on row 50 (-1, -1: none). The sample data's frames
-// are 104 x 12 (anchor 2, 2), its bars 100 x 8.
+// are 68 x 12 (anchor 2, 2), its bars 64 x 8.
 struct Hud {
   bool frame;
   int barLeft;
@@ -65,9 +65,9 @@ Hud DrawnHud(TulkBattle& b, TulkCharacter& t) {
   g.FillRect(MakeRect(0, 0, 320, 240), 0);
   t.DrawHudExtra();
   const Surface* back = g.BackBuffer();
-  const int frameLeft = t.playerIndex == 0 ? 8 : 310 + 2 - 104;
+  const int frameLeft = t.playerIndex == 0 ? 8 : 310 + 2 - 68;
   Hud h{back->Row(44)[frameLeft + 50] != 0, -1, -1};
-  for (int x = frameLeft + 2; x < frameLeft + 102; ++x) {
+  for (int x = frameLeft + 2; x < frameLeft + 66; ++x) {
     if (back->Row(50)[x] == 0) continue;
     if (h.barLeft < 0) h.barLeft = x;
     h.barRight = x;
@@ -86,19 +86,19 @@ TEST_F(TulkGauge, FrameAndBarInEachStateOnBothSides) {
     Hud hud;
   };
   const Case cases[] = {
-      {0, 0, 10000, {true, 10, 109}},  // the companion's full life
-      {0, 0, 5000, {true, 10, 59}},
-      {0, 1, 99, {true, -1, -1}},  // a bar shorter than a column
+      {0, 0, 10000, {true, 10, 73}},  // the companion's full life
+      {0, 0, 5000, {true, 10, 41}},
+      {0, 1, 156, {true, -1, -1}},  // a bar shorter than a column
       {0, 0, 0, {false, -1, -1}},  // nothing out
       {0, 1, -100, {false, -1, -1}},  // a strike took more than was left
-      {0, 2, 600, {true, 10, 59}},  // the cooldown counts against 1200
+      {0, 2, 600, {true, 10, 41}},  // the cooldown counts against 1200
       {0, 2, 0, {true, -1, -1}},  // still leaving: the cooldown frame, no bar
-      {0, 3, 10000, {true, 10, 109}},  // the empowered mode
+      {0, 3, 10000, {true, 10, 73}},  // the empowered mode
       {0, 3, 0, {false, -1, -1}},
-      {1, 0, 5000, {true, 260, 309}},  // player 2's bar keeps its right end
-      {1, 2, 1200, {true, 210, 309}},
-      {1, 2, 12, {true, 309, 309}},  // one column
-      {1, 2, 11, {true, -1, -1}},
+      {1, 0, 5000, {true, 278, 309}},  // player 2's bar keeps its right end
+      {1, 2, 1200, {true, 246, 309}},
+      {1, 2, 19, {true, 309, 309}},  // one column
+      {1, 2, 18, {true, -1, -1}},
   };
   for (const Case& c : cases) {
     TulkCharacter& t = *static_cast<TulkCharacter*>(b.fighter[c.side]);
@@ -117,11 +117,11 @@ TEST_F(TulkGauge, FrameAndBarInEachStateOnBothSides) {
   t.summonGauge = 10000;
   DrawnHud(b, t);
   const Surface* back = b.h->Prog().graphics.BackBuffer();
-  uint8_t full[50];
-  for (int i = 0; i < 50; ++i) full[i] = back->Row(50)[210 + i];
+  uint8_t full[32];
+  for (int i = 0; i < 32; ++i) full[i] = back->Row(50)[246 + i];
   t.summonGauge = 5000;
   DrawnHud(b, t);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(back->Row(50)[260 + i], full[i]) << i;
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(back->Row(50)[278 + i], full[i]) << i;
   EXPECT_NE(full[0], back->Row(50)[309]);
 }
 
@@ -205,7 +205,7 @@ TEST_F(TulkSummonCycle, StepsAndTheFieldsAfterEach) {
        },
        [&] { return CountObjects(t, O::DrivenOff) == 1; }, 0, between(9900, 10000), 1, true, 0},
       {"driven-off cooldown of 600", nothing, [&] { return CountObjects(t, O::Leaving) == 1; }, 2,
-       is(600), 1, true, 59},
+       is(600), 1, true, 41},
       {"then 1200", nothing, [&] { return CountObjects(t, O::Countdown) == 1; }, 2, between(1190, 1200),
        1, true, 0},
       {"free again", nothing, [&] { return t.summonState == 0; }, 0, is(0), 0, false, -1},

@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/settings.h"
 #include "tests/scenes/menu_fixture.h"
+#include "tests/support/golden.h"
 
 namespace {
 
@@ -119,6 +120,16 @@ TEST_F(ConfigTest, MissingSettingsFileIsNotCreated) {
   EXPECT_FALSE(FileExists("key.ini"));
 }
 
+// The menu with every row's choice highlighted; computer level 1 has the
+// narrowest rectangle of its row.
+TEST_F(ConfigTest, MenuMatchesGolden) {
+  Start(SceneId::Options);
+  Game().cpuLevel = 1;
+  Run(1);
+  Tap(0, button::Down, ConfigScene::kCpuLevelRow);
+  EXPECT_TRUE(LastFrameMatchesGolden("options_menu", program_->graphics));
+}
+
 // Both players act in one frame: two ups move the cursor two rows.
 TEST_F(ConfigTest, BothPlayersMoveTheCursorInOneFrame) {
   Start(SceneId::Options);
@@ -158,6 +169,9 @@ TEST_F(ConfigTest, RecordsPageShowsTheRecordFile) {
   EXPECT_EQ(ReadNumber(155, 92), "42");
   EXPECT_EQ(ReadNumber(155, 113), "3210");
   EXPECT_EQ(ReadNumber(155, 134), "15");
+  // The card over the portrait, the portrait's name box and the background's
+  // label beside them.
+  EXPECT_TRUE(LastFrameMatchesGolden("options_records", program_->graphics));
 
   Tap(1, button::Right);
   EXPECT_EQ(Config().recordIndex, 1);

@@ -22,6 +22,7 @@
 #include "scenes/fighter_factory.h"
 #include "scenes/loading_scene.h"
 #include "tests/scenes/menu_fixture.h"
+#include "tests/support/golden.h"
 
 namespace {
 
@@ -225,6 +226,8 @@ TEST_F(ResultTest, ContinueReplaysTheSameMatch) {
   EXPECT_EQ(r.phase, ResultPhase::ContinuePrompt);
   EXPECT_EQ(r.dropFrames, ResultScene::kDropFrames);
   EXPECT_EQ(r.winPictureY, 0);
+  // The prompt and its answers lie on the winner's portrait.
+  EXPECT_TRUE(LastFrameMatchesGolden("result_continue_prompt", program_->graphics));
   // Player 1 is the computer here: its buttons do nothing in the prompt.
   Tap(0, button::A | button::Right);
   EXPECT_EQ(Current(), SceneId::Result);

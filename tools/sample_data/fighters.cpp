@@ -141,14 +141,16 @@ Pose MakePose(int id) {
     case kDebris:
       p.shape = Shape::Debris; p.width = 16; p.height = 16; p.anchorX = 8; p.anchorY = 8;
       p.body = B(4, 4, 12, 12); break;
-    // A class's gauge beside the life bar: the bar sits inside the frame,
-    // 2 px from its edges, whichever side it is drawn on.
+    // A class's gauge under the life bar: the bar sits inside the frame,
+    // 2 px from its edges, whichever side it is drawn on. It is drawn from
+    // x 8 (player 2: up to x 312), rows 44-55, so 68 columns end short of
+    // the badge (x 78 on, player 2 up to 239) and the round marks.
     case kGaugeFrame:
-      p.shape = Shape::Gauge; p.width = 104; p.height = 12; p.anchorX = 2; p.anchorY = 2;
-      p.body = B(0, 0, 104, 12); break;
+      p.shape = Shape::Gauge; p.width = 68; p.height = 12; p.anchorX = 2; p.anchorY = 2;
+      p.body = B(0, 0, 68, 12); break;
     case kGaugeBar:
-      p.shape = Shape::Bar; p.width = 100; p.height = 8; p.anchorX = 0; p.anchorY = 0;
-      p.body = B(0, 0, 100, 8); break;
+      p.shape = Shape::Bar; p.width = 64; p.height = 8; p.anchorX = 0; p.anchorY = 0;
+      p.body = B(0, 0, 64, 8); break;
     default:  // ball frames
       // The body box (what clashes) is the whole picture, well past the
       // attack box, so two balls clash before either can hit the other.
@@ -635,6 +637,10 @@ std::vector<Colour> CharacterPalettes(int index) {
 
 std::string Initials(const std::string& name) { return name.substr(0, std::min<size_t>(5, name.size())); }
 
+// The bust stands right of column 120. Column 0..90 stays clear: the second
+// player's portrait lies over the first player's name plate there. The name
+// box sits where the select screen's name plates cover it (both sides, the
+// first mirrored), so it shows only on the records page and the result screen.
 Picture Portrait(const CharacterInfo& c) {
   Picture p(320, 240, kTransparent);
   p.Fill(120, 176, 180, 64, kOutline);
@@ -650,18 +656,23 @@ Picture Portrait(const CharacterInfo& c) {
   p.Fill(226, 104, 8, 6, kEye);
   p.Fill(190, 104, 8, 6, kEye);
   p.Fill(200, 136, 22, 3, Skin(1));
-  p.Fill(10, 196, 300, 1, Accent(8));
-  CentredText(p, 4, 200, 312, 36, c.name, Accent(9), 4);
+  p.Fill(92, 183, 137, 34, kOutline);
+  p.Fill(94, 185, 133, 30, Main(1));
+  CentredText(p, 94, 185, 133, 30, c.name, Accent(9), 4);
   return p;
 }
 
+// Drawn keyed over the result screen, so all but the caption box is the key
+// (stored 0): the banner strips and the portrait above it stay in sight.
 Picture WinPicture(const CharacterInfo& c, int number) {
   // Shared colours: drawn with colour base 175 and no palette of its own.
   Picture p(320, 240, kBlack);
-  Gradient(p, 0, 0, 320, 240, number % 4, 2, 9);
-  p.Disc(250, 120, 60, Ramp(number % 4, 12));
-  CentredText(p, 10, 40, 300, 50, c.name, kWhite, 4);
-  CentredText(p, 10, 110, 200, 40, "WIN " + Digits(number, 2), Ramp((number + 1) % 4, 15), 3);
+  const int ramp = number % 4;
+  p.Fill(4, 166, 312, 70, Grey(1));
+  Gradient(p, 6, 168, 308, 66, ramp, 5, 2);
+  p.Frame(6, 168, 308, 66, Ramp(ramp, 13));
+  CentredText(p, 10, 170, 300, 34, c.name, kWhite, 4);
+  CentredText(p, 10, 204, 300, 28, "WIN " + Digits(number, 2), Ramp((number + 1) % 4, 15), 2);
   return p;
 }
 

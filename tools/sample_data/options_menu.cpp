@@ -24,11 +24,26 @@ void WriteOptionsMenu(TreeWriter& w) {
                                 {212, 191, 51, 19, "HIGH"}, {114, 212, 11, 19, "1"},
                                 {143, 212, 15, 19, "2"},   {172, 212, 16, 19, "3"},
                                 {202, 212, 16, 19, "4"},   {91, 233, 41, 19, "ON"},
-                                {146, 233, 41, 19, "OFF"}};
+                                {146, 233, 40, 19, "OFF"}};  // 40 of its 41 columns are copied
+  // The scene's rectangles differ in width within a row (CPU "1" has 11
+  // columns, the others 15 or 16): every highlight of a row takes the
+  // narrowest one's width, centred in its own rectangle.
+  auto rowWidth = [&](const Mark& k) {
+    int least = k.w;
+    for (const Mark& o : kMarks) {
+      if (o.y == k.y && o.w < least) least = o.w;
+    }
+    return least;
+  };
   for (const Mark& k : kMarks) {
+    const int w = rowWidth(k);
+    const int x = k.x + (k.w - w) / 2;
     // Every choice shows dimly on the menu; the highlight covers the chosen one.
-    CentredText(m, k.x, k.y - 125, k.w, k.h, k.text, Ramp(0, 8), 1);
-    Panel(m, k.x, k.y, k.w, k.h, Ramp(1, 6), Ramp(1, 14), k.text, kWhite);
+    CentredText(m, x, k.y - 125, w, k.h, k.text, Ramp(0, 8), 1);
+    // Edge to edge (no key margin): "NORMAL" needs the room.
+    m.Fill(x, k.y, w, k.h, Ramp(1, 6));
+    m.Frame(x, k.y, w, k.h, Ramp(1, 14));
+    CentredText(m, x + 1, k.y + 1, w - 2, k.h - 2, k.text, kWhite, 1);
   }
   m.Fill(0, 169, 320, 1, Ramp(1, 15));
   w.File("system/config_ob.dat", RawPictureFile(ThemePalette(192, {40, 200, 120, 300}), m));

@@ -29,12 +29,25 @@ void Stripes(Picture& p, int ramp, int period) {
   }
 }
 
+// Copies of a label every `period` columns across the picture's width: the
+// scenes scroll their backgrounds sideways under pictures that cover the
+// middle, and a copy must always show beside them.
+void RepeatedLabel(Picture& p, int y, int period, const std::vector<std::string>& lines,
+                   uint8_t ink, int scale) {
+  for (int x = 0; x < p.width; x += period) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      CentredText(p, x, y + static_cast<int>(i) * 9 * scale, period, 7 * scale + 2, lines[i], ink,
+                  scale);
+    }
+  }
+}
+
 void Title(TreeWriter& w) {
   Picture p(320, 240);
   Gradient(p, 0, 0, 320, 170, 0, 2, 12);
   Gradient(p, 0, 170, 320, 70, 1, 6, 1);
   for (int i = 0; i < 9; ++i) p.Disc(20 + i * 36, 172, 10 + (i * 7) % 9, Ramp(1, 3));
-  p.Disc(250, 50, 22, Ramp(2, 14));
+  p.Disc(272, 20, 14, Ramp(2, 14));  // clear of the title's letters
   CentredText(p, 0, 40, 320, 50, "VALDRUNE ARC", kWhite, 4);
   CentredText(p, 0, 96, 320, 24, "TITLE", Ramp(2, 15), 2);
   p.Fill(40, 126, 240, 2, Ramp(2, 12));
@@ -52,12 +65,16 @@ void Title(TreeWriter& w) {
 void CharacterSelect(TreeWriter& w) {
   Picture bg(320, 240);
   Stripes(bg, 0, 40);
-  CentredText(bg, 0, 200, 320, 30, "CHARACTER SELECT", Ramp(1, 14), 2);
+  // Below the cursor panels and above the name plates; a copy every 64
+  // columns keeps one whole beside the carousels at any scroll.
+  RepeatedLabel(bg, 146, 64, {"CHARACTER", "SELECT"}, Ramp(1, 14), 1);
   w.File("system/chr_sel_bg.dat", RawPictureFile(ThemePalette(48, {230, 50}), bg));
 
   Picture rbg(320, 240);
   Stripes(rbg, 1, 64);
-  CentredText(rbg, 0, 200, 320, 30, "REPLAY", Ramp(0, 14), 3);
+  // The character selection of the replay mode runs on this background too:
+  // the same band as the select screen's label.
+  RepeatedLabel(rbg, 146, 64, {"REPLAY", "RECORD"}, Ramp(0, 14), 1);
   w.File("system/replay_bg.dat", RawPictureFile(ThemePalette(48, {300, 30}), rbg));
 
   // Sheet: name plates, carousel strip, panels, headings, labels, stage previews.
@@ -76,13 +93,17 @@ void CharacterSelect(TreeWriter& w) {
     std::string name = kIdNames[kCarouselIds[k]];
     CentredText(s, 143, y + 2, 59, 36, name.substr(0, 9), kWhite, 1);
   }
+  // Cursor panels (110x73): a frame on the borders of the slot under the
+  // cursor (panel rows 19..58), so it crosses no neighbour's name, and the
+  // side's mark on the part beside its carousel (side 0 left, side 1 right).
   for (int side = 0; side < 2; ++side) {
     const int y = 62 + 73 * side;
-    s.Frame(205, y + 1, 108, 71, Ramp(2, 14));
-    s.Frame(206, y + 2, 106, 69, Ramp(2, 10));
-    CentredText(s, 206, y + 3, 106, 10, side ? "2P" : "1P", Ramp(2, 15), 1);
+    s.Frame(204, y + 17, 110, 44, Ramp(2, 14));
+    s.Frame(205, y + 18, 108, 42, Ramp(2, 10));
+    const int markX = side ? 204 + 63 : 204;
+    Panel(s, markX + 2, y + 26, 43, 26, Ramp(2, 4), Ramp(2, 14), side ? "2P" : "1P", kWhite);
   }
-  Panel(s, 140, 0, 200, 37, Ramp(0, 5), Ramp(2, 14), "SELECT", kWhite);
+  Panel(s, 140, 0, 200, 37, Ramp(0, 5), Ramp(2, 14), "CHARACTER SELECT", kWhite);
   Panel(s, 140, 41, 200, 21, Ramp(0, 3), Ramp(2, 12), "PRESS A", Ramp(2, 15));
   Panel(s, 204, 208, 92, 18, Ramp(4, 4), Ramp(4, 12), "EDIT PAL", kWhite);
   Panel(s, 204, 226, 117, 19, Ramp(3, 4), Ramp(3, 12), "STAGE SELECT", kWhite);
@@ -113,7 +134,10 @@ void CharacterSelect(TreeWriter& w) {
   }
   Panel(r, 91, 606, 239, 83, Ramp(3, 3), Ramp(3, 12), "", kWhite);
   CentredText(r, 93, 610, 235, 40, "OVERWRITE?", kWhite, 2);
-  CentredText(r, 93, 650, 235, 30, "YES   NO", Ramp(2, 15), 2);
+  // Each answer above its marker place (x 112 and 165 on the screen, the box
+  // at 40: sheet columns 163 and 216).
+  CentredText(r, 163, 652, 37, 20, "YES", Ramp(2, 15), 2);
+  CentredText(r, 216, 652, 37, 20, "NO", Ramp(2, 15), 2);
   r.Fill(91, 697, 35, 3, Ramp(2, 15));
   r.Fill(0, 701, 320, 2, Ramp(2, 14));
   w.File("system/replay.dat", RawPictureFile(ThemePalette(120, {210, 0, 50, 120, 280, 190, 330}), r));
@@ -122,7 +146,9 @@ void CharacterSelect(TreeWriter& w) {
 void Options(TreeWriter& w) {
   Picture bg(320, 240);
   Stripes(bg, 2, 80);
-  CentredText(bg, 0, 205, 320, 30, "OPTIONS", Ramp(0, 14), 3);
+  // Under the menu and below the records page's name box; three copies, so
+  // one shows beside the portrait at any scroll.
+  RepeatedLabel(bg, 222, 320 / 3, {"OPTIONS"}, Ramp(0, 14), 2);
   w.File("system/config_bg.dat", RawPictureFile(ThemePalette(62, {160, 200, 100}), bg));
 
   // The menu sheet "system/config_ob.dat" is written by options_menu.cpp.
@@ -131,21 +157,34 @@ void Options(TreeWriter& w) {
   // Records sheet (0, 0, 287, 151) and its digits (10d, 155, 10, 15).
   Picture s(287, 170, kBlack);
   Panel(s, 0, 0, 287, 151, Ramp(2, 2), Ramp(2, 12), "", kWhite);
-  static const char* const kLabels[] = {"BEST SCORE", "WIN  LOSE", "PLAYED", "COMBO DAMAGE",
+  CentredText(s, 2, 8, 283, 34, "RECORDS", kWhite, 3);
+  static const char* const kLabels[] = {"BEST SCORE", "WIN", "PLAYED", "COMBO DAMAGE",
                                         "MAX COMBO"};
   static const int kLabelY[] = {52, 72, 94, 115, 136};
   for (int i = 0; i < 5; ++i) s.Text(8, kLabelY[i], kLabels[i], Ramp(2, 14));
+  // Right of the losses (they end at x 239 and grow leftward), clear of any count.
+  s.Text(244, 72, "LOSE", Ramp(2, 14));
   for (int d = 0; d < 10; ++d) s.Text(10 * d + 2, 159, std::to_string(d), kWhite, 1);
   w.File("system/score.dat", RawPictureFile(sheetColours, s));
 }
 
 void Result(TreeWriter& w) {
   // Drawn in the shared colours (no palette of their own is read).
+  // Two strips that wrap sideways: letters alone (rows 0-47) over a thin band
+  // (rows 48-95), so the panels behind them keep showing.
   Picture win(320, 96, kBlack);
-  Gradient(win, 0, 2, 320, 44, 0, 4, 12);
-  CentredText(win, 0, 2, 320, 44, "WINNER", kWhite, 4);
-  Gradient(win, 0, 50, 320, 44, 1, 4, 12);
-  CentredText(win, 0, 50, 320, 44, "WINNER", Ramp(0, 15), 4);
+  for (int half = 0; half < 2; ++half) {
+    const int x = 160 * half;
+    // A dark rim, so the letters read over any panel colour.
+    for (int dy = -2; dy <= 2; dy += 2) {
+      for (int dx = -2; dx <= 2; dx += 2) {
+        CentredText(win, x + dx, 4 + dy, 160, 40, "WINNER", Grey(1), 4);
+      }
+    }
+    CentredText(win, x, 4, 160, 40, "WINNER", Ramp(0, 14), 4);
+  }
+  Gradient(win, 0, 62, 320, 20, 1, 3, 8);
+  for (int x = 0; x < 320; x += 40) win.Disc(x + 20, 71, 4, Ramp(1, 13));
   w.File("system/winner.dat", RawPictureFile(SharedPalette(), win));
 
   Picture r(214, 536, kBlack);
@@ -158,15 +197,21 @@ void Result(TreeWriter& w) {
   Panel(r, 0, 371, 106, 29, Ramp(2, 4), Ramp(2, 12), "MAX COMBO", kWhite);
   Panel(r, 0, 400, 117, 33, Ramp(2, 4), Ramp(2, 12), "COMBO DAMAGE", kWhite);
   Panel(r, 0, 433, 126, 22, Ramp(2, 4), Ramp(2, 12), "PERFECT", kWhite);
+  // Digits on a dark ground: the numbers neighbour at 14 pixels, so the
+  // grounds join into one strip behind a number over the banner strips.
   for (int d = 0; d < 10; ++d) {
-    r.Text(16 * d + 2, 457, std::to_string(d), Ramp(0, 13), 2);
+    r.Fill(16 * d, 455, 16, 19, Grey(1));
+    r.Text(16 * d + 3, 458, std::to_string(d), kWhite, 2);
   }
-  r.Text(179, 458, "X", kWhite, 2);
+  r.Fill(178, 456, 11, 17, Grey(1));
+  r.Text(179, 458, "X", Ramp(0, 14), 2);
+  // The prompt and its answers lie on the portrait's face: boxed, in colours
+  // no skin has; the chosen answer large and bright, the other small and dim.
   Panel(r, 0, 474, 153, 25, Ramp(3, 3), Ramp(3, 12), "CONTINUE?", kWhite);
-  CentredText(r, 0, 499, 51, 21, "YES", Ramp(0, 15), 2);
-  CentredText(r, 51, 500, 39, 20, "NO", Ramp(0, 15), 2);
-  CentredText(r, 0, 520, 38, 15, "YES", Grey(10), 1);
-  CentredText(r, 38, 520, 30, 16, "NO", Grey(10), 1);
+  Panel(r, 0, 499, 51, 21, Ramp(1, 4), kWhite, "YES", kWhite);
+  Panel(r, 51, 500, 39, 20, Ramp(1, 4), kWhite, "NO", kWhite);
+  Panel(r, 0, 520, 38, 15, Grey(2), Grey(8), "YES", Grey(11));
+  Panel(r, 38, 520, 30, 16, Grey(2), Grey(8), "NO", Grey(11));
   w.File("system/result.dat", RawPictureFile(SharedPalette(), r));
 
   // Staff roll: 2520 rows scrolled from the top.
@@ -390,7 +435,9 @@ void WriteObjectPicture(TreeWriter& w) {
   Panel(o, 199, 199, 38, 10, Ramp(0, 4), Ramp(0, 12), "DAMAGE", kWhite);
   Panel(o, 199, 211, 38, 10, Ramp(1, 4), Ramp(1, 12), "RATE", kWhite);
   // Score labels and match numbers.
-  Panel(o, 70, 375, 29, 9, Ramp(2, 3), Ramp(2, 12), "CHAIN", kWhite);
+  // The label beside the score (the chain and the best combo get the "X").
+  o.Fill(70, 375, 29, 9, Ramp(2, 3));
+  o.Text(76, 376, "PTS", kWhite);
   o.Text(71, 367, "X", kWhite);
   for (int m = 0; m < 8; ++m) {
     // Six rows are too low for text: one pip per match.
