@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/exkorrin/exkorrin.h"
 #include "characters/roster.h"
 #include "core/game_system.h"
 #include "platform/file_system.h"
@@ -157,6 +158,49 @@ class ClassBattle {
     }
     fighter[0]->facing = 1;
     fighter[1]->facing = -1;
+  }
+
+  // Both fighters as at a round's start, `gap` apart, with what a match
+  // leaves behind cleared, and the game's speed and camera as a battle starts
+  // them: tests that run many cases in one battle start each from here.
+  void ResetToRoundStart(double gap) {
+    h->ReleaseAll();
+    for (CharacterBase* f : fighter) {
+      f->ResetForMatch();
+      ClearWhatAMatchKeeps(*f);
+    }
+    GameSystem& g = h->Game();
+    g.ResetForBattle();
+    g.roundAnnounce = 0;
+    g.winnerSide = 0;
+    g.requestedTicksPerFrame = 0;
+    BattleScene& scene = h->Scene();
+    scene.ticksPerFrame = 3;
+    scene.ResetCamera();
+    Place(gap);
+  }
+
+  // What a match leaves that ResetForMatch does not put back.
+  static void ClearWhatAMatchKeeps(CharacterBase& f) {
+    if (auto* ex = dynamic_cast<ExkorrinCharacter*>(&f)) ex->trailX = ex->trailY = 0;
+    f.hitVx = f.hitVy = 0;
+    f.cornerPushback = 0;
+    f.recoveryDelay = 0;
+    f.noAirRecovery = f.knockdownVariant = 0;
+    f.throwProtection = 0;
+    f.hitsRemaining = 0;
+    f.comboDamage = 0;
+    f.inputX = f.inputY = 0;
+    std::fill(std::begin(f.buttonPressed), std::end(f.buttonPressed), 0);
+    std::fill(std::begin(f.buttonHeld), std::end(f.buttonHeld), 0);
+    f.cpuWalkRightTimer = f.cpuWalkLeftTimer = 0;
+    f.bufferedDashTimer = 0;
+    std::fill(std::begin(f.objectId), std::end(f.objectId), 0);
+    f.score = f.scoreHigh = 0;
+    f.scoreChain = 0;
+    f.chainDecayStep = 0;
+    f.chainDecayTimer = 0;
+    f.cpuRoll = f.cpuPlan = 0;
   }
 
   std::unique_ptr<BattleHarness> h;

@@ -42,7 +42,6 @@
 #include <vector>
 
 #include "characters/common/move_select.h"
-#include "characters/exkorrin/exkorrin.h"
 #include "characters/korrin/korrin.h"
 #include "characters/roster.h"
 #include "core/command_code.h"
@@ -449,21 +448,8 @@ class EntryBattle {
   // field of the battle's state hash, which is compared with the first
   // reset's (Leaky()).
   void Reset() {
-    b_->h->ReleaseAll();
     holdLeft_ = 0;
-    for (CharacterBase* f : b_->fighter) {
-      f->ResetForMatch();
-      ClearWhatAMatchKeeps(*f);
-    }
-    GameSystem& g = b_->h->Game();
-    g.ResetForBattle();
-    g.roundAnnounce = 0;
-    g.winnerSide = 0;
-    g.requestedTicksPerFrame = 0;
-    BattleScene& scene = b_->h->Scene();
-    scene.ticksPerFrame = 3;
-    scene.ResetCamera();
-    b_->Place(kGap);
+    b_->ResetToRoundStart(kGap);
     for (int i = 0; i < kMoveTableSize; ++i) tables_.patterns[i].level = levels_[i];
     SeedCRand(1);  // any draw of the dice alike in every replay
     const uint64_t state = ResetState();
@@ -718,29 +704,6 @@ class EntryBattle {
   }
 
  private:
-  // What a match leaves that ResetForMatch does not put back.
-  static void ClearWhatAMatchKeeps(CharacterBase& f) {
-    if (auto* ex = dynamic_cast<ExkorrinCharacter*>(&f)) ex->trailX = ex->trailY = 0;
-    f.hitVx = f.hitVy = 0;
-    f.cornerPushback = 0;
-    f.recoveryDelay = 0;
-    f.noAirRecovery = f.knockdownVariant = 0;
-    f.throwProtection = 0;
-    f.hitsRemaining = 0;
-    f.comboDamage = 0;
-    f.inputX = f.inputY = 0;
-    std::fill(std::begin(f.buttonPressed), std::end(f.buttonPressed), 0);
-    std::fill(std::begin(f.buttonHeld), std::end(f.buttonHeld), 0);
-    f.cpuWalkRightTimer = f.cpuWalkLeftTimer = 0;
-    f.bufferedDashTimer = 0;
-    std::fill(std::begin(f.objectId), std::end(f.objectId), 0);
-    f.score = f.scoreHigh = 0;
-    f.scoreChain = 0;
-    f.chainDecayStep = 0;
-    f.chainDecayTimer = 0;
-    f.cpuRoll = f.cpuPlan = 0;
-  }
-
   // The battle's state hash and what the scene keeps of the game's speed
   // and camera.
   uint64_t ResetState() {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "characters/exkorrin/exkorrin.h"
 #include "characters/roster.h"
 #include "core/game_system.h"
 #include "platform/crandom.h"
@@ -138,29 +137,11 @@ class HitBattle {
   // Both fighters as at a round's start, kGap apart, with what a case leaves
   // behind cleared.
   void Reset() {
-    b_->h->ReleaseAll();
+    b_->ResetToRoundStart(kGap);
     for (CharacterBase* f : b_->fighter) {
-      f->ResetForMatch();
-      if (auto* ex = dynamic_cast<ExkorrinCharacter*>(f)) ex->trailX = ex->trailY = 0;
-      f->hitVx = f->hitVy = 0;
-      f->cornerPushback = 0;
-      f->recoveryDelay = 0;
-      f->noAirRecovery = f->knockdownVariant = 0;
-      f->throwProtection = 0;
-      f->hitsRemaining = 0;
-      f->inputX = f->inputY = 0;
       f->ay = 0;
       f->ClearBufferedInput();
     }
-    GameSystem& g = b_->h->Game();
-    g.ResetForBattle();
-    g.roundAnnounce = 0;
-    g.winnerSide = 0;
-    g.requestedTicksPerFrame = 0;
-    BattleScene& scene = b_->h->Scene();
-    scene.ticksPerFrame = 3;
-    scene.ResetCamera();
-    b_->Place(kGap);
     SeedCRand(1);
   }
 
