@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_data_folder.h"
 #include "characters/pelm/pelm.h"
 #include "core/game_system.h"
 #include "core/state_hash.h"
@@ -15,7 +16,6 @@
 #include "scenes/battle_scene.h"
 #include "scenes/program.h"
 #include "scenes/tick_hashes.h"
-#include "tools/sample_data/sample_data.h"
 
 namespace {
 
@@ -25,24 +25,11 @@ constexpr int kVersion = 104;
 constexpr double kRealFramesPerSecond = 64.5;
 constexpr const char* kReplayPath = "replay\\data1-1.rep";
 
-// The sample data, written once into a folder that stays the working folder.
-void EnterSampleData() {
-  static bool ready = false;
-  if (ready) return;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vdr_battle_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string error;
-  if (!sample_data::WriteSampleData(dir.string(), &error)) std::fprintf(stderr, "%s\n", error.c_str());
-  std::filesystem::current_path(dir);
-  ready = true;
-}
-
 enum class Mode { Cpu, Record, Play };
 
 // The battle set-up of the loading scene, reduced to two pelms on stage 0.
 std::unique_ptr<Program> NewBattle(Mode mode, bool drawEveryFrame) {
-  EnterSampleData();
+  EnterSampleData("vdr_battle_bench");
   auto p = std::make_unique<Program>(ReproducibleOptions(77));
   if (!p->Start()) return nullptr;
   GameSystem& g = *p->gameSystem;

@@ -5,37 +5,23 @@
 // one class's pattern file alone.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/sample_data_folder.h"
 #include "characters/frame_needs.h"
 #include "core/game_system.h"
 #include "core/pattern.h"
 #include "scenes/fighter_factory.h"
 #include "scenes/loading_scene.h"
 #include "scenes/program.h"
-#include "tools/sample_data/sample_data.h"
 
 namespace {
 
-void EnterSampleData() {
-  static bool ready = false;
-  if (ready) return;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vdr_loading_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string error;
-  if (!sample_data::WriteSampleData(dir.string(), &error)) std::fprintf(stderr, "%s\n", error.c_str());
-  std::filesystem::current_path(dir);
-  ready = true;
-}
-
 void BM_LoadBattle(benchmark::State& state) {
-  EnterSampleData();
+  EnterSampleData("vdr_loading_bench");
   for (auto _ : state) {
     auto p = std::make_unique<Program>(ReproducibleOptions(1));
     if (!p->Start()) {
@@ -63,7 +49,7 @@ void BM_LoadBattle(benchmark::State& state) {
 BENCHMARK(BM_LoadBattle)->Unit(benchmark::kMillisecond);
 
 void BM_LoadClassPatternFile(benchmark::State& state) {
-  EnterSampleData();
+  EnterSampleData("vdr_loading_bench");
   std::unique_ptr<SequenceEntry[]> sequences(new SequenceEntry[kMoveTableSize]);
   std::unique_ptr<PatternEntry[]> patterns(new PatternEntry[kMoveTableSize]);
   const EntryNeeds needs{};
