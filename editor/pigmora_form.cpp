@@ -92,6 +92,11 @@ bool CanCreateForWriting(const std::string& name) {
   return S_ISREG(st.st_mode) && MayWrite(path, W_OK);
 }
 
+// The boxes name no file; standard error does, as the editor ends.
+void SayTheEditorEnds(const std::string& file, const std::string& what) {
+  WarnAboutFile(ResolvePath(file), what + "; the editor ends");
+}
+
 // A save killed before its rename leaves its temporary in the character's
 // folder. Only this program writes there, so its start sweeps them: the
 // temporaries of the six palette files of each character, nothing else the
@@ -130,9 +135,14 @@ std::string TmainForm::PaletteFileName(int character, int paletteNumber) {
 
 bool TmainForm::Start() {
   RemoveStalePaletteSaves();
-  if (!LoadPalette(0, 1)) return false;
-  if (!LoadPictureFile(CharPictureFile[0])) return false;
-  if (!LoadSystemPalette()) return false;
+  const std::string picture = CharPictureFile[0];
+  const auto fail = [](const std::string& file, const char* what) {
+    SayTheEditorEnds(file, what);
+    return false;
+  };
+  if (!LoadPalette(0, 1)) return fail(picture, "its colours cannot be read");
+  if (!LoadPictureFile(picture)) return fail(picture, "cannot be read");
+  if (!LoadSystemPalette()) return fail(kSystemPaletteFile, "cannot be read");
   backgroundIndex_ = PictureByteAt(int64_t{PoseStillOffset[0][0]} + 4);
   currentOffset_ = PoseStillOffset[0][0];
   if (currentOffset_ == 0) return false;
@@ -140,7 +150,7 @@ bool TmainForm::Start() {
   selectedIndex_ = 0;
   scrollSyncOn_ = true;
   ClearPictureView();
-  if (!DrawPicture(currentOffset_, false)) return false;
+  if (!DrawPicture(currentOffset_, false)) return fail(picture, "its still picture cannot be drawn");
   DrawPaletteGrid();
   host_->ControlsChanged();
   return true;
@@ -600,10 +610,9 @@ void TmainForm::ChangeChrNo() {
   }
   StopAnimation();
   currentChar_ = chrNameItem_;
-  // The box names no file; standard error does, as the editor ends.
   const std::string picture = CharPictureFile[currentChar_];
   const auto end = [&](const char* what) {
-    WarnAboutFile(ResolvePath(picture), std::string(what) + "; the editor ends");
+    SayTheEditorEnds(picture, what);
     endRequested_ = true;
   };
   // Without a saved palette the colours come from the picture file.
@@ -629,16 +638,16 @@ void TmainForm::Button_saveClick() {
     bytes[3 + 3 * i] = palette_[i].red;
   }
   const std::string name = PaletteFileName(chrNameItem_, PaletteNumber());
+  // The box names no file; the line beside it does.
+  const auto fail = [&](const char* text) {
+    Message(text);
+    WarnAboutFile(ResolvePath(name),
+                  std::string("not saved (") + text + "); nothing on disk was changed");
+  };
   // Only in the character's folder: without it there is no file to create.
-  if (!CanCreateForWriting(name)) {
-    Message(kMsgCreateFailed);
-    return;
-  }
+  if (!CanCreateForWriting(name)) return fail(kMsgCreateFailed);
   // Written whole to a temporary and renamed: a failure keeps the old file.
-  if (!WriteFileAtomic(name, bytes, sizeof bytes)) {
-    Message(kMsgWriteFailed);
-    return;
-  }
+  if (!WriteFileAtomic(name, bytes, sizeof bytes)) return fail(kMsgWriteFailed);
   host_->ShowMessage(kMsgSaved, kCapSaved);
 }
 

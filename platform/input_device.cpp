@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -46,7 +47,7 @@ int InputDevice::Init() {
     return 1;
   }
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-    ReportInitFailure();
+    ReportInitFailure(SDL_GetError());
     return 0;
   }
   keyboardOpen_ = true;
@@ -184,8 +185,14 @@ void InputDevice::LoadKeySet(int n) {
   }
 }
 
-void InputDevice::ReportInitFailure() {
-  ShowMessageBox("DirectInputの初期化に失敗", "ERROR");
+void InputDevice::ReportInitFailure(const char* why) {
+  constexpr const char* kText = "DirectInputの初期化に失敗";
+  constexpr const char* kCaption = "ERROR";
+  ShowMessageBox(kText, kCaption);
+  // The box names no cause; the line does, also where no one sees the box.
+  std::string cause = std::string(kCaption) + ": " + kText;
+  if (why && *why) cause += std::string("; ") + why;
+  WarnAboutFile("input devices", "cannot be started (" + cause + "); the game ends");
   platform::RequestClose();
 }
 

@@ -45,7 +45,9 @@ class InputDevice {
   uint8_t GetButtons(int player);
   void LoadDefaultKeySet();
   void LoadKeySet(int n);
-  void ReportInitFailure();
+  // The failure's box, its line on stderr with the cause `why` (may be
+  // null), and the close request.
+  void ReportInitFailure(const char* why);
 
   // The scenes' keyboard read: pumps events and copies the 256-byte state.
   // Returns false when there is no keyboard (every key then counts as up).

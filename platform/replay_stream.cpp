@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 
@@ -15,18 +18,29 @@ constexpr const char* kWriteFailedText = "リプレイファイルの書き込�
 constexpr const char* kWriteFailedCaption = "ReplaySave ERROR";
 
 // Opens a regular file only; O_NONBLOCK keeps a FIFO from hanging the open.
-std::FILE* OpenRegular(const char* path, int oflags, const char* mode) {
-  if (!path) return nullptr;
+// When it opens nothing, `why` says why.
+std::FILE* OpenRegular(const char* path, int oflags, const char* mode, std::string* why) {
+  if (!path) {
+    *why = "no file named";
+    return nullptr;
+  }
   int fd = open(ResolvePath(path).c_str(), oflags | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return nullptr;
+  }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *why = "not a regular file";
     close(fd);
     return nullptr;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* f = fdopen(fd, mode);
-  if (!f) close(fd);
+  if (!f) {
+    *why = std::strerror(errno);
+    close(fd);
+  }
   return f;
 }
 
@@ -41,6 +55,7 @@ void ReplayStream::Restart(bool writing) {
   bytesTransferred = 0;
   writeFailed = false;
   readFailed_ = false;
+  openFailure_.clear();
   writing_ = writing;
 }
 
@@ -48,7 +63,7 @@ uint32_t ReplayStream::OpenRead(const char* path) {
   Restart(false);
   readPath_ = path ? path : "";
   // A missing slot file is created empty: the replay menu relies on it.
-  handle_ = OpenRegular(path, O_RDONLY | O_CREAT, "rb");
+  handle_ = OpenRegular(path, O_RDONLY | O_CREAT, "rb", &openFailure_);
   if (!handle_) return 0;
   struct stat st;
   if (fstat(fileno(handle_), &st) != 0) return 0;

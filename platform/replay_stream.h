@@ -23,6 +23,10 @@ class ReplayStream {
   // Ends a recording without keeping it: the old file stays as it was.
   void Discard();
   bool IsOpen() const { return handle_ != nullptr; }
+  // Why the last OpenRead opened no file (the system's reason, or that it is
+  // not a regular file); empty when it opened one. Its reads then end at
+  // once, as an empty file's do, so only this tells the two apart.
+  const std::string& OpenFailure() const { return openFailure_; }
   // The next word, or 0 at the end (atEnd becomes 1). A failed read shows its
   // message once and ends the playback.
   uint16_t ReadWord();
@@ -48,4 +52,5 @@ class ReplayStream {
   // While reading: the file, for the message's line on standard error.
   std::string readPath_;
   bool readFailed_ = false;
+  std::string openFailure_;
 };

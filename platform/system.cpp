@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/file_system.h"
 
 namespace platform {
 
@@ -19,6 +22,35 @@ SDL_Texture* texture = nullptr;
 int textureWidth = 0;
 int textureHeight = 0;
 
+// Drivers that run without showing anything. SDL falls back to "offscreen"
+// when it finds no display; "dummy" and "evdev" are only taken when named.
+bool ShowsNothing(const char* driver) {
+  if (!driver) return true;
+  for (const char* name : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  }
+  return false;
+}
+
+// SDL_VIDEODRIVER (or its hint) names the drivers to try; empty names none.
+bool DriverNamed() {
+  const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return named && *named;
+}
+
+// The one line a start without a window leaves: nothing else tells a user
+// at a shell why the game ended at once.
+bool FailStart(const std::string& what) {
+  WarnAboutFile("window", what + "; the game ends");
+  Stop();
+  return false;
+}
+
+std::string SdlReason() {
+  const char* why = SDL_GetError();
+  return why && *why ? why : "no reason given";
+}
+
 }  // namespace
 
 SDL_Window* WindowHandle() { return window; }
@@ -26,8 +58,17 @@ SDL_Window* WindowHandle() { return window; }
 bool Start(bool wantHeadless) {
   headless = wantHeadless;
   if (headless) return true;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return FailStart("cannot be opened (" + SdlReason() + ")");
+  }
   videoStarted = true;
+  // With no display SDL still starts, on a driver no one sees: the game
+  // would run unseen until killed. A driver asked for by name runs.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!DriverNamed() && ShowsNothing(driver)) {
+    return FailStart(std::string("no display to show it on (SDL chose its \"") +
+                     (driver ? driver : "") + "\" video driver, which shows nothing)");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // Sized to the desktop as well, so the window covers the screen even where
   // no window manager honours the full-screen request.
@@ -39,15 +80,9 @@ bool Start(bool wantHeadless) {
   }
   window = SDL_CreateWindow("VALDRUNE ARC", 0, 0, width, height,
                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
-  if (!window) {
-    Stop();
-    return false;
-  }
+  if (!window) return FailStart("cannot be opened (" + SdlReason() + ")");
   renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) {
-    Stop();
-    return false;
-  }
+  if (!renderer) return FailStart("cannot be drawn into (no renderer: " + SdlReason() + ")");
   SDL_ShowCursor(SDL_DISABLE);
   return true;
 }

@@ -9,8 +9,10 @@
 namespace platform {
 
 // Starts SDL. Headless opens nothing: no window, no audio, no pads; the same
-// code runs on scripted input and the virtual clock. Returns false when the
-// window cannot be created.
+// code runs on scripted input and the virtual clock. Returns false, after a
+// `window: warning: ...` line on stderr, when the window cannot be created or
+// nothing would show it: SDL fell back to a driver that shows nothing
+// ("offscreen") where none was named in SDL_VIDEODRIVER.
 bool Start(bool headless);
 void Stop();
 bool Headless();

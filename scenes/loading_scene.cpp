@@ -186,9 +186,11 @@ bool LoadingScene::SetUpBattle() {
 }
 
 void LoadingScene::RefuseReplay(const std::string& path) {
-  // The refusal's message box names no file; this line does.
-  WarnAboutFile(path, std::string("refused (") + kReplayRefusedText +
-                          "); the game goes back to the replay menu");
+  // The refusal's message box names no file; this line does, and says so
+  // when the file could not be read at all, not only that it was refused.
+  const std::string& unread = gameSystem->replay.OpenFailure();
+  WarnAboutFile(path, (unread.empty() ? "" : "cannot be read (" + unread + "): ") + "refused (" +
+                          kReplayRefusedText + "); the game goes back to the replay menu");
   gameSystem->replay.Close();
   gameSystem->replayMode = 0;
 }

@@ -4,6 +4,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
 
 #include "platform/graphics_device.h"
 #include "tests/editor/editor_fixture.h"
@@ -23,6 +28,26 @@ std::vector<std::string> FolderNames(const char* folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// What `run` writes on standard error. Through a pipe, which the file size
+// limit does not cut short as it would a file.
+std::string StderrThroughPipe(const std::function<void()>& run) {
+  int fds[2];
+  if (pipe(fds) != 0) return "(no pipe)";
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  dup2(fds[1], STDERR_FILENO);
+  close(fds[1]);
+  run();
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+  close(fds[0]);
+  return said;
 }
 
 TEST(EditorPaletteFile, SavedFileIsWhatTheGameLoads) {
@@ -103,13 +128,18 @@ TEST(EditorPaletteFile, FailedWriteKeepsTheOldFile) {
   struct rlimit small = saved;
   small.rlim_cur = 60;
   void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  e.form.Button_saveClick();
-  setrlimit(RLIMIT_FSIZE, &saved);
+  const std::string said = StderrThroughPipe([&] {
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    e.form.Button_saveClick();
+    setrlimit(RLIMIT_FSIZE, &saved);
+  });
   signal(SIGXFSZ, previous);
 
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text, kWriteFailed);
+  // The box names no file; the line beside it does.
+  EXPECT_EQ(said, std::string("FRENDAL/FRENDAL1.pal: warning: not saved (") + kWriteFailed +
+                      "); nothing on disk was changed\n");
   EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);
   // No temporary left behind.
   EXPECT_EQ(FolderNames("FRENDAL"), (std::vector<std::string>{"FRENDAL.DAT", "FRENDAL1.pal"}));
@@ -117,7 +147,11 @@ TEST(EditorPaletteFile, FailedWriteKeepsTheOldFile) {
   // Without the character's folder no file can be made.
   std::filesystem::remove_all("FRENDAL");
   e.host.messages.clear();
+  testing::internal::CaptureStderr();
   e.form.Button_saveClick();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string("FRENDAL/FRENDAL1.pal: warning: not saved (") + kCreateFailed +
+                "); nothing on disk was changed\n");
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text, kCreateFailed);
   EXPECT_FALSE(std::filesystem::exists("FRENDAL"));

@@ -27,7 +27,15 @@ struct StartCase {
   const char* name;
   std::function<void()> setUp;
   std::vector<std::string> messages;  // empty: starts silently
+  std::string said = {};              // on standard error, after the boxes
 };
+
+const char* const kSystemUnread = "SYSTEM/object.dat: warning: cannot be read; the editor ends\n";
+const char* const kColoursUnread =
+    "FRENDAL/FRENDAL.DAT: warning: its colours cannot be read; the editor ends\n";
+const char* const kPictureUnread = "FRENDAL/FRENDAL.DAT: warning: cannot be read; the editor ends\n";
+const char* const kStillUndrawn =
+    "FRENDAL/FRENDAL.DAT: warning: its still picture cannot be drawn; the editor ends\n";
 
 void Everything() {
   WriteCharacter(0);
@@ -36,27 +44,30 @@ void Everything() {
 
 std::vector<StartCase> Cases() {
   return {
-      {"no_system_file", [] { WriteCharacter(0); }, {kNoSystem}},
+      {"no_system_file", [] { WriteCharacter(0); }, {kNoSystem}, kSystemUnread},
       {"empty_system_file",
        [] {
          WriteCharacter(0);
          WriteSystemFile(0);
        },
-       {kNoSystem}},
-      {"no_palette_sources", [] { WriteSystemFile(); }, {kNoPalette}},
+       {kNoSystem},
+       kSystemUnread},
+      {"no_palette_sources", [] { WriteSystemFile(); }, {kNoPalette}, kColoursUnread},
       {"palette_file_but_no_picture_file",
        [] {
          WriteSystemFile();
          WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
        },
-       {kNoPicture}},
+       {kNoPicture},
+       kPictureUnread},
       {"picture_file_ends_before_pose_1",
        [] {
          WriteSystemFile();
          PictureFile file;  // the colours only
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
-       {kBadSize, "725 (0, 0)"}},
+       {kBadSize, "725 (0, 0)"},
+       kStillUndrawn},
       {"pose_1_too_wide",
        [] {
          WriteSystemFile();
@@ -64,7 +75,8 @@ std::vector<StartCase> Cases() {
          file.Place(721, Record(700, 90, {}));
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
-       {kBadSize, "725 (700, 90)"}},
+       {kBadSize, "725 (700, 90)"},
+       kStillUndrawn},
       {"pose_1_beyond_the_index_map",  // passes 640 x 768, but not 640 x 480
        [] {
          WriteSystemFile();
@@ -72,7 +84,8 @@ std::vector<StartCase> Cases() {
          file.Place(721, Record(640, 481, {1, 255, 255}));
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
-       {kBadSize, "725 (640, 481)"}},
+       {kBadSize, "725 (640, 481)"},
+       kStillUndrawn},
       {"pose_1_stream_cut_short",
        [] {
          WriteSystemFile();
@@ -80,7 +93,8 @@ std::vector<StartCase> Cases() {
          file.Place(721, Record(8, 6, {1, 2, 3}));
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
-       {kBadSize, "725 (8, 6)"}},
+       {kBadSize, "725 (8, 6)"},
+       kStillUndrawn},
       {"all_present", Everything, {}},
       {"empty_palette_file_counts_as_missing",
        [] {
@@ -97,7 +111,10 @@ void ExpectStart(const StartCase& c) {
   c.setUp();
   FakeHost host;
   pigmora::TmainForm form(&host);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(form.Start(), c.messages.empty());
+  // A start that fails names the file it could not use.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
   std::vector<std::string> texts;
   for (const auto& m : host.messages) {
     texts.push_back(m.text);
@@ -140,13 +157,15 @@ TEST(EditorStartup, FilesThatCannotBeOpened) {
          WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
          locked("FRENDAL/FRENDAL.DAT");
        },
-       {kNoPicture}},
+       {kNoPicture},
+       kPictureUnread},
       {"system_file_without_read_permission",
        [&] {
          Everything();
          locked("SYSTEM/object.dat");
        },
-       {kNoSystem}},
+       {kNoSystem},
+       kSystemUnread},
   };
   for (const StartCase& c : cases) ExpectStart(c);
 }
@@ -175,6 +194,7 @@ TEST(EditorStartup, ProgramExitsWithFailureStatus) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string first = c.messages[0].substr(0, c.messages[0].find('\n'));
     EXPECT_NE(output.find(first), std::string::npos) << output;
+    EXPECT_NE(output.find(c.said), std::string::npos) << output;
   }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -30,8 +32,9 @@ struct Env {
   const char* value;  // nullptr: unset
 };
 
-// Starts the game in `dir` with the environment changed as given.
-pid_t StartGame(const fs::path& dir, const std::vector<Env>& env) {
+// Starts the game in `dir` with the environment changed as given; its
+// standard error goes to `err`.
+pid_t StartGame(const fs::path& dir, const std::vector<Env>& env, const fs::path& err) {
   const std::string game = GamePath().string();
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -43,8 +46,7 @@ pid_t StartGame(const fs::path& dir, const std::vector<Env>& env) {
       unsetenv(e.name);
     }
   }
-  // The game's complaints are not the test's output.
-  if (!freopen("/dev/null", "w", stderr)) _exit(121);
+  if (!freopen(err.c_str(), "w", stderr)) _exit(121);
   execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
   _exit(122);
 }
@@ -78,46 +80,92 @@ class ExitStatusTest : public ::testing::Test {
   ScopedTempDir dir_{false};
 };
 
-// A window on SDL's dummy display, ended by SIGTERM as a session manager
-// ends it: a quit, status 0. The game sweeps stale save temporaries once its
-// window is up (and SIGTERM is a quit request), so the one planted here
-// tells when to send it.
-TEST_F(ExitStatusTest, TerminatedWindowedGameEndsWithSuccess) {
-  const fs::path stale = Data() / ".key.ini.tmpQ7w8E9";
-  std::ofstream(stale) << "left by a killed save";
-  const pid_t pid = StartGame(Data(), {{"VDR_HEADLESS", nullptr},
-                                       {"SDL_VIDEODRIVER", "dummy"},
-                                       {"SDL_AUDIODRIVER", "dummy"}});
-  ASSERT_GT(pid, 0);
-  const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
-  while (fs::exists(stale) && Clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+// The lines of `text` that begin with `prefix`.
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
   }
-  ASSERT_FALSE(fs::exists(stale)) << "the game did not start";
-  // A few frames run before the request.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  kill(pid, SIGTERM);
-  const int status = WaitForGame(pid, std::chrono::seconds(60));
-  ASSERT_NE(status, -1) << "the game did not end on SIGTERM";
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  return found;
 }
 
-// No window can be opened: the game ends at once with a failure status.
-TEST_F(ExitStatusTest, WindowThatCannotOpenEndsWithFailure) {
-  const std::vector<std::pair<const char*, std::vector<Env>>> cases = {
-      {"no such video driver", {{"VDR_HEADLESS", nullptr}, {"SDL_VIDEODRIVER", "vdr-none"}}},
-      {"display that is not there",
-       {{"VDR_HEADLESS", nullptr}, {"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ":64999"}}},
+// Starts as a launcher or a remote shell makes them. A start that shows no
+// window ends at once with status 1 and one line saying why, before any
+// device starts (the sound driver named here fails, so its box would show);
+// a driver named in SDL_VIDEODRIVER runs, even one that shows nothing, until
+// SIGTERM ends it as a session manager does: a quit, status 0. The game
+// sweeps stale save temporaries once its window is up (and SIGTERM is a quit
+// request), so the one planted here tells when to send it.
+TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
+  struct Case {
+    const char* what;
+    std::vector<Env> env;
+    bool runs;
+    const char* line;  // the one "window: " line, or nullptr for none
   };
-  for (const auto& [what, env] : cases) {
-    SCOPED_TRACE(what);
-    const pid_t pid = StartGame(Data(), env);
+  const Env noDisplay[] = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+  const Case cases[] = {
+      {"no display",
+       {noDisplay[0], noDisplay[1], {"SDL_VIDEODRIVER", nullptr}},
+       false,
+       "window: warning: no display to show it on (SDL chose its \"offscreen\" video driver, "
+       "which shows nothing); the game ends"},
+      {"a display that is not there",
+       {{"DISPLAY", ":77"}, noDisplay[1], {"SDL_VIDEODRIVER", nullptr}},
+       false,
+       "window: warning: no display to show it on (SDL chose its \"offscreen\" video driver, "
+       "which shows nothing); the game ends"},
+      {"x11 named, its display not there",
+       {{"DISPLAY", ":77"}, {"SDL_VIDEODRIVER", "x11"}},
+       false,
+       "window: warning: cannot be opened (x11 not available); the game ends"},
+      {"no such video driver",
+       {{"SDL_VIDEODRIVER", "vdr-none"}},
+       false,
+       "window: warning: cannot be opened (vdr-none not available); the game ends"},
+      {"dummy named", {noDisplay[0], noDisplay[1], {"SDL_VIDEODRIVER", "dummy"}}, true, nullptr},
+      {"offscreen named",
+       {noDisplay[0], noDisplay[1], {"SDL_VIDEODRIVER", "offscreen"}},
+       true,
+       nullptr},
+  };
+  const fs::path err = dir_.Path() / "err.txt";
+  const fs::path stale = Data() / ".key.ini.tmpQ7w8E9";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(stale) << "left by a killed save";
+    std::vector<Env> env = {{"VDR_HEADLESS", nullptr}, {"SDL_AUDIODRIVER", "vdr-none"}};
+    env.insert(env.end(), c.env.begin(), c.env.end());
+    const pid_t pid = StartGame(Data(), env, err);
     ASSERT_GT(pid, 0);
+    if (c.runs) {
+      const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
+      while (fs::exists(stale) && Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      ASSERT_FALSE(fs::exists(stale)) << "the game did not start";
+      // A few frames run before the request.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      kill(pid, SIGTERM);
+    }
     const int status = WaitForGame(pid, std::chrono::seconds(60));
-    ASSERT_NE(status, -1) << "the game kept running";
+    ASSERT_NE(status, -1) << (c.runs ? "the game did not end on SIGTERM" : "the game kept running");
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), c.runs ? 0 : 1);
+    std::ifstream in(err);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<std::string> lines = LinesStartingWith(said, "window: ");
+    if (c.line) {
+      EXPECT_EQ(lines, std::vector<std::string>{c.line}) << said;
+      // Nothing started after the window failed: no box, no sweep.
+      EXPECT_EQ(said.find("DirectSound"), std::string::npos) << said;
+      EXPECT_TRUE(fs::exists(stale));
+    } else {
+      EXPECT_TRUE(lines.empty()) << said;
+      // The failing sound device said so and the game ran on.
+      EXPECT_NE(said.find("sound device: warning: cannot be opened"), std::string::npos) << said;
+    }
   }
 }
 

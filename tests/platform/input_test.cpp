@@ -154,7 +154,13 @@ TEST_F(InputTest, OtherPlayersReadNothingAndPollNothing) {
 TEST_F(InputTest, InitFailureReportIsShownAndClosesTheGame) {
   ClearMessageLog();
   platform::ClearCloseRequest();
-  input.ReportInitFailure();
+  testing::internal::CaptureStderr();
+  input.ReportInitFailure("no events");
+  // Headless, the box goes to stderr as well; the line after it gives the cause.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "ERROR: DirectInputの初期化に失敗\n"
+            "input devices: warning: cannot be started (ERROR: DirectInputの初期化に失敗; no "
+            "events); the game ends\n");
   ASSERT_EQ(MessageLog().size(), 1u);
   EXPECT_EQ(MessageLog()[0].text, "DirectInputの初期化に失敗");
   EXPECT_EQ(MessageLog()[0].caption, "ERROR");

@@ -231,14 +231,16 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     const char* name;
     void (*make)(const std::string& path);
     fs::file_type type;
+    const char* reason;  // why it cannot be read, as the refusal says
   };
   const Case cases[] = {
-      {"folder", [](const std::string& p) { fs::create_directory(p); }, fs::file_type::directory},
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, fs::file_type::directory,
+       "Is a directory"},
       {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
-       fs::file_type::fifo},
+       fs::file_type::fifo, "not a regular file"},
       {"looping link",
        [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
-       fs::file_type::symlink},
+       fs::file_type::symlink, "Too many levels of symbolic links"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,8 +268,9 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     // Both the slot and the refusal name the file.
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read"), std::string::npos) << said;
-    EXPECT_NE(said.find("replay/data1-1.rep: warning: refused (リプレイファイルの読み込みに失敗しました。); "
-                        "the game goes back to the replay menu\n"),
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read (" + std::string(c.reason) +
+                        "): refused (リプレイファイルの読み込みに失敗しました。); the game goes "
+                        "back to the replay menu\n"),
               std::string::npos)
         << said;
     ASSERT_EQ(s.replayMenuState, ReplayMenuState::Browse);

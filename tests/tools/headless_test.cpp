@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -556,6 +557,34 @@ TEST_F(HeadlessToolTest, RecordThatCannotBeReadIsLeftAsItIs) {
   ASSERT_EQ(after.size(), 36u);
   EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 12),
             (std::vector<uint8_t>{4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+// A replay that stands there but cannot be read is named as unreadable, with
+// the system's reason: not as missing, nor as a header cut short.
+TEST_F(HeadlessToolTest, ReplayThatCannotBeReadIsNamedAsUnreadable) {
+  const fs::path replay = At("unreadable.rep");
+  fs::copy_file(fs::path(Data()) / "replay" / "data1-1.rep", replay,
+                fs::copy_options::overwrite_existing);
+  const char* const reasons[] = {"Permission denied", "Is a directory", "not a regular file",
+                                 "Too many levels of symbolic links"};
+  for (size_t i = 0; i < std::size(kStandIns); ++i) {
+    const StandInCase& c = kStandIns[i];
+    SCOPED_TRACE(c.name);
+    StandInFor standIn(replay, c.kind);
+    const std::string wrapper =
+        c.kind == StandIn::Unreadable ? WithoutReadOverride(replay.string()) : std::string();
+    if (wrapper == "-") {
+      std::printf("skipped %s: the read override of root cannot be dropped here\n", c.name);
+      continue;
+    }
+    const fs::file_type before = fs::symlink_status(replay).type();
+    const ToolRun r = Tool({Data(), "--play", replay.string()}, wrapper);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "vdr-headless: cannot read the replay file " + replay.string() + ": " +
+                         reasons[i] + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(fs::symlink_status(replay).type(), before);
+  }
 }
 
 // How many lines of `err` name `path`.

@@ -510,11 +510,17 @@ int main(int argc, char** argv) {
     if (!ReadInputScript(o.input, &script, &error)) return Fail(error, 1);
   }
   if (!o.play.empty()) {
-    if (!std::filesystem::is_regular_file(o.play, ec)) {
+    // Only where nothing is found: the open below would create the file.
+    if (std::filesystem::status(o.play, ec).type() == std::filesystem::file_type::not_found) {
       return Fail("replay file not found: " + o.play, 1);
     }
     ReplayStream stream;
     stream.OpenRead(o.play.c_str());
+    // A file that cannot be opened reads as one with no words: told apart
+    // here, not taken for a header cut short.
+    if (!stream.IsOpen()) {
+      return Fail("cannot read the replay file " + o.play + ": " + stream.OpenFailure(), 1);
+    }
     const ReplayHeaderError e = ReadReplayHeader(stream, nullptr);
     if (e != ReplayHeaderError::None) {
       return Fail("replay refused: " + o.play + ": " + HeaderComplaint(e), 3);
