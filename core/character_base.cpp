@@ -38,6 +38,8 @@ void CharacterBase::ResetMoveState() {
   attackResult = AttackResult::None;
   wasJustGuarded = 0;
   heldPoseFromHit = 0;
+  // A move that starts itself over is still the move the hit named.
+  if (moveNumber != namedMove) ClearNamedMove();
   afterimage.Stop();
 }
 
@@ -52,6 +54,7 @@ void CharacterBase::ResetForMatch() {
   frame = 0;
   frameTimer = 0;
   heldPoseFromHit = 0;
+  ClearNamedMove();
   flashTicks = 0;
   superFlashTicks = 0;
   life = comboStartLife = comboBaseLife = shownLife = kFullLife;

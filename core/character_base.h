@@ -113,6 +113,22 @@ class CharacterBase {
 
   CharacterBase* Opponent() const { return *opponentSlot; }
 
+  // The current move, just started by a hit whose data named it: watched
+  // from now on unless it is a hit reaction (those end by the hit's own
+  // numbers, its knock-back and recovery delay).
+  void NoteNamedMove() {
+    if (MoveNumber::IsHitReaction(moveNumber)) {
+      ClearNamedMove();
+      return;
+    }
+    namedMove = moveNumber;
+    namedMoveTicks = 1;
+  }
+  void ClearNamedMove() {
+    namedMove = 0;
+    namedMoveTicks = 0;
+  }
+
   // --- data loading ---
   void LoadSprites();
   void LoadPatterns();
@@ -252,6 +268,11 @@ class CharacterBase {
   // 1 while the fighter is in a held pose (100..149) that a hit's data named,
   // not one a holder's code placed it in; every move start clears it.
   uint8_t heldPoseFromHit = 0;
+  // A move a hit's data named, other than the hit reactions, and the ticks
+  // it has run (1 on its start; 0 and 0 when the current move is no such
+  // move). A start of another move ends it; a fighter free again too.
+  uint16_t namedMove = 0;
+  int32_t namedMoveTicks = 0;
   float recoveryLock = 0;
   int16_t armourTimer = 0;
   int16_t noGuardTimer = 0;

@@ -112,4 +112,6 @@ constexpr uint16_t Last = 504;  // highest table index
 
 // A held pose: placed by the opponent's throw or grab code, or named by a hit.
 constexpr bool IsHeldPose(int m) { return m >= FirstHeld && m <= LastHeld; }
+// The reactions a hit starts by itself (50..99), the knock-downs included.
+constexpr bool IsHitReaction(int m) { return m >= FirstHitReaction && m <= Down; }
 }  // namespace MoveNumber

@@ -74,6 +74,11 @@ void HashFighterInto(const CharacterBase& f, StateHash& h, bool withLevel) {
   // decides whether the pose plays out and lets go on its own or waits for
   // its holder. 0 in every other state, where it adds nothing.
   if (f.heldPoseFromHit != 0) h.Add(f.heldPoseFromHit);
+  // Only while a named move is watched, which no hit reaction is.
+  if (f.namedMoveTicks != 0) {
+    h.Add(f.namedMove);
+    h.Add(f.namedMoveTicks);
+  }
   h.Add(f.recoveryLock);
   h.Add(f.armourTimer);
   h.Add(f.noGuardTimer);

@@ -164,6 +164,7 @@ void Hit(const Attack& a, CharacterBase& d) {
     if (!ownerHit) a.result() = AttackResult::Hit;
     d.ResetMoveState();
     d.heldPoseFromHit = named && MoveNumber::IsHeldPose(d.moveNumber) ? 1 : 0;
+    if (named) d.NoteNamedMove();
     d.FaceOpponent();
   } else {
     owner.comboCount = 0;
@@ -233,6 +234,11 @@ void Hit(const Attack& a, CharacterBase& d) {
     d.moveNumber = static_cast<uint16_t>(NamedReaction(fa.airHitMove, d));
     d.ResetMoveState();
     d.heldPoseFromHit = MoveNumber::IsHeldPose(d.moveNumber) ? 1 : 0;
+    if (d.moveNumber != 0) {
+      d.NoteNamedMove();
+    } else {
+      d.ClearNamedMove();
+    }
     d.FaceOpponent();
   }
 

@@ -33,8 +33,28 @@ void CommonFighterT<S>::UpdateMove() {
   // after its tick (a move that stopped gravity ended in it) gets gravity.
   // A class's own fall rule ran first in its tick.
   if (wasFalling && moveNumber == M::Fall && vy <= 0 && ay <= 0) ay = kFallGravity;
+  WatchNamedMove();
   FallFromGroundPoseInAir();
   EndHoldLeftBehind();
+}
+
+template <typename S>
+void CommonFighterT<S>::WatchNamedMove() {
+  if (namedMoveTicks == 0) return;
+  // Free to act again: nothing left to watch.
+  if (IsGroundPose(moveNumber) && !fs::Airborne(*this)) {
+    ClearNamedMove();
+    return;
+  }
+  if (++namedMoveTicks <= kNamedMoveTickLimit) return;
+  // Whatever the move waits for has not come: let go.
+  ClearNamedMove();
+  if (fs::Airborne(*this)) {
+    StartMove(M::Fall);
+    if (ay <= 0) ay = kFallGravity;
+  } else {
+    StartMove(M::Stand);
+  }
 }
 
 template <typename S>

@@ -254,6 +254,11 @@ class CommonFighterT : public CharacterBase {
   // A ground pose entered above the ground (and not reaching it this tick)
   // becomes Fall with its velocities, and gravity when it has none.
   void FallFromGroundPoseInAir();
+  // A move a hit's data named that is still running after
+  // kNamedMoveTickLimit of its ticks lets go: to Stand on the ground, else
+  // to Fall. Whatever it waits for (a landing, its catch, a frame that never
+  // comes) would hold the fighter there for good.
+  void WatchNamedMove();
 
   // --- a hold on the opponent ---
   // For a holding move left before its finale (the holder was hit, or its

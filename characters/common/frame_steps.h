@@ -122,6 +122,15 @@ inline bool LandingStrict(const CharacterBase& f) { return f.y + f.vy > 0; }
 
 inline bool Grounded(const CharacterBase& f) { return f.y == 0; }
 inline bool Airborne(const CharacterBase& f) { return f.y < 0; }
+// Above the ground, neither coming down nor pulled down: a move entered
+// without the start that gives its fall (a hit named it, or it took over
+// from a move that gave none) would float there for good.
+inline bool Floating(const CharacterBase& f) { return f.y < 0 && f.vy <= 0 && f.ay <= 0; }
+// A move that waits for its landing gives such a fighter the gravity its
+// own start would have given.
+inline void FallWhenFloating(CharacterBase& f, double gravity) {
+  if (Floating(f)) f.ay = gravity;
+}
 inline bool HoldingForward(const CharacterBase& f) { return f.inputX == f.facing; }
 inline bool HoldingBack(const CharacterBase& f) { return f.inputX == -f.facing; }
 inline bool HoldingDown(const CharacterBase& f) { return f.inputY == 1; }

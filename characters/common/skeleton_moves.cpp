@@ -252,13 +252,18 @@ void CommonFighterT<S>::JumpMove(MoveTick& t, int i) {
   }
   // Data shorter than the take-off frame takes off in its last frame; a jump
   // leaves the ground once, however its end loops.
-  if (FirstTickOf(*this, fs::FrameOrLast(p.jumpTakeoffFrame[i], t)) && !fs::Airborne(*this)) {
+  if (FirstTickOf(*this, fs::FrameOrLast(p.jumpTakeoffFrame[i], t))) {
     const Arc arc = TakeoffArc(i, false);
-    ay = arc.ay;
-    vy = arc.vy;
-    vx = p.jumpVx[i];
-    UseMomentum(p.jumpMomentum[i]);
-    if (p.jumpVoice != kNoSound) voiceRequest = p.jumpVoice;
+    if (!fs::Airborne(*this)) {
+      ay = arc.ay;
+      vy = arc.vy;
+      vx = p.jumpVx[i];
+      UseMomentum(p.jumpMomentum[i]);
+      if (p.jumpVoice != kNoSound) voiceRequest = p.jumpVoice;
+    } else {
+      // Started in the air (a hit named it): no take-off, but the jump's fall.
+      fs::FallWhenFloating(*this, arc.ay);
+    }
   }
   if (frame >= p.jumpGravityFrame[i]) vy += ay;
   EndOfJump(t, p.jumpEndBack[i], p.jumpLandAfter[i]);
@@ -291,7 +296,11 @@ void CommonFighterT<S>::FallMove(MoveTick& t) {
   ClearMomentum(MC::Fall);
   vy += ay;
   fs::StepLoop(*this, t);
-  if (!Landing(*this)) return;
+  if (!Landing(*this)) {
+    // Every fall comes down, a class's own fall on this step too.
+    fs::FallWhenFloating(*this, kFallGravity);
+    return;
+  }
   y = 0;
   if (p.fallStopsMotion) StopMotion();
   soundRequest = 9;

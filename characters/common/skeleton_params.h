@@ -12,6 +12,13 @@
 
 // The gravity a fall gets when nothing brings it down.
 inline constexpr double kFallGravity = 0.035;
+// Ticks a move a hit's data named may run before it lets go (its own ticks:
+// hitstop and the opponent's freeze do not count). 6,000 lies well above
+// the longest stretch any move runs in the sample data's computer matches,
+// 2,086 ticks (woldaneB's super 308; every pair of ids, three seeds), and
+// above the stuck checker's limits, so the tests still see a move that
+// would hold.
+inline constexpr int32_t kNamedMoveTickLimit = 6000;
 
 // A move that ends in `move`, or in Crouch while down is held.
 struct EndMove {

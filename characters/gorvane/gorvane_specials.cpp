@@ -24,6 +24,9 @@ constexpr CarryStep kAirCarry[] = {
 // Frames 5-6 of 257 repeat up to this many times while it rises.
 constexpr int32_t kAirCatchRepeats = 10;
 
+// The gravity of the plain leaps, which 253 falls on.
+constexpr double kLeapGravity = 0.042;
+
 }  // namespace
 
 bool GorvaneCharacter::SpecialMove(MoveTick& t) {
@@ -78,7 +81,7 @@ void GorvaneCharacter::LeapMove(MoveTick& t) {
     EffectOff(t, 8, 0, 0, DrawMode::Additive, 1);
     vx = 1.4;
     vy = moveNumber == G::LeapB ? -2.7 : -2.1;
-    ay = 0.042;
+    ay = kLeapGravity;
   }
   if (frame > 5 && vy > 0.8 && moveVar0 == 0) {
     frame = 13;
@@ -157,6 +160,8 @@ void GorvaneCharacter::EnterLeapFall() {
 // 253: falls with the motion the last move left (frames 0-1 loop), touches
 // down into frame 2 and stands at the end.
 void GorvaneCharacter::LeapFallMove(MoveTick& t) {
+  // Started by a hit in the air, no leap left it any motion.
+  fs::FallWhenFloating(*this, kLeapGravity);
   vy += ay;
   if (fs::Landing(*this) && frame < 2 && moveVar0 == 0) {
     y = 0;

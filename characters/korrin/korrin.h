@@ -147,6 +147,7 @@ class KorrinCharacter : public CommonFighter {
   void SlamMove(MoveTick& t);
   void RushMove(MoveTick& t);
   void RisingMove(MoveTick& t);
+  static double RisingGravity(uint16_t m) { return m == KorrinMove::RisingA ? 0.026 : 0.028; }
   void RisingFall(MoveTick& t, int reArmBelow);
   void RisingEnd();
   void StrikeMove(MoveTick& t);

@@ -64,6 +64,9 @@ bool KorrinCharacter::SpecialMove(MoveTick& t) {
   }
   if (m >= K::RisingA && m <= K::RisingBoost) {
     if (alt) {
+      // The rise and its gravity came from the first set; a hit that starts
+      // the move here in the air gets that gravity.
+      fs::FallWhenFloating(*this, RisingGravity(m));
       RisingFall(t, fs::kAlways);
     } else {
       RisingMove(t);
@@ -334,7 +337,7 @@ void KorrinCharacter::RisingMove(MoveTick& t) {
   }
   if (fs::FirstTickOf(*this, 4)) {
     vy -= moveNumber == K::RisingA ? 1.5 : 2.5;
-    ay = moveNumber == K::RisingA ? 0.026 : 0.028;
+    ay = RisingGravity(moveNumber);
   }
   if (fs::FirstTickOf(*this, 13)) {
     t.spawn.id = 1;

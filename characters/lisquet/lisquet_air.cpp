@@ -120,6 +120,9 @@ void LisquetCharacter::FallStep(MoveTick& t) {
 }
 
 void LisquetCharacter::FloatStep(MoveTick& t) {
+  // Every jump and air action hands over with its launch's gravity; a hit
+  // that starts the float in the air gets it too.
+  fs::FallWhenFloating(*this, kLaunchAy);
   vy += ay;
   dashMomentum = 0;
   if (moveVar0 == 0) {

@@ -21,6 +21,8 @@ constexpr uint16_t SpinA = 256;
 constexpr uint16_t SpinB = 257;
 constexpr uint16_t SpinBoost = 258;
 constexpr uint16_t SpinLanding = 259;
+// The gravity every move that hands over to SpinLanding leaves it.
+constexpr double kSpinLandingGravity = 0.035;
 constexpr uint16_t RushA = 260;
 constexpr uint16_t RushB = 261;
 constexpr uint16_t RushBoost = 262;

@@ -155,7 +155,7 @@ void PelmCharacter::SpinMove(MoveTick& t) {
     moveNumber = PelmMove::SpinLanding;
     frameTimer = 0;
     frame = 0;
-    ay = 0.035;
+    ay = PelmMove::kSpinLandingGravity;
   } else {
     frame = 3;
   }
@@ -211,7 +211,7 @@ void PelmCharacter::SpinBoostMove(MoveTick& t) {
     moveNumber = PelmMove::SpinLanding;
     frameTimer = 0;
     frame = 0;
-    ay = 0.035;
+    ay = PelmMove::kSpinLandingGravity;
   } else {
     frame = 3;
     ++moveVar0;
@@ -219,6 +219,9 @@ void PelmCharacter::SpinBoostMove(MoveTick& t) {
 }
 
 void PelmCharacter::SpinLandingMove(MoveTick& t) {
+  // The spins hand over with this gravity; a hit that starts the move in
+  // the air gets it too.
+  fs::FallWhenFloating(*this, PelmMove::kSpinLandingGravity);
   vy += ay;
   if (fs::Landing(*this) && frame < 2) {
     y = 0;

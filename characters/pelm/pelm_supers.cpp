@@ -231,7 +231,7 @@ void PelmCharacter::ChargeSuperMove(MoveTick& t) {
     StartMove(M::Stand);
   } else if (moveVar1 > 3) {
     moveNumber = PelmMove::SpinLanding;
-    ay = 0.035;
+    ay = PelmMove::kSpinLandingGravity;
     ResetMoveState();
   } else {
     frame = static_cast<uint16_t>(frame >= 4 ? frame - 4 : 0);

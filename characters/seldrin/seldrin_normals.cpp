@@ -140,6 +140,8 @@ void SeldrinCharacter::CrouchCMove(MoveTick& t) {
 // frame 3 (three swings a jump at most); the last two frames repeat until
 // the landing.
 void SeldrinCharacter::AirCMove(MoveTick& t) {
+  // It rides the jump's fall, which a hit in the air may not have given.
+  fs::FallWhenFloating(*this, Skeleton().jumpAy);
   vy += ay;
   if (AirJumpCancel()) return;
   if (frame > 4 && buttonPressed[2] == 1 && moveVar0 < 2) {

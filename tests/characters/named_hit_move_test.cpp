@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/common/button_moves.h"
+#include "characters/common/skeleton_params.h"
 #include "characters/roster.h"
+#include "scenes/hit_decision.h"
 #include "tests/characters/class_fixture.h"
 #include "tests/characters/cpu_match.h"
 #include "tests/characters/fighter_states.h"
@@ -162,6 +165,84 @@ TEST(NamedHitMove, ComputerMatchesLeaveNobodyStuck) {
     EXPECT_TRUE(decided) << "undecided after " << checker.Ticks() << " ticks";
     EXPECT_LT(std::min(lowest[0], lowest[1]), kFullLife) << "no hit landed";
     for (const std::string& f : checker.Faults()) ADD_FAILURE() << f;
+  }
+}
+
+// A move a hit's data named that is still running once it has run the
+// limit's ticks lets go: to Stand on the ground, to a fall in the air, which
+// lands. Here pelm's attacks last 65,535 ticks a frame (the longest a frame
+// can last) and the defender is struck standing, or in a level air dash
+// where nothing brings it down.
+TEST(NamedHitMove, AMoveStillRunningPastTheLimitLetsGo) {
+  struct Row {
+    const char* what;
+    uint16_t named;
+    bool air;
+    uint16_t letsGoTo;
+  };
+  constexpr Row kRows[] = {
+      {"standing", ButtonMove::StandA, false, M::Stand},
+      {"in an air dash", ButtonMove::AirA, true, M::Fall},
+  };
+  ScopedTempDir data(false);
+  std::string error;
+  ASSERT_TRUE(battle_harness::BattleHarness::WriteData(data.Path().string(), &error)) << error;
+  ASSERT_TRUE(class_fixture::WriteEditedPattern(
+      data.Path().string(), "pelm", [](sample_data::PatternEntryData& e) {
+        if (e.index != ButtonMove::StandA && e.index != ButtonMove::AirA) return;
+        for (sample_data::PatternFrame& f : e.frames) f.duration = 65535;
+      }));
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.what);
+    battle_harness::BattleSetup setup;
+    setup.characterId[0] = setup.characterId[1] = IdOf(RosterClass::Pelm);
+    setup.drawEveryFrame = false;
+    setup.drawOneIn = 1000;
+    setup.hashTicks = false;
+    ClassBattle b(setup, data.Path().string());
+    ASSERT_TRUE(b.Ok());
+    b.RunToFight();
+    b.Place(200);
+    CharacterBase& attacker = *b.fighter[0];
+    CharacterBase& defender = *b.fighter[1];
+    if (r.air) {
+      defender.moveNumber = M::AirDash;
+      defender.ResetMoveState();
+      defender.y = -90;
+      defender.vy = defender.ay = 0;
+    }
+    FrameRecord fa;
+    fa.damage = 10;
+    fa.groundHitMove = fa.airHitMove = static_cast<int16_t>(r.named);
+    fa.prorationRate = 1000;
+    fa.defenderHitstop = 9;
+    FrameRecord fd;
+    fd.frameFlags = FrameFlags::Standing;
+    ApplyOwnerHit(attacker, defender, fa, fd);
+    ASSERT_EQ(defender.moveNumber, r.named);
+
+    // Ticks the named move ran (hitstop aside), and what came after it.
+    int ran = 0;
+    uint16_t after = r.named;
+    bool landed = false;
+    b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
+      for (CharacterBase* f : b.fighter) f->life = kFullLife;
+      if (after == r.named) {
+        if (defender.moveNumber == r.named) {
+          if (defender.hitstop == 0) ++ran;
+        } else {
+          after = defender.moveNumber;
+        }
+      }
+      landed = landed || (after != r.named && defender.y == 0);
+    });
+    const int limitFrames = kNamedMoveTickLimit / 3 + 400;
+    for (int i = 0; i < limitFrames && !landed; ++i) b.h->Run(1);
+    b.h->OnEveryTick({});
+    // Its ticks once the hitstop ran out, up to the let-go.
+    EXPECT_EQ(ran, kNamedMoveTickLimit);
+    EXPECT_EQ(after, r.letsGoTo);
+    EXPECT_TRUE(landed);
   }
 }
 

@@ -121,7 +121,10 @@ class StuckChecker {
       Report(p, w, Hanging, "hangs in the air, nothing brings it down");
     }
 
-    w.heldFree = Held(f.moveNumber) && !MayHold(o) ? w.heldFree + 1 : 0;
+    // A pose a hit's data named is nobody's hold: it plays once on its own,
+    // and the limits below judge it.
+    const bool heldFree = Held(f.moveNumber) && !MayHold(o) && f.heldPoseFromHit == 0;
+    w.heldFree = heldFree ? w.heldFree + 1 : 0;
     if (w.heldFree > kHeldAfterHoldTicks) Report(p, w, HeldAfterHold, "held after the hold ended");
 
     // Flat limits no move, hold or data shape comes near (gorvane's longest
