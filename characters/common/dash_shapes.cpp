@@ -42,6 +42,9 @@ void CommonFighterT<S>::RunDashMove(MoveTick& t, const RunDash& d) {
         return;
       }
       fs::StepBack(*this, d.endBack);
+      // A loop that holds no frame the stop is tested in (data longer than
+      // the dash's) goes back into them, or the dash would never stop.
+      if (d.stopBelow > 0 && frame >= d.stopBelow) frame = static_cast<uint16_t>(d.stopBelow - 1);
       if (d.endEndsTick) return;
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/roster.h"
+#include "tests/characters/seldrin_fixture.h"
 #include "tests/characters/skeleton_fixture.h"
 
 namespace {
@@ -30,6 +31,22 @@ TEST(DashShapes, GroundRunStopsAfter60TicksOr120WithForwardHeld) {
     EXPECT_EQ(a.TicksIn(M::Dash), (stick == 1 ? 120 : 60) - 13);
     EXPECT_EQ(f.moveNumber, M::DashStop);
     EXPECT_GE(f.frame, 0);
+  }
+}
+
+// seldrin's run stops only in frames 0-3 and steps back 6 frames at its
+// end: on data longer than that (10 frames and more) the step back lands
+// past the stop frames, and the loop goes back into them instead.
+TEST(DashShapes, RunThatStopsInItsFirstFramesStopsOnLongerData) {
+  for (int frames : {8, 10, 16}) {
+    SCOPED_TRACE(frames);
+    seldrin_fixture::SeldrinArena a;
+    CharacterBase& f = a.f();
+    a.Frames(M::Dash, frames, 3);
+    a.Frames(M::DashStop, 3, 10);
+    a.Start(M::Dash);
+    EXPECT_LE(a.TicksIn(M::Dash, 1000), 60 + 3 * frames);
+    EXPECT_EQ(f.moveNumber, M::DashStop);
   }
 }
 
