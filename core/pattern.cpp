@@ -142,7 +142,7 @@ constexpr int kNoFix = -1;
 // picture's duration or a box's corner), or past what a byte holds.
 // A trial (`stopAtWrong`) ends at the first header that is not plain.
 // Four zero words repeating number 0 are what a frame's unused boxes read
-// as: beside another header out of place no writer writes them; alone they
+// as: after another header out of place no writer writes them; alone they
 // may be an empty entry written again, though against a trial that reads
 // the file as far they tell for the trial.
 Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at, int32_t place,
@@ -152,7 +152,6 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
   walk.entries = place;
   const size_t size = bytes.size();
   int32_t runStart = -1;  // the first of the headers not plain just before this one
-  bool zeroBefore = false;  // the header before was four zero words repeating 0
   for (int32_t i = place; i < declared; ++i) {
     if (size - at < kEntryHeaderSize) {
       walk.end = at == size ? WalkEnd::AtEnd : WalkEnd::Cut;
@@ -181,16 +180,12 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
     if (!h.plain) {
       const bool inRun = runStart >= 0;
       if (!inRun) runStart = i;
-      const int32_t strong = !wellFormed || (zero && repeat && inRun) ? i
-                             : zeroBefore                          ? i - 1
-                                                                   : -1;
-      if (strong >= 0 && walk.firstStrong < 0) {
-        walk.firstStrong = strong;
+      if ((!wellFormed || (zero && repeat && inRun)) && walk.firstStrong < 0) {
+        walk.firstStrong = i;
         walk.strongRunStart = runStart;
       }
       if (wellFormed) ++walk.weak;
-      zeroBefore = zero && repeat;
-      if (zeroBefore) ++walk.zeroRepeats;
+      if (zero && repeat) ++walk.zeroRepeats;
       if (walk.notPlain++ == 0) {
         walk.firstNotPlain = i;
         walk.headers.push_back(h);
@@ -201,7 +196,6 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
       }
     } else {
       runStart = -1;
-      zeroBefore = false;
       if (walk.notPlain == 0) walk.headers.push_back(h);
     }
     const size_t frameBytes = static_cast<size_t>(h.frames) * kPatternFrameSize;
