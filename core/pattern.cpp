@@ -258,9 +258,8 @@ struct EntryLayout {
 // too: frame bytes can look like a header by chance.
 //
 // With no such trial, a plain reading that does not end with the file and
-// meets a header no writer writes (or bytes left over after headers out of
-// place) is out of step from the run of headers out of place in which that
-// header stands (or from the first header out of place).
+// meets a header no writer writes is out of step from the run of headers
+// out of place, one after the other, in which that header stands.
 EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool classFile) {
   EntryLayout layout;
   layout.declared = declared;
@@ -338,11 +337,7 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
     layout.fixedIndex = h.index;
     return layout;
   }
-  if (plain.end != WalkEnd::Exact && plain.firstStrong >= 0) {
-    layout.outOfStep = plain.strongRunStart;
-  } else if (plain.end == WalkEnd::Tail && plain.notPlain > 0) {
-    layout.outOfStep = plain.firstNotPlain;
-  }
+  if (plain.end != WalkEnd::Exact && plain.firstStrong >= 0) layout.outOfStep = plain.strongRunStart;
   return layout;
 }
 
