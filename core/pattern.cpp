@@ -125,9 +125,10 @@ struct Walk {
   int32_t weak = 0;
   int32_t firstStrong = -1;
   int32_t strongRunStart = -1;
-  // Headers of four zero words repeating number 0, beside others out of
-  // place or not (counted among `weak` too).
+  // Headers of four zero words repeating number 0, after others out of
+  // place or not (counted among `weak` too), and the place of the first.
   int32_t zeroRepeats = 0;
+  int32_t firstZeroRepeat = -1;
   std::vector<EntryHeader> headers;
 };
 
@@ -185,7 +186,7 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
         walk.strongRunStart = runStart;
       }
       if (wellFormed) ++walk.weak;
-      if (zero && repeat) ++walk.zeroRepeats;
+      if (zero && repeat && walk.zeroRepeats++ == 0) walk.firstZeroRepeat = i;
       if (walk.notPlain++ == 0) {
         walk.firstNotPlain = i;
         walk.headers.push_back(h);
@@ -257,9 +258,10 @@ struct EntryLayout {
 // against it but a few repeats or outside numbers, is read as it stands
 // too: frame bytes can look like a header by chance.
 //
-// With no such trial, a plain reading that does not end with the file and
-// meets a header no writer writes is out of step from the run of headers
-// out of place, one after the other, in which that header stands.
+// With no such trial, a plain reading that meets a header no writer writes
+// is out of step from the run of headers out of place, one after the
+// other, in which that header stands, or from four zero words repeating 0
+// before it.
 EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool classFile) {
   EntryLayout layout;
   layout.declared = declared;
@@ -337,7 +339,11 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
     layout.fixedIndex = h.index;
     return layout;
   }
-  if (plain.end != WalkEnd::Exact && plain.firstStrong >= 0) layout.outOfStep = plain.strongRunStart;
+  if (plain.firstStrong >= 0) {
+    layout.outOfStep = plain.firstZeroRepeat >= 0
+                           ? std::min(plain.strongRunStart, plain.firstZeroRepeat)
+                           : plain.strongRunStart;
+  }
   return layout;
 }
 
