@@ -118,10 +118,12 @@ struct Walk {
   int32_t entries = 0;       // whole entries read
   int32_t notPlain = 0;      // headers that are not plain
   int32_t firstNotPlain = -1;  // the place of the first
-  // Of the headers that are not plain: those that are only a repeat or a
-  // number outside the table, as a tool may write them, and the first one
-  // no writer writes, with the start of the run of such headers, one after
-  // the other, that it stands in.
+  // Of the headers that are not plain: those well formed but for a repeat
+  // or a number outside the table, as a tool may write them; and the first
+  // one no writer writes (a count or level word out of its range, or four
+  // zero words repeating 0 right after another header out of place), with
+  // the start of the run of headers not plain, one after the other, that
+  // it stands in.
   int32_t weak = 0;
   int32_t firstStrong = -1;
   int32_t strongRunStart = -1;
@@ -220,7 +222,7 @@ constexpr int kMostOff = 3;
 // well formed, tells against the plain reading: a class file's numbers name
 // its moves; the effect and stage readers ignore them, so a tool may write
 // any. A trial that reads the file as far as the plain reading wins over it
-// only when its headers tell more than kWeakEvidence.
+// only when the plain reading's such headers tell more than kWeakEvidence.
 constexpr int kWeakWeightClass = 2;
 constexpr int kWeakWeightAnimation = 1;
 constexpr int kWeakEvidence = 2;
@@ -306,8 +308,7 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
         if (plain.end == WalkEnd::Cut && e == first && plain.notPlain == 0 && frames < h.frames) {
           continue;
         }
-        const Walk trial =
-            WalkEntries(bytes, declared, h.at, e, given, e, frames, true);
+        const Walk trial = WalkEntries(bytes, declared, h.at, e, given, e, frames, true);
         const bool exact = trial.end == WalkEnd::Exact;
         if (!exact && !(trial.end == WalkEnd::AtEnd && plain.notPlain > 0)) continue;
         const Trial t{exact, trial.entries, off, e, frames};

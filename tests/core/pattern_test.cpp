@@ -345,7 +345,8 @@ std::vector<PatternFileEntry> Miscounted(std::vector<PatternFileEntry> entries, 
 // `entries` with word `word` of frame `frame` of entry `place` set to `value`.
 std::vector<PatternFileEntry> WithFrameWord(std::vector<PatternFileEntry> entries, int place,
                                             int frame, int word, int32_t value) {
-  uint8_t* p = entries[static_cast<size_t>(place)].frames.data() + frame * kPatternFrameSize + 4 * word;
+  uint8_t* p = entries[static_cast<size_t>(place)].frames.data() + frame * kPatternFrameSize +
+               4 * word;
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
   return entries;
 }
@@ -597,7 +598,9 @@ Bytes CoincidentalFile(const Coincidence& c, Bytes* asItStands) {
   if (!c.animation) std::shuffle(numbers.begin(), numbers.end(), random);
   std::vector<PatternFileEntry> entries(static_cast<size_t>(count));
   auto put = [](std::vector<uint8_t>& bytes, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i) {
+      bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    }
   };
   for (int i = 0; i < count; ++i) {
     PatternFileEntry& e = entries[static_cast<size_t>(i)];
@@ -615,8 +618,9 @@ Bytes CoincidentalFile(const Coincidence& c, Bytes* asItStands) {
   for (int w = 1; w <= c.weak; ++w) {
     PatternFileEntry& e = entries[static_cast<size_t>(c.at + w)];
     freed.push_back(e.index);
+    const size_t earlier = static_cast<size_t>(below(static_cast<uint32_t>(c.at + 1)));
     e.index = c.outside ? (below(2) == 0 ? 505 + below(5000) : -1 - below(5000))
-                        : entries[static_cast<size_t>(below(static_cast<uint32_t>(c.at + 1)))].index;
+                        : entries[earlier].index;
   }
   const size_t n = entries[static_cast<size_t>(c.at)].FrameCount();
   const int32_t m1 = static_cast<int32_t>(entries[static_cast<size_t>(c.at) + 1].FrameCount());
@@ -656,7 +660,9 @@ Bytes CoincidentalFile(const Coincidence& c, Bytes* asItStands) {
     } else if (e.index < 0 || e.index >= kMoveTableSize) {
       continue;
     } else if (std::any_of(entries.begin() + static_cast<long>(i) + 1, entries.end(),
-                           [&e](const PatternFileEntry& later) { return later.index == e.index; })) {
+                           [&e](const PatternFileEntry& later) {
+                             return later.index == e.index;
+                           })) {
       continue;
     }
     plain.push_back(e);
@@ -676,15 +682,18 @@ TEST_F(PatternTest, FrameBytesLikeHeadersBehindARepeatOrAnOutsideNumberChangeNot
   for (bool animation : {false, true}) {
     for (int off : {-3, -2, -1, 1, 2, 3}) {
       for (bool outside : {false, true}) {
-        for (int k = 0; k < 4; ++k) cases.push_back({animation, 2 + k * 2, off, 1, outside, seed++});
+        for (int k = 0; k < 4; ++k) {
+          cases.push_back({animation, 2 + k * 2, off, 1, outside, seed++});
+        }
       }
     }
     for (int off : {-3, -1}) cases.push_back({animation, 5, off, 2, false, seed++});
   }
   for (const Coincidence& c : cases) {
-    SCOPED_TRACE(::testing::Message() << (c.animation ? "animation" : "class") << " at " << c.at
-                                      << " off " << c.off << " weak " << c.weak
-                                      << (c.outside ? " outside" : " repeat") << " seed " << c.seed);
+    SCOPED_TRACE(::testing::Message()
+                 << (c.animation ? "animation" : "class") << " at " << c.at << " off " << c.off
+                 << " weak " << c.weak << (c.outside ? " outside" : " repeat") << " seed "
+                 << c.seed);
     Bytes asItStands;
     Write("chance.pat", CoincidentalFile(c, &asItStands));
     Write("stands.pat", asItStands);
@@ -758,10 +767,12 @@ TEST_F(PatternTest, AReadingOutOfStepKeepsWhatItReadBefore) {
 
   std::vector<PatternEntryData> effects;
   for (int e = 0; e < 100; ++e) effects.push_back(Entry(e, 2 + e % 7, e));
-  Write("effect.pat", Joined(Miscounted(Miscounted(EntriesOf(sample_data::PatternFile(effects)), 22, 1), 99, -3)));
+  const std::vector<PatternFileEntry> effectEntries = EntriesOf(sample_data::PatternFile(effects));
+  Write("effect.pat", Joined(Miscounted(Miscounted(effectEntries, 22, 1), 99, -3)));
   int32_t count = 0;
   PatternFileNotes effectNotes;
-  std::unique_ptr<SequenceEntry[]> table(LoadAnimationPatternFile("effect.pat", &count, &effectNotes));
+  std::unique_ptr<SequenceEntry[]> table(
+      LoadAnimationPatternFile("effect.pat", &count, &effectNotes));
   ASSERT_GE(count, 23);
   for (int e = 0; e < 22; ++e) {
     ASSERT_EQ(table[e].frameCount, effects[static_cast<size_t>(e)].frames.size()) << e;

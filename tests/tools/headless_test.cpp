@@ -833,7 +833,8 @@ TEST_F(HeadlessToolTest, PatternFilesReadOutOfStepPlayWhatTheyReadInStep) {
   std::vector<PatternFileEntry> inStep(korrin.begin(), korrin.begin() + 164);
   PatternFileEntry& took = inStep[163];
   took.frames.insert(took.frames.end(), korrin[164].header.begin(), korrin[164].header.end());
-  took.frames.insert(took.frames.end(), korrin[164].frames.begin(), korrin[164].frames.begin() + 224);
+  took.frames.insert(took.frames.end(), korrin[164].frames.begin(),
+                     korrin[164].frames.begin() + 224);
   took.countWord += 1;
   inStep.insert(inStep.end(), korrin.begin() + 423, korrin.end());
   write(kept / "korrin/korrin.pat", inStep);
