@@ -92,6 +92,7 @@ int32_t DeclaredCount(const FileBytes& file, PatternFileNotes* notes) {
 
 struct EntryHeader {
   size_t at = 0;  // where the header starts
+  int32_t place = 0;  // its place in the file (0 = first)
   int32_t index = 0;
   int32_t level = 0;
   int32_t cancelLevel = 0;
@@ -117,6 +118,19 @@ struct Walk {
   int32_t entries = 0;       // whole entries read
   int32_t notPlain = 0;      // headers that are not plain
   int32_t firstNotPlain = -1;  // the place of the first
+  // Of the headers that are not plain: those well formed but for a repeat
+  // or a number outside the table, as a tool may write them; and the first
+  // one no writer writes (a count or level word out of its range, or four
+  // zero words repeating 0 right after another header out of place), with
+  // the start of the run of headers not plain, one after the other, that
+  // it stands in.
+  int32_t weak = 0;
+  int32_t firstStrong = -1;
+  int32_t strongRunStart = -1;
+  // Headers of four zero words repeating number 0, after others out of
+  // place or not (counted among `weak` too), and the place of the first.
+  int32_t zeroRepeats = 0;
+  int32_t firstZeroRepeat = -1;
   std::vector<EntryHeader> headers;
 };
 
@@ -130,12 +144,17 @@ constexpr int kNoFix = -1;
 // out of frame bytes is most often not: it gives a number given already (a
 // picture's duration or a box's corner), or past what a byte holds.
 // A trial (`stopAtWrong`) ends at the first header that is not plain.
+// Four zero words repeating number 0 are what a frame's unused boxes read
+// as: after another header out of place no writer writes them; alone they
+// may be an empty entry written again, though against a trial that reads
+// the file as far they tell for the trial.
 Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at, int32_t place,
                  std::bitset<kMoveTableSize> given, int32_t fixed, int fixedFrames,
                  bool stopAtWrong) {
   Walk walk;
   walk.entries = place;
   const size_t size = bytes.size();
+  int32_t runStart = -1;  // the first of the headers not plain just before this one
   for (int32_t i = place; i < declared; ++i) {
     if (size - at < kEntryHeaderSize) {
       walk.end = at == size ? WalkEnd::AtEnd : WalkEnd::Cut;
@@ -144,22 +163,32 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
     EntryHeader h;
     const uint8_t* p = bytes.data() + at;
     h.at = at;
+    h.place = i;
     h.index = Int32At(p);
     h.level = Int32At(p + 4);
     h.cancelLevel = Int32At(p + 8);
     h.countWord = Int32At(p + 12);
     h.frames = i == fixed ? fixedFrames : static_cast<uint8_t>(h.countWord);
     const bool inTable = h.index >= 0 && h.index < kMoveTableSize;
-    h.plain = inTable && !given[static_cast<size_t>(h.index)] && h.countWord >= 0 &&
-              h.countWord <= UINT8_MAX && h.level >= INT16_MIN && h.level <= INT16_MAX &&
-              h.cancelLevel >= INT16_MIN && h.cancelLevel <= INT16_MAX;
+    const bool repeat = inTable && given[static_cast<size_t>(h.index)];
+    const bool wellFormed = h.countWord >= 0 && h.countWord <= UINT8_MAX &&
+                            h.level >= INT16_MIN && h.level <= INT16_MAX &&
+                            h.cancelLevel >= INT16_MIN && h.cancelLevel <= INT16_MAX;
+    const bool zero = h.index == 0 && h.level == 0 && h.cancelLevel == 0 && h.countWord == 0;
+    h.plain = inTable && !repeat && wellFormed;
     // In a trial, a header of four zero words is not taken for one: it is
     // what the unused boxes of a frame read as, an empty entry for free.
-    if (stopAtWrong && h.index == 0 && h.level == 0 && h.cancelLevel == 0 && h.countWord == 0) {
-      h.plain = false;
-    }
+    if (stopAtWrong && zero) h.plain = false;
     if (inTable) given.set(static_cast<size_t>(h.index));
     if (!h.plain) {
+      const bool inRun = runStart >= 0;
+      if (!inRun) runStart = i;
+      if ((!wellFormed || (zero && repeat && inRun)) && walk.firstStrong < 0) {
+        walk.firstStrong = i;
+        walk.strongRunStart = runStart;
+      }
+      if (wellFormed) ++walk.weak;
+      if (zero && repeat && walk.zeroRepeats++ == 0) walk.firstZeroRepeat = i;
       if (walk.notPlain++ == 0) {
         walk.firstNotPlain = i;
         walk.headers.push_back(h);
@@ -168,8 +197,9 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
         walk.end = WalkEnd::Wrong;
         return walk;
       }
-    } else if (walk.notPlain == 0) {
-      walk.headers.push_back(h);
+    } else {
+      runStart = -1;
+      if (walk.notPlain == 0) walk.headers.push_back(h);
     }
     const size_t frameBytes = static_cast<size_t>(h.frames) * kPatternFrameSize;
     if (size - at - kEntryHeaderSize < frameBytes) {
@@ -188,6 +218,15 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
 constexpr int32_t kLookBack = 10;
 constexpr int kMostOff = 3;
 
+// How much a repeat or a number outside the table, in a header otherwise
+// well formed, tells against the plain reading: a class file's numbers name
+// its moves; the effect and stage readers ignore them, so a tool may write
+// any. A trial that reads the file as far as the plain reading wins over it
+// only when the plain reading's such headers tell more than kWeakEvidence.
+constexpr int kWeakWeightClass = 2;
+constexpr int kWeakWeightAnimation = 1;
+constexpr int kWeakEvidence = 2;
+
 // Where a file's entries lie: the plain reading, or a reading with one
 // entry's frame count corrected.
 struct EntryLayout {
@@ -196,6 +235,15 @@ struct EntryLayout {
   int fixedFrames = 0;     // the frames that follow its header
   int writtenFrames = 0;   // the count it gives
   int32_t fixedIndex = 0;  // its entry number
+  // The plain reading stands, though reading entry `unsurePlace` with
+  // `unsureFrames` reads the file as far; nothing tells the two apart.
+  int32_t unsurePlace = kNoFix;
+  int unsureFrames = 0;
+  int unsureWritten = 0;
+  int32_t unsureIndex = 0;
+  // The plain reading runs out of step from this place on (kNoFix: it does
+  // not), and no entry read with its count off reads the file in step.
+  int32_t outOfStep = kNoFix;
 };
 
 // A frame count written a few off makes the reader take the entries after
@@ -208,7 +256,15 @@ struct EntryLayout {
 // header out of place) with fewer. A file whose entries read in step is
 // read as it stands, whatever their order, repeats or numbers; so is one
 // whose plain reading just ends early, as a cut or overcounted file does.
-EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared) {
+// One whose plain reading reads as far as such a trial, with nothing
+// against it but a few repeats or outside numbers, is read as it stands
+// too: frame bytes can look like a header by chance.
+//
+// With no such trial, a plain reading that meets a header no writer writes
+// is out of step from the run of headers out of place, one after the
+// other, in which that header stands, or from four zero words repeating 0
+// before it.
+EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool classFile) {
   EntryLayout layout;
   layout.declared = declared;
   if (declared <= 0) return layout;
@@ -263,10 +319,31 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared) {
   }
   if (found) {
     const EntryHeader& h = plain.headers[static_cast<size_t>(best.place)];
+    // Against a plain reading that ends as well as the trial, headers that
+    // are only repeats or outside numbers, and few, are weak evidence. Where
+    // both end alike nothing tells them apart.
+    const int weight = plain.weak * (classFile ? kWeakWeightClass : kWeakWeightAnimation);
+    const bool plainExact = plain.end == WalkEnd::Exact;
+    const bool endsAsWell = plainExact || (plain.end == WalkEnd::AtEnd && !best.exact);
+    if (plain.firstStrong < 0 && plain.zeroRepeats == 0 && endsAsWell && weight <= kWeakEvidence) {
+      if (plainExact == best.exact) {
+        layout.unsurePlace = best.place;
+        layout.unsureFrames = best.frames;
+        layout.unsureWritten = h.frames;
+        layout.unsureIndex = h.index;
+      }
+      return layout;
+    }
     layout.fixed = best.place;
     layout.fixedFrames = best.frames;
     layout.writtenFrames = h.frames;
     layout.fixedIndex = h.index;
+    return layout;
+  }
+  if (plain.firstStrong >= 0) {
+    layout.outOfStep = plain.firstZeroRepeat >= 0
+                           ? std::min(plain.strongRunStart, plain.firstZeroRepeat)
+                           : plain.strongRunStart;
   }
   return layout;
 }
@@ -283,6 +360,7 @@ int32_t ForEachEntry(const std::vector<uint8_t>& bytes, const EntryLayout& layou
     const uint8_t* p = bytes.data() + at;
     EntryHeader h;
     h.at = at;
+    h.place = i;
     h.index = Int32At(p);
     h.level = Int32At(p + 4);
     h.cancelLevel = Int32At(p + 8);
@@ -296,13 +374,25 @@ int32_t ForEachEntry(const std::vector<uint8_t>& bytes, const EntryLayout& layou
   return i;
 }
 
-void NoteMiscount(const EntryLayout& layout, PatternFileNotes* notes) {
-  if (notes == nullptr || layout.fixed == kNoFix) return;
-  notes->miscounted = true;
-  notes->miscountPlace = layout.fixed;
-  notes->miscountIndex = layout.fixedIndex;
-  notes->miscountWritten = layout.writtenFrames;
-  notes->miscountFound = layout.fixedFrames;
+void NoteLayout(const EntryLayout& layout, PatternFileNotes* notes) {
+  if (notes == nullptr) return;
+  if (layout.fixed != kNoFix) {
+    notes->miscounted = true;
+    notes->miscountPlace = layout.fixed;
+    notes->miscountIndex = layout.fixedIndex;
+    notes->miscountWritten = layout.writtenFrames;
+    notes->miscountFound = layout.fixedFrames;
+  } else if (layout.unsurePlace != kNoFix) {
+    notes->mayBeMiscounted = true;
+    notes->miscountPlace = layout.unsurePlace;
+    notes->miscountIndex = layout.unsureIndex;
+    notes->miscountWritten = layout.unsureWritten;
+    notes->miscountFound = layout.unsureFrames;
+  }
+  if (layout.outOfStep != kNoFix) {
+    notes->outOfStep = true;
+    notes->outOfStepPlace = layout.outOfStep;
+  }
 }
 
 }  // namespace
@@ -327,11 +417,23 @@ int LoadPatternFile(const char* path, SequenceEntry* sequences, PatternEntry* pa
   if (sequences == nullptr || patterns == nullptr) return 0;
   if (notes != nullptr) notes->classFile = true;
   const FileBytes file = ReadPatternBytes(path);
-  const EntryLayout layout = FindLayout(file.bytes, DeclaredCount(file, notes));
-  NoteMiscount(layout, notes);
+  const EntryLayout layout = FindLayout(file.bytes, DeclaredCount(file, notes), true);
+  NoteLayout(layout, notes);
   int stored = 0;
+  // Moves read before the reading ran out of step: headers after it, most
+  // likely frame bytes, replace none of them.
+  std::bitset<kMoveTableSize> inStep;
   const int32_t read = ForEachEntry(file.bytes, layout, [&](const EntryHeader& h, const uint8_t* frames) {
-    if (h.index < 0 || h.index >= kMoveTableSize) {
+    const bool inTable = h.index >= 0 && h.index < kMoveTableSize;
+    if (layout.outOfStep != kNoFix && h.place >= layout.outOfStep) {
+      if (!inTable || inStep[static_cast<size_t>(h.index)]) {
+        if (notes != nullptr) ++notes->skippedOutOfStep;
+        return;
+      }
+    } else if (inTable) {
+      inStep.set(static_cast<size_t>(h.index));
+    }
+    if (!inTable) {
       if (notes != nullptr) ++notes->badIndices;
       return;
     }
@@ -453,15 +555,32 @@ std::string LengthenedList(const std::vector<PatternFileNotes::Lengthened>& entr
 // carry (a class's moves, or animations).
 void FileFaults(const PatternFileNotes& notes, const std::string& shown,
                 std::vector<std::string>& parts) {
+  const std::string which =
+      notes.classFile ? "the entry for move " + std::to_string(notes.miscountIndex) +
+                            " (the file's entry " + std::to_string(notes.miscountPlace) + ")"
+                      : "the file's entry " + std::to_string(notes.miscountPlace);
   if (notes.miscounted) {
-    const std::string which =
-        notes.classFile ? "the entry for move " + std::to_string(notes.miscountIndex) +
-                              " (the file's entry " + std::to_string(notes.miscountPlace) + ")"
-                        : "the file's entry " + std::to_string(notes.miscountPlace);
     parts.push_back("miscounted: " + which + " gives " + std::to_string(notes.miscountWritten) +
                     " frames where " + std::to_string(notes.miscountFound) +
                     " follow it; read with " + std::to_string(notes.miscountFound) +
                     ", so the entries after it read in step");
+  } else if (notes.mayBeMiscounted) {
+    parts.push_back("may be miscounted: " + which + " gives " +
+                    std::to_string(notes.miscountWritten) + " frames, but read with " +
+                    std::to_string(notes.miscountFound) +
+                    " the file reads in step as well; nothing tells the two readings apart, so "
+                    "it is read as it stands");
+  }
+  if (notes.outOfStep) {
+    std::string rest =
+        notes.classFile
+            ? "of the later ones only entries for moves not read before it are taken, and they "
+              "may show frame bytes (" + std::to_string(notes.skippedOutOfStep) + " skipped)"
+            : "the animations from there on are read as they stand and may show frame bytes";
+    parts.push_back("read out of step from the file's entry " +
+                    std::to_string(notes.outOfStepPlace) +
+                    " on (a frame count at or before it is written wrong): the entries before "
+                    "it stand; " + rest);
   }
   if (!notes.opened) {
     parts.push_back("cannot be read (missing or unreadable); its " + shown + " show nothing");
@@ -547,8 +666,8 @@ SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,
   }
   const FileBytes file = ReadPatternBytes(path);
   int32_t entries = DeclaredCount(file, notes);
-  const EntryLayout layout = FindLayout(file.bytes, entries);
-  NoteMiscount(layout, notes);
+  const EntryLayout layout = FindLayout(file.bytes, entries, false);
+  NoteLayout(layout, notes);
   // Every entry takes at least its header: no allocation beyond what the file can hold.
   const int64_t fit = file.bytes.size() < 4 ? 0 : static_cast<int64_t>(file.bytes.size() - 4) / kEntryHeaderSize;
   if (entries > fit) entries = static_cast<int32_t>(fit);

@@ -177,6 +177,16 @@ struct PatternFileNotes {
   int32_t miscountIndex = 0;    // its entry number
   int miscountWritten = 0;      // the frame count it gives
   int miscountFound = 0;        // the frames that follow it
+  // Reading that entry with miscountFound frames would read the file as far
+  // as its plain reading does, and nothing tells the two apart: it was read
+  // as it stands.
+  bool mayBeMiscounted = false;
+  // From the file's entry outOfStepPlace on, its headers are read out of
+  // frame bytes (and no single miscount explains it): the entries before
+  // stand, and a class file's later entries replace none of them.
+  bool outOfStep = false;
+  int32_t outOfStepPlace = 0;
+  int32_t skippedOutOfStep = 0;  // later entries so skipped (or numbered outside the table)
   bool classFile = false;       // the file's entries carry a class's moves
   bool animationFile = false;   // an effect or stage file, read by LoadAnimationPatternFile
 };
@@ -192,8 +202,12 @@ struct PatternFileNotes {
 // entries would be read out of frame bytes, is read with that entry's count
 // set to the frames that follow its header, when so every later header reads
 // in step to the end of the file (FindLayout in pattern.cpp); `notes` names
-// it. Any other file, its entries
-// in any order, repeated or numbered outside the table, is read as it stands.
+// it. Any other file, its entries in any order, repeated or numbered outside
+// the table, is read as it stands; so is one that reads whole both ways with
+// only a repeat or an outside number against the plain reading (`notes`
+// names the entry that may be miscounted). A file that reads out of step
+// with no such mend keeps the entries read before: later entries replace
+// none of them.
 //
 // Returns the number of entries stored (0 when the file cannot be opened);
 // `notes`, when given, gets what was wrong.
@@ -224,7 +238,9 @@ int LoadClassPatterns(const char* path, const EntryNeeds& needs, SequenceEntry* 
 
 // Animation-only reading for effects and stage layers: entries in file order,
 // durations as read (the 16-bit value taken unsigned); a miscounted entry is
-// read as LoadPatternFile reads it. Returns
+// read as LoadPatternFile reads it, though the entry numbers, which this
+// reading ignores, tell less against the plain reading. A file read out of
+// step is read as it stands from there. Returns
 // a new[] array (null when there is nothing to read) and its length in
 // *count; `notes`, when given, gets what was wrong (entries by file order).
 SequenceEntry* LoadAnimationPatternFile(const char* path, int32_t* count,

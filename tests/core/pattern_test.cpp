@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -340,13 +342,23 @@ std::vector<PatternFileEntry> Miscounted(std::vector<PatternFileEntry> entries, 
   return entries;
 }
 
+// `entries` with word `word` of frame `frame` of entry `place` set to `value`.
+std::vector<PatternFileEntry> WithFrameWord(std::vector<PatternFileEntry> entries, int place,
+                                            int frame, int word, int32_t value) {
+  uint8_t* p = entries[static_cast<size_t>(place)].frames.data() + frame * kPatternFrameSize +
+               4 * word;
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+  return entries;
+}
+
 // Files a modder's tools write, each read against the intact file. One that
 // holds only entries the reader can read (in any order, repeated, numbered
 // outside the table, its count too high, its last entry cut) reads every
 // one of them as they stand: a repeat replaces the earlier entry, an
-// outside number is skipped. One with an entry's frame count written a few
-// off, whether the file still fits or not, reads as the intact file and is
-// named miscounted at that entry.
+// outside number is skipped; so does one whose frame bytes read as a header
+// by chance behind an outside number, named as maybe miscounted. One with an
+// entry's frame count written a few off, whether the file still fits or
+// not, reads as the intact file and is named miscounted at that entry.
 TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
   const Bytes intact = sample_data::PatternFile(sample_data::CharacterPattern("pelm"));
   Write("intact.pat", intact);
@@ -365,17 +377,58 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
   outside.insert(outside.begin() + 3, entries[7]);
   outside[3].index = 505;
   std::vector<PatternFileEntry> reversed(entries.rbegin(), entries.rend());
+  std::vector<PatternFileEntry> emptyStandAgain = entries;  // four zero words again
+  emptyStandAgain.insert(emptyStandAgain.begin() + 250, entries[0]);
+  emptyStandAgain[250].header.assign(16, 0);
+  emptyStandAgain[250].frames.clear();
+  emptyStandAgain[250].countWord = 0;
   std::vector<PatternFileEntry> emptyStandFirst = entries;  // four zero words, as boxes read
   emptyStandFirst.insert(emptyStandFirst.begin(), entries[0]);
   emptyStandFirst[0].frames.clear();
   emptyStandFirst[0].countWord = 0;
   const int lastFrames = static_cast<int>(entries[504].FrameCount());
 
+  // Frame bytes that read as a header by chance: entries 0-9 of 3 frames,
+  // one numbered 505 of 5, then 11-504 of 2. Entry 9's last frame lasts 10
+  // units and is 6 high, so read with 2 frames entry 9 is followed by a
+  // header for move 10 of 6 frames, which ends where entry 11 begins.
+  std::vector<PatternEntryData> byChance;
+  for (int m = 0; m < kMoveTableSize; ++m) {
+    byChance.push_back(Entry(m == 10 ? 505 : m, m < 10 ? 3 : m == 10 ? 5 : 2));
+  }
+  byChance[9].frames[2].duration = 10;
+  byChance[9].frames[2].height = 6;
+  const Bytes byChanceFile = sample_data::PatternFile(byChance);
+  byChance.erase(byChance.begin() + 10);
+  Write("as-it-stands.pat", sample_data::PatternFile(byChance));
+  Tables byChanceWant;
+  ASSERT_EQ(byChanceWant.Load("as-it-stands.pat"), kMoveTableSize - 1);
+
+  // Entry 120 one under, its last frame lasting 121 units: read as a header,
+  // it is one for move 121 whose frames end where entry 122 begins, and only
+  // its count word (past 255) or a level word (past 16 bits) gives it away.
+  const int last120 = static_cast<int>(entries[120].FrameCount()) - 1;
+  const int32_t frames121 = static_cast<int32_t>(entries[121].FrameCount());
+  const std::vector<PatternFileEntry> wideCount = WithFrameWord(
+      WithFrameWord(entries, 120, last120, 0, 121), 120, last120, 3, 256 + 1 + frames121);
+  const std::vector<PatternFileEntry> fits = WithFrameWord(
+      WithFrameWord(entries, 120, last120, 0, 121), 120, last120, 3, 1 + frames121);
+  const std::vector<PatternFileEntry> wideLevel = WithFrameWord(fits, 120, last120, 1, 0x10005);
+  const std::vector<PatternFileEntry> wideCancel = WithFrameWord(fits, 120, last120, 2, -0x10040);
+  Tables wideCountWant, wideLevelWant, wideCancelWant;
+  Write("wide-count.pat", Joined(wideCount));
+  Write("wide-level.pat", Joined(wideLevel));
+  Write("wide-cancel.pat", Joined(wideCancel));
+  ASSERT_EQ(wideCountWant.Load("wide-count.pat"), kMoveTableSize);
+  ASSERT_EQ(wideLevelWant.Load("wide-level.pat"), kMoveTableSize);
+  ASSERT_EQ(wideCancelWant.Load("wide-cancel.pat"), kMoveTableSize);
+
   struct Case {
     const char* name;
     Bytes bytes;
     std::vector<std::pair<int, int>> differ;  // entries read otherwise: {entry, its first frames}
     std::vector<std::string> said;            // in the warning ("" for none)
+    const Tables* as = nullptr;               // what it reads as (null: the intact file)
   };
   const std::string miscount = "miscounted: the entry for move ";
   const Case cases[] = {
@@ -395,6 +448,8 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
        {"cut short: 505 of its 506", "1 entry numbered outside"}},
       {"the entries in reverse", Joined(reversed), {}, {""}},
       {"an empty stand first, repeated", Joined(emptyStandFirst, 1), {}, {"cut short: 506 of its 507"}},
+      {"an empty stand again, count raised", Joined(emptyStandAgain, 1), {{0, 0}},
+       {"cut short: 506 of its 507"}},
       // A count too high at the last entry is a file cut in it.
       {"504 one over", Joined(Miscounted(entries, 504, 1)), {{504, 0}}, {"cut short: 504 of its 505"}},
       {"0 one under", Joined(Miscounted(entries, 0, -1)), {},
@@ -403,6 +458,10 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
       {"0 one over", Joined(Miscounted(entries, 0, 1)), {}, {miscount + "0 (the file's entry 0)"}},
       {"1 two over", Joined(Miscounted(entries, 1, 2)), {}, {miscount + "1 "}},
       {"200 one under", Joined(Miscounted(entries, 200, -1)), {}, {miscount + "200 "}},
+      // Read one over, 43 takes the one-frame 44 but for its last boxes:
+      // four zero words, an empty 0 written again; then 45 reads in step.
+      {"43 one over, before an entry of one frame", Joined(Miscounted(entries, 43, 1)), {},
+       {miscount + "43 "}},
       {"200 one over", Joined(Miscounted(entries, 200, 1)), {}, {miscount + "200 "}},
       {"400 one under", Joined(Miscounted(entries, 400, -1)), {}, {miscount + "400 "}},
       {"450 three under", Joined(Miscounted(entries, 450, -3)), {}, {miscount + "450 "}},
@@ -416,6 +475,18 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
        {miscount + "200 ", "cut short: 505 of its 507"}},
       {"10 two over, count raised", Joined(Miscounted(entries, 10, 2), 2), {},
        {miscount + "10 ", "cut short: 505 of its 507"}},
+      {"frame bytes like a header behind an outside number", byChanceFile, {},
+       {"1 entry numbered outside 0-504 skipped",
+        "may be miscounted: the entry for move 9 (the file's entry 9) gives 3 frames, but read "
+        "with 2 the file reads in step as well; nothing tells the two readings apart, so it is "
+        "read as it stands"},
+       &byChanceWant},
+      {"120 one under, a header out of frame bytes with a count word past 255",
+       Joined(Miscounted(wideCount, 120, -1)), {}, {miscount + "120 "}, &wideCountWant},
+      {"120 one under, a header out of frame bytes with a level word past 16 bits",
+       Joined(Miscounted(wideLevel, 120, -1)), {}, {miscount + "120 "}, &wideLevelWant},
+      {"120 one under, a header out of frame bytes with a cancel-level word past 16 bits",
+       Joined(Miscounted(wideCancel, 120, -1)), {}, {miscount + "120 "}, &wideCancelWant},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -428,7 +499,7 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
       for (const auto& [entry, kept] : c.differ) {
         if (entry == m) frames = kept;
       }
-      ExpectEntryAsIn(t, want, m, frames);
+      ExpectEntryAsIn(t, c.as != nullptr ? *c.as : want, m, frames);
     }
     const std::string said = PatternFileWarning("pelm\\pelm.pat", notes);
     for (const std::string& part : c.said) {
@@ -439,26 +510,39 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
         EXPECT_NE(said.find(part), std::string::npos) << said;
       }
     }
-    if (c.said[0].rfind(miscount, 0) != 0) {
+    if (std::none_of(c.said.begin(), c.said.end(), [](const std::string& part) {
+          return part.find("miscounted") != std::string::npos;
+        })) {
       EXPECT_EQ(said.find("miscounted"), std::string::npos) << said;
     }
   }
 }
 
 // The effect and stage files, read in file order, catch a miscount too.
+// A stage file whose two entries are both numbered 0 (the reader ignores the
+// numbers) and whose frame bytes read as a header by chance reads as it
+// stands.
 TEST_F(PatternTest, AnimationFilesReadAMiscountInStep) {
   struct Case {
     const char* file;
     std::vector<sample_data::PatternEntryData> entries;
     int place;
-    int off;
+    int off;               // 0: the file as the entries stand
+    const char* said = nullptr;  // the warning after the path (null: named miscounted)
   };
   std::vector<sample_data::PatternEntryData> effects;
   for (int t = 0; t < 100; ++t) effects.push_back(Entry(t, 2 + t % 7, t));
   std::vector<sample_data::PatternEntryData> stage = {Entry(0, 29), Entry(1, 5)};
+  // Read with 28 frames, entry 0's last frame (29 units, 30 high) would be
+  // the header of an entry of 30 frames ending with the file.
+  std::vector<sample_data::PatternEntryData> stageByChance = {Entry(0, 29), Entry(0, 29, 29)};
+  stageByChance[0].frames[28].height = 30;
   const Case cases[] = {
       {"effect", effects, 10, 1},  {"effect", effects, 0, -1},  {"effect", effects, 98, 2},
       {"effect", effects, 99, -1}, {"stage", stage, 0, 1},      {"stage", stage, 1, -2},
+      {"stage", stageByChance, 0, 0,
+       "may be miscounted: the file's entry 0 gives 29 frames, but read with 28 the file reads "
+       "in step as well; nothing tells the two readings apart, so it is read as it stands"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.file << " entry " << c.place << " off " << c.off);
@@ -477,11 +561,231 @@ TEST_F(PatternTest, AnimationFilesReadAMiscountInStep) {
     }
     const int frames = static_cast<int>(c.entries[c.place].frames.size());
     EXPECT_EQ(PatternFileWarning("system\\a.pat", notes),
-              "system/a.pat: warning: miscounted: the file's entry " + std::to_string(c.place) +
-                  " gives " + std::to_string(frames + c.off) + " frames where " +
-                  std::to_string(frames) + " follow it; read with " + std::to_string(frames) +
-                  ", so the entries after it read in step");
+              "system/a.pat: warning: " +
+                  (c.said != nullptr
+                       ? std::string(c.said)
+                       : "miscounted: the file's entry " + std::to_string(c.place) + " gives " +
+                             std::to_string(frames + c.off) + " frames where " +
+                             std::to_string(frames) + " follow it; read with " +
+                             std::to_string(frames) + ", so the entries after it read in step"));
   }
+}
+
+// A file whose frame bytes look like headers by chance. Entries of random
+// frame bytes, numbered at random (a class file) or by their place (an
+// effect or stage file); after entry `at`, `weak` entries each numbered
+// outside the table or repeating an earlier number. In the frames of entry
+// `at` and of those entries stand headers that, with entry `at` read `off`
+// frames off, read plain for the numbers the weak entries leave out and end
+// where the entry after them begins, so the file reads whole both ways.
+struct Coincidence {
+  bool animation;
+  int at;
+  int off;   // with two weak entries, below 0
+  int weak;  // 1 or 2
+  bool outside;
+  uint32_t seed;
+};
+
+// The file, and the file as its plain reading takes it, every header plain
+// (in `asItStands`).
+Bytes CoincidentalFile(const Coincidence& c, Bytes* asItStands) {
+  std::mt19937 random(c.seed);
+  auto below = [&random](uint32_t n) { return static_cast<int32_t>(random() % n); };
+  const int count = 12 + below(30);
+  std::vector<int32_t> numbers(kMoveTableSize);
+  for (int m = 0; m < kMoveTableSize; ++m) numbers[static_cast<size_t>(m)] = m;
+  if (!c.animation) std::shuffle(numbers.begin(), numbers.end(), random);
+  std::vector<PatternFileEntry> entries(static_cast<size_t>(count));
+  auto put = [](std::vector<uint8_t>& bytes, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) {
+      bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    }
+  };
+  for (int i = 0; i < count; ++i) {
+    PatternFileEntry& e = entries[static_cast<size_t>(i)];
+    e.index = numbers[static_cast<size_t>(i)];
+    const int frames = 4 + below(5);
+    e.countWord = frames;
+    e.header.assign(16, 0);
+    put(e.header, 4, 1 + below(30));
+    put(e.header, 8, 1 + below(30));
+    e.frames.resize(static_cast<size_t>(frames) * kPatternFrameSize);
+    for (uint8_t& b : e.frames) b = static_cast<uint8_t>(random());
+  }
+  // The numbers the weak entries leave out name the headers in frame bytes.
+  std::vector<int32_t> freed;
+  for (int w = 1; w <= c.weak; ++w) {
+    PatternFileEntry& e = entries[static_cast<size_t>(c.at + w)];
+    freed.push_back(e.index);
+    const size_t earlier = static_cast<size_t>(below(static_cast<uint32_t>(c.at + 1)));
+    e.index = c.outside ? (below(2) == 0 ? 505 + below(5000) : -1 - below(5000))
+                        : entries[earlier].index;
+  }
+  const size_t n = entries[static_cast<size_t>(c.at)].FrameCount();
+  const int32_t m1 = static_cast<int32_t>(entries[static_cast<size_t>(c.at) + 1].FrameCount());
+  auto plant = [&](PatternFileEntry& in, size_t at, int32_t index, int32_t frames) {
+    put(in.frames, at, index);
+    put(in.frames, at + 4, 1 + below(30));
+    put(in.frames, at + 8, 1 + below(30));
+    put(in.frames, at + 12, frames);
+  };
+  if (c.off < 0) {
+    // Read `off` short, entry `at` ends inside its own frames: the first
+    // header stands at its frame n + off. With two weak entries it covers
+    // the rest of entry `at` and leads to one at the first weak entry's
+    // frame 0, which covers both.
+    const size_t frame = n - static_cast<size_t>(-c.off);
+    if (c.weak == 1) {
+      plant(entries[static_cast<size_t>(c.at)], frame * kPatternFrameSize, freed[0], m1 - c.off);
+    } else {
+      const int32_t m2 = static_cast<int32_t>(entries[static_cast<size_t>(c.at) + 2].FrameCount());
+      plant(entries[static_cast<size_t>(c.at)], frame * kPatternFrameSize, freed[0], -c.off);
+      plant(entries[static_cast<size_t>(c.at) + 1], 0, freed[1], m1 + m2);
+    }
+  } else {
+    // Read `off` over, entry `at` takes the weak entry's header and frames
+    // up to the last 16 bytes of its frame off - 1.
+    plant(entries[static_cast<size_t>(c.at) + 1],
+          static_cast<size_t>(c.off) * kPatternFrameSize - 16, freed[0], m1 - c.off);
+  }
+  const Bytes file = Joined(entries);
+  // As it stands: a repeat replaces the earlier entry, an outside number is
+  // skipped; an animation file ignores the numbers.
+  std::vector<PatternFileEntry> plain;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    PatternFileEntry e = entries[i];
+    if (c.animation) {
+      e.index = static_cast<int32_t>(i);
+    } else if (e.index < 0 || e.index >= kMoveTableSize) {
+      continue;
+    } else if (std::any_of(entries.begin() + static_cast<long>(i) + 1, entries.end(),
+                           [&e](const PatternFileEntry& later) {
+                             return later.index == e.index;
+                           })) {
+      continue;
+    }
+    plain.push_back(e);
+  }
+  *asItStands = Joined(plain);
+  return file;
+}
+
+// Frame bytes that happen to read as headers behind a repeat or an outside
+// number change nothing: the file reads as it stands, and the warning names
+// the entry that may be miscounted. In an effect or stage file, whose reader
+// ignores the numbers, two such entries still tell too little; in a class
+// file they tell for the reading in step.
+TEST_F(PatternTest, FrameBytesLikeHeadersBehindARepeatOrAnOutsideNumberChangeNothing) {
+  std::vector<Coincidence> cases;
+  uint32_t seed = 1;
+  for (bool animation : {false, true}) {
+    for (int off : {-3, -2, -1, 1, 2, 3}) {
+      for (bool outside : {false, true}) {
+        for (int k = 0; k < 4; ++k) {
+          cases.push_back({animation, 2 + k * 2, off, 1, outside, seed++});
+        }
+      }
+    }
+    for (int off : {-3, -1}) cases.push_back({animation, 5, off, 2, false, seed++});
+  }
+  for (const Coincidence& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.animation ? "animation" : "class") << " at " << c.at << " off " << c.off
+                 << " weak " << c.weak << (c.outside ? " outside" : " repeat") << " seed "
+                 << c.seed);
+    Bytes asItStands;
+    Write("chance.pat", CoincidentalFile(c, &asItStands));
+    Write("stands.pat", asItStands);
+    PatternFileNotes notes;
+    const bool changed = c.weak > 1 && !c.animation;
+    if (c.animation) {
+      int32_t count = 0, wantCount = 0;
+      std::unique_ptr<SequenceEntry[]> got(LoadAnimationPatternFile("chance.pat", &count, &notes));
+      std::unique_ptr<SequenceEntry[]> want(LoadAnimationPatternFile("stands.pat", &wantCount));
+      ASSERT_EQ(count, wantCount);
+      for (int32_t i = 0; i < count; ++i) {
+        ASSERT_EQ(got[i].frameCount, want[i].frameCount) << "entry " << i;
+        for (int j = 0; j < got[i].frameCount; ++j) {
+          const SpriteFrame& g = got[i].frames[j];
+          const SpriteFrame& w = want[i].frames[j];
+          ASSERT_TRUE(g.duration == w.duration && g.sprite == w.sprite && g.width == w.width &&
+                      g.height == w.height && g.anchorX == w.anchorX && g.anchorY == w.anchorY)
+              << "entry " << i << " frame " << j;
+        }
+      }
+    } else {
+      Tables got, want;
+      LoadPatternFile("chance.pat", got.sequences.get(), got.patterns.get(), &notes);
+      want.Load("stands.pat");
+      for (int m = 0; m < kMoveTableSize && !changed; ++m) ExpectEntryAsIn(got, want, m);
+    }
+    const std::string said = PatternFileWarning("a.pat", notes);
+    const std::string entry = "the file's entry " + std::to_string(c.at) + (c.animation ? "" : ")");
+    EXPECT_NE(said.find((changed ? "warning: miscounted: " : "warning: may be miscounted: ")),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(entry + " gives"), std::string::npos) << said;
+  }
+}
+
+// Two entries miscounted, which no one entry read otherwise reads in step:
+// the reading keeps every entry it read before it ran out of step, and the
+// warning says from which entry on. A class file's later entries replace
+// none of them; an effect or stage file reads the rest as it stands.
+TEST_F(PatternTest, AReadingOutOfStepKeepsWhatItReadBefore) {
+  const Bytes intact = sample_data::PatternFile(sample_data::CharacterPattern("korrin"));
+  Write("intact.pat", intact);
+  Tables want;
+  ASSERT_EQ(want.Load("intact.pat"), kMoveTableSize);
+  Write("two.pat", Joined(Miscounted(Miscounted(EntriesOf(intact), 163, 1), 348, -2)));
+  Tables t;
+  PatternFileNotes notes;
+  LoadPatternFile("two.pat", t.sequences.get(), t.patterns.get(), &notes);
+  for (int m = 0; m < 163; ++m) ExpectEntryAsIn(t, want, m);
+  // The entry one over takes the next header and most of a frame as its last.
+  ASSERT_EQ(t.sequences[163].frameCount, want.sequences[163].frameCount + 1);
+  EXPECT_EQ(t.sequences[163].frames[0].sprite, want.sequences[163].frames[0].sprite);
+  // Every later move is as intact (the reading fell back in step) or empty.
+  int backInStep = 0;
+  for (int m = 164; m < kMoveTableSize; ++m) {
+    if (t.sequences[m].frameCount == 0) continue;
+    ExpectEntryAsIn(t, want, m);
+    ++backInStep;
+  }
+  EXPECT_GT(backInStep, 0);
+  EXPECT_EQ(t.sequences[504].frameCount, want.sequences[504].frameCount);
+  const std::string said = PatternFileWarning("korrin\\korrin.pat", notes);
+  EXPECT_EQ(said.rfind("korrin/korrin.pat: warning: read out of step from the file's entry 164 on "
+                       "(a frame count at or before it is written wrong): the entries before it "
+                       "stand; of the later ones only entries for moves not read before it are "
+                       "taken, and they may show frame bytes (",
+                       0),
+            0u)
+      << said;
+  EXPECT_NE(said.find("cut short: "), std::string::npos) << said;
+
+  std::vector<PatternEntryData> effects;
+  for (int e = 0; e < 100; ++e) effects.push_back(Entry(e, 2 + e % 7, e));
+  const std::vector<PatternFileEntry> effectEntries = EntriesOf(sample_data::PatternFile(effects));
+  Write("effect.pat", Joined(Miscounted(Miscounted(effectEntries, 22, 1), 99, -3)));
+  int32_t count = 0;
+  PatternFileNotes effectNotes;
+  std::unique_ptr<SequenceEntry[]> table(
+      LoadAnimationPatternFile("effect.pat", &count, &effectNotes));
+  ASSERT_GE(count, 23);
+  for (int e = 0; e < 22; ++e) {
+    ASSERT_EQ(table[e].frameCount, effects[static_cast<size_t>(e)].frames.size()) << e;
+    EXPECT_EQ(table[e].frames[1].sprite, e + 1) << e;
+  }
+  const std::string effectSaid = PatternFileWarning("system\\effect\\effect.pat", effectNotes);
+  EXPECT_EQ(effectSaid.rfind("system/effect/effect.pat: warning: read out of step from the file's "
+                             "entry 23 on (a frame count at or before it is written wrong): the "
+                             "entries before it stand; the animations from there on are read as "
+                             "they stand and may show frame bytes",
+                             0),
+            0u)
+      << effectSaid;
 }
 
 // Reshaped as a modder's tools reshape them, the sample class files still

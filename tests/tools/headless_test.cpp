@@ -824,6 +824,76 @@ TEST_F(HeadlessToolTest, RepeatedAndMiscountedPatternFilesPlayAsTheIntactData) {
   }
 }
 
+// Two entries miscounted in korrin's file and two in the effect file, which
+// no one entry read otherwise reads in step. The game names each file as
+// read out of step from its first header out of place, and korrin plays
+// tick for tick as on a file holding only what its reading took in step:
+// moves 0-163 (163 with the header and frame bytes it took as its last
+// frame) and the moves from 423 on, where the reading falls back in step.
+TEST_F(HeadlessToolTest, PatternFilesReadOutOfStepPlayWhatTheyReadInStep) {
+  using test_data::PatternFileEntry;
+  auto entriesOf = [](const fs::path& file) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile(file.string(), bytes));
+    std::vector<PatternFileEntry> entries;
+    EXPECT_TRUE(test_data::SplitPatternFile(bytes, &entries));
+    return entries;
+  };
+  auto write = [](const fs::path& file, const std::vector<PatternFileEntry>& entries) {
+    const std::vector<uint8_t> bytes =
+        test_data::JoinPatternFile(entries, static_cast<int32_t>(entries.size()));
+    ASSERT_TRUE(WriteFileAtomic(file.string(), bytes.data(), bytes.size()));
+  };
+  const fs::path outOfStep = At("out-of-step"), kept = At("kept-in-step");
+  for (const fs::path& copy : {outOfStep, kept}) {
+    fs::remove_all(copy);
+    fs::copy(Data(), copy, fs::copy_options::recursive);
+  }
+  std::vector<PatternFileEntry> effects = entriesOf(fs::path(Data()) / "system/effect/effect.pat");
+  effects[22].countWord += 1;
+  effects[99].countWord -= 3;
+  write(outOfStep / "system/effect/effect.pat", effects);
+  write(kept / "system/effect/effect.pat", effects);
+  const std::vector<PatternFileEntry> korrin = entriesOf(fs::path(Data()) / "korrin/korrin.pat");
+  std::vector<PatternFileEntry> two = korrin;
+  two[163].countWord += 1;
+  two[348].countWord -= 2;
+  write(outOfStep / "korrin/korrin.pat", two);
+  std::vector<PatternFileEntry> inStep(korrin.begin(), korrin.begin() + 164);
+  PatternFileEntry& took = inStep[163];
+  took.frames.insert(took.frames.end(), korrin[164].header.begin(), korrin[164].header.end());
+  took.frames.insert(took.frames.end(), korrin[164].frames.begin(),
+                     korrin[164].frames.begin() + 224);
+  took.countWord += 1;
+  inStep.insert(inStep.end(), korrin.begin() + 423, korrin.end());
+  write(kept / "korrin/korrin.pat", inStep);
+
+  const std::vector<std::string> battle = {"--battle", "0", "2", "0", "--cpu", "both",
+                                           "--frames", "600", "--hashes"};
+  std::vector<std::string> args = {outOfStep.string()};
+  args.insert(args.end(), battle.begin(), battle.end());
+  args.push_back(At("out-of-step.txt"));
+  const ToolRun r = Tool(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* said :
+       {"korrin/korrin.pat: warning: read out of step from the file's entry 164 on (a frame count "
+        "at or before it is written wrong): the entries before it stand; of the later ones only "
+        "entries for moves not read before it are taken, and they may show frame bytes (",
+        "system/effect/effect.pat: warning: read out of step from the file's entry 23 on (a "
+        "frame count at or before it is written wrong): the entries before it stand; the "
+        "animations from there on are read as they stand and may show frame bytes\n"}) {
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  }
+  args[0] = kept.string();
+  args.back() = At("kept-in-step.txt");
+  const ToolRun k = Tool(args);
+  ASSERT_EQ(k.status, 0) << k.err;
+  const std::string hashes = ReadText(At("kept-in-step.txt"));
+  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 1800);
+  EXPECT_EQ(ReadText(At("out-of-step.txt")), hashes);
+  EXPECT_EQ(LastLine(r.out), LastLine(k.out));
+}
+
 // Hit data naming a move the struck class cannot play (600, past the
 // table) or a held pose (107) that both fighters get on one tick: computer
 // matches where, on such data, a fighter was left in that move for good. No
