@@ -95,8 +95,9 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
 // device starts (the sound driver named here fails, so its box would show);
 // a driver named in SDL_VIDEODRIVER runs, even one that shows nothing, until
 // SIGTERM ends it as a session manager does: a quit, status 0. The game
-// sweeps stale save temporaries once its window is up (and SIGTERM is a quit
-// request), so the one planted here tells when to send it.
+// sweeps stale save temporaries once its window is up and then starts its
+// devices, so the planted temporary's going and the sound device's line tell
+// when to send it.
 TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
   struct Case {
     const char* what;
@@ -125,8 +126,12 @@ TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
        false,
        "window: warning: cannot be opened (vdr-none not available); the game ends"},
       {"dummy named", {noDisplay[0], noDisplay[1], {"SDL_VIDEODRIVER", "dummy"}}, true, nullptr},
+      // The offscreen driver's GL libraries leak at exit, unloaded by then,
+      // so no suppression can name them: under the leak checker only this
+      // run is not checked for leaks.
       {"offscreen named",
-       {noDisplay[0], noDisplay[1], {"SDL_VIDEODRIVER", "offscreen"}},
+       {noDisplay[0], noDisplay[1], {"SDL_VIDEODRIVER", "offscreen"},
+        {"LSAN_OPTIONS", "detect_leaks=0"}},
        true,
        nullptr},
   };
@@ -140,11 +145,19 @@ TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
     const pid_t pid = StartGame(Data(), env, err);
     ASSERT_GT(pid, 0);
     if (c.runs) {
+      // Up once the stale temporary is gone and the sound device has named
+      // its failure, the last device to start: a request before it (a slow
+      // build's start) would find the start unfinished.
+      const auto started = [&] {
+        std::ifstream in(err);
+        const std::string said{std::istreambuf_iterator<char>(in), {}};
+        return !fs::exists(stale) && said.find("sound device: warning:") != std::string::npos;
+      };
       const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
-      while (fs::exists(stale) && Clock::now() < end) {
+      while (!started() && Clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
-      ASSERT_FALSE(fs::exists(stale)) << "the game did not start";
+      ASSERT_TRUE(started()) << "the game did not start";
       // A few frames run before the request.
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       kill(pid, SIGTERM);
