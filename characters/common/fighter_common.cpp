@@ -20,6 +20,7 @@ CommonFighterT<S>::CommonFighterT(CharacterBase** opponentSlot, GameSystem* game
 
 template <typename S>
 void CommonFighterT<S>::UpdateMove() {
+  WatchHold();
   if (hitstop > 0 || Opponent()->opponentFreeze > 0) return;
   // A pose set from outside the move (a throw's end, say) falls as well.
   FallFromGroundPoseInAir();
@@ -101,6 +102,7 @@ void CommonFighterT<S>::ResetForMatch() {
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
   holdObjectSlot = 0;
   holdObjectMove = 0;
+  holdTicks = 0;
   CharacterBase::ResetForMatch();
 }
 
@@ -141,6 +143,10 @@ void CommonFighterT<S>::HashClassState(StateHash& hash) const {
     hash.Add(holdObjectSlot);
     hash.Add(holdObjectMove);
   }
+  // Only in the second half of the bound, where no hold of the sample data
+  // comes, so their matches keep the hashes recorded for them; before it the
+  // count only follows the held poses the hash covers tick by tick.
+  if (holdTicks > kHoldTickLimit / 2) hash.Add(holdTicks);
 }
 
 // --- helpers ---
@@ -341,6 +347,33 @@ void CommonFighterT<S>::EndHoldLeftBehind() {
   // A hit or knocked-out holder: the held pose lets itself go.
   if (life <= 0 || (m >= M::FirstHitReaction && m <= M::LastHitReaction)) return;
   ReleaseLeftHold();
+}
+
+template <typename S>
+void CommonFighterT<S>::WatchHold() {
+  CharacterBase* o = Opponent();
+  if (!M::IsHeldPose(o->moveNumber) || o->heldPoseFromHit != 0) {
+    holdTicks = 0;
+    return;
+  }
+  if (++holdTicks <= kHoldTickLimit) return;
+  holdTicks = 0;
+  const int s = holdObjectSlot - 1;
+  if (s >= 0 && s < kObjectSlots && objectActive[s] && objects[s].moveNumber == holdObjectMove) {
+    RemoveObject(static_cast<int16_t>(s));
+  }
+  holdObjectSlot = holdObjectMove = 0;
+  ReleaseLeftHold();
+  // A class's own release may leave a pose that still counts as held.
+  ReleaseHold();
+  // A hold's own hitstop (held still until its blow) would keep it frozen.
+  o->hitstop = 0;
+  if (fs::Airborne(*this)) {
+    StartMove(M::Fall);
+    if (ay <= 0) ay = kFallGravity;
+  } else {
+    StartMove(M::Stand);
+  }
 }
 
 // --- attack helpers ---

@@ -274,6 +274,12 @@ class CommonFighterT : public CharacterBase {
   // How EndHoldLeftBehind lets go: ReleaseHold, unless the class holds in a
   // way of its own.
   virtual void ReleaseLeftHold() { ReleaseHold(); }
+  // An opponent held in a pose this fighter's code placed for more than
+  // kHoldTickLimit ticks is let go, whatever holds it: the holding object
+  // goes, and this fighter's move ends, to Stand on the ground, else to Fall.
+  // Whatever the hold waits for (an object gone, a frame that never comes)
+  // would hold the match for good.
+  void WatchHold();
 
   // --- attack helpers ---
   // superMeter += meter (not clamped), soundRequest = sound, hitsRemaining =
@@ -354,6 +360,8 @@ class CommonFighterT : public CharacterBase {
   // and its move number then. The hold lasts while that object lives.
   int32_t holdObjectSlot = 0;
   int32_t holdObjectMove = 0;
+  // Ticks the opponent has been held so far (0: not held).
+  int32_t holdTicks = 0;
 
  protected:
   // --- the skeleton's steps: a class's own case of a move calls these ---

@@ -19,6 +19,13 @@ inline constexpr double kFallGravity = 0.035;
 // above the stuck checker's limits, so the tests still see a move that
 // would hold.
 inline constexpr int32_t kNamedMoveTickLimit = 6000;
+// Ticks a fighter may stay in a held pose its holder's code placed (every
+// tick counts, hitstop and freezes too) before the holder lets go. 12,000
+// lies well above the longest hold in the sample data's computer matches,
+// 1,877 ticks (the held pose 122 of woldane's and woldaneB's capture scene
+// 308; every pair of ids, three seeds and a palette set, traced), and above
+// that scene on frames four times as long.
+inline constexpr int32_t kHoldTickLimit = 12000;
 
 // A move that ends in `move`, or in Crouch while down is held.
 struct EndMove {

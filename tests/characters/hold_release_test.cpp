@@ -5,8 +5,12 @@
 // delay it set.
 #include <gtest/gtest.h>
 
+#include "characters/common/skeleton_params.h"
+#include "characters/roster.h"
+#include "tests/characters/fighter_states.h"
 #include "tests/characters/pelm_fixture.h"
 #include "tests/characters/skeleton_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -139,6 +143,84 @@ TEST_F(PelmThrowCut, TheThrownFighterFallsAndGetsUp) {
   EXPECT_FALSE(heldAgain);
   EXPECT_TRUE(stood);
   EXPECT_EQ(o.y, 0);
+}
+
+// A hold whose holding move never ends (pelm's throw hold on data whose
+// frames last 65,535 ticks) lets go once the opponent has been held for the
+// bound: the held fighter falls and gets up, the holder's move ends (Stand
+// on the ground, a fall in the air) and the match goes on to its end.
+TEST(HeldPose, AHoldThatNeverEndsLetsGoAtTheBound) {
+  struct Row {
+    const char* what;
+    bool holderInAir;
+    uint16_t holderAfter;
+  };
+  constexpr Row kRows[] = {
+      {"holder on the ground", false, M::Stand},
+      {"holder in the air", true, M::Fall},
+  };
+  ScopedTempDir data(false);
+  std::string error;
+  ASSERT_TRUE(battle_harness::BattleHarness::WriteData(data.Path().string(), &error)) << error;
+  ASSERT_TRUE(class_fixture::WriteEditedEntry(data.Path().string(), "pelm", PelmMove::ThrowHold,
+                                              [](sample_data::PatternEntryData& e) {
+                                                for (auto& f : e.frames) f.duration = 65535;
+                                              }));
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.what);
+    battle_harness::BattleSetup setup;
+    // Only the holder plays the endless hold.
+    setup.characterId[0] = fighter_states::IdOf(RosterClass::Pelm);
+    setup.characterId[1] = fighter_states::IdOf(RosterClass::Gorvane);
+    setup.drawEveryFrame = false;
+    setup.drawOneIn = 1000;
+    setup.hashTicks = false;
+    class_fixture::ClassBattle b(setup, data.Path().string(), 4);
+    ASSERT_TRUE(b.Ok());
+    b.RunToFight();
+    b.Place(20);
+    CharacterBase& holder = *b.fighter[0];
+    CharacterBase& held = *b.fighter[1];
+    // Ticks the opponent was seen held, from the catch up to the let-go.
+    int heldTicks = 0;
+    uint16_t holderAfter = 0;
+    bool released = false;
+    b.h->OnEveryTick([&](battle_harness::BattleHarness&, uint32_t) {
+      if (released) return;
+      for (CharacterBase* f : b.fighter) f->life = kFullLife;
+      if (M::IsHeldPose(held.moveNumber)) {
+        if (heldTicks++ == 0 && r.holderInAir) {
+          holder.y = -40;
+          holder.vy = holder.ay = 0;
+        }
+      } else if (heldTicks > 0) {
+        released = true;
+        holderAfter = holder.moveNumber;
+      }
+    });
+    b.Play(0, {button::Left | button::C});
+    for (int i = 0; i < 120 && heldTicks == 0; ++i) b.h->Run(1);
+    ASSERT_GT(heldTicks, 0) << "the throw caught nothing";
+    ASSERT_EQ(holder.moveNumber, PelmMove::ThrowHold);
+    for (int i = 0; i < kHoldTickLimit / 3 + 400 && !released; ++i) b.h->Run(1);
+    b.h->OnEveryTick({});
+    ASSERT_TRUE(released);
+    EXPECT_EQ(heldTicks, kHoldTickLimit + 1);
+    EXPECT_EQ(holderAfter, r.holderAfter);
+    EXPECT_EQ(held.hitstop, 0);
+    // Both come down and stand free again.
+    EXPECT_TRUE(b.RunUntil(
+        [&] {
+          return held.y == 0 && holder.y == 0 && held.moveNumber == M::Stand &&
+                 holder.moveNumber == M::Stand;
+        },
+        600));
+    // The match goes on to its end: the fighter that was held, now a
+    // computer player, beats the idle holder (whose throw would hold again).
+    held.cpuControlled = 1;
+    b.h->Run(30000);
+    EXPECT_EQ(b.h->CurrentScene(), SceneId::Result);
+  }
 }
 
 }  // namespace
