@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,9 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/system.h"
@@ -25,11 +24,29 @@ SDL_Window* WindowHandle();  // system.cpp
 namespace {
 
 // The processes that thread `tid` of this process started and no one has
-// waited for yet.
+// waited for yet. Plain reads: the watch may run while SDL forks the box.
 std::vector<pid_t> ChildrenOf(pid_t tid) {
   std::vector<pid_t> children;
-  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/children");
-  for (pid_t pid; in >> pid;) children.push_back(pid);
+  const std::string path = "/proc/self/task/" + std::to_string(tid) + "/children";
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return children;
+  char buffer[4096];
+  pid_t pid = 0;
+  bool inNumber = false;
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR);) {
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buffer[i] >= '0' && buffer[i] <= '9') {
+        pid = pid * 10 + (buffer[i] - '0');
+        inNumber = true;
+      } else if (inNumber) {
+        children.push_back(pid);
+        pid = 0;
+        inNumber = false;
+      }
+    }
+  }
+  if (inNumber) children.push_back(pid);
+  close(fd);
   return children;
 }
 
@@ -43,7 +60,7 @@ class BoxWatch {
  public:
   BoxWatch() : tid_(static_cast<pid_t>(syscall(SYS_gettid))), before_(ChildrenOf(tid_)) {
     if (pipe2(done_, O_CLOEXEC) != 0) return;
-    thread_ = std::thread([this] { Watch(); });
+    running_ = pthread_create(&thread_, nullptr, &BoxWatch::Run, this) == 0;
   }
   ~BoxWatch() { Finish(); }
   BoxWatch(const BoxWatch&) = delete;
@@ -51,11 +68,12 @@ class BoxWatch {
 
   // Once the box returned: stops the watch; true when it ended the box.
   bool Finish() {
-    if (thread_.joinable()) {
+    if (running_) {
       const char byte = 1;
       while (write(done_[1], &byte, 1) < 0 && errno == EINTR) {
       }
-      thread_.join();
+      pthread_join(thread_, nullptr);
+      running_ = false;
     }
     for (int& fd : done_) {
       if (fd >= 0) close(fd);
@@ -65,6 +83,11 @@ class BoxWatch {
   }
 
  private:
+  static void* Run(void* watch) {
+    static_cast<BoxWatch*>(watch)->Watch();
+    return nullptr;
+  }
+
   void Watch() {
     const int signals = platform::CloseSignalFd();
     for (;;) {
@@ -108,7 +131,9 @@ class BoxWatch {
   const std::vector<pid_t> before_;
   int done_[2] = {-1, -1};
   std::atomic<bool> ended_{false};
-  std::thread thread_;
+  pthread_t thread_{};
+  // Without a watch (no pipe, no thread) the box waits for its answer.
+  bool running_ = false;
 };
 
 }  // namespace
