@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/file_system.h"
 
@@ -59,42 +61,69 @@ constexpr int kCellPitchY = (kGridHeight - 12) / 5 + 2;  // 20
 // Indices from 128 up have no entry; they draw and show as black.
 const PaletteEntry kNoEntry{};
 
+const char* const kEmpty = "is empty";
+
 enum class FileRead { kCannotOpen, kFailed, kRead };
 
 // The readers tell a file they cannot open (missing, not a regular file, no
 // permission) from one that opened but could not be read: only the latter is
-// a read failure.
-FileRead ReadEditorFile(const std::string& name, std::vector<uint8_t>& data) {
+// a read failure. `why` gets the reason of either, as the game's lines give
+// it.
+FileRead ReadEditorFile(const std::string& name, std::vector<uint8_t>& data, std::string& why) {
   data.clear();
-  if (!FileExists(name)) return FileRead::kCannotOpen;
-  const int fd = open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = OpenRegularFile(name, O_RDONLY, &why);
   if (fd < 0) return FileRead::kCannotOpen;
   close(fd);
-  return ReadWholeFile(name, data) ? FileRead::kRead : FileRead::kFailed;
+  return ReadWholeFile(name, data, kLargestFileRead, &why) ? FileRead::kRead : FileRead::kFailed;
 }
 
-bool MayWrite(const std::string& path, int mode) {
-  return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+// The system's reason when `path` does not give `mode` to us.
+bool MayWrite(const std::string& path, int mode, std::string& why) {
+  if (faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) return true;
+  why = std::strerror(errno);
+  return false;
 }
 
 // A save writes a temporary beside the file and renames it over the file, so
 // the file can be created when its folder takes new files and an existing
-// file of that name is a regular file we may replace.
-bool CanCreateForWriting(const std::string& name) {
+// file of that name is a regular file we may replace. Otherwise `why` says
+// which of them stops it.
+bool CanCreateForWriting(const std::string& name, std::string& why) {
   const std::string path = ResolvePath(name);
   const size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const auto folderFails = [&](const std::string& reason) {
+    why = "its folder " + folder + ": " + reason;
+    return false;
+  };
   struct stat st;
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !MayWrite(folder, W_OK | X_OK)) {
+  if (stat(folder.c_str(), &st) != 0) return folderFails(std::strerror(errno));
+  if (!S_ISDIR(st.st_mode)) return folderFails(std::strerror(ENOTDIR));
+  if (!MayWrite(folder, W_OK | X_OK, why)) return folderFails(why);
+  if (stat(path.c_str(), &st) != 0) return true;  // a new file
+  if (!S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
     return false;
   }
-  if (stat(path.c_str(), &st) != 0) return true;  // a new file
-  return S_ISREG(st.st_mode) && MayWrite(path, W_OK);
+  return MayWrite(path, W_OK, why);
 }
 
-// The boxes name no file; standard error does, as the editor ends.
-void SayTheEditorEnds(const std::string& file, const std::string& what) {
-  WarnAboutFile(ResolvePath(file), what + "; the editor ends");
+// One line on standard error, as the game's lines go: the file as it is
+// named on disk, what is wrong with it and what the editor does.
+void Say(const std::string& file, const std::string& what) {
+  WarnAboutFile(ResolvePath(file), what);
+}
+
+// What a file cut short holds of `count` colours that would be entries
+// first.. : "cut short (50 bytes): of <which>, only 0-15 are in it; 16-39 "
+// and then what the others do.
+std::string CutShort(size_t bytes, const std::string& which, int first, int count, int taken) {
+  const auto range = [](int from, int to) {
+    return std::to_string(from) + (to > from ? "-" + std::to_string(to) : "");
+  };
+  return "cut short (" + std::to_string(bytes) + " bytes): of " + which + ", " +
+         (taken == 0 ? "none" : "only " + range(first, first + taken - 1)) + " are in it; " +
+         range(first + taken, first + count - 1) + " ";
 }
 
 // A save killed before its rename leaves its temporary in the character's
@@ -136,8 +165,9 @@ std::string TmainForm::PaletteFileName(int character, int paletteNumber) {
 bool TmainForm::Start() {
   RemoveStalePaletteSaves();
   const std::string picture = CharPictureFile[0];
-  const auto fail = [](const std::string& file, const char* what) {
-    SayTheEditorEnds(file, what);
+  // The boxes name no file; standard error does, and why, as the editor ends.
+  const auto fail = [this](const std::string& file, const char* what) {
+    Say(file, std::string(what) + " (" + problem_ + "); the editor ends");
     return false;
   };
   if (!LoadPalette(0, 1)) return fail(picture, "its colours cannot be read");
@@ -159,14 +189,19 @@ bool TmainForm::Start() {
 void TmainForm::Message(const std::string& text) {
   // A box from the preview would otherwise be followed by another every tick.
   if (inPreviewStep_ && timerEnabled_) StopAnimation();
+  // Timer ticks run while the box is open; what they draw must not change
+  // what the caller says of its own failure.
+  const std::string problem = problem_;
   host_->ShowMessage(text, kApplicationTitle);
+  problem_ = problem;
 }
 
 // ---------------------------------------------------------------- picture view
 
 bool TmainForm::LoadPictureFile(const std::string& fileName) {
   std::vector<uint8_t> data;
-  const FileRead result = ReadEditorFile(fileName, data);
+  pictureFile_ = fileName;
+  const FileRead result = ReadEditorFile(fileName, data, problem_);
   if (result != FileRead::kRead) {
     pictureData_.clear();
     pictureLoaded_ = false;
@@ -184,6 +219,7 @@ uint8_t TmainForm::PictureByteAt(int64_t offset) const {
 }
 
 int TmainForm::DrawPicture(int32_t offset, bool advance) {
+  problem_.clear();
   if (!pictureLoaded_) return 0;
   const uint8_t* data = pictureData_.data();
   const int64_t size = static_cast<int64_t>(pictureData_.size());
@@ -214,6 +250,19 @@ int TmainForm::DrawPicture(int32_t offset, bool advance) {
     }
   }
   if (!fits) {
+    const std::string at = "the picture at byte " + std::to_string(offset);
+    const std::string pixels = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (!(offset >= 0 && start <= size)) {
+      problem_ = "the file holds " + std::to_string(size) + " bytes, too few for " + at;
+    } else if (width < 1 || width > kMaxWidth || height < 1 || height > kMaxHeight ||
+               width * height > kIndexMapSize) {
+      problem_ = at + " gives " + pixels + ", outside the 1 x 1 to " + std::to_string(kMaxWidth) +
+                 " x " + std::to_string(kMaxHeight) + " (" + std::to_string(kIndexMapSize) +
+                 " in all) that the editor takes";
+    } else {
+      problem_ = at + " (" + pixels + ") runs past the file's end at byte " +
+                 std::to_string(size);
+    }
     Message(kMsgPictureSize);
     Message(std::to_string(start) + " (" + std::to_string(width) + ", " + std::to_string(height) +
             ")");
@@ -288,7 +337,7 @@ void TmainForm::CharaWndMouseMove(int x, int y, unsigned shift) {
     viewY_ += (y - lastMouseY_) / zoom_;
     ClearPictureView();
     if (timerEnabled_) currentOffset_ = AnimStart();
-    DrawPicture(currentOffset_, false);
+    Redraw(currentOffset_, false);
   }
   lastMouseX_ = x;
   lastMouseY_ = y;
@@ -301,7 +350,7 @@ void TmainForm::CharaWndDbClick() {
   ShowZoom();
   currentOffset_ = StillOffset();
   ClearPictureView();
-  DrawPicture(currentOffset_, false);
+  Redraw(currentOffset_, false);
 }
 
 void TmainForm::ShowZoom() {
@@ -325,7 +374,7 @@ void TmainForm::RedrawZoomed() {
   if (timerEnabled_) {
     AdvanceAnimation();
   } else {
-    DrawPicture(currentOffset_, false);
+    Redraw(currentOffset_, false);
   }
 }
 
@@ -358,10 +407,10 @@ void TmainForm::AdvanceAnimation() {
   ++animTick_;
   if (animTick_ < PoseFrameCount[chrNameItem_][chrPtnItem_]) {
     ClearPictureView();
-    if (!DrawPicture(currentOffset_, true)) StopAnimation();
+    if (!Redraw(currentOffset_, true, "the preview stops")) StopAnimation();
   } else {
     ClearPictureView();
-    if (!DrawPicture(AnimStart(), true)) StopAnimation();
+    if (!Redraw(AnimStart(), true, "the preview stops")) StopAnimation();
     animTick_ = 0;
   }
   inPreviewStep_ = false;
@@ -379,13 +428,28 @@ void TmainForm::SelectPose(int item) {
 void TmainForm::ChangePtNo() {
   StopAnimation();
   currentChar_ = chrNameItem_;
-  if (!LoadPictureFile(CharPictureFile[chrNameItem_])) {
+  if (!LoadPictureFileOrSay(CharPictureFile[chrNameItem_])) {
     StopAnimation();
     return;
   }
   ClearPictureView();
   currentOffset_ = StillOffset();
-  if (!DrawPicture(currentOffset_, false)) StopAnimation();
+  if (!Redraw(currentOffset_, false)) StopAnimation();
+}
+
+bool TmainForm::LoadPictureFileOrSay(const std::string& fileName) {
+  if (LoadPictureFile(fileName)) return true;
+  Say(fileName, "cannot be read (" + problem_ + "); no picture is shown until it can be read");
+  return false;
+}
+
+int TmainForm::Redraw(int32_t offset, bool advance, const char* otherwise) {
+  const int drawn = DrawPicture(offset, advance);
+  // Without a picture file nothing was refused: its read said so.
+  if (!drawn && !problem_.empty()) {
+    Say(pictureFile_, "a picture cannot be drawn (" + problem_ + "); " + otherwise);
+  }
+  return drawn;
 }
 
 // ------------------------------------------------------------- palette editing
@@ -396,26 +460,47 @@ void TmainForm::SetEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
 
 int TmainForm::ReadPaletteBlock(const std::string& fileName, int start, int count) {
   std::vector<uint8_t> data;
-  const FileRead result = ReadEditorFile(fileName, data);
+  const FileRead result = ReadEditorFile(fileName, data, problem_);
   if (result == FileRead::kFailed) {
     Message(kMsgPaletteRead);
     return 0;
   }
-  if (result == FileRead::kCannotOpen || data.empty()) return 0;
+  if (result == FileRead::kCannotOpen) return 0;
+  if (data.empty()) {
+    problem_ = kEmpty;
+    return 0;
+  }
   // Only the bytes the reader takes, and of those only the colours the file
   // holds whole; the others keep what they had.
+  count = std::min(count, kPaletteSize);
   const size_t read = std::min(data.size(), size_t(1 + 18 * count));
-  for (int i = 0; i < count && i < kPaletteSize; ++i) {
-    const size_t at = size_t(start) + 3 * size_t(i);
+  int taken = 0;
+  for (; taken < count; ++taken) {
+    const size_t at = size_t(start) + 3 * size_t(taken);
     if (at + 2 >= read) break;
-    SetEntry(i, data[at + 2], data[at + 1], data[at]);
+    SetEntry(taken, data[at + 2], data[at + 1], data[at]);
+  }
+  if (taken < count) {
+    Say(fileName, CutShort(data.size(),
+                           "the " + std::to_string(count) + " colours from byte " +
+                               std::to_string(start),
+                           0, count, taken) +
+                      "keep the colours they had (black before any were loaded)");
   }
   ShowColourOnScrollBars(0);
   return 1;
 }
 
 int TmainForm::LoadPalette(int character, int paletteNumber) {
-  if (ReadPaletteBlock(PaletteFileName(character, paletteNumber), 1, 40)) return 1;
+  const std::string saved = PaletteFileName(character, paletteNumber);
+  if (ReadPaletteBlock(saved, 1, 40)) return 1;
+  // None saved under this number is the usual case; one that stands there
+  // but cannot be used is named.
+  if (!PathIsAbsent(saved)) {
+    Say(saved, "cannot be read (" + problem_ +
+                   "); the editor falls back on the default colours of palette number " +
+                   std::to_string(paletteNumber));
+  }
   if (ReadPaletteBlock(CharPictureFile[character], 1 + 120 * (paletteNumber - 1), 40)) return 1;
   Message(kMsgNoPalette);
   return 0;
@@ -423,20 +508,30 @@ int TmainForm::LoadPalette(int character, int paletteNumber) {
 
 int TmainForm::LoadSystemPalette() {
   std::vector<uint8_t> data;
-  const FileRead result = ReadEditorFile(kSystemPaletteFile, data);
+  const FileRead result = ReadEditorFile(kSystemPaletteFile, data, problem_);
   if (result == FileRead::kFailed) {
     Message(kMsgPaletteRead);
     return 0;
   }
   if (result == FileRead::kCannotOpen || data.empty()) {
+    if (result == FileRead::kRead) problem_ = kEmpty;
     Message(kMsgNoSystemPalette);
     return 0;
   }
   const size_t read = std::min(data.size(), size_t(1 + 3 * kSystemColourCount));
-  for (int i = 0; i < kSystemColourCount; ++i) {
-    const size_t at = 1 + 3 * size_t(i);
+  int taken = 0;
+  for (; taken < kSystemColourCount; ++taken) {
+    const size_t at = 1 + 3 * size_t(taken);
     if (at + 2 >= read) break;
-    SetEntry(40 + i, data[at + 2], data[at + 1], data[at]);
+    SetEntry(40 + taken, data[at + 2], data[at + 1], data[at]);
+  }
+  // Read once, at the start: what the file lacks stays black.
+  if (taken < kSystemColourCount) {
+    Say(kSystemPaletteFile,
+        CutShort(data.size(), "the " + std::to_string(kSystemColourCount) + " system colours 40-" +
+                                  std::to_string(40 + kSystemColourCount - 1),
+                 40, kSystemColourCount, taken) +
+            "show as black");
   }
   return 1;
 }
@@ -555,15 +650,18 @@ void TmainForm::ApplyScrollBarColour() {
 
 void TmainForm::RedrawStill() {
   ClearPictureView();
-  DrawPicture(currentOffset_, false);
+  Redraw(currentOffset_, false);
 }
 
 void TmainForm::Button_loadDefClick() {
   StopAnimation();
   currentOffset_ = StillOffset();
   if (!host_->AskYesNo(kAskDefault, kCapDefault)) return;
-  if (!ReadPaletteBlock(CharPictureFile[chrNameItem_], 1 + 120 * (PaletteNumber() - 1), 40)) {
+  const std::string picture = CharPictureFile[chrNameItem_];
+  if (!ReadPaletteBlock(picture, 1 + 120 * (PaletteNumber() - 1), 40)) {
     Message(kMsgDefaultFailed);
+    Say(picture, "the default colours of palette number " + std::to_string(PaletteNumber()) +
+                     " cannot be read (" + problem_ + "); the colours stay as they were");
     return;
   }
   ShowStillAfterPaletteChange();
@@ -572,9 +670,9 @@ void TmainForm::Button_loadDefClick() {
 // The picture file again, its still pose, and the grid with cell 0 chosen.
 void TmainForm::ShowStillAfterPaletteChange() {
   ClearPictureView();
-  LoadPictureFile(CharPictureFile[currentChar_]);
+  LoadPictureFileOrSay(CharPictureFile[currentChar_]);
   currentOffset_ = StillOffset();
-  DrawPicture(currentOffset_, false);
+  Redraw(currentOffset_, false);
   selectedIndex_ = 0;
   DrawPaletteGrid();
 }
@@ -591,7 +689,10 @@ void TmainForm::ChangeSFileNo() {
   StopAnimation();
   currentOffset_ = StillOffset();
   if (!host_->AskYesNo(kAskReload, kCapReload)) return;
-  LoadPalette(currentChar_, PaletteNumber());
+  if (!LoadPalette(currentChar_, PaletteNumber())) {
+    Say(CharPictureFile[currentChar_],
+        "its colours cannot be read (" + problem_ + "); the colours stay as they were");
+  }
   ShowStillAfterPaletteChange();
 }
 
@@ -612,7 +713,7 @@ void TmainForm::ChangeChrNo() {
   currentChar_ = chrNameItem_;
   const std::string picture = CharPictureFile[currentChar_];
   const auto end = [&](const char* what) {
-    SayTheEditorEnds(picture, what);
+    Say(picture, std::string(what) + " (" + problem_ + "); the editor ends");
     endRequested_ = true;
   };
   // Without a saved palette the colours come from the picture file.
@@ -638,16 +739,19 @@ void TmainForm::Button_saveClick() {
     bytes[3 + 3 * i] = palette_[i].red;
   }
   const std::string name = PaletteFileName(chrNameItem_, PaletteNumber());
-  // The box names no file; the line beside it does.
-  const auto fail = [&](const char* text) {
+  // The box names no file; the line beside it does, and why.
+  std::string why;
+  const auto fail = [&](const char* what, const char* text) {
     Message(text);
-    WarnAboutFile(ResolvePath(name),
-                  std::string("not saved (") + text + "); nothing on disk was changed");
+    Say(name, std::string(what) + " (" + why + "): not saved (" + text +
+                  "); nothing on disk was changed");
   };
   // Only in the character's folder: without it there is no file to create.
-  if (!CanCreateForWriting(name)) return fail(kMsgCreateFailed);
+  if (!CanCreateForWriting(name, why)) return fail("cannot be created", kMsgCreateFailed);
   // Written whole to a temporary and renamed: a failure keeps the old file.
-  if (!WriteFileAtomic(name, bytes, sizeof bytes)) return fail(kMsgWriteFailed);
+  if (!WriteFileAtomic(name, bytes, sizeof bytes, &why)) {
+    return fail("cannot be written", kMsgWriteFailed);
+  }
   host_->ShowMessage(kMsgSaved, kCapSaved);
 }
 

@@ -156,6 +156,12 @@ class TmainForm {
   int32_t AnimStart() const { return PoseAnimStart[chrNameItem_][chrPtnItem_]; }
   int PaletteNumber() const { return saveNoItem_ + 1; }
   void ChangeChrNo();
+  // LoadPictureFile for the views that go on without the picture: the line
+  // beside its box names the file and why.
+  bool LoadPictureFileOrSay(const std::string& fileName);
+  // DrawPicture for the views that go on without the picture: the line
+  // beside its boxes names the file, what is wrong and `otherwise`.
+  int Redraw(int32_t offset, bool advance, const char* otherwise = "it is not shown");
   void ChangePtNo();
   void ChangeSFileNo();
   void ShowZoom();
@@ -164,6 +170,10 @@ class TmainForm {
 
   FormHost* host_;
   bool endRequested_ = false;
+  // Why the last load or drawing failed, as the lines on standard error give
+  // it; the file PictureData came from.
+  std::string problem_;
+  std::string pictureFile_;
   bool inPreviewStep_ = false;
 
   // Controls.

@@ -134,14 +134,39 @@ void WarnAboutFileOnce(const std::string& path, const std::string& what) {
 
 void ForgetFileWarnings() { SaidFileWarnings().clear(); }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+int OpenRegularFile(const std::string& path, int flags, std::string* why, int mode) {
+  const int fd = open(ResolvePath(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  if (fd < 0) {
+    if (why) *why = std::strerror(errno);
+    return -1;
+  }
+  struct stat st;
+  const bool measured = fstat(fd, &st) == 0;
+  if (!measured || !S_ISREG(st.st_mode)) {
+    // A folder opens for reading; it is named as the system names it when
+    // an open for writing meets one.
+    if (why) {
+      *why = !measured ? std::strerror(errno)
+                       : S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    }
+    close(fd);
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes,
+                   std::string* why) {
   out.clear();
-  // O_NONBLOCK so a FIFO in the data folder cannot hang the open.
-  int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = OpenRegularFile(path, O_RDONLY, why);
   if (fd < 0) return false;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<uint64_t>(st.st_size) > maxBytes) {
+  const bool measured = fstat(fd, &st) == 0;
+  if (!measured || static_cast<uint64_t>(st.st_size) > maxBytes) {
+    if (why) {
+      *why = measured ? "larger than " + std::to_string(maxBytes) + " bytes" : std::strerror(errno);
+    }
     close(fd);
     return false;
   }
@@ -150,7 +175,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
   while (got < out.size()) {
     ssize_t n = read(fd, out.data() + got, out.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the file shrank meanwhile: keep what is there
+    if (n < 0) {
+      if (why) *why = std::strerror(errno);
+      close(fd);
+      out.clear();
+      return false;
+    }
+    if (n == 0) break;  // the file shrank meanwhile: keep what is there
     got += static_cast<size_t>(n);
   }
   bool ok = true;
@@ -163,11 +194,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
       ssize_t n = read(fd, chunk, sizeof chunk);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
+        if (why) *why = std::strerror(errno);
         ok = false;
         break;
       }
       if (n == 0) break;
       if (out.size() + static_cast<size_t>(n) > maxBytes) {
+        if (why) *why = "larger than " + std::to_string(maxBytes) + " bytes";
         ok = false;
         break;
       }
@@ -327,7 +360,9 @@ bool SyncReplacement(int fd, const std::string& target) {
 
 bool PutReplacementInPlace(const std::string& tmp, const std::string& target) {
   if (rename(tmp.c_str(), target.c_str()) != 0) {
+    const int error = errno;  // the rename's reason, for the caller
     unlink(tmp.c_str());
+    errno = error;
     return false;
   }
   size_t slash = target.find_last_of('/');
@@ -340,28 +375,34 @@ bool PutReplacementInPlace(const std::string& tmp, const std::string& target) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size) {
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size,
+                     std::string* why) {
+  const auto fail = [why](int error) {
+    if (why) *why = std::strerror(error);
+    return false;
+  };
   const std::string target = ResolvePath(path);
-  if (target.empty()) return false;
+  if (target.empty()) return fail(ENOENT);
   std::string tmp;
   int fd = CreateTemporaryBeside(target, &tmp);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(errno);
 
-  bool ok = true;
+  int error = 0;
   size_t done = 0;
-  while (ok && done < size) {
+  while (error == 0 && done < size) {
     ssize_t n = write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
+    if (n < 0) error = errno;
+    else if (n == 0) error = EIO;
     else done += static_cast<size_t>(n);
   }
   // Put in place before the close: until then the lock keeps the sweep of
   // another start off the temporary.
-  ok = ok && SyncReplacement(fd, target);
-  if (!ok) unlink(tmp.c_str());
-  ok = ok && PutReplacementInPlace(tmp, target);
+  if (error == 0 && !SyncReplacement(fd, target)) error = errno;
+  if (error != 0) unlink(tmp.c_str());
+  if (error == 0 && !PutReplacementInPlace(tmp, target)) error = errno;
   close(fd);  // the data is already durable: nothing left to fail
-  return ok;
+  return error == 0 || fail(error);
 }
 
 bool MakeDirectories(const std::string& path) {

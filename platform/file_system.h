@@ -31,15 +31,24 @@ void ForgetFileWarnings();
 // True when `path` cannot be reached because of a folder on the way to it (no
 // search permission, a looping link): every file in that folder fails alike.
 bool FolderOfPathIsUnreachable(const std::string& path);
-// Reads the whole regular file; false when it cannot be opened or read.
-// `maxBytes` guards against absurd files.
+// Opens `path` (resolved) with `flags` when it is a regular file; O_NONBLOCK
+// keeps a FIFO from hanging the open. Otherwise -1, and `why` says why in
+// the words every line uses: the system's reason ("Permission denied",
+// "Is a directory" for a folder), or "not a regular file".
+int OpenRegularFile(const std::string& path, int flags, std::string* why, int mode = 0666);
+inline constexpr size_t kLargestFileRead = size_t{256} << 20;
+// Reads the whole regular file; false when it cannot be opened or read, and
+// `why` (when given) says why, as OpenRegularFile does. `maxBytes` guards
+// against absurd files.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
-                   size_t maxBytes = size_t{256} << 20);
+                   size_t maxBytes = kLargestFileRead, std::string* why = nullptr);
 // Writes `size` bytes to a temporary file beside `path`, flushes it and
 // renames it over `path` (keeping an existing file's real name and mode, with
 // read and write for its owner added).
-// On failure the temporary is removed and the old file stays as it was.
-bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size);
+// On failure the temporary is removed, the old file stays as it was, and
+// `why` (when given) gets the system's reason.
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t size,
+                     std::string* why = nullptr);
 
 
 // Creates the folder and any missing parents; true when it exists after.

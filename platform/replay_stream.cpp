@@ -17,25 +17,15 @@ constexpr const char* kReadFailedCaption = "確認";
 constexpr const char* kWriteFailedText = "リプレイファイルの書き込みに失敗しました。";
 constexpr const char* kWriteFailedCaption = "ReplaySave ERROR";
 
-// Opens a regular file only; O_NONBLOCK keeps a FIFO from hanging the open.
-// When it opens nothing, `why` says why.
+// Opens a regular file only (OpenRegularFile); when it opens nothing, `why`
+// says why.
 std::FILE* OpenRegular(const char* path, int oflags, const char* mode, std::string* why) {
   if (!path) {
     *why = "no file named";
     return nullptr;
   }
-  int fd = open(ResolvePath(path).c_str(), oflags | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) {
-    *why = std::strerror(errno);
-    return nullptr;
-  }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *why = "not a regular file";
-    close(fd);
-    return nullptr;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const int fd = OpenRegularFile(path, oflags, why);
+  if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, mode);
   if (!f) {
     *why = std::strerror(errno);

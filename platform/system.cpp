@@ -1,8 +1,13 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,6 +26,62 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 int textureWidth = 0;
 int textureHeight = 0;
+
+// SIGINT and SIGTERM: the handler only marks them and wakes whoever waits on
+// the pipe (a message box's watch); the loop does the rest, as for any close.
+std::atomic<bool> closeSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+int signalPipe[2] = {-1, -1};
+bool signalsCaught = false;
+struct sigaction previousInt;
+struct sigaction previousTerm;
+
+void OnCloseSignal(int) {
+  const int saved = errno;
+  closeSignalled = true;
+  const char byte = 1;
+  if (signalPipe[1] >= 0 && write(signalPipe[1], &byte, 1) < 0) {
+    // A full pipe already wakes its reader.
+  }
+  errno = saved;
+}
+
+void CatchCloseSignals() {
+  closeSignalled = false;
+  if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) signalPipe[0] = signalPipe[1] = -1;
+  struct sigaction action = {};
+  action.sa_handler = OnCloseSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+  signalsCaught = true;
+}
+
+void ReleaseCloseSignals() {
+  if (!signalsCaught) return;
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+  for (int& fd : signalPipe) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  signalsCaught = false;
+}
+
+// The display variables that name a display, as `"name" named in VAR`,
+// joined; empty when neither names one.
+std::string NamedDisplays() {
+  std::string named;
+  int count = 0;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    named += std::string(count++ ? " and \"" : "\"") + value + "\" named in " + variable;
+  }
+  if (count == 0) return named;
+  return (count == 1 ? "the display " : "the displays ") + named;
+}
 
 // Drivers that run without showing anything. SDL falls back to "offscreen"
 // when it finds no display; "dummy" and "evdev" are only taken when named.
@@ -58,14 +119,22 @@ SDL_Window* WindowHandle() { return window; }
 bool Start(bool wantHeadless) {
   headless = wantHeadless;
   if (headless) return true;
+  // The signals are ours (CatchCloseSignals): SDL's handler would only queue
+  // a quit that nothing reads while a message box waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return FailStart("cannot be opened (" + SdlReason() + ")");
   }
   videoStarted = true;
+  CatchCloseSignals();
   // With no display SDL still starts, on a driver no one sees: the game
-  // would run unseen until killed. A driver asked for by name runs.
+  // would run unseen until killed. A driver asked for by name runs. SDL
+  // keeps no reason for the drivers it passed over, so a display named in
+  // the environment is said to be out of reach.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!DriverNamed() && ShowsNothing(driver)) {
+    const std::string named = NamedDisplays();
+    if (!named.empty()) return FailStart(named + " cannot be reached");
     return FailStart(std::string("no display to show it on (SDL chose its \"") +
                      (driver ? driver : "") + "\" video driver, which shows nothing)");
   }
@@ -97,6 +166,7 @@ void Stop() {
   textureWidth = textureHeight = 0;
   if (videoStarted) SDL_Quit();
   videoStarted = false;
+  ReleaseCloseSignals();
 }
 
 bool Headless() { return headless; }
@@ -111,14 +181,16 @@ bool HeadlessRequestedByEnvironment() {
 void RequestClose() { closeRequested = true; }
 bool CloseRequested() { return closeRequested; }
 void ClearCloseRequest() { closeRequested = false; }
+bool CloseSignalled() { return closeSignalled; }
+int CloseSignalFd() { return signalPipe[0]; }
 
 bool PumpEvents() {
   if (!videoStarted) return false;
+  if (closeSignalled) RequestClose();
   bool any = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     any = true;
-    // SDL turns SIGINT and SIGTERM into SDL_QUIT as well.
     if (e.type == SDL_QUIT) RequestClose();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
   }

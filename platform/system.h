@@ -12,7 +12,9 @@ namespace platform {
 // code runs on scripted input and the virtual clock. Returns false, after a
 // `window: warning: ...` line on stderr, when the window cannot be created or
 // nothing would show it: SDL fell back to a driver that shows nothing
-// ("offscreen") where none was named in SDL_VIDEODRIVER.
+// ("offscreen") where none was named in SDL_VIDEODRIVER (the line names the
+// display of DISPLAY or WAYLAND_DISPLAY that could not be reached).
+// With a window, SIGINT and SIGTERM become a close request.
 bool Start(bool headless);
 void Stop();
 bool Headless();
@@ -24,6 +26,12 @@ bool HeadlessRequestedByEnvironment();
 void RequestClose();
 bool CloseRequested();
 void ClearCloseRequest();
+// True once SIGINT or SIGTERM came while the platform ran with a window; the
+// next PumpEvents turns it into a close request. Any thread may ask.
+bool CloseSignalled();
+// Readable after such a signal (a byte a signal; whoever waits drains it),
+// -1 without a window.
+int CloseSignalFd();
 
 // Handles waiting window events (quit becomes a close request). Returns true
 // when an event was waiting.

@@ -54,13 +54,14 @@ void CharacterSelectScene::ScanReplaySlots() {
         // has no label).
         slotIds[p][e][0] = slotIds[p][e][1] = -1;
         slotPresent[p][e] = 1;
+        const std::string why = "cannot be read (" + replay.OpenFailure() + "); ";
         if (FolderOfPathIsUnreachable(path)) {
           // The folder itself: one line for all its slots.
           WarnAboutFileOnce(path.substr(0, path.find_last_of("\\/")),
-                            "cannot be read; every replay slot shows as taken, without "
-                            "labels, and none can be played or recorded");
+                            why + "every replay slot shows as taken, without labels, and none "
+                                  "can be played or recorded");
         } else {
-          WarnAboutFileOnce(path, "cannot be read; its slot shows as taken, without labels");
+          WarnAboutFileOnce(path, why + "its slot shows as taken, without labels");
         }
       } else {
         slotPresent[p][e] = 0;

@@ -221,16 +221,108 @@ TEST(EditorPaletteEdit, CharacterChangeKeepsPoseNumberAndView) {
   EXPECT_EQ(e.form.Entry(5).packed, PaletteFileColour(5).packed);
   EXPECT_TRUE(e.host.messages.empty());
 
-  // A character whose files are missing ends the program, naming the file.
+  // A character whose files are missing ends the program, naming the file
+  // and why.
   testing::internal::CaptureStderr();
   e.form.SelectCharacter(11);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "QUENLA/QUENLA.DAT: warning: its colours cannot be read; the editor ends\n");
+            "QUENLA/QUENLA.DAT: warning: its colours cannot be read (No such file or directory); "
+            "the editor ends\n");
   EXPECT_TRUE(e.form.EndRequested());
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text,
             "パレットファイルが読み出せません。\nこのツールは、vdrと同じフォルダ内から起動させてくださ"
             "い。");
+}
+
+// A character change whose picture file stands there but cannot be read ends
+// the program after its box; the line says why.
+TEST(EditorPaletteEdit, CharacterChangeToFilesThatCannotBeRead) {
+  struct Case {
+    const char* name;
+    bool locked;          // the picture file made mode 000, else a folder
+    bool paletteFile;     // HUVET/HUVET1.pal holds the colours
+    const char* box;
+    const char* said;
+  };
+  const char* const kNoPalette =
+      "パレットファイルが読み出せません。\nこのツールは、vdrと同じフォルダ内から起動させてください"
+      "。";
+  const char* const kNotFound = "画像ファイルが見つかりませんでした。";
+  const Case cases[] = {
+      {"mode 000, no palette file", true, false, kNoPalette,
+       "HUVET/HUVET.DAT: warning: its colours cannot be read (Permission denied); the editor "
+       "ends\n"},
+      {"mode 000, a palette file", true, true, kNotFound,
+       "HUVET/HUVET.DAT: warning: cannot be read (Permission denied); the editor ends\n"},
+      {"a folder, a palette file", false, true, kNotFound,
+       "HUVET/HUVET.DAT: warning: cannot be read (Is a directory); the editor ends\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedEditor e;
+    ASSERT_TRUE(e.started);
+    PermissionsApply permissions;
+    if (c.locked && !permissions.Active()) {
+      GTEST_SKIP() << "file permissions cannot be made to apply";
+    }
+    if (c.locked) {
+      WriteCharacter(1);
+      std::filesystem::permissions("HUVET/HUVET.DAT", std::filesystem::perms::none);
+    } else {
+      std::filesystem::create_directories("HUVET/HUVET.DAT");
+    }
+    if (c.paletteFile) WriteBytes("HUVET/HUVET1.pal", PaletteFileBytes());
+    testing::internal::CaptureStderr();
+    e.form.SelectCharacter(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_TRUE(e.form.EndRequested());
+    ASSERT_EQ(e.host.messages.size(), 1u);
+    EXPECT_EQ(e.host.messages[0].text, c.box);
+  }
+}
+
+// The loads that do not end the program: their box names no file, the line
+// beside it does, and why; the colours stay.
+TEST(EditorPaletteEdit, ReloadsThatFailSayWhy) {
+  StartedEditor e;
+  ASSERT_TRUE(e.started);
+  // Default palette 6 lies past the end of a picture file of 500 bytes.
+  Bytes dat = ReadBytes("FRENDAL/FRENDAL.DAT");
+  const Bytes whole = dat;
+  dat.resize(500);
+  WriteBytes("FRENDAL/FRENDAL.DAT", dat);
+  e.host.answers = {false};
+  e.form.SelectPaletteNumber(5);
+  testing::internal::CaptureStderr();
+  e.form.Button_loadDefClick();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "FRENDAL/FRENDAL.DAT: warning: cut short (500 bytes): of the 40 colours from byte 601, "
+            "none are in it; 0-39 keep the colours they had (black before any were loaded)\n"
+            "FRENDAL/FRENDAL.DAT: warning: a picture cannot be drawn (the file holds 500 bytes, too "
+            "few for the picture at byte 721); it is not shown\n");
+  EXPECT_EQ(e.form.Entry(3).packed, FileColour(3).packed);
+
+  // No palette source at all: the palette number change keeps the colours.
+  std::filesystem::remove("FRENDAL/FRENDAL.DAT");
+  e.host.messages.clear();
+  testing::internal::CaptureStderr();
+  e.form.SelectPaletteNumber(1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "FRENDAL/FRENDAL.DAT: warning: its colours cannot be read (No such file or directory); "
+            "the colours stay as they were\n"
+            "FRENDAL/FRENDAL.DAT: warning: cannot be read (No such file or directory); no picture "
+            "is shown until it can be read\n");
+  EXPECT_EQ(e.host.messages.size(), 2u);
+  EXPECT_FALSE(e.form.EndRequested());
+  EXPECT_EQ(e.form.Entry(3).packed, FileColour(3).packed);
+  testing::internal::CaptureStderr();
+  e.form.Button_loadDefClick();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "FRENDAL/FRENDAL.DAT: warning: the default colours of palette number 2 cannot be read "
+            "(No such file or directory); the colours stay as they were\n");
+  EXPECT_EQ(e.host.messages.back().text, "標準パレットの読み出しに失敗しました。");
+  WriteBytes("FRENDAL/FRENDAL.DAT", whole);
 }
 
 TEST(EditorPaletteEdit, PaletteNumberChangeRereadsOnYes) {

@@ -137,9 +137,10 @@ TEST(EditorPaletteFile, FailedWriteKeepsTheOldFile) {
 
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text, kWriteFailed);
-  // The box names no file; the line beside it does.
-  EXPECT_EQ(said, std::string("FRENDAL/FRENDAL1.pal: warning: not saved (") + kWriteFailed +
-                      "); nothing on disk was changed\n");
+  // The box names no file; the line beside it does, and why.
+  EXPECT_EQ(said, std::string("FRENDAL/FRENDAL1.pal: warning: cannot be written (File too large): "
+                              "not saved (") +
+                      kWriteFailed + "); nothing on disk was changed\n");
   EXPECT_EQ(ReadBytes("FRENDAL/FRENDAL1.pal"), old);
   // No temporary left behind.
   EXPECT_EQ(FolderNames("FRENDAL"), (std::vector<std::string>{"FRENDAL.DAT", "FRENDAL1.pal"}));
@@ -150,8 +151,9 @@ TEST(EditorPaletteFile, FailedWriteKeepsTheOldFile) {
   testing::internal::CaptureStderr();
   e.form.Button_saveClick();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            std::string("FRENDAL/FRENDAL1.pal: warning: not saved (") + kCreateFailed +
-                "); nothing on disk was changed\n");
+            std::string("FRENDAL/FRENDAL1.pal: warning: cannot be created (its folder FRENDAL: No "
+                        "such file or directory): not saved (") +
+                kCreateFailed + "); nothing on disk was changed\n");
   ASSERT_EQ(e.host.messages.size(), 1u);
   EXPECT_EQ(e.host.messages[0].text, kCreateFailed);
   EXPECT_FALSE(std::filesystem::exists("FRENDAL"));
@@ -164,11 +166,12 @@ TEST(EditorPaletteFile, FileThatCannotBeCreated) {
     const char* name;
     const char* locked;  // made read-only, or nullptr
     bool folderInPlace;  // the palette file's name is taken by a folder
+    const char* why;     // as the line gives it
   };
   const Case cases[] = {
-      {"folder_takes_no_new_files", "FRENDAL", false},
-      {"old_file_is_read_only", "FRENDAL/FRENDAL1.pal", false},
-      {"a_folder_has_the_name", nullptr, true},
+      {"folder_takes_no_new_files", "FRENDAL", false, "its folder FRENDAL: Permission denied"},
+      {"old_file_is_read_only", "FRENDAL/FRENDAL1.pal", false, "Permission denied"},
+      {"a_folder_has_the_name", nullptr, true, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,7 +190,11 @@ TEST(EditorPaletteFile, FileThatCannotBeCreated) {
     const std::vector<std::string> before = FolderNames("FRENDAL");
     if (c.locked) chmod(c.locked, 0555);
     e.host.messages.clear();
+    testing::internal::CaptureStderr();
     e.form.Button_saveClick();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("FRENDAL/FRENDAL1.pal: warning: cannot be created (") + c.why +
+                  "): not saved (" + kCreateFailed + "); nothing on disk was changed\n");
     if (c.locked) chmod(c.locked, 0755);
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(e.host.messages[0].text, kCreateFailed);

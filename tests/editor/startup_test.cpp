@@ -26,16 +26,34 @@ const char* const kBadSize =
 struct StartCase {
   const char* name;
   std::function<void()> setUp;
-  std::vector<std::string> messages;  // empty: starts silently
+  std::vector<std::string> messages;  // empty: starts without a box
   std::string said = {};              // on standard error, after the boxes
+  // What a start shows; by default palette 0 of the picture file.
+  std::function<void(const pigmora::TmainForm&)> check = [](const pigmora::TmainForm& form) {
+    EXPECT_EQ(form.Entry(7).packed, FileColour(7).packed);
+  };
 };
 
-const char* const kSystemUnread = "SYSTEM/object.dat: warning: cannot be read; the editor ends\n";
-const char* const kColoursUnread =
-    "FRENDAL/FRENDAL.DAT: warning: its colours cannot be read; the editor ends\n";
-const char* const kPictureUnread = "FRENDAL/FRENDAL.DAT: warning: cannot be read; the editor ends\n";
-const char* const kStillUndrawn =
-    "FRENDAL/FRENDAL.DAT: warning: its still picture cannot be drawn; the editor ends\n";
+// Every line names the file and why, as the game's lines do.
+std::string SystemUnread(const std::string& why) {
+  return "SYSTEM/object.dat: warning: cannot be read (" + why + "); the editor ends\n";
+}
+const std::string kColoursUnread =
+    "FRENDAL/FRENDAL.DAT: warning: its colours cannot be read (No such file or directory); the "
+    "editor ends\n";
+std::string PictureUnread(const std::string& why) {
+  return "FRENDAL/FRENDAL.DAT: warning: cannot be read (" + why + "); the editor ends\n";
+}
+std::string StillUndrawn(const std::string& why) {
+  return "FRENDAL/FRENDAL.DAT: warning: its still picture cannot be drawn (" + why +
+         "); the editor ends\n";
+}
+std::string PaletteFileUnread(const std::string& why) {
+  return "FRENDAL/FRENDAL1.pal: warning: cannot be read (" + why +
+         "); the editor falls back on the default colours of palette number 1\n";
+}
+const char* const kOutsideTheView =
+    "pixels, outside the 1 x 1 to 640 x 768 (307200 in all) that the editor takes";
 
 void Everything() {
   WriteCharacter(0);
@@ -44,14 +62,22 @@ void Everything() {
 
 std::vector<StartCase> Cases() {
   return {
-      {"no_system_file", [] { WriteCharacter(0); }, {kNoSystem}, kSystemUnread},
+      {"no_system_file", [] { WriteCharacter(0); }, {kNoSystem},
+       SystemUnread("No such file or directory")},
       {"empty_system_file",
        [] {
          WriteCharacter(0);
          WriteSystemFile(0);
        },
        {kNoSystem},
-       kSystemUnread},
+       SystemUnread("is empty")},
+      {"system_file_is_a_folder",
+       [] {
+         WriteCharacter(0);
+         std::filesystem::create_directories("SYSTEM/object.dat");
+       },
+       {kNoSystem},
+       SystemUnread("Is a directory")},
       {"no_palette_sources", [] { WriteSystemFile(); }, {kNoPalette}, kColoursUnread},
       {"palette_file_but_no_picture_file",
        [] {
@@ -59,7 +85,7 @@ std::vector<StartCase> Cases() {
          WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
        },
        {kNoPicture},
-       kPictureUnread},
+       PictureUnread("No such file or directory")},
       {"picture_file_ends_before_pose_1",
        [] {
          WriteSystemFile();
@@ -67,7 +93,7 @@ std::vector<StartCase> Cases() {
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
        {kBadSize, "725 (0, 0)"},
-       kStillUndrawn},
+       StillUndrawn("the file holds 721 bytes, too few for the picture at byte 721")},
       {"pose_1_too_wide",
        [] {
          WriteSystemFile();
@@ -76,7 +102,7 @@ std::vector<StartCase> Cases() {
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
        {kBadSize, "725 (700, 90)"},
-       kStillUndrawn},
+       StillUndrawn(std::string("the picture at byte 721 gives 700 x 90 ") + kOutsideTheView)},
       {"pose_1_beyond_the_index_map",  // passes 640 x 768, but not 640 x 480
        [] {
          WriteSystemFile();
@@ -85,7 +111,7 @@ std::vector<StartCase> Cases() {
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
        {kBadSize, "725 (640, 481)"},
-       kStillUndrawn},
+       StillUndrawn(std::string("the picture at byte 721 gives 640 x 481 ") + kOutsideTheView)},
       {"pose_1_stream_cut_short",
        [] {
          WriteSystemFile();
@@ -94,14 +120,59 @@ std::vector<StartCase> Cases() {
          WriteBytes("FRENDAL/FRENDAL.DAT", file.Build());
        },
        {kBadSize, "725 (8, 6)"},
-       kStillUndrawn},
+       StillUndrawn("the picture at byte 721 (8 x 6 pixels) runs past the file's end at byte "
+                    "728")},
       {"all_present", Everything, {}},
+      // The files below are used as far as they go, as before; each is named.
       {"empty_palette_file_counts_as_missing",
        [] {
          Everything();
          WriteBytes("FRENDAL/FRENDAL1.pal", {});
        },
-       {}},
+       {},
+       PaletteFileUnread("is empty")},
+      {"palette_file_is_a_folder",
+       [] {
+         Everything();
+         std::filesystem::create_directory("FRENDAL/FRENDAL1.pal");
+       },
+       {},
+       PaletteFileUnread("Is a directory")},
+      {"palette_file_cut_to_50_bytes",
+       [] {
+         Everything();
+         Bytes pal = PaletteFileBytes();
+         pal.resize(50);
+         WriteBytes("FRENDAL/FRENDAL1.pal", pal);
+       },
+       {},
+       "FRENDAL/FRENDAL1.pal: warning: cut short (50 bytes): of the 40 colours from byte 1, only "
+       "0-15 are in it; 16-39 keep the colours they had (black before any were loaded)\n",
+       [](const pigmora::TmainForm& form) {
+         EXPECT_EQ(form.Entry(15).packed, PaletteFileColour(15).packed);
+         EXPECT_EQ(form.Entry(16).packed, 0u);
+       }},
+      {"system_file_cut_to_10_bytes",
+       [] {
+         WriteCharacter(0);
+         WriteSystemFile(10);
+       },
+       {},
+       "SYSTEM/object.dat: warning: cut short (10 bytes): of the 88 system colours 40-127, only "
+       "40-42 are in it; 43-127 show as black\n",
+       [](const pigmora::TmainForm& form) {
+         EXPECT_EQ(form.Entry(42).packed, SystemColour(2).packed);
+         EXPECT_EQ(form.Entry(43).packed, 0u);
+       }},
+      {"system_file_holds_no_whole_colour",
+       [] {
+         WriteCharacter(0);
+         WriteSystemFile(3);
+       },
+       {},
+       "SYSTEM/object.dat: warning: cut short (3 bytes): of the 88 system colours 40-127, none "
+       "are in it; 40-127 show as black\n",
+       [](const pigmora::TmainForm& form) { EXPECT_EQ(form.Entry(40).packed, 0u); }},
   };
 }
 
@@ -121,9 +192,7 @@ void ExpectStart(const StartCase& c) {
     EXPECT_EQ(m.caption, "Valdrune パレットエディタ");
   }
   EXPECT_EQ(texts, c.messages);
-  if (c.messages.empty()) {  // default palette 0 of the picture file
-    EXPECT_EQ(form.Entry(7).packed, FileColour(7).packed);
-  }
+  if (c.messages.empty()) c.check(form);
 }
 
 TEST(EditorStartup, MessagesOfEachMissingOrBadFile) {
@@ -131,8 +200,8 @@ TEST(EditorStartup, MessagesOfEachMissingOrBadFile) {
 }
 
 // A file that exists but cannot be opened counts as missing: a palette file
-// falls back to the default colours silently, the other files say they could
-// not be found or opened (not that a read failed).
+// falls back to the default colours without a box, the other files say they
+// could not be found or opened (not that a read failed); the lines say why.
 TEST(EditorStartup, FilesThatCannotBeOpened) {
   PermissionsApply permissions;
   if (!permissions.Active()) GTEST_SKIP() << "file permissions cannot be made to apply";
@@ -144,13 +213,15 @@ TEST(EditorStartup, FilesThatCannotBeOpened) {
          WriteBytes("FRENDAL/FRENDAL1.pal", PaletteFileBytes());
          locked("FRENDAL/FRENDAL1.pal");
        },
-       {}},
+       {},
+       PaletteFileUnread("Permission denied")},
       {"palette_file_is_a_fifo",
        [] {
          Everything();
          mkfifo("FRENDAL/FRENDAL1.pal", 0644);
        },
-       {}},
+       {},
+       PaletteFileUnread("not a regular file")},
       {"picture_file_without_read_permission",
        [&] {
          Everything();
@@ -158,14 +229,14 @@ TEST(EditorStartup, FilesThatCannotBeOpened) {
          locked("FRENDAL/FRENDAL.DAT");
        },
        {kNoPicture},
-       kPictureUnread},
+       PictureUnread("Permission denied")},
       {"system_file_without_read_permission",
        [&] {
          Everything();
          locked("SYSTEM/object.dat");
        },
        {kNoSystem},
-       kSystemUnread},
+       SystemUnread("Permission denied")},
   };
   for (const StartCase& c : cases) ExpectStart(c);
 }
@@ -264,7 +335,15 @@ TEST(EditorStartup, ShortFilesUseOnlyTheirBytes) {
   WriteBytes("frendal/Frendal1.PAL", pal);
   FakeHost host;
   pigmora::TmainForm form(&host);
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(form.Start());
+  // Each is named as it is on disk.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "frendal/Frendal1.PAL: warning: cut short (62 bytes): of the 40 colours from byte 1, "
+            "only 0-19 are in it; 20-39 keep the colours they had (black before any were "
+            "loaded)\n"
+            "SYSTEM/object.dat: warning: cut short (33 bytes): of the 88 system colours 40-127, "
+            "only 40-49 are in it; 50-127 show as black\n");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(form.Entry(19).packed, PaletteFileColour(19).packed);
   EXPECT_EQ(form.Entry(20).packed, 0u);

@@ -1,6 +1,8 @@
 // The game binary run as a launcher runs it: the process status says whether
 // it ended as asked or could not start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,6 +117,20 @@ TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
       {"a display that is not there",
        {{"DISPLAY", ":77"}, noDisplay[1], {"SDL_VIDEODRIVER", nullptr}},
        false,
+       "window: warning: the display \":77\" named in DISPLAY cannot be reached; the game ends"},
+      {"a Wayland display that is not there",
+       {noDisplay[0], {"WAYLAND_DISPLAY", "vdr-none-0"}, {"SDL_VIDEODRIVER", nullptr}},
+       false,
+       "window: warning: the display \"vdr-none-0\" named in WAYLAND_DISPLAY cannot be reached; "
+       "the game ends"},
+      {"neither display there",
+       {{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "vdr-none-0"}, {"SDL_VIDEODRIVER", nullptr}},
+       false,
+       "window: warning: the displays \":77\" named in DISPLAY and \"vdr-none-0\" named in "
+       "WAYLAND_DISPLAY cannot be reached; the game ends"},
+      {"an empty DISPLAY names none",
+       {{"DISPLAY", ""}, noDisplay[1], {"SDL_VIDEODRIVER", nullptr}},
+       false,
        "window: warning: no display to show it on (SDL chose its \"offscreen\" video driver, "
        "which shows nothing); the game ends"},
       {"x11 named, its display not there",
@@ -179,6 +195,112 @@ TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
       // The failing sound device said so and the game ran on.
       EXPECT_NE(said.find("sound device: warning: cannot be opened"), std::string::npos) << said;
     }
+  }
+}
+
+// An X server of this test's own (Xvfb), on a free display number; ended
+// with the object.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, 0);
+      dup2(null, 1);
+      dup2(null, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+             "800x600x24", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    // It writes its number once it takes connections.
+    std::string number;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < end) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      if (c >= '0' && c <= '9') number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~PrivateXServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  PrivateXServer(const PrivateXServer&) = delete;
+  PrivateXServer& operator=(const PrivateXServer&) = delete;
+  // ":N", or empty when it did not start.
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// The processes `pid` started and has not waited for.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  for (pid_t child; in >> child;) children.push_back(child);
+  return children;
+}
+
+// SIGTERM or SIGINT while a message box waits (here the sound box, which a
+// sound driver that is not there brings up at the start) ends the game at
+// once as a quit, status 0, without the box being answered. The box runs in
+// a process of the game's own (SDL's X11 box does); that it is up shows as
+// the game's child process.
+TEST_F(ExitStatusTest, CloseSignalsEndTheGameWhileABoxWaits) {
+  PrivateXServer server;
+  ASSERT_FALSE(server.Name().empty()) << "Xvfb did not start (is it installed?)";
+  const struct {
+    const char* name;
+    int signal;
+  } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+  const fs::path err = dir_.Path() / "err.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The GL libraries of the X11 renderer leak at exit, as the offscreen
+    // driver's do.
+    const pid_t pid = StartGame(Data(),
+                                {{"VDR_HEADLESS", nullptr},
+                                 {"DISPLAY", server.Name().c_str()},
+                                 {"WAYLAND_DISPLAY", nullptr},
+                                 {"SDL_VIDEODRIVER", nullptr},
+                                 {"SDL_AUDIODRIVER", "vdr-none"},
+                                 {"LSAN_OPTIONS", "detect_leaks=0"}},
+                                err);
+    ASSERT_GT(pid, 0);
+    std::vector<pid_t> box;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
+    while ((box = ChildrenOf(pid)).empty() && Clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(box.size(), 1u) << "no box came up";
+    // Long enough for the box to wait for its answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Clock::time_point sent = Clock::now();
+    kill(pid, c.signal);
+    const int status = WaitForGame(pid, std::chrono::seconds(20));
+    ASSERT_NE(status, -1) << "the game waited for the box to be answered";
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(10));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The box went with it, and the game said what the box said.
+    EXPECT_NE(kill(box[0], 0), 0);
+    std::ifstream in(err);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(said.find("sound device: warning: cannot be opened"), std::string::npos) << said;
+    EXPECT_TRUE(LinesStartingWith(said, "window: ").empty()) << said;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "tests/scenes/select_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/permissions.h"
 
 namespace {
 
@@ -225,15 +226,22 @@ TEST_F(ReplayMenuTest, DamagedSlotsNeitherCrashNorPlay) {
 // A slot whose file is there but cannot be read may hold a replay: it shows
 // as taken (without labels), recording over it asks first, playing it is
 // refused with the loading scene's message. The scan leaves it as it is.
+// The scan's line and the refusal's both say why it cannot be read.
 TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
   const std::string slot = SlotFile(0, 0);
   struct Case {
     const char* name;
     void (*make)(const std::string& path);
     fs::file_type type;
-    const char* reason;  // why it cannot be read, as the refusal says
+    const char* reason;  // why it cannot be read, as the lines say
   };
   const Case cases[] = {
+      {"mode 000",
+       [](const std::string& p) {
+         std::ofstream(p) << "replay";
+         fs::permissions(p, fs::perms::none);
+       },
+       fs::file_type::regular, "Permission denied"},
       {"folder", [](const std::string& p) { fs::create_directory(p); }, fs::file_type::directory,
        "Is a directory"},
       {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
@@ -242,8 +250,15 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
        [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); },
        fs::file_type::symlink, "Too many levels of symbolic links"},
   };
+  int checked = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Root would read a file of mode 000.
+    PermissionsApply permissions;
+    if (!permissions.Active()) {
+      std::printf("skipped %s: file permissions cannot be made to apply\n", c.name);
+      continue;
+    }
     fs::remove_all(slot);
     c.make(slot);
     testing::internal::CaptureStderr();
@@ -265,9 +280,12 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     EXPECT_EQ(Current(), static_cast<uint8_t>(SceneId::CharacterSelect));
     EXPECT_EQ(MessageLog().size(), 1u);
     Run(1);
-    // Both the slot and the refusal name the file.
+    // Both the slot and the refusal name the file, and why.
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read"), std::string::npos) << said;
+    EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read (" + std::string(c.reason) +
+                        "); its slot shows as taken, without labels\n"),
+              std::string::npos)
+        << said;
     EXPECT_NE(said.find("replay/data1-1.rep: warning: cannot be read (" + std::string(c.reason) +
                         "): refused (リプレイファイルの読み込みに失敗しました。); the game goes "
                         "back to the replay menu\n"),
@@ -283,28 +301,56 @@ TEST_F(ReplayMenuTest, SlotThatCannotBeReadShowsTakenAndAsks) {
     EXPECT_EQ(Game().replayMode, 0);
     EXPECT_EQ(fs::symlink_status(slot).type(), c.type);
     program_.reset();
+    ++checked;
   }
+  EXPECT_GE(checked, 3);
 }
 
 // A replay folder that cannot be entered makes every slot unreadable alike:
-// all show as taken, and the folder is named in one line, not one a slot.
+// all show as taken, and the folder is named in one line, not one a slot,
+// that says why.
 TEST_F(ReplayMenuTest, FolderThatCannotBeReadIsNamedOnce) {
-  fs::remove_all(dir_ / "replay");
-  fs::create_directory_symlink("replay", dir_ / "replay");
-  testing::internal::CaptureStderr();
-  Start(GameMode::Replay);
-  Run(1);
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said,
-            "replay: warning: cannot be read; every replay slot shows as taken, without labels, "
-            "and none can be played or recorded\n");
-  CharacterSelectScene& s = Select();
-  for (int p = 0; p < 9; ++p) {
-    for (int e = 0; e < 9; ++e) {
-      EXPECT_EQ(s.slotPresent[p][e], 1) << p << "-" << e;
-      EXPECT_FALSE(HasReplayLabel(s.slotIds[p][e][0]));
+  struct Case {
+    const char* name;
+    bool looping;  // a link to itself, else a folder of mode 000
+    const char* reason;
+  };
+  const Case cases[] = {{"looping link", true, "Too many levels of symbolic links"},
+                        {"mode 000", false, "Permission denied"}};
+  int checked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PermissionsApply permissions;
+    if (!c.looping && !permissions.Active()) {
+      std::printf("skipped %s: file permissions cannot be made to apply\n", c.name);
+      continue;
     }
+    fs::remove_all(dir_ / "replay");
+    if (c.looping) {
+      fs::create_directory_symlink("replay", dir_ / "replay");
+    } else {
+      fs::create_directory(dir_ / "replay");
+      fs::permissions(dir_ / "replay", fs::perms::none);
+    }
+    testing::internal::CaptureStderr();
+    Start(GameMode::Replay);
+    Run(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "replay: warning: cannot be read (" + std::string(c.reason) +
+                        "); every replay slot shows as taken, without labels, and none can be "
+                        "played or recorded\n");
+    CharacterSelectScene& s = Select();
+    for (int p = 0; p < 9; ++p) {
+      for (int e = 0; e < 9; ++e) {
+        EXPECT_EQ(s.slotPresent[p][e], 1) << p << "-" << e;
+        EXPECT_FALSE(HasReplayLabel(s.slotIds[p][e][0]));
+      }
+    }
+    program_.reset();
+    if (!c.looping) fs::permissions(dir_ / "replay", fs::perms::owner_all);
+    ++checked;
   }
+  EXPECT_GE(checked, 1);
 }
 
 // The menu with two present slots, one of them opened for the overwrite
