@@ -284,6 +284,9 @@ void QuenlaCharacter::FinaleMove(MoveTick& t) {
     o->StopMotion();
     o->ResetMoveState();
     o->moveNumber = M::KnockdownLand;
+    // Held down on the ground: a finale that a hit's data started finds the
+    // opponent wherever it is, and knocked down in the air it would hang.
+    o->y = 0;
     y = 0;
     if (last) {
       DealDamage(1400, 960);

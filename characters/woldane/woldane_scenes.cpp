@@ -123,6 +123,28 @@ void CaptureSceneSetUp(CommonFighter& f, SceneLink& scene) {
   opp->y = -17.0;
 }
 
+// The drop decides each pass of the scene and finishes it; the two keep
+// their own frame timings, so on data shaped apart the drop may run out
+// ahead of the scene.
+bool DropLeft(const CommonFighter& f) {
+  for (int i = 0; i < kObjectSlots; ++i) {
+    if (f.objectActive[i] && f.objects[i].moveNumber == WO::CaptureDrop) return true;
+  }
+  return false;
+}
+
+// A pass or a wait for the drop's outcome with no drop left would wait for
+// good: the scene closes as a finished one, and the opponent is let go.
+void CloseWithoutDrop(CommonFighter& f, SceneLink& scene) {
+  scene.state = CaptureState::Finished;
+  f.ReleaseHold();
+}
+
+bool WaitsForDrop(const CommonFighter& f, const SceneLink& scene) {
+  return (scene.state == CaptureState::Scene || scene.state == CaptureState::Heavy) &&
+         !DropLeft(f);
+}
+
 void CaptureSceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene) {
   const uint16_t m = f.moveNumber;
   if (m == WM::CaptureScene3 && f.game != nullptr) f.game->DimStage(15);
@@ -146,6 +168,8 @@ void CaptureSceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene) {
   }
   const Stepped s = fs::StepFresh(f, t, fs::kAlways);
   if (s == Stepped::Same) return;
+  const int waitEnd = m == WM::CaptureScene1 ? 17 : 23;
+  if (f.frame == waitEnd && WaitsForDrop(f, scene)) CloseWithoutDrop(f, scene);
   const bool waiting = scene.state == CaptureState::Scene ||
                        scene.state == CaptureState::Heavy || f.moveVar1 > 0;
   if (m == WM::CaptureScene1) {
@@ -166,9 +190,13 @@ void CaptureSceneMove(CommonFighter& f, MoveTick& t, SceneLink& scene) {
     }
     const bool lastPass = f.moveVar0 == (m == WM::CaptureScene2 ? 1 : 2);
     if (f.frame == 30) {  // only the advance from 29 starts the next pass
-      f.frame = 2;
-      scene.state = CaptureState::Scene;
-      ++f.moveVar0;
+      if (DropLeft(f)) {
+        f.frame = 2;
+        scene.state = CaptureState::Scene;
+        ++f.moveVar0;
+      } else {
+        CloseWithoutDrop(f, scene);  // in the closing frame
+      }
     }
     if (f.frame == 27 && lastPass) f.frame = 30;
     if (f.frame == 23 && scene.state == CaptureState::Finished) f.frame = 30;
@@ -562,7 +590,8 @@ void CaptureDropObject(CommonFighter& f, int slot, MoveTick& t, SceneLink& scene
   if (o.frame == 17 || o.frame == 20 || o.frame == 23) {
     const uint16_t timer = static_cast<uint16_t>(o.frameTimer);
     if (timer == fs::DurationMinus(t, 15)) o.drawMode = DrawMode::Average;
-    if (timer == t.duration) {
+    // At its end: a frame of no duration ends on its first tick too.
+    if (timer >= t.duration) {
       f.RemoveObject(static_cast<int16_t>(slot));
       scene.state = CaptureState::Finished;
     }

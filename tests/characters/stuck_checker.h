@@ -47,6 +47,10 @@ struct Sample {
 class StuckChecker {
  public:
   explicit StuckChecker(std::string row) : row_(std::move(row)) {}
+  // On data whose frames last `stretch` times as long, the limits that
+  // measure how long a frame, a move or a flight lasts are as many times
+  // longer; the others stay.
+  StuckChecker(std::string row, int stretch) : row_(std::move(row)), stretch_(stretch) {}
 
   // A new run (a match or the script): its ticks count from 1.
   void Begin(std::string run) {
@@ -117,7 +121,7 @@ class StuckChecker {
     w.hanging = still ? w.hanging + 1 : 0;
     w.vy = f.vy;
     w.ay = f.ay;
-    if (w.hanging > kHangingTicks) {
+    if (w.hanging > kHangingTicks * stretch_) {
       Report(p, w, Hanging, "hangs in the air, nothing brings it down");
     }
 
@@ -132,8 +136,8 @@ class StuckChecker {
     // jump for 1,400).
     ++w.inMove;
     w.airborne = airborne ? w.airborne + 1 : 0;
-    if (w.airborne > kAirborneTicks) Report(p, w, Airborne, "airborne for good");
-    if (!IdlePose(f.moveNumber) && w.inMove > kOneMoveTicks) {
+    if (w.airborne > kAirborneTicks * stretch_) Report(p, w, Airborne, "airborne for good");
+    if (!IdlePose(f.moveNumber) && w.inMove > kOneMoveTicks * stretch_) {
       Report(p, w, OneMove, "in one move for good");
     }
     // inMove is 1 on the first tick of a move.
@@ -142,7 +146,9 @@ class StuckChecker {
     w.frame = f.frame;
     w.x = f.x;
     w.y = f.y;
-    if (w.unchanged > kUnchangedTicks) Report(p, w, Unchanged, "move, frame and place frozen");
+    if (w.unchanged > kUnchangedTicks * stretch_) {
+      Report(p, w, Unchanged, "move, frame and place frozen");
+    }
     w.knockedOut = f.life <= 0 && !Down(f.moveNumber) && w.knockedOut >= 0 ? w.knockedOut + 1
                    : f.life > 0                                           ? 0
                                                                           : -1;
@@ -173,6 +179,7 @@ class StuckChecker {
   }
 
   std::string row_;
+  int stretch_ = 1;
   std::string run_;
   uint64_t tick_ = 0, total_ = 0;
   Watch watch_[2];
