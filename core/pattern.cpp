@@ -132,7 +132,30 @@ struct Walk {
   int32_t zeroRepeats = 0;
   int32_t firstZeroRepeat = -1;
   std::vector<EntryHeader> headers;
+  // A trial: whether it fell in step with the plain reading, from that one's
+  // first header out of place on (met a header of it), and the places of
+  // that header in both.
+  bool met = false;
+  int32_t metPlace = 0;
+  int32_t metPlainPlace = 0;
 };
+
+// The plain reading from one of its headers on, walked alongside a trial:
+// live while the entry at `at` is whole.
+struct PlainCursor {
+  bool live = false;
+  size_t at = 0;
+  int32_t place = 0;
+};
+
+PlainCursor CursorAt(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
+                     int32_t place) {
+  PlainCursor c{false, at, place};
+  const size_t size = bytes.size();
+  c.live = place < declared && at <= size && size - at >= kEntryHeaderSize &&
+           size - at - kEntryHeaderSize >= static_cast<size_t>(bytes[at + 12]) * kPatternFrameSize;
+  return c;
+}
 
 constexpr int kNoFix = -1;
 
@@ -150,12 +173,23 @@ constexpr int kNoFix = -1;
 // the file as far they tell for the trial.
 Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at, int32_t place,
                  std::bitset<kMoveTableSize> given, int32_t fixed, int fixedFrames,
-                 bool stopAtWrong) {
+                 bool stopAtWrong, PlainCursor plain = {}) {
   Walk walk;
   walk.entries = place;
   const size_t size = bytes.size();
   int32_t runStart = -1;  // the first of the headers not plain just before this one
   for (int32_t i = place; i < declared; ++i) {
+    while (plain.live && plain.at < at) {
+      plain = CursorAt(bytes, declared,
+                       plain.at + kEntryHeaderSize +
+                           static_cast<size_t>(bytes[plain.at + 12]) * kPatternFrameSize,
+                       plain.place + 1);
+    }
+    if (plain.live && plain.at == at && !walk.met) {
+      walk.met = true;
+      walk.metPlace = i;
+      walk.metPlainPlace = plain.place;
+    }
     if (size - at < kEntryHeaderSize) {
       walk.end = at == size ? WalkEnd::AtEnd : WalkEnd::Cut;
       return walk;
@@ -178,7 +212,9 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
     h.plain = inTable && !repeat && wellFormed;
     // In a trial, a header of four zero words is not taken for one: it is
     // what the unused boxes of a frame read as, an empty entry for free.
-    if (stopAtWrong && zero) h.plain = false;
+    // The entry on trial is the exception: the plain reading read its header
+    // in step, and a count written one under a single frame leaves it so.
+    if (stopAtWrong && zero && i != fixed) h.plain = false;
     if (inTable) given.set(static_cast<size_t>(h.index));
     if (!h.plain) {
       const bool inRun = runStart >= 0;
@@ -217,6 +253,9 @@ Walk WalkEntries(const std::vector<uint8_t>& bytes, int32_t declared, size_t at,
 // looked for, and by how many frames its count may be off.
 constexpr int32_t kLookBack = 10;
 constexpr int kMostOff = 3;
+// How many plain headers past the plain reading's first header out of place
+// a trial that a later fault stops must read to show that reading out of step.
+constexpr int32_t kReachPast = 4;
 
 // How much a repeat or a number outside the table, in a header otherwise
 // well formed, tells against the plain reading: a class file's numbers name
@@ -258,12 +297,20 @@ struct EntryLayout {
 // whose plain reading just ends early, as a cut or overcounted file does.
 // One whose plain reading reads as far as such a trial, with nothing
 // against it but a few repeats or outside numbers, is read as it stands
-// too: frame bytes can look like a header by chance.
+// too: frame bytes can look like a header by chance. So is one that the
+// plain reading reads whole against a trial that does not, or one whose
+// plain reading ends with the file, with nothing no writer writes, against
+// a trial that reads fewer entries. A cut entry is read with fewer frames
+// only where it is not the file's last and the entries after it then read
+// in step to the end.
 //
 // With no such trial, a plain reading that meets a header no writer writes
 // is out of step from the run of headers out of place, one after the
 // other, in which that header stands, or from four zero words repeating 0
-// before it.
+// before it. One not read whole is out of step from the entry after a
+// trial that reads kReachPast plain headers past its first header out of
+// place before a later fault (a second miscount) stops it, if that is
+// earlier: a repeat out of frame bytes replaces nothing read before it.
 EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool classFile) {
   EntryLayout layout;
   layout.declared = declared;
@@ -292,6 +339,24 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
     if (a.off != b.off) return a.off < b.off;
     return a.place < b.place;
   };
+  // A plain reading that reads the file whole stands against every trial
+  // that does not; one with no header that no writer writes stands against
+  // every trial that ends with fewer entries than it read.
+  const bool plainExact = plain.end == WalkEnd::Exact;
+  const bool plainEnds = plainExact || plain.end == WalkEnd::AtEnd;
+  const int weakWeight = classFile ? kWeakWeightClass : kWeakWeightAnimation;
+  // Of the trials that a header out of place or past the end stops: the one
+  // that reads furthest, when it reads kReachPast plain headers or more past
+  // the plain reading's first header out of place, and, where it falls in
+  // step with the plain reading, no fewer entries up to there than that
+  // (one that does read fewer took frame bytes for a header that spans
+  // entries the plain reading read).
+  bool reaches = false;
+  Trial reach{};
+  const PlainCursor cursor =
+      plain.notPlain > 0
+          ? CursorAt(bytes, declared, plain.headers.back().at, plain.headers.back().place)
+          : PlainCursor{};
   for (int32_t e = std::max<int32_t>(0, first - kLookBack); e <= last; ++e) {
     std::bitset<kMoveTableSize> given;
     for (int32_t k = 0; k < e; ++k) {
@@ -303,15 +368,28 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
       for (int sign : {-1, 1}) {
         const int frames = h.frames + sign * off;
         if (frames < 0 || frames > UINT8_MAX) continue;
-        // An entry whose frames run past the end with fewer frames read is
-        // a file cut in its last entry: read as it stands.
-        if (plain.end == WalkEnd::Cut && e == first && plain.notPlain == 0 && frames < h.frames) {
+        // The file's last entry running past the end with fewer frames read
+        // is a file cut in it: read as it stands. An earlier one is not:
+        // read with fewer, the entries after it must still read in step.
+        if (plain.end == WalkEnd::Cut && e == first && plain.notPlain == 0 && frames < h.frames &&
+            e == declared - 1) {
           continue;
         }
-        const Walk trial = WalkEntries(bytes, declared, h.at, e, given, e, frames, true);
+        const Walk trial = WalkEntries(bytes, declared, h.at, e, given, e, frames, true, cursor);
         const bool exact = trial.end == WalkEnd::Exact;
-        if (!exact && !(trial.end == WalkEnd::AtEnd && plain.notPlain > 0)) continue;
         const Trial t{exact, trial.entries, off, e, frames};
+        if (trial.end == WalkEnd::Wrong || trial.end == WalkEnd::Cut) {
+          const bool readsOn = trial.entries >= first + kReachPast &&
+                               (!trial.met || trial.metPlace >= trial.metPlainPlace);
+          if (plain.notPlain > 0 && readsOn && (!reaches || better(t, reach))) {
+            reach = t;
+            reaches = true;
+          }
+          continue;
+        }
+        if (!exact && !(trial.end == WalkEnd::AtEnd && plain.notPlain > 0)) continue;
+        if (plainExact && !exact) continue;
+        if (plainEnds && plain.firstStrong < 0 && trial.entries < plain.entries) continue;
         if (!found || better(t, best)) best = t;
         found = true;
       }
@@ -322,8 +400,7 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
     // Against a plain reading that ends as well as the trial, headers that
     // are only repeats or outside numbers, and few, are weak evidence. Where
     // both end alike nothing tells them apart.
-    const int weight = plain.weak * (classFile ? kWeakWeightClass : kWeakWeightAnimation);
-    const bool plainExact = plain.end == WalkEnd::Exact;
+    const int weight = plain.weak * weakWeight;
     const bool endsAsWell = plainExact || (plain.end == WalkEnd::AtEnd && !best.exact);
     if (plain.firstStrong < 0 && plain.zeroRepeats == 0 && endsAsWell && weight <= kWeakEvidence) {
       if (plainExact == best.exact) {
@@ -344,6 +421,14 @@ EntryLayout FindLayout(const std::vector<uint8_t>& bytes, int32_t declared, bool
     layout.outOfStep = plain.firstZeroRepeat >= 0
                            ? std::min(plain.strongRunStart, plain.firstZeroRepeat)
                            : plain.strongRunStart;
+  }
+  // An entry read with its count off that reads on in step where the plain
+  // reading met a header out of place, though a later fault stops it, shows
+  // the plain reading out of step from the entry after it: even where the
+  // plain reading's headers are only repeats and outside numbers, and ends.
+  if (reaches && !plainExact) {
+    layout.outOfStep = layout.outOfStep == kNoFix ? reach.place + 1
+                                                  : std::min(layout.outOfStep, reach.place + 1);
   }
   return layout;
 }

@@ -205,9 +205,11 @@ struct PatternFileNotes {
 // it. Any other file, its entries in any order, repeated or numbered outside
 // the table, is read as it stands; so is one that reads whole both ways with
 // only a repeat or an outside number against the plain reading (`notes`
-// names the entry that may be miscounted). A file that reads out of step
-// with no such mend keeps the entries read before: later entries replace
-// none of them.
+// names the entry that may be miscounted), and one that the plain reading
+// reads whole, or to its end with only those against it, where a count
+// corrected reads fewer entries. A file that reads out of step with no such
+// mend (two counts written off, say) keeps the entries read before: later
+// entries replace none of them.
 //
 // Returns the number of entries stored (0 when the file cannot be opened);
 // `notes`, when given, gets what was wrong.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -12,6 +14,7 @@
 #include "core/pattern.h"
 #include "platform/file_system.h"
 #include "tests/support/reshape_patterns.h"
+#include "tests/support/sample_folder.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_data/sample_data.h"
 
@@ -423,6 +426,51 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
   ASSERT_EQ(wideLevelWant.Load("wide-level.pat"), kMoveTableSize);
   ASSERT_EQ(wideCancelWant.Load("wide-cancel.pat"), kMoveTableSize);
 
+  // A file the plain reading reads whole with two repeats, whose frame bytes
+  // read as a header by chance: entry 100's second frame starts with the
+  // words 200, 0, 0, 2, so read with one frame it is followed by an entry for
+  // move 200 of two frames, which takes the 16 empty entries 1, 1, 2, 2,
+  // 3-14 and ends where 50 begins: 3 entries of the 18.
+  std::vector<PatternEntryData> twoRepeats = {Entry(100, 2)};
+  twoRepeats[0].frames[1].duration = 200;
+  twoRepeats[0].frames[1].sprite = 0;
+  twoRepeats[0].frames[1].width = 0;
+  twoRepeats[0].frames[1].height = 2;
+  for (int m : {1, 1, 2, 2}) twoRepeats.push_back(Entry(m, 0));
+  for (int m = 3; m <= 14; ++m) twoRepeats.push_back(Entry(m, 0));
+  twoRepeats.push_back(Entry(50, 1));
+  ASSERT_EQ(twoRepeats.size(), 18u);
+  const Bytes twoRepeatsFile = sample_data::PatternFile(twoRepeats);
+  std::vector<PatternEntryData> twoRepeatsOnce = twoRepeats;
+  twoRepeatsOnce.erase(twoRepeatsOnce.begin() + 3);
+  twoRepeatsOnce.erase(twoRepeatsOnce.begin() + 1);
+  Write("two-repeats-once.pat", sample_data::PatternFile(twoRepeatsOnce));
+  Tables twoRepeatsWant;
+  ASSERT_EQ(twoRepeatsWant.Load("two-repeats-once.pat"), 16);
+
+  // The same with a level word past 16 bits in entry 5 (no writer writes
+  // it): read whole, it still stands against the trial, out of step from 5.
+  std::vector<PatternEntryData> twoRepeatsWide = twoRepeats;
+  twoRepeatsWide[7].level = 0x10000;
+  const Bytes twoRepeatsWideFile = sample_data::PatternFile(twoRepeatsWide);
+
+  // pembrall with two copies numbered outside the table and its last entry
+  // cut. Read with 2 frames, its stand is followed by frame bytes that read
+  // as an entry for move 3 of 96 frames, which ends on the header of 15:
+  // from there that trial reads in step to the cut, as the plain reading
+  // does, and tells nothing of its step.
+  std::vector<PatternFileEntry> pembrall =
+      EntriesOf(sample_data::PatternFile(sample_data::CharacterPattern("pembrall")));
+  ASSERT_EQ(pembrall.size(), static_cast<size_t>(kMoveTableSize));
+  std::vector<PatternFileEntry> twoOutside = pembrall;
+  twoOutside.insert(twoOutside.begin() + 13, pembrall[303]);
+  twoOutside[13].index = -2093;
+  twoOutside.insert(twoOutside.begin() + 1, pembrall[308]);
+  twoOutside[1].index = 4604;
+  Write("pembrall-503.pat", Joined({pembrall.begin(), pembrall.begin() + 503}));
+  Tables pembrallWant;
+  ASSERT_EQ(pembrallWant.Load("pembrall-503.pat"), 503);
+
   struct Case {
     const char* name;
     Bytes bytes;
@@ -481,6 +529,15 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
         "with 2 the file reads in step as well; nothing tells the two readings apart, so it is "
         "read as it stands"},
        &byChanceWant},
+      {"read whole with two repeats, against a trial that reads 3 entries", twoRepeatsFile, {},
+       {""}, &twoRepeatsWant},
+      {"the same, count raised", Joined(EntriesOf(twoRepeatsFile), 2), {},
+       {"cut short: 18 of its 20 entries read"}, &twoRepeatsWant},
+      {"the same, read whole with a level word past 16 bits", twoRepeatsWideFile, {},
+       {"read out of step from the file's entry 7 on"}, &twoRepeatsWant},
+      {"pembrall, two outside numbers and the last entry cut", CutBy(Joined(twoOutside), 1121), {},
+       {"cut short: 505 of its 507 entries read", "2 entries numbered outside 0-504 skipped"},
+       &pembrallWant},
       {"120 one under, a header out of frame bytes with a count word past 255",
        Joined(Miscounted(wideCount, 120, -1)), {}, {miscount + "120 "}, &wideCountWant},
       {"120 one under, a header out of frame bytes with a level word past 16 bits",
@@ -510,10 +567,12 @@ TEST_F(PatternTest, ReadableFilesReadAsTheyStandAndMiscountsReadInStep) {
         EXPECT_NE(said.find(part), std::string::npos) << said;
       }
     }
-    if (std::none_of(c.said.begin(), c.said.end(), [](const std::string& part) {
-          return part.find("miscounted") != std::string::npos;
-        })) {
-      EXPECT_EQ(said.find("miscounted"), std::string::npos) << said;
+    for (const char* unsaid : {"miscounted", "out of step"}) {
+      if (std::none_of(c.said.begin(), c.said.end(), [unsaid](const std::string& part) {
+            return part.find(unsaid) != std::string::npos;
+          })) {
+        EXPECT_EQ(said.find(unsaid), std::string::npos) << said;
+      }
     }
   }
 }
@@ -533,6 +592,11 @@ TEST_F(PatternTest, AnimationFilesReadAMiscountInStep) {
   std::vector<sample_data::PatternEntryData> effects;
   for (int t = 0; t < 100; ++t) effects.push_back(Entry(t, 2 + t % 7, t));
   std::vector<sample_data::PatternEntryData> stage = {Entry(0, 29), Entry(1, 5)};
+  // Two entries of one frame, their levels 0 (as the sample stage 12 has
+  // them): written over, the first runs past the end; written one under,
+  // its header is four zero words, as a frame's unused boxes read.
+  std::vector<sample_data::PatternEntryData> twoFrames = {Entry(0, 1), Entry(1, 1, 1)};
+  for (sample_data::PatternEntryData& e : twoFrames) e.level = e.cancelLevel = 0;
   // Read with 28 frames, entry 0's last frame (29 units, 30 high) would be
   // the header of an entry of 30 frames ending with the file.
   std::vector<sample_data::PatternEntryData> stageByChance = {Entry(0, 29), Entry(0, 29, 29)};
@@ -540,6 +604,7 @@ TEST_F(PatternTest, AnimationFilesReadAMiscountInStep) {
   const Case cases[] = {
       {"effect", effects, 10, 1},  {"effect", effects, 0, -1},  {"effect", effects, 98, 2},
       {"effect", effects, 99, -1}, {"stage", stage, 0, 1},      {"stage", stage, 1, -2},
+      {"stage", twoFrames, 0, 2},  {"stage", twoFrames, 0, 3},  {"stage", twoFrames, 0, -1},
       {"stage", stageByChance, 0, 0,
        "may be miscounted: the file's entry 0 gives 29 frames, but read with 28 the file reads "
        "in step as well; nothing tells the two readings apart, so it is read as it stands"},
@@ -732,38 +797,51 @@ TEST_F(PatternTest, FrameBytesLikeHeadersBehindARepeatOrAnOutsideNumberChangeNot
 // Two entries miscounted, which no one entry read otherwise reads in step:
 // the reading keeps every entry it read before it ran out of step, and the
 // warning says from which entry on. A class file's later entries replace
-// none of them; an effect or stage file reads the rest as it stands.
+// none of them; an effect or stage file reads the rest as it stands. Out of
+// step from 47, korrin's reading takes frame bytes for headers that are only
+// repeats (four zero words for 0, then 3 and 18 with 96 and 92 frames) and
+// ends between entries; only the entry after the first, read with one frame
+// less, reading on in step to the second shows it.
 TEST_F(PatternTest, AReadingOutOfStepKeepsWhatItReadBefore) {
   const Bytes intact = sample_data::PatternFile(sample_data::CharacterPattern("korrin"));
   Write("intact.pat", intact);
   Tables want;
   ASSERT_EQ(want.Load("intact.pat"), kMoveTableSize);
-  Write("two.pat", Joined(Miscounted(Miscounted(EntriesOf(intact), 163, 1), 348, -2)));
-  Tables t;
-  PatternFileNotes notes;
-  LoadPatternFile("two.pat", t.sequences.get(), t.patterns.get(), &notes);
-  for (int m = 0; m < 163; ++m) ExpectEntryAsIn(t, want, m);
-  // The entry one over takes the next header and most of a frame as its last.
-  ASSERT_EQ(t.sequences[163].frameCount, want.sequences[163].frameCount + 1);
-  EXPECT_EQ(t.sequences[163].frames[0].sprite, want.sequences[163].frames[0].sprite);
-  // Every later move is as intact (the reading fell back in step) or empty.
-  int backInStep = 0;
-  for (int m = 164; m < kMoveTableSize; ++m) {
-    if (t.sequences[m].frameCount == 0) continue;
-    ExpectEntryAsIn(t, want, m);
-    ++backInStep;
+  struct Case {
+    int first, firstOff, second, secondOff;
+  };
+  for (const Case& c : {Case{163, 1, 348, -2}, Case{46, 1, 59, -2}}) {
+    SCOPED_TRACE(::testing::Message() << c.first << " " << c.firstOff << ", " << c.second << " "
+                                      << c.secondOff);
+    Write("two.pat", Joined(Miscounted(Miscounted(EntriesOf(intact), c.first, c.firstOff),
+                                       c.second, c.secondOff)));
+    Tables t;
+    PatternFileNotes notes;
+    LoadPatternFile("two.pat", t.sequences.get(), t.patterns.get(), &notes);
+    for (int m = 0; m < c.first; ++m) ExpectEntryAsIn(t, want, m);
+    // The entry one over takes the next header and most of a frame as its last.
+    ASSERT_EQ(t.sequences[c.first].frameCount, want.sequences[c.first].frameCount + 1);
+    EXPECT_EQ(t.sequences[c.first].frames[0].sprite, want.sequences[c.first].frames[0].sprite);
+    // Every later move is as intact (the reading fell back in step) or empty.
+    int backInStep = 0;
+    for (int m = c.first + 1; m < kMoveTableSize; ++m) {
+      if (t.sequences[m].frameCount == 0) continue;
+      ExpectEntryAsIn(t, want, m);
+      ++backInStep;
+    }
+    EXPECT_GT(backInStep, 0);
+    EXPECT_EQ(t.sequences[504].frameCount, want.sequences[504].frameCount);
+    const std::string said = PatternFileWarning("korrin\\korrin.pat", notes);
+    EXPECT_EQ(said.rfind("korrin/korrin.pat: warning: read out of step from the file's entry " +
+                             std::to_string(c.first + 1) +
+                             " on (a frame count at or before it is written wrong): the entries "
+                             "before it stand; of the later ones only entries for moves not read "
+                             "before it are taken, and they may show frame bytes (",
+                         0),
+              0u)
+        << said;
+    EXPECT_NE(said.find("cut short: "), std::string::npos) << said;
   }
-  EXPECT_GT(backInStep, 0);
-  EXPECT_EQ(t.sequences[504].frameCount, want.sequences[504].frameCount);
-  const std::string said = PatternFileWarning("korrin\\korrin.pat", notes);
-  EXPECT_EQ(said.rfind("korrin/korrin.pat: warning: read out of step from the file's entry 164 on "
-                       "(a frame count at or before it is written wrong): the entries before it "
-                       "stand; of the later ones only entries for moves not read before it are "
-                       "taken, and they may show frame bytes (",
-                       0),
-            0u)
-      << said;
-  EXPECT_NE(said.find("cut short: "), std::string::npos) << said;
 
   std::vector<PatternEntryData> effects;
   for (int e = 0; e < 100; ++e) effects.push_back(Entry(e, 2 + e % 7, e));
@@ -786,6 +864,200 @@ TEST_F(PatternTest, AReadingOutOfStepKeepsWhatItReadBefore) {
                              0),
             0u)
       << effectSaid;
+}
+
+// A pattern file's reading entry by entry: a class file's moves 0-504, an
+// effect or stage file's entries in file order; each a digest of every
+// field read.
+std::vector<uint64_t> ReadingOf(const std::string& path, bool classFile, PatternFileNotes* notes) {
+  std::vector<uint64_t> reading;
+  uint64_t h = 0;
+  auto mix = [&h](int64_t v) {
+    h ^= static_cast<uint64_t>(v);
+    h *= 1099511628211ull;
+    h ^= h >> 29;
+  };
+  auto sprite = [&mix](const SpriteFrame& f) {
+    for (int64_t v : {f.duration + 0, f.sprite + 0, f.anchorX + 0, f.anchorY + 0, f.width + 0,
+                      f.height + 0}) {
+      mix(v);
+    }
+  };
+  auto box = [&mix](const HitBox& b) {
+    for (int64_t v : {b.left, b.top, b.right, b.bottom}) mix(v);
+  };
+  if (classFile) {
+    Tables t;
+    LoadPatternFile(path.c_str(), t.sequences.get(), t.patterns.get(), notes);
+    for (int m = 0; m < kMoveTableSize; ++m) {
+      h = 1469598103934665603ull;
+      const SequenceEntry& s = t.sequences[m];
+      const PatternEntry& p = t.patterns[m];
+      mix(s.frameCount);
+      mix(p.frameCount);
+      if (s.frameCount > 0) {
+        mix(p.level);
+        mix(p.cancelLevel);
+      }
+      for (int j = 0; j < s.frameCount; ++j) sprite(s.frames[j]);
+      for (int j = 0; j < p.frameCount; ++j) {
+        const FrameRecord& r = p.frames[j];
+        for (const HitBox& b : r.hurtBoxes) box(b);
+        for (const HitBox& b : r.attackBoxes) box(b);
+        box(r.bodyBox);
+        for (int64_t v : {r.damage + 0, r.chipDamage + 0, r.attackFlags + 0, r.airHitMove + 0,
+                          r.groundHitMove + 0, r.frameFlags + 0, r.recoveryDelay + 0,
+                          r.meterGainHit + 0, r.meterGainGuard + 0, r.hitEffect + 0,
+                          r.hitSound + 0, r.attackerHitstop + 0, r.defenderHitstop + 0}) {
+          mix(v);
+        }
+        for (float v : {r.prorationRate, r.hitVx, r.hitVy}) mix(static_cast<int64_t>(v * 1000));
+      }
+      reading.push_back(h);
+    }
+  } else {
+    int32_t count = 0;
+    std::unique_ptr<SequenceEntry[]> table(LoadAnimationPatternFile(path.c_str(), &count, notes));
+    for (int32_t i = 0; i < count; ++i) {
+      h = 1469598103934665603ull;
+      mix(table[i].frameCount);
+      for (int j = 0; j < table[i].frameCount; ++j) sprite(table[i].frames[j]);
+      reading.push_back(h);
+    }
+  }
+  return reading;
+}
+
+// Single miscounts (-3..+3) on entries of every sample pattern file, and
+// files with two: no entry read before the (first) miscount changes. A
+// single one reads as the intact file, named miscounted at that entry; or,
+// at the file's last entry written over, as a file cut in it; or as it
+// stands, named maybe miscounted, where nothing tells the two readings
+// apart. Two miscounts at most 4 entries apart are only counted. Every entry of the effect and stage files, every 50th of a class
+// file; 30 two-miscount files of each (VDR_PATTERN_SWEEP=full: every entry,
+// 400 two-miscount files each, and the figures).
+TEST_F(PatternTest, MiscountsInTheSampleFilesKeepEveryEntryReadBeforeThem) {
+  namespace fs = std::filesystem;
+  const char* sweep = std::getenv("VDR_PATTERN_SWEEP");
+  const bool full = sweep != nullptr && std::string(sweep) == "full";
+  const int classStride = full ? 1 : 50;
+  const int doubles = full ? 400 : 30;
+  std::string error;
+  ASSERT_TRUE(test_data::WriteSampleData((dir.Path() / "data").string(), &error)) << error;
+  struct SampleFile {
+    std::string name;
+    bool classFile;
+    std::vector<PatternFileEntry> entries;
+    std::vector<uint64_t> intact;
+  };
+  std::vector<SampleFile> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir.Path() / "data")) {
+    if (e.path().extension() != ".pat") continue;
+    SampleFile f;
+    f.name = fs::relative(e.path(), dir.Path() / "data").generic_string();
+    f.classFile = f.name.rfind("system/", 0) != 0;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(e.path().string(), bytes));
+    f.entries = EntriesOf(bytes);
+    PatternFileNotes notes;
+    f.intact = ReadingOf(e.path().string(), f.classFile, &notes);
+    ASSERT_EQ(PatternFileWarning("f.pat", notes), "") << f.name;
+    files.push_back(std::move(f));
+  }
+  std::sort(files.begin(), files.end(),
+            [](const SampleFile& a, const SampleFile& b) { return a.name < b.name; });
+  ASSERT_EQ(files.size(), 24u);
+  // Entries before place `p` as in the intact file.
+  auto keptBefore = [](const SampleFile& f, const std::vector<uint64_t>& got, int p) {
+    for (int k = 0; k < p; ++k) {
+      const int m = f.classFile ? f.entries[static_cast<size_t>(k)].index : k;
+      if (m >= static_cast<int>(got.size()) || got[static_cast<size_t>(m)] != f.intact[static_cast<size_t>(m)]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  auto entryNamed = [](const SampleFile& f, int p) {
+    return "the file's entry " + std::to_string(p) + (f.classFile ? ")" : "") + " gives";
+  };
+  // Written plainly: an atomic write's flush would cost most of the time.
+  auto write = [](const Bytes& bytes) {
+    std::FILE* out = std::fopen("m.pat", "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    ASSERT_EQ(std::fclose(out), 0);
+  };
+  int mended = 0, cut = 0, unsure = 0, cases = 0;
+  int doubleCases = 0, doubleOutOfStep = 0, doubleMended = 0, doubleOther = 0, closeSpoiled = 0;
+  for (const SampleFile& f : files) {
+    SCOPED_TRACE(f.name);
+    const int n = static_cast<int>(f.entries.size());
+    const int stride = f.classFile ? classStride : 1;
+    for (int p = static_cast<int>(cases % static_cast<unsigned>(stride)); p < n; p += stride) {
+      for (int off = -3; off <= 3; ++off) {
+        if (off == 0 || static_cast<int>(f.entries[static_cast<size_t>(p)].FrameCount()) + off < 0) {
+          continue;
+        }
+        write(Joined(Miscounted(f.entries, p, off)));
+        PatternFileNotes notes;
+        const std::vector<uint64_t> got = ReadingOf("m.pat", f.classFile, &notes);
+        const std::string said = PatternFileWarning("m.pat", notes);
+        ++cases;
+        if (said.find("warning: may be miscounted: ") != std::string::npos &&
+            said.find(entryNamed(f, p)) != std::string::npos) {
+          ++unsure;  // as it stands: a repeat out of frame bytes may replace an entry
+          continue;
+        }
+        EXPECT_TRUE(keptBefore(f, got, p)) << "entry " << p << " off " << off << ": " << said;
+        if (got == f.intact && said.find("warning: miscounted: ") != std::string::npos &&
+            said.find(entryNamed(f, p)) != std::string::npos) {
+          ++mended;
+        } else if (p == n - 1 && off > 0 && said.find("cut short: ") != std::string::npos) {
+          ++cut;
+        } else {
+          ADD_FAILURE() << "entry " << p << " off " << off << ": " << said;
+        }
+      }
+    }
+    std::mt19937 random(static_cast<uint32_t>(n) * 7919u + static_cast<uint32_t>(f.name.size()));
+    for (int k = 0; k < doubles && n > 1; ++k) {
+      int p1 = static_cast<int>(random() % static_cast<unsigned>(n));
+      int p2 = static_cast<int>(random() % static_cast<unsigned>(n - 1));
+      if (p2 >= p1) ++p2;
+      if (p1 > p2) std::swap(p1, p2);
+      const int off1 = (random() % 2 == 0 ? -1 : 1) * static_cast<int>(1 + random() % 3);
+      const int off2 = (random() % 2 == 0 ? -1 : 1) * static_cast<int>(1 + random() % 3);
+      if (static_cast<int>(f.entries[static_cast<size_t>(p1)].FrameCount()) + off1 < 0 ||
+          static_cast<int>(f.entries[static_cast<size_t>(p2)].FrameCount()) + off2 < 0) {
+        continue;
+      }
+      write(Joined(Miscounted(Miscounted(f.entries, p1, off1), p2, off2)));
+      PatternFileNotes notes;
+      const std::vector<uint64_t> got = ReadingOf("m.pat", f.classFile, &notes);
+      ++doubleCases;
+      (notes.outOfStep ? doubleOutOfStep : notes.miscounted ? doubleMended : doubleOther)++;
+      // Closer than that, no entry read with its count off reads far enough
+      // in step to show the reading out of step.
+      if (p2 - p1 <= 4) {
+        if (!keptBefore(f, got, p1)) ++closeSpoiled;
+        continue;
+      }
+      EXPECT_TRUE(keptBefore(f, got, p1))
+          << p1 << " " << off1 << ", " << p2 << " " << off2 << ": "
+          << PatternFileWarning("m.pat", notes);
+    }
+  }
+  EXPECT_GT(mended, 0);
+  EXPECT_GT(cut, 0);
+  EXPECT_GT(doubleOutOfStep, 0);
+  if (full) {
+    std::printf("single miscounts: %d, read as the intact file and named miscounted %d, cut in "
+                "the last entry %d, maybe miscounted %d\n"
+                "two miscounts: %d, out of step %d, named miscounted %d, other %d; at most 4 "
+                "entries apart with entries before them spoiled %d\n",
+                cases, mended, cut, unsure, doubleCases, doubleOutOfStep, doubleMended,
+                doubleOther, closeSpoiled);
+  }
 }
 
 // Reshaped as a modder's tools reshape them, the sample class files still

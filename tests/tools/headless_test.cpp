@@ -772,20 +772,29 @@ TEST_F(HeadlessToolTest, RepeatedAndMiscountedPatternFilesPlayAsTheIntactData) {
   struct Case {
     const char* file;
     const char* battle;  // the first id: the class whose file it is
+    const char* stage;
     int place;           // the entry changed
     int repeat;          // copies of it added, with the count raised by 2 beyond them
     int off;             // what its frame count is written off by
     const char* said;
   };
   const Case cases[] = {
-      {"pelm/pelm.pat", "1", 0, 1, 0,
+      {"pelm/pelm.pat", "1", "0", 0, 1, 0,
        "pelm/pelm.pat: warning: cut short: 506 of its 508 entries read"},
-      {"dralbe/dralbe.pat", "8", 400, 0, -1,
+      {"dralbe/dralbe.pat", "8", "0", 400, 0, -1,
        "dralbe/dralbe.pat: warning: miscounted: the entry for move 400 (the file's entry 400) "
        "gives 3 frames where 4 follow it"},
-      {"system/effect/effect.pat", "1", 10, 0, 1,
+      {"system/effect/effect.pat", "1", "0", 10, 0, 1,
        "system/effect/effect.pat: warning: miscounted: the file's entry 10 gives 9 frames where "
        "8 follow it"},
+      // Written over, stage 12's first entry runs past the end of its file;
+      // written one under, its header is four zero words.
+      {"system/bg/bg12/bg12.pat", "1", "12", 0, 0, 2,
+       "system/bg/bg12/bg12.pat: warning: miscounted: the file's entry 0 gives 3 frames where 1 "
+       "follow it"},
+      {"system/bg/bg12/bg12.pat", "1", "12", 0, 0, -1,
+       "system/bg/bg12/bg12.pat: warning: miscounted: the file's entry 0 gives 0 frames where 1 "
+       "follow it"},
   };
   const fs::path data = At("reshaped-patterns");
   fs::remove_all(data);
@@ -803,7 +812,7 @@ TEST_F(HeadlessToolTest, RepeatedAndMiscountedPatternFilesPlayAsTheIntactData) {
     const std::vector<uint8_t> changed = test_data::JoinPatternFile(
         entries, static_cast<int32_t>(entries.size()) + (c.repeat > 0 ? 2 : 0));
     ASSERT_TRUE(WriteFileAtomic(file.string(), changed.data(), changed.size()));
-    const std::vector<std::string> battle = {"--battle", c.battle, "2", "0", "--cpu", "both",
+    const std::vector<std::string> battle = {"--battle", c.battle, "2", c.stage, "--cpu", "both",
                                              "--frames", "600", "--hashes"};
     std::vector<std::string> args = {data.string()};
     args.insert(args.end(), battle.begin(), battle.end());
@@ -826,10 +835,11 @@ TEST_F(HeadlessToolTest, RepeatedAndMiscountedPatternFilesPlayAsTheIntactData) {
 
 // Two entries miscounted in korrin's file and two in the effect file, which
 // no one entry read otherwise reads in step. The game names each file as
-// read out of step from its first header out of place, and korrin plays
-// tick for tick as on a file holding only what its reading took in step:
-// moves 0-163 (163 with the header and frame bytes it took as its last
-// frame) and the moves from 423 on, where the reading falls back in step.
+// read out of step from the entry after the first, and korrin plays tick
+// for tick as on a file holding only what its reading took in step: the
+// moves up to the first (that one with the header and frame bytes it took
+// as its last frame) and the moves from where the reading falls back in
+// step (423; 95, after frame bytes read as repeats of 0, 3 and 18).
 TEST_F(HeadlessToolTest, PatternFilesReadOutOfStepPlayWhatTheyReadInStep) {
   using test_data::PatternFileEntry;
   auto entriesOf = [](const fs::path& file) {
@@ -855,43 +865,52 @@ TEST_F(HeadlessToolTest, PatternFilesReadOutOfStepPlayWhatTheyReadInStep) {
   write(outOfStep / "system/effect/effect.pat", effects);
   write(kept / "system/effect/effect.pat", effects);
   const std::vector<PatternFileEntry> korrin = entriesOf(fs::path(Data()) / "korrin/korrin.pat");
-  std::vector<PatternFileEntry> two = korrin;
-  two[163].countWord += 1;
-  two[348].countWord -= 2;
-  write(outOfStep / "korrin/korrin.pat", two);
-  std::vector<PatternFileEntry> inStep(korrin.begin(), korrin.begin() + 164);
-  PatternFileEntry& took = inStep[163];
-  took.frames.insert(took.frames.end(), korrin[164].header.begin(), korrin[164].header.end());
-  took.frames.insert(took.frames.end(), korrin[164].frames.begin(),
-                     korrin[164].frames.begin() + 224);
-  took.countWord += 1;
-  inStep.insert(inStep.end(), korrin.begin() + 423, korrin.end());
-  write(kept / "korrin/korrin.pat", inStep);
+  struct Case {
+    int first, second, backInStep;  // the first written one over, the second two under
+  };
+  for (const Case& c : {Case{163, 348, 423}, Case{46, 59, 95}}) {
+    SCOPED_TRACE(c.first);
+    std::vector<PatternFileEntry> two = korrin;
+    two[static_cast<size_t>(c.first)].countWord += 1;
+    two[static_cast<size_t>(c.second)].countWord -= 2;
+    write(outOfStep / "korrin/korrin.pat", two);
+    std::vector<PatternFileEntry> inStep(korrin.begin(), korrin.begin() + c.first + 1);
+    PatternFileEntry& took = inStep[static_cast<size_t>(c.first)];
+    const PatternFileEntry& next = korrin[static_cast<size_t>(c.first) + 1];
+    took.frames.insert(took.frames.end(), next.header.begin(), next.header.end());
+    took.frames.insert(took.frames.end(), next.frames.begin(), next.frames.begin() + 224);
+    took.countWord += 1;
+    inStep.insert(inStep.end(), korrin.begin() + c.backInStep, korrin.end());
+    write(kept / "korrin/korrin.pat", inStep);
 
-  const std::vector<std::string> battle = {"--battle", "0", "2", "0", "--cpu", "both",
-                                           "--frames", "600", "--hashes"};
-  std::vector<std::string> args = {outOfStep.string()};
-  args.insert(args.end(), battle.begin(), battle.end());
-  args.push_back(At("out-of-step.txt"));
-  const ToolRun r = Tool(args);
-  ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* said :
-       {"korrin/korrin.pat: warning: read out of step from the file's entry 164 on (a frame count "
-        "at or before it is written wrong): the entries before it stand; of the later ones only "
-        "entries for moves not read before it are taken, and they may show frame bytes (",
-        "system/effect/effect.pat: warning: read out of step from the file's entry 23 on (a "
-        "frame count at or before it is written wrong): the entries before it stand; the "
-        "animations from there on are read as they stand and may show frame bytes\n"}) {
-    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    const std::vector<std::string> battle = {"--battle", "0", "2", "0", "--cpu", "both",
+                                             "--frames", "600", "--hashes"};
+    std::vector<std::string> args = {outOfStep.string()};
+    args.insert(args.end(), battle.begin(), battle.end());
+    args.push_back(At("out-of-step.txt"));
+    const ToolRun r = Tool(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& said :
+         {"korrin/korrin.pat: warning: read out of step from the file's entry " +
+              std::to_string(c.first + 1) +
+              " on (a frame count at or before it is written wrong): the entries before it "
+              "stand; of the later ones only entries for moves not read before it are taken, and "
+              "they may show frame bytes (",
+          std::string("system/effect/effect.pat: warning: read out of step from the file's entry "
+                      "23 on (a frame count at or before it is written wrong): the entries before "
+                      "it stand; the animations from there on are read as they stand and may "
+                      "show frame bytes\n")}) {
+      EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    }
+    args[0] = kept.string();
+    args.back() = At("kept-in-step.txt");
+    const ToolRun k = Tool(args);
+    ASSERT_EQ(k.status, 0) << k.err;
+    const std::string hashes = ReadText(At("kept-in-step.txt"));
+    EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 1800);
+    EXPECT_EQ(ReadText(At("out-of-step.txt")), hashes);
+    EXPECT_EQ(LastLine(r.out), LastLine(k.out));
   }
-  args[0] = kept.string();
-  args.back() = At("kept-in-step.txt");
-  const ToolRun k = Tool(args);
-  ASSERT_EQ(k.status, 0) << k.err;
-  const std::string hashes = ReadText(At("kept-in-step.txt"));
-  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 1800);
-  EXPECT_EQ(ReadText(At("out-of-step.txt")), hashes);
-  EXPECT_EQ(LastLine(r.out), LastLine(k.out));
 }
 
 // Hit data naming a move the struck class cannot play (600, past the
