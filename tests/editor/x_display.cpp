@@ -4,7 +4,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,23 +16,6 @@ namespace pigmora_test {
 namespace {
 
 Display* Dpy(void* display) { return static_cast<Display*>(display); }
-
-// Reads the display number Xvfb writes once it accepts connections.
-std::string ReadDisplayNumber(int fd, int timeoutMs) {
-  std::string number;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (std::chrono::steady_clock::now() < end) {
-    pollfd p{fd, POLLIN, 0};
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        end - std::chrono::steady_clock::now());
-    if (poll(&p, 1, int(left.count()) + 1) <= 0) continue;
-    char c = 0;
-    if (read(fd, &c, 1) != 1) break;  // the server ended
-    if (c == '\n') return number;
-    if (c >= '0' && c <= '9') number += c;
-  }
-  return {};
-}
 
 // A window may go away between listing it and asking about it: that is no
 // reason to end the test, which Xlib's own handler would do.
@@ -86,43 +68,18 @@ int Shift(unsigned long mask) {
 
 }  // namespace
 
-XDisplay::XDisplay() {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    error_ = "no pipe";
-    return;
-  }
-  server_ = fork();
-  if (server_ == 0) {
-    close(fds[0]);
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-           "1024x768x24", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  if (server_ < 0) {
-    close(fds[0]);
-    error_ = "no fork";
-    return;
-  }
-  const std::string number = ReadDisplayNumber(fds[0], 30000);
-  close(fds[0]);
-  if (number.empty()) {
+XDisplay::XDisplay() : server_("1024x768x24") {
+  if (server_.Name().empty()) {
     error_ = "Xvfb did not start (is it installed?)";
     return;
   }
-  name_ = ":" + number;
+  const std::string& name = server_.Name();
   for (int i = 0; i < 100 && !display_; ++i) {
-    display_ = XOpenDisplay(name_.c_str());
+    display_ = XOpenDisplay(name.c_str());
     if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   if (!display_) {
-    error_ = "cannot connect to " + name_;
+    error_ = "cannot connect to " + name;
     return;
   }
   XSetErrorHandler(IgnoreError);
@@ -130,20 +87,12 @@ XDisplay::XDisplay() {
   if (!XTestQueryExtension(Dpy(display_), &event, &error, &major, &minor)) {
     XCloseDisplay(Dpy(display_));
     display_ = nullptr;
-    error_ = "no XTest on " + name_;
+    error_ = "no XTest on " + name;
   }
 }
 
 XDisplay::~XDisplay() {
   if (display_) XCloseDisplay(Dpy(display_));
-  if (server_ <= 0) return;
-  kill(server_, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(server_, nullptr, WNOHANG) == server_) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(server_, SIGKILL);
-  waitpid(server_, nullptr, 0);
 }
 
 void XDisplay::Flush() { XSync(Dpy(display_), False); }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/xvfb_server.h"
+
 namespace pigmora_test {
 
 // A top-level window in screen coordinates; id 0 when none was found.
@@ -29,7 +31,7 @@ class XDisplay {
   // Why it is not Ok.
   const std::string& Error() const { return error_; }
   // ":N", for DISPLAY.
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return server_.Name(); }
 
   // In screen coordinates.
   void MoveTo(int x, int y);
@@ -57,9 +59,8 @@ class XDisplay {
  private:
   void Flush();
 
-  pid_t server_ = -1;
+  XvfbServer server_;
   void* display_ = nullptr;  // Display*, kept out of this header for its macros
-  std::string name_;
   std::string error_;
 };
 

@@ -2,7 +2,6 @@
 // it ended as asked or could not start.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "tests/support/build_program.h"
 #include "tests/support/sample_folder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -198,54 +198,6 @@ TEST_F(ExitStatusTest, StartsEndWithTheirStatusAndSayWhyAWindowFailed) {
   }
 }
 
-// An X server of this test's own (Xvfb), on a free display number; ended
-// with the object.
-class PrivateXServer {
- public:
-  PrivateXServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, 0);
-      dup2(null, 1);
-      dup2(null, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-             "800x600x24", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // It writes its number once it takes connections.
-    std::string number;
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
-    while (Clock::now() < end) {
-      pollfd p{fds[0], POLLIN, 0};
-      if (poll(&p, 1, 100) <= 0) continue;
-      char c = 0;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      if (c >= '0' && c <= '9') number += c;
-    }
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~PrivateXServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  PrivateXServer(const PrivateXServer&) = delete;
-  PrivateXServer& operator=(const PrivateXServer&) = delete;
-  // ":N", or empty when it did not start.
-  const std::string& Name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
-
 // The processes `pid` started and has not waited for.
 std::vector<pid_t> ChildrenOf(pid_t pid) {
   std::vector<pid_t> children;
@@ -260,7 +212,7 @@ std::vector<pid_t> ChildrenOf(pid_t pid) {
 // a process of the game's own (SDL's X11 box does); that it is up shows as
 // the game's child process.
 TEST_F(ExitStatusTest, CloseSignalsEndTheGameWhileABoxWaits) {
-  PrivateXServer server;
+  XvfbServer server("800x600x24");
   ASSERT_FALSE(server.Name().empty()) << "Xvfb did not start (is it installed?)";
   const struct {
     const char* name;
