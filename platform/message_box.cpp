@@ -24,28 +24,41 @@ SDL_Window* WindowHandle();  // system.cpp
 namespace {
 
 // The processes that thread `tid` of this process started and no one has
-// waited for yet. Plain reads: the watch may run while SDL forks the box.
-std::vector<pid_t> ChildrenOf(pid_t tid) {
-  std::vector<pid_t> children;
-  const std::string path = "/proc/self/task/" + std::to_string(tid) + "/children";
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// waited for yet (the first kMax). Reads into fixed buffers: the watch must
+// not touch the allocator while SDL forks the box, whose child would find
+// its lock held.
+struct Children {
+  static constexpr int kMax = 64;
+  pid_t pid[kMax] = {};
+  int count = 0;
+  bool Has(pid_t p) const { return std::find(pid, pid + count, p) != pid + count; }
+};
+
+Children ChildrenOf(pid_t tid) {
+  Children children;
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/self/task/%d/children", static_cast<int>(tid));
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return children;
   char buffer[4096];
   pid_t pid = 0;
   bool inNumber = false;
+  auto add = [&] {
+    if (children.count < Children::kMax) children.pid[children.count++] = pid;
+    pid = 0;
+    inNumber = false;
+  };
   for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR);) {
     for (ssize_t i = 0; i < n; ++i) {
       if (buffer[i] >= '0' && buffer[i] <= '9') {
         pid = pid * 10 + (buffer[i] - '0');
         inNumber = true;
       } else if (inNumber) {
-        children.push_back(pid);
-        pid = 0;
-        inNumber = false;
+        add();
       }
     }
   }
-  if (inNumber) children.push_back(pid);
+  if (inNumber) add();
   close(fd);
   return children;
 }
@@ -60,7 +73,13 @@ class BoxWatch {
  public:
   BoxWatch() : tid_(static_cast<pid_t>(syscall(SYS_gettid))), before_(ChildrenOf(tid_)) {
     if (pipe2(done_, O_CLOEXEC) != 0) return;
+    if (pipe2(ready_, O_CLOEXEC) != 0) return;
     running_ = pthread_create(&thread_, nullptr, &BoxWatch::Run, this) == 0;
+    // A thread's start may allocate (the sanitizers' set-up does): SDL's
+    // fork must not come before it is over.
+    char byte = 0;
+    while (running_ && read(ready_[0], &byte, 1) < 0 && errno == EINTR) {
+    }
   }
   ~BoxWatch() { Finish(); }
   BoxWatch(const BoxWatch&) = delete;
@@ -75,9 +94,11 @@ class BoxWatch {
       pthread_join(thread_, nullptr);
       running_ = false;
     }
-    for (int& fd : done_) {
-      if (fd >= 0) close(fd);
-      fd = -1;
+    for (int* pair : {done_, ready_}) {
+      for (int i = 0; i < 2; ++i) {
+        if (pair[i] >= 0) close(pair[i]);
+        pair[i] = -1;
+      }
     }
     return ended_;
   }
@@ -89,6 +110,9 @@ class BoxWatch {
   }
 
   void Watch() {
+    const char byte = 1;
+    while (write(ready_[1], &byte, 1) < 0 && errno == EINTR) {
+    }
     const int signals = platform::CloseSignalFd();
     for (;;) {
       const bool signalled = platform::CloseSignalled();
@@ -113,12 +137,13 @@ class BoxWatch {
   // gone is never hit.
   bool EndNewChildren() {
     bool any = false;
-    for (pid_t pid : ChildrenOf(tid_)) {
-      if (std::find(before_.begin(), before_.end(), pid) != before_.end()) continue;
+    const Children children = ChildrenOf(tid_);
+    for (int i = 0; i < children.count; ++i) {
+      const pid_t pid = children.pid[i];
+      if (before_.Has(pid)) continue;
       const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
       if (fd < 0) continue;
-      const std::vector<pid_t> now = ChildrenOf(tid_);
-      if (std::find(now.begin(), now.end(), pid) != now.end() &&
+      if (ChildrenOf(tid_).Has(pid) &&
           syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0) == 0) {
         any = true;
       }
@@ -128,8 +153,9 @@ class BoxWatch {
   }
 
   const pid_t tid_;
-  const std::vector<pid_t> before_;
+  const Children before_;
   int done_[2] = {-1, -1};
+  int ready_[2] = {-1, -1};
   std::atomic<bool> ended_{false};
   pthread_t thread_{};
   // Without a watch (no pipe, no thread) the box waits for its answer.

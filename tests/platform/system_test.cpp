@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -47,6 +52,42 @@ TEST(Platform, WindowShowsFramesOnDummyDriver) {
   EXPECT_FALSE(platform::CloseRequested());
   platform::Stop();
   EXPECT_FALSE(platform::HasWindow());
+}
+
+// With a window every box starts its watch beside the main thread while SDL
+// forks the box's own process, which must come back. A fork made while the
+// watch's start held the allocator's lock left its child waiting for good
+// (under the sanitizers, mostly on a process's first thread). Each box runs
+// in a new child process of the test, so a hang shows as a failure and not
+// as a test that never ends.
+TEST(Platform, EveryBoxComesBackWithAWindow) {
+  for (int run = 0; run < 100; ++run) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setpgid(0, 0);  // the box's process goes with it
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      unsetenv("DISPLAY");  // no real box to wait for
+      unsetenv("WAYLAND_DISPLAY");
+      if (!platform::Start(false) || !platform::HasWindow()) _exit(2);
+      ShowMessageBox("テスト", "確認");
+      platform::Stop();
+      _exit(MessageLog().size() == 1 ? 0 : 3);
+    }
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        kill(-child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "box " << run << " never came back";
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no video driver";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "box " << run;
+  }
 }
 
 TEST(Platform, FrameViewportIsAWholeMultipleOfThePictureCentred) {
