@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "tests/support/end_child.h"
+
 namespace pigmora_test {
 namespace {
 
@@ -179,16 +181,7 @@ ChildProgram::ChildProgram(const std::string& program, const std::string& folder
   _exit(127);
 }
 
-ChildProgram::~ChildProgram() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
-}
+ChildProgram::~ChildProgram() { EndChild(pid_); }
 
 bool ChildProgram::Running() {
   if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = -1;  // ended, and reaped
