@@ -44,9 +44,9 @@ using fighter_states::IdOf;
 // row passes by a watchdog letting go. On the data whose every frame lasts
 // four times as long a wait may take four times its ticks on the sample
 // data (and some 300 more), up to kSlowFreeTicks, still well below the
-// named-move watch; the checker's limits on how long a frame, a move or a
-// flight lasts are four times as long there: torvesk's rush holds take some
-// 3,700 and 4,200 ticks on it.
+// named-move watch and the hold bound; the checker's limits on how long a
+// frame, a move or a flight lasts are four times as long there: torvesk's
+// rush holds take some 3,700 and 4,200 ticks on it.
 constexpr int kPointTicks = 1500;
 constexpr int kFreeTicks = 2990;
 constexpr int kSlowStretch = 4;
@@ -54,6 +54,7 @@ constexpr int kSlowSlack = 300;
 constexpr int kSlowFreeTicks = 4800;
 static_assert(kFreeTicks < stuck_checker::kOneMoveTicks);
 static_assert(kSlowFreeTicks < kNamedMoveTickLimit);
+static_assert(kSlowFreeTicks < kHoldTickLimit);
 // Ticks both fighters get to start an attack once free.
 constexpr int kActTicks = 40;
 
